@@ -1,0 +1,66 @@
+# Warnings are errors in our own code; third-party headers come in as system includes.
+add_library(ombrel_options INTERFACE)
+target_compile_options(ombrel_options INTERFACE -Wall -Wextra -Werror -Wno-unused-parameter)
+target_include_directories(ombrel_options INTERFACE ${PROJECT_SOURCE_DIR}/src)
+if(OMBREL_SANITIZE)
+  target_compile_options(ombrel_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  target_link_options(ombrel_options INTERFACE -fsanitize=address,undefined)
+endif()
+
+# Adds every direct subfolder of ROOT (recursively) that holds a CMakeLists.txt.
+function(ombrel_add_module_folders root)
+  file(GLOB_RECURSE lists CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${root}/*/CMakeLists.txt)
+  list(SORT lists)
+  foreach(list_file IN LISTS lists)
+    get_filename_component(dir ${list_file} DIRECTORY)
+    file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${dir})
+    string(REPLACE "/" "_" bin ${rel})
+    add_subdirectory(${dir} ${CMAKE_BINARY_DIR}/modules/${bin})
+  endforeach()
+endfunction()
+
+# ombrel_library(NAME [DEPS ...]) : a static library of every .cpp in the calling folder.
+function(ombrel_library name)
+  cmake_parse_arguments(ARG "" "" "DEPS;SOURCES" ${ARGN})
+  if(ARG_SOURCES)
+    set(srcs ${ARG_SOURCES})
+  else()
+    file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  endif()
+  if(srcs)
+    add_library(${name} STATIC ${srcs})
+    target_link_libraries(${name} PUBLIC ombrel_options ${ARG_DEPS})
+  else()
+    add_library(${name} INTERFACE)
+    target_link_libraries(${name} INTERFACE ombrel_options ${ARG_DEPS})
+  endif()
+endfunction()
+
+# ombrel_test(NAME LABEL label DEPS ... [SOURCES ...]) : one gtest binary, registered with ctest.
+function(ombrel_test name)
+  cmake_parse_arguments(ARG "" "LABEL" "DEPS;SOURCES" ${ARGN})
+  if(ARG_SOURCES)
+    set(srcs ${ARG_SOURCES})
+  else()
+    file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  endif()
+  add_executable(${name} ${srcs})
+  target_link_libraries(${name} PRIVATE ombrel_options ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
+  gtest_discover_tests(${name} PROPERTIES LABELS ${ARG_LABEL}
+    ENVIRONMENT "OMBREL_ASSETS=${CMAKE_BINARY_DIR}/Assets;SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/cmake/lsan.supp;UBSAN_OPTIONS=print_stacktrace=1"
+    DISCOVERY_TIMEOUT 60)
+endfunction()
+
+# ombrel_bench(NAME DEPS ...) : a Google Benchmark binary, built and not registered as a test.
+function(ombrel_bench name)
+  cmake_parse_arguments(ARG "" "" "DEPS;SOURCES" ${ARGN})
+  if(ARG_SOURCES)
+    set(srcs ${ARG_SOURCES})
+  else()
+    file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  endif()
+  add_executable(${name} ${srcs})
+  target_link_libraries(${name} PRIVATE ombrel_options ${ARG_DEPS} benchmark::benchmark)
+endfunction()
+
+include(GoogleTest)
