@@ -1,0 +1,53 @@
+#pragma once
+// The pointer state the game reads each frame. The platform (or the probe) pushes pointer
+// events at any time; they take effect in the next frame's BeforeUpdate, in push order, before
+// the UI's event system (a later hook) reads them.
+#include <vector>
+
+#include "engine/core/world.h"
+#include "engine/input/pointer_event.h"
+
+namespace eng {
+
+class Input final : public FrameHook {
+ public:
+  struct Pointer {
+    int64_t id = PointerEvent::kMouseId;
+    Vec2 position{};
+    Vec2 downPosition{};
+    double downTime = 0;
+  };
+
+  static constexpr int kHookOrder = -1000;
+
+  void Push(const PointerEvent& event) { queued_.push_back(event); }
+
+  // This frame's events in order (down, move, up of every pointer).
+  const std::vector<PointerEvent>& events() const { return frame_; }
+  // Pointers pressed now.
+  const std::vector<Pointer>& pressed() const { return pressed_; }
+  const Pointer* FindPressed(int64_t id) const;
+  int touchCount() const;
+
+  // The "mouse" as one pointer: held while any pointer is pressed; down / up this frame.
+  bool pointerHeld() const { return !pressed_.empty(); }
+  bool pointerDownThisFrame() const { return downThisFrame_; }
+  bool pointerUpThisFrame() const { return upThisFrame_; }
+  // Last known position of the most recent pointer.
+  Vec2 pointerPosition() const { return lastPosition_; }
+
+  // Moves the queued events into this frame (called by the frame loop through the hook).
+  void BeginFrame();
+  int HookOrder() const override { return kHookOrder; }
+  void BeforeUpdate(const Time&) override { BeginFrame(); }
+
+ private:
+  std::vector<PointerEvent> queued_;
+  std::vector<PointerEvent> frame_;
+  std::vector<Pointer> pressed_;
+  Vec2 lastPosition_{};
+  bool downThisFrame_ = false;
+  bool upThisFrame_ = false;
+};
+
+}  // namespace eng
