@@ -8,7 +8,7 @@ function(ombrel_asset_step name)
   cmake_parse_arguments(ARG "" "" "COMMAND;DEPENDS" ${ARGN})
   set(stamp ${CMAKE_BINARY_DIR}/asset_stamps/${name}.stamp)
   add_custom_command(OUTPUT ${stamp}
-    COMMAND ${ARG_COMMAND}
+    COMMAND ${CMAKE_COMMAND} -E env LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/cmake/lsan.supp ${ARG_COMMAND}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/asset_stamps
     COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
     DEPENDS ${ARG_DEPENDS}
