@@ -1,0 +1,381 @@
+#include "framework/resource/resource_manager.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+#include "framework/core/guard.h"
+#include "framework/log/log.h"
+#include "framework/resource/asset_path.h"
+#include "framework/resource/crc32.h"
+
+namespace fw {
+
+const char* ResourceModeName(ResourceMode mode) {
+  switch (mode) {
+    case ResourceMode::Unspecified: return "Unspecified";
+    case ResourceMode::Editor: return "Editor";
+    case ResourceMode::Package: return "Package";
+    case ResourceMode::Updatable: return "Updatable";
+    case ResourceMode::UpdatableWhilePlaying: return "UpdatableWhilePlaying";
+  }
+  return "Unspecified";
+}
+
+const char* LoadResourceStatusName(LoadResourceStatus status) {
+  switch (status) {
+    case LoadResourceStatus::Success: return "Success";
+    case LoadResourceStatus::NotExist: return "NotExist";
+    case LoadResourceStatus::NotReady: return "NotReady";
+    case LoadResourceStatus::DependencyError: return "DependencyError";
+    case LoadResourceStatus::TypeError: return "TypeError";
+    case LoadResourceStatus::AssetError: return "AssetError";
+  }
+  return "AssetError";
+}
+
+bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::string* error) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  fs::path target(path);
+  if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
+  std::string temp = path + ".tmp";
+  std::FILE* f = std::fopen(temp.c_str(), "wb");
+  if (!f) {
+    if (error) *error = "Can not write file '" + temp + "'.";
+    return false;
+  }
+  bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+  ok = std::fflush(f) == 0 && ok;
+  ok = std::fclose(f) == 0 && ok;
+  if (ok) {
+    fs::rename(temp, target, ec);
+    ok = !ec;
+  }
+  if (!ok) {
+    fs::remove(temp, ec);
+    if (error) *error = "Can not write file '" + path + "'.";
+  }
+  return ok;
+}
+
+ResourceManager::ResourceManager() = default;
+ResourceManager::~ResourceManager() = default;
+
+void ResourceManager::Defer(std::function<void()> action) { deferred_.push_back(std::move(action)); }
+
+void ResourceManager::InitResources(std::function<void()> onComplete) {
+  Defer([onComplete = std::move(onComplete)] {
+    if (onComplete) Guard("Init resources callback", onComplete);
+  });
+}
+
+std::string ResourceManager::ResolveFile(const std::string& assetName, std::string* error) const {
+  std::string relative = AssetPath::ToRelative(assetName, error);
+  if (relative.empty()) return {};
+  if ((mode_ == ResourceMode::Updatable || mode_ == ResourceMode::UpdatableWhilePlaying) && !readWritePath_.empty()) {
+    auto it = resourceReady_.find(relative);
+    if (it != resourceReady_.end() && it->second) return AssetPath::Join(readWritePath_, relative);
+  }
+  return AssetPath::Join(readOnlyPath_, relative);
+}
+
+bool ResourceManager::HasAsset(const std::string& assetName) const {
+  std::string path = ResolveFile(assetName);
+  if (path.empty() || decoders_.KindOf(AssetPath::Extension(assetName)) == AssetKind::Unknown) return false;
+  std::error_code ec;
+  return std::filesystem::is_regular_file(path, ec);
+}
+
+void ResourceManager::LoadAsset(const std::string& assetName, int priority, const LoadAssetCallbacks& callbacks,
+                                std::any userData, AssetKind expected) {
+  pending_.push_back(PendingLoad{loadOrder_++, assetName, priority, callbacks, std::move(userData), expected, now_});
+}
+
+void ResourceManager::UnloadAsset(const AssetPtr& asset) {
+  if (!asset) {
+    Log::Warning("Asset is invalid.");
+    return;
+  }
+  auto it = loaded_.find(asset->name());
+  if (it == loaded_.end() || it->second.asset != asset) {
+    Log::Warning("Can not unload asset '{0}': it is not loaded.", asset->name());
+    return;
+  }
+  if (--it->second.loads <= 0) loaded_.erase(it);
+}
+
+void ResourceManager::FailLoad(PendingLoad& load, LoadResourceStatus status, const std::string& message) {
+  if (load.callbacks.failure) {
+    Guard("Load asset failure callback of '" + load.assetName + "'",
+          [&] { load.callbacks.failure(load.assetName, status, message, load.userData); });
+  } else {
+    Log::Error("Load asset '{0}' failure ({1}): {2}", load.assetName, LoadResourceStatusName(status), message);
+  }
+}
+
+void ResourceManager::ProcessLoad(PendingLoad& load) {
+  float duration = float(now_ - load.requestedAt);
+  AssetPtr asset;
+  auto cached = loaded_.find(load.assetName);
+  if (cached != loaded_.end()) {
+    asset = cached->second.asset;
+  } else {
+    std::string error;
+    std::string path = ResolveFile(load.assetName, &error);
+    if (path.empty()) return FailLoad(load, LoadResourceStatus::NotExist, error);
+    std::string extension = AssetPath::Extension(load.assetName);
+    const AssetDecoder* decoder = decoders_.Find(extension);
+    if (!decoder)
+      return FailLoad(load, LoadResourceStatus::TypeError,
+                      "Asset file '" + path + "' has an extension '" + extension + "' of no known kind.");
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec))
+      return FailLoad(load, LoadResourceStatus::NotExist, "Can not find asset file '" + path + "'.");
+    Guard("Decode asset '" + path + "'", [&] { asset = (*decoder)(load.assetName, path, error); });
+    if (!asset)
+      return FailLoad(load, LoadResourceStatus::AssetError,
+                      error.empty() ? "Can not load asset file '" + path + "'." : error);
+  }
+  if (load.expected != AssetKind::Unknown && asset->kind() != load.expected)
+    return FailLoad(load, LoadResourceStatus::TypeError,
+                    "Asset '" + load.assetName + "' is " + AssetKindName(asset->kind()) + ", not the expected " +
+                        AssetKindName(load.expected) + ".");
+  auto& entry = loaded_[load.assetName];
+  entry.asset = asset;
+  entry.loads += 1;
+  if (load.callbacks.update)
+    Guard("Load asset update callback of '" + load.assetName + "'",
+          [&] { load.callbacks.update(load.assetName, 1.0f, load.userData); });
+  if (load.callbacks.success) {
+    Guard("Load asset success callback of '" + load.assetName + "'",
+          [&] { load.callbacks.success(load.assetName, asset, duration, load.userData); });
+  }
+}
+
+void ResourceManager::Update(float elapseSeconds, float realElapseSeconds) {
+  now_ += realElapseSeconds;
+  if (fetcher_) fetcher_->Update();
+  // Only what was asked before this update is served now; what the callbacks ask goes next frame.
+  std::vector<std::function<void()>> deferred;
+  deferred.swap(deferred_);
+  for (auto& action : deferred) action();
+  std::vector<PendingLoad> loads;
+  loads.swap(pending_);
+  std::stable_sort(loads.begin(), loads.end(), [](const PendingLoad& a, const PendingLoad& b) {
+    return a.priority != b.priority ? a.priority > b.priority : a.order < b.order;
+  });
+  for (auto& load : loads) ProcessLoad(load);
+}
+
+void ResourceManager::Shutdown() {
+  pending_.clear();
+  deferred_.clear();
+  loaded_.clear();
+  updating_.reset();
+}
+
+// ---- Updatable modes ----
+
+void ResourceManager::SetUpdatePrefixUri(std::string uri) {
+  std::replace(uri.begin(), uri.end(), '\\', '/');
+  while (!uri.empty() && uri.back() == '/') uri.pop_back();
+  updatePrefixUri_ = std::move(uri);
+}
+
+std::string ResourceManager::UriFor(const std::string& name) const { return updatePrefixUri_ + "/" + name; }
+
+std::optional<VersionList> ResourceManager::ReadLocalVersionList(std::string* error) const {
+  std::string text;
+  std::string readError;
+  std::string path = AssetPath::Join(readWritePath_, kVersionListFileName);
+  if (readWritePath_.empty() || !ReadWholeFile(path, text, readError)) {
+    if (error) *error = readError.empty() ? "No read-write folder is set." : readError;
+    return std::nullopt;
+  }
+  return VersionList::Parse(text, error);
+}
+
+CheckVersionListResult ResourceManager::CheckVersionList(int latestInternalResourceVersion) {
+  std::string error;
+  auto list = ReadLocalVersionList(&error);
+  if (!list) return CheckVersionListResult::NeedUpdate;
+  return list->internalResourceVersion == latestInternalResourceVersion ? CheckVersionListResult::Updated
+                                                                        : CheckVersionListResult::NeedUpdate;
+}
+
+void ResourceManager::UpdateVersionList(int64_t length, int32_t hashCode, int64_t zipLength, int32_t zipHashCode,
+                                        UpdateVersionListCallbacks callbacks) {
+  std::string uri = UriFor(kVersionListFileName);
+  auto fail = [callbacks](const std::string& where, const std::string& message) {
+    if (callbacks.failure) Guard("Update version list failure callback", [&] { callbacks.failure(where, message); });
+    else Log::Error("Update version list from '{0}' failure: {1}", where, message);
+  };
+  if (!fetcher_ || updatePrefixUri_.empty() || readWritePath_.empty()) {
+    Defer([fail, uri] { fail(uri, "The resource manager has no update address, downloader or read-write folder."); });
+    return;
+  }
+  fetcher_->Fetch(uri, nullptr, [this, uri, length, hashCode, callbacks, fail](bool ok, std::string bytes,
+                                                                                 const std::string& fetchError) {
+    if (!ok) return fail(uri, fetchError);
+    ResourceEntry expected{kVersionListFileName, length, static_cast<uint32_t>(hashCode), 0, {}};
+    std::string error;
+    if (!MatchesEntry(expected, bytes, &error)) return fail(uri, error);
+    if (!VersionList::Parse(bytes, &error)) return fail(uri, error);
+    std::string path = AssetPath::Join(readWritePath_, kVersionListFileName);
+    if (!WriteFileAtomically(path, bytes, &error)) return fail(uri, error);
+    if (callbacks.success) Guard("Update version list success callback", [&] { callbacks.success(path, uri); });
+  });
+  (void)zipLength;
+  (void)zipHashCode;
+}
+
+bool ResourceManager::IsEntryReadyOnDisk(const ResourceEntry& entry, bool* fromReadWrite) const {
+  std::string bytes, error;
+  *fromReadWrite = false;
+  if (!readWritePath_.empty() && ReadWholeFile(AssetPath::Join(readWritePath_, entry.name), bytes, error) &&
+      MatchesEntry(entry, bytes, nullptr)) {
+    *fromReadWrite = true;
+    return true;
+  }
+  return ReadWholeFile(AssetPath::Join(readOnlyPath_, entry.name), bytes, error) && MatchesEntry(entry, bytes, nullptr);
+}
+
+void ResourceManager::RebuildGroups() {
+  groups_.clear();
+  if (!versionList_) return;
+  for (const auto& entry : versionList_->resources) {
+    auto it = resourceReady_.find(entry.name);
+    bool ready = it != resourceReady_.end();
+    for (const auto& g : entry.groups) {
+      ResourceGroup& group = groups_[g];
+      group.name = g;
+      group.totalCount += 1;
+      group.totalLength += entry.length;
+      group.totalZipLength += entry.length;
+      if (ready) {
+        group.readyCount += 1;
+        group.readyLength += entry.length;
+      }
+    }
+  }
+}
+
+void ResourceManager::CheckResources(
+    std::function<void(int, int, int, int64_t, int64_t)> done) {
+  Defer([this, done = std::move(done)] {
+    std::string error;
+    versionList_ = ReadLocalVersionList(&error);
+    resourceReady_.clear();
+    int updateCount = 0;
+    int64_t updateLength = 0;
+    if (!versionList_) {
+      Log::Warning("Check resources without a version list: {0}", error);
+    } else {
+      for (const auto& entry : versionList_->resources) {
+        bool fromReadWrite = false;
+        if (IsEntryReadyOnDisk(entry, &fromReadWrite)) {
+          resourceReady_[entry.name] = fromReadWrite;
+        } else {
+          updateCount += 1;
+          updateLength += entry.length;
+        }
+      }
+    }
+    RebuildGroups();
+    if (done) Guard("Check resources callback", [&] { done(0, 0, updateCount, updateLength, updateLength); });
+  });
+}
+
+const ResourceGroup* ResourceManager::GetResourceGroup(const std::string& name) const {
+  auto it = groups_.find(name);
+  return it == groups_.end() ? nullptr : &it->second;
+}
+
+std::vector<std::string> ResourceManager::GetResourceGroupNames() const {
+  std::vector<std::string> names;
+  for (const auto& [name, group] : groups_) names.push_back(name);
+  return names;
+}
+
+void ResourceManager::UpdateResources(const std::string& groupName,
+                                      std::function<void(const ResourceGroup&, bool)> done) {
+  if (updating_) {
+    Log::Error("Can not update resource group '{0}' while group '{1}' is updating.", groupName, updating_->group);
+    return;
+  }
+  if (!GetResourceGroup(groupName)) {
+    Log::Error("Resource group '{0}' is not exist.", groupName);
+    return;
+  }
+  GroupUpdate update;
+  update.group = groupName;
+  update.done = std::move(done);
+  for (const auto& entry : versionList_->resources)
+    if (entry.InGroup(groupName) && !resourceReady_.count(entry.name)) update.todo.push_back(&entry);
+  updating_ = std::move(update);
+  if (!fetcher_ || updatePrefixUri_.empty() || readWritePath_.empty()) {
+    Log::Error("The resource manager has no update address, downloader or read-write folder.");
+    updating_->failed = true;
+    updating_->next = updating_->todo.size();
+  }
+  Defer([this] { StartNextDownload(); });
+}
+
+void ResourceManager::StartNextDownload() {
+  if (!updating_) return;
+  GroupUpdate& u = *updating_;
+  if (u.next >= u.todo.size()) return FinishGroupUpdate(!u.failed);
+  const ResourceEntry& entry = *u.todo[u.next];
+  std::string uri = UriFor(entry.name);
+  std::string path = AssetPath::Join(readWritePath_, entry.name);
+  if (updateListener_.start)
+    Guard("Resource update start", [&] { updateListener_.start(entry.name, path, uri, 0, entry.length, u.retries); });
+  u.fetching = true;
+  const ResourceEntry* e = &entry;
+  fetcher_->Fetch(
+      uri,
+      [this, e, path, uri](int64_t current) {
+        if (updateListener_.changed)
+          Guard("Resource update changed", [&] { updateListener_.changed(e->name, path, uri, current, e->length); });
+      },
+      [this, e, path, uri](bool ok, std::string bytes, const std::string& fetchError) {
+        if (!updating_) return;
+        GroupUpdate& u = *updating_;
+        u.fetching = false;
+        std::string error = fetchError;
+        if (ok) ok = MatchesEntry(*e, bytes, &error);
+        if (ok) ok = WriteFileAtomically(path, bytes, &error);
+        if (ok) {
+          resourceReady_[e->name] = true;
+          RebuildGroups();
+          if (updateListener_.success)
+            Guard("Resource update success", [&] { updateListener_.success(e->name, path, uri, e->length, e->length); });
+          u.next += 1;
+          u.retries = 0;
+        } else {
+          u.retries += 1;
+          if (updateListener_.failure)
+            Guard("Resource update failure",
+                  [&] { updateListener_.failure(e->name, uri, u.retries, updateRetryCount, error); });
+          if (u.retries >= updateRetryCount) {
+            u.failed = true;
+            u.next += 1;
+            u.retries = 0;
+          }
+        }
+        Defer([this] { StartNextDownload(); });
+      });
+}
+
+void ResourceManager::FinishGroupUpdate(bool success) {
+  GroupUpdate u = std::move(*updating_);
+  updating_.reset();
+  const ResourceGroup* group = GetResourceGroup(u.group);
+  ResourceGroup empty;
+  if (u.done) Guard("Update resources callback", [&] { u.done(group ? *group : empty, success); });
+}
+
+}  // namespace fw
