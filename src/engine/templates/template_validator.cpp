@@ -1,0 +1,57 @@
+#include "engine/templates/template_validator.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/world.h"
+#include "engine/templates/template_instantiator.h"
+
+namespace eng {
+
+std::vector<std::string> ValidateTemplateDocument(const nlohmann::json& document, std::string_view assetPath,
+                                                  AssetProvider& assets) {
+  World scratch;
+  Scene& scene = scratch.CreateScene("check");
+  TemplateInstantiator builder(scratch, assets);
+  builder.logErrors = false;
+  if (document.is_object() && document.contains("roots")) return builder.LoadSceneDocument(document, assetPath, scene).errors;
+  return builder.InstantiateDocument(document, assetPath, nullptr, &scene).errors;
+}
+
+std::vector<ContentTemplateFile> ListContentTemplates(const std::filesystem::path& contentDir) {
+  namespace fs = std::filesystem;
+  std::vector<ContentTemplateFile> out;
+  auto scan = [&](const fs::path& dir, const std::string& prefix) {
+    std::error_code ec;
+    if (!fs::is_directory(dir, ec)) return;
+    for (auto& e : fs::recursive_directory_iterator(dir, ec)) {
+      if (!e.is_regular_file() || e.path().extension() != kTemplateExtension) continue;
+      std::string rel = fs::relative(e.path(), dir).generic_string();
+      out.push_back({prefix + rel, e.path()});
+    }
+  };
+  scan(contentDir / "templates", std::string(kAssetRoot));
+  scan(contentDir / "scenes", std::string(kAssetRoot) + "Scenes/");
+  std::sort(out.begin(), out.end(), [](auto& a, auto& b) { return a.assetPath < b.assetPath; });
+  return out;
+}
+
+bool ReadJsonFile(const std::filesystem::path& file, nlohmann::json& out, std::string& error) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    error = "'" + file.generic_string() + "': cannot be read";
+    return false;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  try {
+    out = nlohmann::json::parse(text.str());
+  } catch (const nlohmann::json::parse_error& e) {
+    error = "'" + file.generic_string() + "': not valid JSON: " + e.what();
+    return false;
+  }
+  return true;
+}
+
+}  // namespace eng
