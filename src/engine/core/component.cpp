@@ -1,6 +1,7 @@
 #include "engine/core/component.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/hook_guard.h"
 #include "engine/core/world.h"
 
 namespace eng {
@@ -18,10 +19,10 @@ void Component::SetEnabled(bool enabled) {
   if (!owner_ || IsDestroyed() || !owner_->activeInHierarchy()) return;
   if (enabled && awoken_ && !enabledCalled_) {
     enabledCalled_ = true;
-    OnEnable();
+    RunHook(this, "OnEnable", [&] { OnEnable(); });
   } else if (!enabled && enabledCalled_) {
     enabledCalled_ = false;
-    OnDisable();
+    RunHook(this, "OnDisable", [&] { OnDisable(); });
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/hook_guard.h"
 #include "engine/core/world.h"
 
 namespace eng {
@@ -23,10 +24,10 @@ Component* GameObject::Attach(std::unique_ptr<Component> component) {
   components_.push_back(std::move(component));
   if (activeInHierarchy_) {
     raw->awoken_ = true;
-    raw->Awake();
+    RunHook(raw, "Awake", [&] { raw->Awake(); });
     if (raw->enabled_ && !raw->IsDestroyed() && activeInHierarchy_ && !raw->enabledCalled_) {
       raw->enabledCalled_ = true;
-      raw->OnEnable();
+      RunHook(raw, "OnEnable", [&] { raw->OnEnable(); });
     }
   }
   return raw;
@@ -49,7 +50,7 @@ void GameObject::RefreshActive(bool parentActive) {
       Component* c = components_[i].get();
       if (c->enabledCalled_ && !c->IsDestroyed()) {
         c->enabledCalled_ = false;
-        c->OnDisable();
+        RunHook(c, "OnDisable", [&] { c->OnDisable(); });
       }
     }
   }
@@ -63,11 +64,11 @@ void GameObject::WakeComponents() {
     if (c->IsDestroyed()) continue;
     if (!c->awoken_) {
       c->awoken_ = true;
-      c->Awake();
+      RunHook(c, "Awake", [&] { c->Awake(); });
     }
     if (c->enabled_ && !c->enabledCalled_ && !c->IsDestroyed() && activeInHierarchy_) {
       c->enabledCalled_ = true;
-      c->OnEnable();
+      RunHook(c, "OnEnable", [&] { c->OnEnable(); });
     }
   }
 }
@@ -78,14 +79,14 @@ void GameObject::DestroyTree() {
     Component* c = components_[i].get();
     if (c->enabledCalled_ && !c->IsDestroyed()) {
       c->enabledCalled_ = false;
-      c->OnDisable();
+      RunHook(c, "OnDisable", [&] { c->OnDisable(); });
     }
   }
   for (size_t i = 0; i < children_.size(); ++i) children_[i]->DestroyTree();
   for (size_t i = 0; i < components_.size(); ++i) {
     Component* c = components_[i].get();
     if (c->IsDestroyed()) continue;
-    if (c->awoken_) c->OnDestroy();
+    if (c->awoken_) RunHook(c, "OnDestroy", [&] { c->OnDestroy(); });
     c->life_.Expire();
   }
   activeInHierarchy_ = false;

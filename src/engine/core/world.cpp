@@ -1,8 +1,13 @@
 #include "engine/core/world.h"
 
 #include <algorithm>
+#include <exception>
+#include <string>
+
+#include "engine/core/hook_guard.h"
 
 namespace eng {
+
 
 GameObject* Scene::FindRoot(std::string_view name) const {
   for (auto& r : roots_)
@@ -111,9 +116,9 @@ void World::FlushDestroyed() {
       if (c->IsDestroyed()) continue;
       if (c->enabledCalled_) {
         c->enabledCalled_ = false;
-        c->OnDisable();
+        RunHook(c, "OnDisable", [&] { c->OnDisable(); });
       }
-      if (c->awoken_) c->OnDestroy();
+      if (c->awoken_) RunHook(c, "OnDestroy", [&] { c->OnDestroy(); });
       c->life_.Expire();
       c->owner_->RemoveDestroyedComponents();
     }
@@ -180,10 +185,10 @@ void World::RunFixedUpdate(float step) {
     if (!c->isActiveAndEnabled()) continue;
     if (!c->started_) {
       c->started_ = true;
-      c->Start();
+      RunHook(c, "Start", [&] { c->Start(); });
       if (!c->isActiveAndEnabled()) continue;
     }
-    c->FixedUpdate(step);
+    RunHook(c, "FixedUpdate", [&] { c->FixedUpdate(step); });
   }
 }
 
@@ -194,10 +199,10 @@ void World::RunUpdate(float dt) {
     if (!c->isActiveAndEnabled()) continue;
     if (!c->started_) {
       c->started_ = true;
-      c->Start();
+      RunHook(c, "Start", [&] { c->Start(); });
       if (!c->isActiveAndEnabled()) continue;
     }
-    c->Update(dt);
+    RunHook(c, "Update", [&] { c->Update(dt); });
   }
 }
 
@@ -205,7 +210,7 @@ void World::RunLateUpdate(float dt) {
   CollectComponents();
   for (size_t i = 0; i < frameComponents_.size(); ++i) {
     Component* c = frameComponents_[i];
-    if (c->isActiveAndEnabled() && c->started_) c->LateUpdate(dt);
+    if (c->isActiveAndEnabled() && c->started_) RunHook(c, "LateUpdate", [&] { c->LateUpdate(dt); });
   }
 }
 

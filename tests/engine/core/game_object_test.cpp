@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "engine/core/clock.h"
+#include "engine/core/debug_log.h"
+#include <stdexcept>
 #include "engine/core/frame_loop.h"
 #include "engine/core/world.h"
 
@@ -108,4 +110,29 @@ TEST_F(CoreTest, FixedStepsAccumulateScaledTimeAndCap) {
   EXPECT_EQ(counter->steps, 5);
 }
 
+}  // namespace
+
+namespace {
+TEST(CoreHooks, AThrowingHookIsLoggedAndTheFrameGoesOn) {
+  struct Thrower : eng::Component {
+    void Update(float) override { throw std::runtime_error("boom"); }
+  };
+  struct Counter : eng::Component {
+    int updates = 0;
+    void Update(float) override { ++updates; }
+  };
+  std::vector<std::string> logged;
+  eng::DebugLog::SetSink([&](eng::LogLevel, std::string_view m) { logged.emplace_back(m); });
+  eng::World world;
+  eng::VirtualClock clock;
+  world.CreateObject("bad")->AddComponent<Thrower>();
+  auto* counter = world.CreateObject("good")->AddComponent<Counter>();
+  eng::FrameLoop loop(world, clock);
+  loop.Tick();
+  eng::DebugLog::SetSink(nullptr);
+  EXPECT_EQ(counter->updates, 1);
+  ASSERT_EQ(logged.size(), 1u);
+  EXPECT_NE(logged[0].find("boom"), std::string::npos);
+  EXPECT_NE(logged[0].find("'bad'"), std::string::npos);
+}
 }  // namespace
