@@ -1,0 +1,18 @@
+#pragma once
+// Row of the table "EquipSlot": Table that no store loads. In text, no comment cell.
+#include <string_view>
+
+#include "data/tables/data_row.h"
+
+namespace Ombrel {
+
+class DREquipSlot final : public DataRow<DREquipSlot> {
+ public:
+  static constexpr std::string_view kTableName = "EquipSlot";
+  static constexpr int kSkippedTextCell = kNoSkippedCell;
+
+  OMBREL_DATA_ROW(DREquipSlot,
+                  (Int, UnlockChapter))
+};
+
+}  // namespace Ombrel

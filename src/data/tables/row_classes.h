@@ -1,0 +1,20 @@
+#pragma once
+// Every row class of the game, by table name, for the tools and for class registration.
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "data/tables/table_row.h"
+
+namespace Ombrel {
+
+struct RowClassInfo {
+  std::string_view tableName;  // "Buff"; the class's full name is "Ombrel.DR" + tableName
+  std::unique_ptr<TableRow> (*create)();
+};
+
+const std::vector<RowClassInfo>& AllRowClasses();
+// The row class of a table, or nullptr.
+const RowClassInfo* FindRowClass(std::string_view tableName);
+
+}  // namespace Ombrel
