@@ -116,36 +116,65 @@ void ResourceManager::FailLoad(PendingLoad& load, LoadResourceStatus status, con
   }
 }
 
-void ResourceManager::ProcessLoad(PendingLoad& load) {
-  float duration = float(now_ - load.requestedAt);
+AssetPtr ResourceManager::Acquire(const std::string& assetName, AssetKind expected, LoadResourceStatus& status,
+                                  std::string& error) {
   AssetPtr asset;
-  auto cached = loaded_.find(load.assetName);
+  auto cached = loaded_.find(assetName);
   if (cached != loaded_.end()) {
     asset = cached->second.asset;
   } else {
-    std::string error;
-    std::string path = ResolveFile(load.assetName, &error);
-    if (path.empty()) return FailLoad(load, LoadResourceStatus::NotExist, error);
-    std::string extension = AssetPath::Extension(load.assetName);
+    std::string path = ResolveFile(assetName, &error);
+    if (path.empty()) {
+      status = LoadResourceStatus::NotExist;
+      return nullptr;
+    }
+    std::string extension = AssetPath::Extension(assetName);
     const AssetDecoder* decoder = decoders_.Find(extension);
-    if (!decoder)
-      return FailLoad(load, LoadResourceStatus::TypeError,
-                      "Asset file '" + path + "' has an extension '" + extension + "' of no known kind.");
+    if (!decoder) {
+      status = LoadResourceStatus::TypeError;
+      error = "Asset file '" + path + "' has an extension '" + extension + "' of no known kind.";
+      return nullptr;
+    }
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec))
-      return FailLoad(load, LoadResourceStatus::NotExist, "Can not find asset file '" + path + "'.");
-    Guard("Decode asset '" + path + "'", [&] { asset = (*decoder)(load.assetName, path, error); });
-    if (!asset)
-      return FailLoad(load, LoadResourceStatus::AssetError,
-                      error.empty() ? "Can not load asset file '" + path + "'." : error);
+    if (!std::filesystem::is_regular_file(path, ec)) {
+      status = LoadResourceStatus::NotExist;
+      error = "Can not find asset file '" + path + "'.";
+      return nullptr;
+    }
+    Guard("Decode asset '" + path + "'", [&] { asset = (*decoder)(assetName, path, error); });
+    if (!asset) {
+      status = LoadResourceStatus::AssetError;
+      if (error.empty()) error = "Can not load asset file '" + path + "'.";
+      return nullptr;
+    }
   }
-  if (load.expected != AssetKind::Unknown && asset->kind() != load.expected)
-    return FailLoad(load, LoadResourceStatus::TypeError,
-                    "Asset '" + load.assetName + "' is " + AssetKindName(asset->kind()) + ", not the expected " +
-                        AssetKindName(load.expected) + ".");
-  auto& entry = loaded_[load.assetName];
+  if (expected != AssetKind::Unknown && asset->kind() != expected) {
+    status = LoadResourceStatus::TypeError;
+    error = "Asset '" + assetName + "' is " + AssetKindName(asset->kind()) + ", not the expected " +
+            AssetKindName(expected) + ".";
+    return nullptr;
+  }
+  auto& entry = loaded_[assetName];
   entry.asset = asset;
   entry.loads += 1;
+  status = LoadResourceStatus::Success;
+  return asset;
+}
+
+AssetPtr ResourceManager::LoadAssetNow(const std::string& assetName, AssetKind expected, std::string* error) {
+  LoadResourceStatus status;
+  std::string message;
+  AssetPtr asset = Acquire(assetName, expected, status, message);
+  if (!asset && error) *error = message;
+  return asset;
+}
+
+void ResourceManager::ProcessLoad(PendingLoad& load) {
+  float duration = float(now_ - load.requestedAt);
+  LoadResourceStatus status;
+  std::string error;
+  AssetPtr asset = Acquire(load.assetName, load.expected, status, error);
+  if (!asset) return FailLoad(load, status, error);
   if (load.callbacks.update)
     Guard("Load asset update callback of '" + load.assetName + "'",
           [&] { load.callbacks.update(load.assetName, 1.0f, load.userData); });
@@ -265,6 +294,10 @@ void ResourceManager::RebuildGroups() {
 
 void ResourceManager::CheckResources(
     std::function<void(int, int, int, int64_t, int64_t)> done) {
+  if (updating_) {
+    Log::Error("Can not check resources while resource group '{0}' is updating.", updating_->group);
+    return;
+  }
   Defer([this, done = std::move(done)] {
     std::string error;
     versionList_ = ReadLocalVersionList(&error);

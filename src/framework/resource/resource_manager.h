@@ -54,6 +54,10 @@ class ResourceManager : public FrameworkModule {
   void LoadAsset(const std::string& assetName, const LoadAssetCallbacks& callbacks, std::any userData = {}) {
     LoadAsset(assetName, kDefaultPriority, callbacks, std::move(userData));
   }
+  // Loads at once, for look-ups that can not wait (a template naming a sprite while it is built);
+  // counts as a load like LoadAsset. Null with error naming the path on failure.
+  AssetPtr LoadAssetNow(const std::string& assetName, AssetKind expected = AssetKind::Unknown,
+                        std::string* error = nullptr);
   // Gives back one load of asset; the manager drops it after the last.
   void UnloadAsset(const AssetPtr& asset);
   // Whether a file exists for the name (kind and safety checked, not loaded).
@@ -115,6 +119,7 @@ class ResourceManager : public FrameworkModule {
   };
 
   void ProcessLoad(PendingLoad& load);
+  AssetPtr Acquire(const std::string& assetName, AssetKind expected, LoadResourceStatus& status, std::string& error);
   void FailLoad(PendingLoad& load, LoadResourceStatus status, const std::string& message);
   std::optional<VersionList> ReadLocalVersionList(std::string* error) const;
   bool IsEntryReadyOnDisk(const ResourceEntry& entry, bool* fromReadWrite) const;
