@@ -90,8 +90,8 @@ bool ResourceManager::HasAsset(const std::string& assetName) const {
 }
 
 void ResourceManager::LoadAsset(const std::string& assetName, int priority, const LoadAssetCallbacks& callbacks,
-                                std::any userData, AssetKind expected) {
-  pending_.push_back(PendingLoad{loadOrder_++, assetName, priority, callbacks, std::move(userData), expected, now_});
+                                void* userData, AssetKind expected) {
+  pending_.push_back(PendingLoad{loadOrder_++, assetName, priority, callbacks, userData, expected, now_});
 }
 
 void ResourceManager::UnloadAsset(const AssetPtr& asset) {

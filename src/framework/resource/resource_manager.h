@@ -3,7 +3,6 @@
 // later frame (never inside the call), keeps each loaded asset until it is unloaded as often as it
 // was loaded, and in the updatable modes brings the version list and resource groups up to date
 // from the update address, checking every download by length and CRC-32 before it is used.
-#include <any>
 #include <map>
 #include <memory>
 #include <optional>
@@ -50,9 +49,9 @@ class ResourceManager : public FrameworkModule {
   // Loads assetName; the callbacks run on a later frame. With expected set, an asset of another
   // kind fails with TypeError. Higher priorities are served first within a frame.
   void LoadAsset(const std::string& assetName, int priority, const LoadAssetCallbacks& callbacks,
-                 std::any userData = {}, AssetKind expected = AssetKind::Unknown);
-  void LoadAsset(const std::string& assetName, const LoadAssetCallbacks& callbacks, std::any userData = {}) {
-    LoadAsset(assetName, kDefaultPriority, callbacks, std::move(userData));
+                 void* userData = nullptr, AssetKind expected = AssetKind::Unknown);
+  void LoadAsset(const std::string& assetName, const LoadAssetCallbacks& callbacks, void* userData = nullptr) {
+    LoadAsset(assetName, kDefaultPriority, callbacks, userData);
   }
   // Loads at once, for look-ups that can not wait (a template naming a sprite while it is built);
   // counts as a load like LoadAsset. Null with error naming the path on failure.
@@ -100,7 +99,7 @@ class ResourceManager : public FrameworkModule {
     std::string assetName;
     int priority;
     LoadAssetCallbacks callbacks;
-    std::any userData;
+    void* userData = nullptr;
     AssetKind expected;
     double requestedAt;
   };

@@ -1,6 +1,5 @@
 #pragma once
 // Plain types of the resource manager's interface: modes, load callbacks, update results.
-#include <any>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -20,13 +19,13 @@ const char* LoadResourceStatusName(LoadResourceStatus status);
 
 // Every callback runs on a later frame than the LoadAsset call, inside the guard.
 struct LoadAssetCallbacks {
-  std::function<void(const std::string& assetName, const AssetPtr& asset, float duration, const std::any& userData)> success;
+  std::function<void(const std::string& assetName, const AssetPtr& asset, float duration, void* userData)> success;
   std::function<void(const std::string& assetName, LoadResourceStatus status, const std::string& errorMessage,
-                     const std::any& userData)>
+                     void* userData)>
       failure;
-  std::function<void(const std::string& assetName, float progress, const std::any& userData)> update;
+  std::function<void(const std::string& assetName, float progress, void* userData)> update;
   std::function<void(const std::string& assetName, const std::string& dependencyAssetName, int loadedCount,
-                     int totalCount, const std::any& userData)>
+                     int totalCount, void* userData)>
       dependency;
 };
 

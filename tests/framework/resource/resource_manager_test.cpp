@@ -46,17 +46,17 @@ struct Outcome {
   std::string error;
   fw::LoadResourceStatus status = fw::LoadResourceStatus::Success;
   fw::AssetPtr asset;
-  std::any userData;
+  void* userData = nullptr;
 };
 
 fw::LoadAssetCallbacks Record(Outcome& o) {
   fw::LoadAssetCallbacks c;
-  c.success = [&o](const std::string&, const fw::AssetPtr& a, float, const std::any& u) {
+  c.success = [&o](const std::string&, const fw::AssetPtr& a, float, void* u) {
     ++o.successes;
     o.asset = a;
     o.userData = u;
   };
-  c.failure = [&o](const std::string&, fw::LoadResourceStatus s, const std::string& e, const std::any& u) {
+  c.failure = [&o](const std::string&, fw::LoadResourceStatus s, const std::string& e, void* u) {
     ++o.failures;
     o.status = s;
     o.error = e;
@@ -82,13 +82,14 @@ TEST(AssetPath, RefusesNamesThatLeaveTheAssetFolder) {
 
 TEST_F(ResourceFixture, LoadsCompleteOnALaterFrameNeverInsideTheCall) {
   Outcome json, text;
-  manager.LoadAsset("Assets/GameMain/UI/UIForms/Form.json", 0, Record(json), std::string("mine"));
+  int mine = 0;
+  manager.LoadAsset("Assets/GameMain/UI/UIForms/Form.json", 0, Record(json), &mine);
   manager.LoadAsset("Assets/GameMain/Configs/DefaultConfig.txt", Record(text));
   EXPECT_EQ(json.successes + text.successes, 0);
   Frame();
   ASSERT_EQ(json.successes, 1);
   ASSERT_EQ(text.successes, 1);
-  EXPECT_EQ(std::any_cast<std::string>(json.userData), "mine");
+  EXPECT_EQ(json.userData, &mine);
   ASSERT_NE(json.asset->As<fw::JsonAsset>(), nullptr);
   EXPECT_EQ(json.asset->As<fw::JsonAsset>()->json()["name"], "Form");
   EXPECT_EQ(text.asset->As<fw::BytesAsset>()->text(), "a=1");
@@ -96,7 +97,7 @@ TEST_F(ResourceFixture, LoadsCompleteOnALaterFrameNeverInsideTheCall) {
   // Even a cached asset, and a load asked from inside a callback, arrive a frame later.
   Outcome again, nested;
   fw::LoadAssetCallbacks chain = Record(again);
-  chain.success = [&](const std::string&, const fw::AssetPtr&, float, const std::any&) {
+  chain.success = [&](const std::string&, const fw::AssetPtr&, float, void*) {
     ++again.successes;
     manager.LoadAsset("Assets/GameMain/UI/UIForms/Form.json", Record(nested));
   };
@@ -146,7 +147,7 @@ TEST_F(ResourceFixture, HigherPrioritiesAreServedFirstAndUnloadDropsAfterTheLast
   std::vector<int> order;
   for (int p : {0, 5, 1}) {
     fw::LoadAssetCallbacks c;
-    c.success = [&order, p](const std::string&, const fw::AssetPtr&, float, const std::any&) { order.push_back(p); };
+    c.success = [&order, p](const std::string&, const fw::AssetPtr&, float, void*) { order.push_back(p); };
     manager.LoadAsset("Assets/GameMain/UI/UIForms/Form.json", p, c);
   }
   Frame();
