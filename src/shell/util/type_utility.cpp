@@ -1,0 +1,14 @@
+#include "shell/util/type_utility.h"
+
+#include <fmt/format.h>
+
+namespace Ombrel {
+
+std::string TypeUtility::GetEntitFullTypeName(std::string_view entityTypeName) {
+  if (entityTypeName.empty()) return "";
+  std::string prefix = fmt::format("{0}.", NAMESPACE_NAME);
+  if (entityTypeName.starts_with(prefix)) return std::string(entityTypeName);
+  return fmt::format("{0}.{1}", NAMESPACE_NAME, entityTypeName);
+}
+
+}  // namespace Ombrel
