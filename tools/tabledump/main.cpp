@@ -1,0 +1,68 @@
+// tabledump TABLE [DATA_TABLES_DIR]: prints a compiled table back in the text encoding (a comment
+// line of column names, then one line per row), read with the game's own row classes. TABLE is
+// a table name ("Buff", read from DATA_TABLES_DIR/Buff.bytes; the directory defaults to this
+// build's Assets/GameMain/DataTables) or a path to a .bytes file.
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "data/tables/row_classes.h"
+#include "data/tables/table_file.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void PrintCells(const std::vector<std::string>& cells) {
+  std::string line;
+  for (size_t i = 0; i < cells.size(); ++i) {
+    if (i) line += '\t';
+    line += cells[i];
+  }
+  std::printf("%s\n", line.c_str());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2 || argc > 3) {
+    std::fprintf(stderr, "usage: tabledump TABLE [DATA_TABLES_DIR]\n");
+    return 2;
+  }
+  fs::path file = argv[1];
+  if (file.extension() != ".bytes") {
+    fs::path dir = argc == 3 ? fs::path(argv[2]) : fs::path(OMBREL_DEFAULT_DATA_TABLES);
+    file = dir / (std::string(argv[1]) + ".bytes");
+  }
+  const std::string name = file.stem().string();
+  const auto* rowClass = Ombrel::FindRowClass(name);
+  if (!rowClass) {
+    std::fprintf(stderr, "tabledump: no row class for table '%s'\n", name.c_str());
+    return 1;
+  }
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    std::fprintf(stderr, "tabledump: %s cannot be read\n", file.c_str());
+    return 1;
+  }
+  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  try {
+    auto header = rowClass->create()->TextHeader();
+    header[0] = "#";  // the header is a comment line, so the output reads back as a table
+    PrintCells(header);
+    Ombrel::TableFile::ForEachBinaryRow(bytes.data(), bytes.size(), [&](size_t start, size_t length) {
+      auto row = rowClass->create();
+      row->ParseDataRow(bytes.data(), start, length, nullptr);
+      PrintCells(row->ToTextCells());
+    });
+  } catch (const std::exception& e) {
+    std::fflush(stdout);
+    std::fprintf(stderr, "tabledump: %s: %s\n", file.c_str(), e.what());
+    return 1;
+  }
+  return 0;
+}
