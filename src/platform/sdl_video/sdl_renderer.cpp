@@ -1,0 +1,254 @@
+#include "platform/sdl_video/sdl_renderer.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace plat {
+namespace {
+Uint8 ToByte(float v) { return Uint8(std::lround(eng::Clamp01(v) * 255.0f)); }
+SDL_Color ToSdl(eng::Color c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
+SDL_BlendMode ToSdl(eng::BlendMode b) {
+  switch (b) {
+    case eng::BlendMode::Alpha: return SDL_BLENDMODE_BLEND;
+    case eng::BlendMode::Additive: return SDL_BLENDMODE_ADD;
+    case eng::BlendMode::Multiply: return SDL_BLENDMODE_MUL;
+    case eng::BlendMode::Opaque: return SDL_BLENDMODE_NONE;
+  }
+  return SDL_BLENDMODE_BLEND;
+}
+[[noreturn]] void Fail(const char* what) { throw std::runtime_error(std::string(what) + ": " + SDL_GetError()); }
+}  // namespace
+
+std::unique_ptr<SdlRenderer> SdlRenderer::CreateHeadless(int w, int h) {
+  std::unique_ptr<SdlRenderer> r(new SdlRenderer());
+  r->screenW_ = w;
+  r->screenH_ = h;
+  r->surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!r->surface_) Fail("Could not make the offscreen screen");
+  r->renderer_ = SDL_CreateSoftwareRenderer(r->surface_);
+  if (!r->renderer_) Fail("Could not make the software renderer");
+  r->life_ = std::make_shared<RendererLife>(RendererLife{r->renderer_, true});
+  return r;
+}
+
+std::unique_ptr<SdlRenderer> SdlRenderer::CreateWindowed(const std::string& title, eng::Screen& screen) {
+  std::unique_ptr<SdlRenderer> r(new SdlRenderer());
+  r->screen_ = &screen;
+  r->screenW_ = screen.width();
+  r->screenH_ = screen.height();
+  // Fit the portrait screen into most of the display's height.
+  SDL_Rect usable{0, 0, 1280, 800};
+  SDL_GetDisplayUsableBounds(0, &usable);
+  int winH = std::max(320, int(usable.h * 0.9f));
+  int winW = std::max(160, int(float(winH) * r->screenW_ / float(r->screenH_)));
+  r->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, winW, winH,
+                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!r->window_) Fail("Could not open the window");
+  r->renderer_ = SDL_CreateRenderer(r->window_, -1,
+                                    SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | SDL_RENDERER_PRESENTVSYNC);
+  if (!r->renderer_) r->renderer_ = SDL_CreateRenderer(r->window_, -1, SDL_RENDERER_TARGETTEXTURE);
+  if (!r->renderer_) Fail("Could not make a renderer for the window");
+  r->screenTarget_ = SDL_CreateTexture(r->renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                       r->screenW_, r->screenH_);
+  if (!r->screenTarget_) Fail("Could not make the screen texture");
+  SDL_SetTextureBlendMode(r->screenTarget_, SDL_BLENDMODE_NONE);
+  r->life_ = std::make_shared<RendererLife>(RendererLife{r->renderer_, true});
+  SDL_GetWindowSize(r->window_, &winW, &winH);
+  screen.SetWindowSize(winW, winH);
+  return r;
+}
+
+SdlRenderer::~SdlRenderer() {
+  if (life_) life_->alive = false;  // SDL frees every texture with the renderer
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (surface_) SDL_FreeSurface(surface_);
+  if (window_) SDL_DestroyWindow(window_);
+}
+
+float SdlRenderer::TargetHeight() const { return target_ ? float(target_->height()) : float(screenH_); }
+
+void SdlRenderer::BeginFrame(eng::Color clear) {
+  batches_ = 0;
+  target_ = nullptr;
+  clips_.clear();
+  SDL_SetRenderTarget(renderer_, screenTarget_);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  Clear(clear);
+}
+
+void SdlRenderer::EndFrame() {
+  Flush();
+  if (target_) SetRenderTarget(nullptr);
+  lastBatches_ = batches_;
+  if (!window_) return;
+  // Show the screen scaled into the window's drawable area, with black bars.
+  int outW = 0, outH = 0;
+  SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+  eng::Screen fit(screenW_, screenH_);
+  fit.SetWindowSize(outW, outH);
+  eng::Rect v = fit.Viewport();
+  SDL_SetRenderTarget(renderer_, nullptr);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  SDL_FRect dst{v.x, v.y, v.w, v.h};
+  SDL_RenderCopyF(renderer_, screenTarget_, nullptr, &dst);
+  SDL_RenderPresent(renderer_);
+}
+
+SDL_Texture* SdlRenderer::Resolve(const eng::DrawState& state) {
+  if (!state.texture) return nullptr;
+  // Textures are made by this renderer only, so the cast is safe.
+  auto* t = static_cast<SdlTexture*>(const_cast<eng::Texture*>(state.texture));
+  return t->Variant(state.variant);
+}
+
+void SdlRenderer::Prepare(SDL_Texture* texture, eng::BlendMode blend, size_t vertexCount) {
+  if (!vertices_.empty() && (texture != batchTexture_ || blend != batchBlend_ || vertices_.size() + vertexCount > 65536))
+    Flush();
+  batchTexture_ = texture;
+  batchBlend_ = blend;
+}
+
+void SdlRenderer::DrawQuad(const eng::DrawState& state, const eng::Vec2 corners[4], const eng::Vec2 uvs[4],
+                           eng::Color color) {
+  SDL_Texture* tex = Resolve(state);
+  if (state.texture && !tex) return;
+  Prepare(tex, state.blend, 4);
+  int base = int(vertices_.size());
+  SDL_Color c = ToSdl(color);
+  float th = TargetHeight();
+  for (int i = 0; i < 4; ++i)
+    vertices_.push_back({{corners[i].x, th - corners[i].y}, c, {uvs[i].x, uvs[i].y}});
+  int quad[6] = {base, base + 1, base + 2, base, base + 2, base + 3};
+  indices_.insert(indices_.end(), quad, quad + 6);
+}
+
+void SdlRenderer::DrawGeometry(const eng::DrawState& state, std::span<const eng::Vertex> vertices,
+                               std::span<const int> indices) {
+  SDL_Texture* tex = Resolve(state);
+  if (state.texture && !tex) return;
+  Prepare(tex, state.blend, vertices.size());
+  int base = int(vertices_.size());
+  float th = TargetHeight();
+  for (const eng::Vertex& v : vertices)
+    vertices_.push_back({{v.position.x, th - v.position.y}, ToSdl(v.color), {v.uv.x, v.uv.y}});
+  for (int i : indices)
+    if (i >= 0 && size_t(i) < vertices.size()) indices_.push_back(base + i);
+}
+
+void SdlRenderer::Flush() {
+  if (vertices_.empty()) return;
+  if (batchTexture_) SDL_SetTextureBlendMode(batchTexture_, ToSdl(batchBlend_));
+  else SDL_SetRenderDrawBlendMode(renderer_, ToSdl(batchBlend_));
+  SDL_RenderGeometry(renderer_, batchTexture_, vertices_.data(), int(vertices_.size()), indices_.data(),
+                     int(indices_.size()));
+  ++batches_;
+  vertices_.clear();
+  indices_.clear();
+}
+
+void SdlRenderer::Clear(eng::Color color) {
+  Flush();
+  SDL_Color c = ToSdl(color);
+  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+  SDL_RenderClear(renderer_);
+}
+
+void SdlRenderer::ApplyClip() {
+  if (clips_.empty()) SDL_RenderSetClipRect(renderer_, nullptr);
+  else SDL_RenderSetClipRect(renderer_, &clips_.back());
+}
+
+void SdlRenderer::PushClipRect(eng::Rect r) {
+  Flush();
+  float th = TargetHeight();
+  int x0 = int(std::floor(r.x)), x1 = int(std::ceil(r.x + r.w));
+  int y0 = int(std::floor(th - (r.y + r.h))), y1 = int(std::ceil(th - r.y));
+  SDL_Rect rect{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+  if (!clips_.empty()) {
+    SDL_Rect out;
+    if (!SDL_IntersectRect(&clips_.back(), &rect, &out)) out = {rect.x, rect.y, 0, 0};
+    rect = out;
+  }
+  // SDL treats an empty clip rect as no clip: keep a one-pixel rect off the target instead.
+  if (rect.w <= 0 || rect.h <= 0) rect = {-2, -2, 1, 1};
+  clips_.push_back(rect);
+  ApplyClip();
+}
+
+void SdlRenderer::PopClipRect() {
+  if (clips_.empty()) return;
+  Flush();
+  clips_.pop_back();
+  ApplyClip();
+}
+
+eng::TexturePtr SdlRenderer::CreateRenderTarget(int width, int height, const std::string& name) {
+  if (width <= 0 || height <= 0) return nullptr;
+  SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+  if (!t) return nullptr;
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  return std::make_shared<SdlTexture>(life_, t, nullptr, name, width, height, true);
+}
+
+void SdlRenderer::SetRenderTarget(const eng::Texture* target) {
+  if (target == target_) return;
+  if (target && !target->isRenderTarget()) return;
+  Flush();
+  target_ = target;
+  clips_.clear();
+  SDL_Texture* t = target ? static_cast<const SdlTexture*>(target)->handle() : screenTarget_;
+  SDL_SetRenderTarget(renderer_, t);
+  ApplyClip();
+}
+
+eng::TexturePtr SdlRenderer::CreateTexture(SDL_Surface* surface, const std::string& name) {
+  if (!surface) return nullptr;
+  SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, surface);
+  if (!t) {
+    SDL_FreeSurface(surface);
+    return nullptr;
+  }
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  return std::make_shared<SdlTexture>(life_, t, surface, name, surface->w, surface->h, false);
+}
+
+eng::TexturePtr SdlRenderer::CreateStaticTexture(SDL_Surface* surface, const std::string& name) {
+  if (!surface) return nullptr;
+  SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, surface);
+  int w = surface->w, h = surface->h;
+  SDL_FreeSurface(surface);
+  if (!t) return nullptr;
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  return std::make_shared<SdlTexture>(life_, t, nullptr, name, w, h, false);
+}
+
+SDL_Surface* SdlRenderer::ReadScreen() {
+  Flush();
+  if (surface_) return SDL_ConvertSurfaceFormat(surface_, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, screenW_, screenH_, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!out) return nullptr;
+  SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+  SDL_SetRenderTarget(renderer_, screenTarget_);
+  int rc = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, out->pixels, out->pitch);
+  SDL_SetRenderTarget(renderer_, previous);
+  if (rc != 0) {
+    SDL_FreeSurface(out);
+    return nullptr;
+  }
+  return out;
+}
+
+bool SdlRenderer::SaveScreenshot(const std::string& path) {
+  SDL_Surface* s = ReadScreen();
+  if (!s) return false;
+  bool ok = IMG_SavePNG(s, path.c_str()) == 0;
+  SDL_FreeSurface(s);
+  return ok;
+}
+
+}  // namespace plat

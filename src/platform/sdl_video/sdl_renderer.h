@@ -1,0 +1,80 @@
+#pragma once
+// eng::Renderer on SDL_Renderer. Draws are batched into SDL_RenderGeometry calls (one per run
+// of the same texture and blend mode). In a window the game's screen is drawn into a target
+// texture of the screen's size and shown scaled and letterboxed; headless, a software renderer
+// draws into an offscreen surface of the screen's size.
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/device/screen.h"
+#include "engine/render/renderer.h"
+#include "platform/sdl_video/sdl_texture.h"
+
+namespace plat {
+
+class SdlRenderer final : public eng::Renderer {
+ public:
+  // Throw std::runtime_error with SDL's message when the device can not be made.
+  static std::unique_ptr<SdlRenderer> CreateHeadless(int screenWidth, int screenHeight);
+  // A resizable desktop window sized to fit the display, showing screen.
+  static std::unique_ptr<SdlRenderer> CreateWindowed(const std::string& title, eng::Screen& screen);
+  ~SdlRenderer() override;
+
+  int screenWidth() const override { return screenW_; }
+  int screenHeight() const override { return screenH_; }
+  void BeginFrame(eng::Color clear) override;
+  void EndFrame() override;
+  void DrawQuad(const eng::DrawState& state, const eng::Vec2 corners[4], const eng::Vec2 uvs[4],
+                eng::Color color) override;
+  void DrawGeometry(const eng::DrawState& state, std::span<const eng::Vertex> vertices,
+                    std::span<const int> indices) override;
+  void Clear(eng::Color color) override;
+  void PushClipRect(eng::Rect rect) override;
+  void PopClipRect() override;
+  eng::TexturePtr CreateRenderTarget(int width, int height, const std::string& name) override;
+  void SetRenderTarget(const eng::Texture* target) override;
+  const eng::Texture* renderTarget() const override { return target_; }
+  bool SaveScreenshot(const std::string& path) override;
+  int lastFrameBatches() const override { return lastBatches_; }
+
+  // A texture from RGBA pixels; takes the surface (kept for the grey and silhouette variants).
+  eng::TexturePtr CreateTexture(SDL_Surface* surface, const std::string& name);
+  // A texture that keeps no pixels (text images).
+  eng::TexturePtr CreateStaticTexture(SDL_Surface* surface, const std::string& name);
+  // Reads the screen's pixels into a new RGBA surface (caller frees), null on failure.
+  SDL_Surface* ReadScreen();
+
+  SDL_Renderer* sdl() const { return renderer_; }
+  SDL_Window* window() const { return window_; }
+  bool headless() const { return window_ == nullptr; }
+
+ private:
+  SdlRenderer() = default;
+  void Flush();
+  SDL_Texture* Resolve(const eng::DrawState& state);
+  void Prepare(SDL_Texture* texture, eng::BlendMode blend, size_t vertexCount);
+  float TargetHeight() const;
+  void ApplyClip();
+
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Surface* surface_ = nullptr;       // headless: what the software renderer draws into
+  SDL_Texture* screenTarget_ = nullptr;  // windowed: the game's screen
+  eng::Screen* screen_ = nullptr;
+  std::shared_ptr<RendererLife> life_;
+  int screenW_ = 0, screenH_ = 0;
+
+  std::vector<SDL_Vertex> vertices_;
+  std::vector<int> indices_;
+  SDL_Texture* batchTexture_ = nullptr;
+  eng::BlendMode batchBlend_ = eng::BlendMode::Alpha;
+  const eng::Texture* target_ = nullptr;
+  std::vector<SDL_Rect> clips_;
+  int batches_ = 0;
+  int lastBatches_ = 0;
+};
+
+}  // namespace plat

@@ -1,0 +1,47 @@
+#include "platform/sdl_video/sdl_texture.h"
+
+namespace plat {
+
+SdlTexture::SdlTexture(std::shared_ptr<RendererLife> life, SDL_Texture* texture, SDL_Surface* source,
+                       std::string name, int width, int height, bool renderTarget)
+    : eng::Texture(std::move(name), width, height, renderTarget),
+      life_(std::move(life)),
+      texture_(texture),
+      source_(source) {}
+
+SdlTexture::~SdlTexture() {
+  if (life_->alive) {
+    if (texture_) SDL_DestroyTexture(texture_);
+    if (grey_) SDL_DestroyTexture(grey_);
+    if (silhouette_) SDL_DestroyTexture(silhouette_);
+  }
+  if (source_) SDL_FreeSurface(source_);
+}
+
+SDL_Texture* SdlTexture::Variant(eng::TextureVariant variant) {
+  if (variant == eng::TextureVariant::Normal || !source_ || !life_->alive) return texture_;
+  SDL_Texture*& slot = variant == eng::TextureVariant::Grey ? grey_ : silhouette_;
+  if (slot) return slot;
+  SDL_Surface* copy = SDL_ConvertSurfaceFormat(source_, SDL_PIXELFORMAT_RGBA32, 0);
+  if (!copy) return texture_;
+  SDL_LockSurface(copy);
+  for (int y = 0; y < copy->h; ++y) {
+    auto* row = static_cast<Uint8*>(copy->pixels) + y * copy->pitch;
+    for (int x = 0; x < copy->w; ++x) {
+      Uint8* p = row + x * 4;
+      if (variant == eng::TextureVariant::Grey) {
+        auto l = Uint8((p[0] * 77 + p[1] * 150 + p[2] * 29) >> 8);
+        p[0] = p[1] = p[2] = l;
+      } else {
+        p[0] = p[1] = p[2] = 255;
+      }
+    }
+  }
+  SDL_UnlockSurface(copy);
+  slot = SDL_CreateTextureFromSurface(life_->renderer, copy);
+  SDL_FreeSurface(copy);
+  if (!slot) return texture_;
+  return slot;
+}
+
+}  // namespace plat

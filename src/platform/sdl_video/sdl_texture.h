@@ -1,0 +1,38 @@
+#pragma once
+// The SDL side of an eng::Texture: the device texture, the derived grey and silhouette images
+// (made on first use from the kept pixels) and a shared flag that tells whether the renderer
+// still lives (SDL frees every texture with its renderer).
+#include <SDL.h>
+
+#include <memory>
+
+#include "engine/render/renderer.h"
+#include "engine/render/texture.h"
+
+namespace plat {
+
+struct RendererLife {
+  SDL_Renderer* renderer = nullptr;
+  bool alive = true;
+};
+
+class SdlTexture final : public eng::Texture {
+ public:
+  // Takes ownership of texture and of source (the RGBA pixels kept for variants; may be null).
+  SdlTexture(std::shared_ptr<RendererLife> life, SDL_Texture* texture, SDL_Surface* source, std::string name,
+             int width, int height, bool renderTarget);
+  ~SdlTexture() override;
+
+  SDL_Texture* handle() const { return texture_; }
+  // The device texture of a variant; the normal one when the variant can not be made.
+  SDL_Texture* Variant(eng::TextureVariant variant);
+
+ private:
+  std::shared_ptr<RendererLife> life_;
+  SDL_Texture* texture_;
+  SDL_Surface* source_;
+  SDL_Texture* grey_ = nullptr;
+  SDL_Texture* silhouette_ = nullptr;
+};
+
+}  // namespace plat
