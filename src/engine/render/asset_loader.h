@@ -2,11 +2,16 @@
 // Loads the device-side assets from files; the framework's resource manager calls it with full
 // paths. Every call gives null on a missing or unreadable file and logs why.
 //
-// Atlases: path is either a folder (every .svg and .png in it becomes a sprite named after its
-// file stem, pivot at the centre, 100 pixels per unit) or a JSON file:
+// Atlases, one of:
+// - the build's packed "<Atlas>.atlas": { "texture": "<Atlas>.png", "pixelsPerUnit": 100,
+//   "sprites": { name: { "rect": [x, y, w, h] (from the top-left), "pivot": [x, y],
+//   "border": [l, b, r, t] } } };
+// - a folder: every .svg and .png in it becomes a sprite named after its file stem, pivot at the
+//   centre, 100 pixels per unit, packed at load time;
+// - a JSON list packed at load time, files relative to it, width/height optional (an SVG is
+//   rasterised at that size):
 //   { "name": "Demo", "sprites": [ { "name": "ball", "file": "ball.svg", "width": 128,
 //     "height": 128, "pivot": [0.5, 0.5], "pixelsPerUnit": 100, "border": [l, b, r, t] } ] }
-// with files relative to the JSON and width/height optional (an SVG is rasterised at that size).
 #include <memory>
 #include <string>
 

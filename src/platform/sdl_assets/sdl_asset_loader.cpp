@@ -86,6 +86,43 @@ eng::SpritePtr SdlAssetLoader::LoadSprite(const std::string& path, eng::Vec2 piv
   return sprite;
 }
 
+eng::SpriteAtlasPtr SdlAssetLoader::LoadPackedAtlas(const std::string& path, const nlohmann::json& doc) {
+  auto fail = [&](const std::string& why) -> eng::SpriteAtlasPtr {
+    eng::DebugLog::Error("Could not load the atlas '" + path + "': " + why);
+    return nullptr;
+  };
+  if (!doc.contains("texture") || !doc["texture"].is_string()) return fail("a packed atlas needs a \"texture\"");
+  std::string file = doc["texture"].get<std::string>();
+  if (fs::path(file).is_absolute() || file.find("..") != std::string::npos)
+    return fail("texture '" + file + "' must lie beside the atlas");
+  eng::TexturePtr texture = LoadTexture((fs::path(path).parent_path() / file).string());
+  if (!texture) return fail("its texture can not be read");
+  float ppu = doc.value("pixelsPerUnit", 100.0f);
+  auto atlas = std::make_shared<eng::SpriteAtlas>(fs::path(path).stem().string());
+  try {
+    for (auto& [name, item] : doc["sprites"].items()) {
+      auto sprite = std::make_shared<eng::Sprite>();
+      sprite->name = name;
+      sprite->texture = texture;
+      auto& r = item.at("rect");
+      sprite->rect = {r.at(0).get<float>(), r.at(1).get<float>(), r.at(2).get<float>(), r.at(3).get<float>()};
+      if (item.contains("pivot")) sprite->pivot = {item["pivot"].at(0).get<float>(), item["pivot"].at(1).get<float>()};
+      if (item.contains("border")) {
+        auto& b = item["border"];
+        sprite->border = {b.at(0).get<float>(), b.at(1).get<float>(), b.at(2).get<float>(), b.at(3).get<float>()};
+      }
+      sprite->pixelsPerUnit = item.value("pixelsPerUnit", ppu) > 0 ? item.value("pixelsPerUnit", ppu) : 100;
+      if (sprite->rect.x < 0 || sprite->rect.y < 0 || sprite->rect.x + sprite->rect.w > float(texture->width()) ||
+          sprite->rect.y + sprite->rect.h > float(texture->height()))
+        return fail("sprite '" + name + "' lies outside the texture");
+      atlas->Add(sprite);
+    }
+  } catch (const nlohmann::json::exception& e) {
+    return fail(std::string("a sprite entry is malformed (") + e.what() + ")");
+  }
+  return atlas;
+}
+
 eng::SpriteAtlasPtr SdlAssetLoader::LoadAtlas(const std::string& path) {
   std::vector<PendingSprite> pending;
   std::string atlasName = fs::path(path).stem().string();
@@ -113,8 +150,10 @@ eng::SpriteAtlasPtr SdlAssetLoader::LoadAtlas(const std::string& path) {
     std::ifstream in(path);
     if (!in) return fail("the file can not be read");
     nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object() || !doc.contains("sprites") || !doc["sprites"].is_array())
-      return fail("not an atlas (a JSON object with a \"sprites\" list)");
+    if (doc.is_discarded() || !doc.is_object() || !doc.contains("sprites"))
+      return fail("not an atlas (a JSON object with \"sprites\")");
+    if (doc["sprites"].is_object()) return LoadPackedAtlas(path, doc);
+    if (!doc["sprites"].is_array()) return fail("\"sprites\" must be a list or an object");
     if (doc.contains("name") && doc["name"].is_string()) atlasName = doc["name"].get<std::string>();
     fs::path base = fs::path(path).parent_path();
     for (auto& item : doc["sprites"]) {

@@ -1,6 +1,8 @@
 #pragma once
 // eng::AssetLoader on SDL: images through SDL2_image, atlases packed into shared pages so that
 // sprites of one atlas batch together, fonts through the text renderer, sounds through audio.
+#include <nlohmann/json_fwd.hpp>
+
 #include "engine/audio/audio.h"
 #include "engine/render/asset_loader.h"
 #include "engine/render/text_renderer.h"
@@ -26,6 +28,10 @@ class SdlAssetLoader final : public eng::AssetLoader {
   static constexpr int kPageMaxHeight = 4096;
 
  private:
+  // The build's packed form: { "texture": "X.png", "pixelsPerUnit": 100, "sprites": { name:
+  // { "rect": [x, y, w, h], "pivot": [x, y], "border": [l, b, r, t] } } }.
+  eng::SpriteAtlasPtr LoadPackedAtlas(const std::string& path, const nlohmann::json& doc);
+
   SdlRenderer& renderer_;
   eng::TextRenderer& text_;
   eng::Audio& audio_;
