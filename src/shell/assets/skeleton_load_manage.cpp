@@ -1,0 +1,42 @@
+#include "shell/assets/skeleton_load_manage.h"
+
+#include "shell/assets/asset_utility.h"
+#include "shell/assets/cache_requests.h"
+
+namespace Ombrel {
+
+AssetCache& SkeletonLoadManage::Cache() {
+  static AssetCache cache("SkeletonLoadManage", [](const fw::AssetPtr& asset, std::string& error) -> AssetCache::Value {
+    auto* json = asset->As<fw::JsonAsset>();
+    if (!json) {
+      error = "the asset is not skeleton data";
+      return nullptr;
+    }
+    return eng::SkeletonData::Parse(json->json(), asset->name(), error);
+  });
+  return cache;
+}
+
+std::shared_ptr<eng::SkeletonData> SkeletonLoadManage::Skeleton(const std::string& name, Callback callback) {
+  auto data = Cache().GetAs<eng::SkeletonData>(AssetUtility::GetSkeletonDataAsset(name));
+  if (data) {
+    if (callback) callback(data);
+    return data;
+  }
+  LoadSKDataAssets(name, std::move(callback));
+  return nullptr;
+}
+
+void SkeletonLoadManage::LoadSKDataAssets(const std::string& name, Callback callback) {
+  AssetCache::Action action;
+  if (callback)
+    action = [callback = std::move(callback)](const AssetCache::Value& v) {
+      callback(std::static_pointer_cast<eng::SkeletonData>(v));
+    };
+  Cache().Request(AssetUtility::GetSkeletonDataAsset(name), std::move(action), /*onceOnly=*/true);
+}
+
+void SkeletonLoadManage::UnLoadSKDataAssets(const std::string& name) { Cache().Unload(AssetUtility::GetSkeletonDataAsset(name)); }
+bool SkeletonLoadManage::IsPreloadReady() { return Cache().IsPreloadReady(); }
+
+}  // namespace Ombrel
