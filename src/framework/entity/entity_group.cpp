@@ -1,0 +1,102 @@
+#include "framework/entity/entity_group.h"
+
+#include <algorithm>
+
+#include "engine/core/world.h"
+#include "framework/core/framework_exception.h"
+#include "framework/core/framework_module.h"
+#include "framework/entity/entity.h"
+#include "framework/resource/resource_manager.h"
+
+namespace fw {
+
+EntityInstanceObject* EntityInstanceObject::Create(const std::string& assetName, eng::GameObject* instance,
+                                                   AssetPtr asset) {
+  if (!instance) throw FrameworkException("Entity instance is invalid.");
+  auto* o = ReferencePool::Acquire<EntityInstanceObject>();
+  o->Initialize(assetName, instance);
+  o->instance_ = instance;
+  o->asset_ = std::move(asset);
+  return o;
+}
+
+void EntityInstanceObject::Release(bool isShutdown) {
+  if (eng::GameObject* instance = instance_.Get()) instance->world().Destroy(instance);
+  if (!isShutdown && asset_)
+    if (auto* resources = ModuleRegistry::TryGet<ResourceManager>()) resources->UnloadAsset(asset_);
+  asset_.reset();
+}
+
+void EntityInstanceObject::Clear() {
+  ObjectBase::Clear();
+  instance_.Reset();
+  asset_.reset();
+}
+
+EntityGroup::EntityGroup(std::string name, float instanceAutoReleaseInterval, int instanceCapacity,
+                         float instanceExpireTime, int instancePriority, eng::GameObject* helper)
+    : name_(std::move(name)),
+      helper_(helper),
+      pool_(Log::Format("Entity Instance Pool ({0})", name_), false,
+            ObjectPoolSettings{instanceAutoReleaseInterval, instanceCapacity, instanceExpireTime, instancePriority}) {
+  cachedNext_ = entities_.end();
+}
+
+EntityGroup::~EntityGroup() { pool_.Shutdown(); }
+
+bool EntityGroup::HasEntity(int entityId) const { return GetEntity(entityId) != nullptr; }
+bool EntityGroup::HasEntity(const std::string& assetName) const { return GetEntity(assetName) != nullptr; }
+
+Entity* EntityGroup::GetEntity(int entityId) const {
+  for (Entity* e : entities_)
+    if (e->Id() == entityId) return e;
+  return nullptr;
+}
+
+Entity* EntityGroup::GetEntity(const std::string& assetName) const {
+  for (Entity* e : entities_)
+    if (e->EntityAssetName() == assetName) return e;
+  return nullptr;
+}
+
+std::vector<Entity*> EntityGroup::GetEntities(const std::string& assetName) const {
+  std::vector<Entity*> out;
+  for (Entity* e : entities_)
+    if (e->EntityAssetName() == assetName) out.push_back(e);
+  return out;
+}
+
+std::vector<Entity*> EntityGroup::GetAllEntities() const { return {entities_.begin(), entities_.end()}; }
+
+void EntityGroup::SetEntityInstanceLocked(eng::GameObject* instance, bool locked) {
+  if (!instance) throw FrameworkException("Entity instance is invalid.");
+  pool_.SetLocked(instance, locked);
+}
+
+void EntityGroup::SetEntityInstancePriority(eng::GameObject* instance, int priority) {
+  if (!instance) throw FrameworkException("Entity instance is invalid.");
+  pool_.SetPriority(instance, priority);
+}
+
+void EntityGroup::Add(Entity* entity) { entities_.push_back(entity); }
+
+bool EntityGroup::Remove(Entity* entity) {
+  auto it = std::find(entities_.begin(), entities_.end(), entity);
+  if (it == entities_.end()) return false;
+  if (updating_ && cachedNext_ == it) ++cachedNext_;  // an entity hid the next one during its update
+  entities_.erase(it);
+  return true;
+}
+
+void EntityGroup::Update(float elapseSeconds, float realElapseSeconds) {
+  pool_.Update(elapseSeconds, realElapseSeconds);
+  updating_ = true;
+  for (auto it = entities_.begin(); it != entities_.end(); it = cachedNext_) {
+    cachedNext_ = std::next(it);
+    (*it)->OnUpdate(elapseSeconds, realElapseSeconds);
+  }
+  cachedNext_ = entities_.end();
+  updating_ = false;
+}
+
+}  // namespace fw

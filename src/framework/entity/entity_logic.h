@@ -1,0 +1,70 @@
+#pragma once
+// Base of every entity's behaviour. The entity manager adds the logic class chosen at show time to
+// the instance object and drives it: OnInit once per instance (and again when another logic class
+// takes the instance over), OnShow / OnHide at every show and hide, OnRecycle when the hidden
+// instance goes back to its group's pool, OnUpdate every frame while shown, and the four attach
+// hooks when entities are attached to each other.
+#include <functional>
+#include <memory>
+#include <typeindex>
+
+#include "engine/core/component.h"
+#include "engine/core/transform.h"
+
+namespace fw {
+
+class Entity;
+
+class EntityLogic : public eng::Component {
+ public:
+  std::string_view TypeName() const override { return "EntityLogic"; }
+
+  fw::Entity* Entity() const { return entity_; }
+  const std::string& Name() const;
+  // Between OnShow and OnHide.
+  bool Available() const { return available_; }
+  bool Visible() const { return available_ && visible_; }
+  // Shows or hides the object while the entity is available (else a logged warning).
+  void SetVisible(bool visible);
+  eng::Transform& CachedTransform() const { return transform(); }
+
+  virtual void OnInit(void* userData);
+  virtual void OnRecycle() {}
+  virtual void OnShow(void* userData);
+  virtual void OnHide(bool isShutdown, void* userData);
+  virtual void OnAttached(EntityLogic* childEntity, eng::GameObject* parentObject, void* userData) {}
+  virtual void OnDetached(EntityLogic* childEntity, void* userData) {}
+  // Puts the object under parentObject (keeping its local place).
+  virtual void OnAttachTo(EntityLogic* parentEntity, eng::GameObject* parentObject, void* userData);
+  // Puts the object back under the group it was shown in.
+  virtual void OnDetachFrom(EntityLogic* parentEntity, void* userData);
+  virtual void OnUpdate(float elapseSeconds, float realElapseSeconds) {}
+
+ protected:
+  virtual void InternalSetVisible(bool visible);
+
+ private:
+  friend class Entity;
+  fw::Entity* entity_ = nullptr;
+  bool available_ = false;
+  bool visible_ = false;
+  int originalLayer_ = 0;
+  eng::GameObject* originalParent_ = nullptr;
+};
+
+// The logic class of a show: its type and how to make one.
+struct EntityLogicType {
+  std::type_index type{typeid(void)};
+  std::function<std::unique_ptr<EntityLogic>()> create;  // null: the entity runs without logic
+
+  template <class T>
+  static EntityLogicType Of() {
+    static_assert(std::is_base_of_v<EntityLogic, T>);
+    return {std::type_index(typeid(T)), [] { return std::unique_ptr<EntityLogic>(std::make_unique<T>()); }};
+  }
+  // A class registered with fw::ClassRegistry under fullName; type void when there is none.
+  static EntityLogicType ByName(std::string_view fullName);
+  explicit operator bool() const { return static_cast<bool>(create); }
+};
+
+}  // namespace fw
