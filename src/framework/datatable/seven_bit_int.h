@@ -1,0 +1,17 @@
+#pragma once
+// The 7-bit encoded int32 of table files: 7 value bits per byte, lowest group first, high bit set
+// when another byte follows, at most 5 bytes; the 32-bit two's-complement value is encoded, so
+// -1 is FF FF FF FF 0F.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace fw {
+
+// Reads at data[pos] (pos < size); advances pos. False for a value cut short by the end or a
+// fifth byte that asks for a sixth.
+bool Read7BitEncodedInt(const uint8_t* data, size_t size, size_t& pos, int32_t& value);
+// Appends the encoding of value (for tests and table tools).
+void Write7BitEncodedInt(std::string& out, int32_t value);
+
+}  // namespace fw
