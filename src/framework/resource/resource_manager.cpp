@@ -7,6 +7,8 @@
 #include <system_error>
 
 #include "framework/core/guard.h"
+#include "framework/file/file_io.h"
+#include "framework/file/paths.h"
 #include "framework/log/log.h"
 #include "framework/resource/asset_path.h"
 #include "framework/resource/crc32.h"
@@ -36,32 +38,16 @@ const char* LoadResourceStatusName(LoadResourceStatus status) {
   return "AssetError";
 }
 
-bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::string* error) {
-  namespace fs = std::filesystem;
-  std::error_code ec;
-  fs::path target(path);
-  if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
-  std::string temp = path + ".tmp";
-  std::FILE* f = std::fopen(temp.c_str(), "wb");
-  if (!f) {
-    if (error) *error = "Can not write file '" + temp + "'.";
-    return false;
-  }
-  bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-  ok = std::fflush(f) == 0 && ok;
-  ok = std::fclose(f) == 0 && ok;
-  if (ok) {
-    fs::rename(temp, target, ec);
-    ok = !ec;
-  }
-  if (!ok) {
-    fs::remove(temp, ec);
-    if (error) *error = "Can not write file '" + path + "'.";
-  }
-  return ok;
+ResourceManager::ResourceManager() = default;
+
+const std::string& ResourceManager::readOnlyPath() const {
+  return readOnlyPath_.empty() ? Paths::AssetsDir() : readOnlyPath_;
 }
 
-ResourceManager::ResourceManager() = default;
+std::string ResourceManager::readWritePath() const {
+  if (!readWritePath_.empty()) return readWritePath_;
+  return Paths::UserDataDir().empty() ? std::string() : Paths::UserDataFile("Resources");
+}
 ResourceManager::~ResourceManager() = default;
 
 void ResourceManager::Defer(std::function<void()> action) { deferred_.push_back(std::move(action)); }
@@ -75,11 +61,11 @@ void ResourceManager::InitResources(std::function<void()> onComplete) {
 std::string ResourceManager::ResolveFile(const std::string& assetName, std::string* error) const {
   std::string relative = AssetPath::ToRelative(assetName, error);
   if (relative.empty()) return {};
-  if ((mode_ == ResourceMode::Updatable || mode_ == ResourceMode::UpdatableWhilePlaying) && !readWritePath_.empty()) {
+  if ((mode_ == ResourceMode::Updatable || mode_ == ResourceMode::UpdatableWhilePlaying) && !readWritePath().empty()) {
     auto it = resourceReady_.find(relative);
-    if (it != resourceReady_.end() && it->second) return AssetPath::Join(readWritePath_, relative);
+    if (it != resourceReady_.end() && it->second) return AssetPath::Join(readWritePath(), relative);
   }
-  return AssetPath::Join(readOnlyPath_, relative);
+  return AssetPath::Join(readOnlyPath(), relative);
 }
 
 bool ResourceManager::HasAsset(const std::string& assetName) const {
@@ -219,8 +205,8 @@ std::string ResourceManager::UriFor(const std::string& name) const { return upda
 std::optional<VersionList> ResourceManager::ReadLocalVersionList(std::string* error) const {
   std::string text;
   std::string readError;
-  std::string path = AssetPath::Join(readWritePath_, kVersionListFileName);
-  if (readWritePath_.empty() || !ReadWholeFile(path, text, readError)) {
+  std::string path = AssetPath::Join(readWritePath(), kVersionListFileName);
+  if (readWritePath().empty() || !ReadWholeFile(path, text, readError)) {
     if (error) *error = readError.empty() ? "No read-write folder is set." : readError;
     return std::nullopt;
   }
@@ -242,7 +228,7 @@ void ResourceManager::UpdateVersionList(int64_t length, int32_t hashCode, int64_
     if (callbacks.failure) Guard("Update version list failure callback", [&] { callbacks.failure(where, message); });
     else Log::Error("Update version list from '{0}' failure: {1}", where, message);
   };
-  if (!fetcher_ || updatePrefixUri_.empty() || readWritePath_.empty()) {
+  if (!fetcher_ || updatePrefixUri_.empty() || readWritePath().empty()) {
     Defer([fail, uri] { fail(uri, "The resource manager has no update address, downloader or read-write folder."); });
     return;
   }
@@ -253,8 +239,8 @@ void ResourceManager::UpdateVersionList(int64_t length, int32_t hashCode, int64_
     std::string error;
     if (!MatchesEntry(expected, bytes, &error)) return fail(uri, error);
     if (!VersionList::Parse(bytes, &error)) return fail(uri, error);
-    std::string path = AssetPath::Join(readWritePath_, kVersionListFileName);
-    if (!WriteFileAtomically(path, bytes, &error)) return fail(uri, error);
+    std::string path = AssetPath::Join(readWritePath(), kVersionListFileName);
+    if (!FileIO::WriteAtomically(path, bytes, &error)) return fail(uri, error);
     if (callbacks.success) Guard("Update version list success callback", [&] { callbacks.success(path, uri); });
   });
   (void)zipLength;
@@ -264,12 +250,12 @@ void ResourceManager::UpdateVersionList(int64_t length, int32_t hashCode, int64_
 bool ResourceManager::IsEntryReadyOnDisk(const ResourceEntry& entry, bool* fromReadWrite) const {
   std::string bytes, error;
   *fromReadWrite = false;
-  if (!readWritePath_.empty() && ReadWholeFile(AssetPath::Join(readWritePath_, entry.name), bytes, error) &&
+  if (!readWritePath().empty() && ReadWholeFile(AssetPath::Join(readWritePath(), entry.name), bytes, error) &&
       MatchesEntry(entry, bytes, nullptr)) {
     *fromReadWrite = true;
     return true;
   }
-  return ReadWholeFile(AssetPath::Join(readOnlyPath_, entry.name), bytes, error) && MatchesEntry(entry, bytes, nullptr);
+  return ReadWholeFile(AssetPath::Join(readOnlyPath(), entry.name), bytes, error) && MatchesEntry(entry, bytes, nullptr);
 }
 
 void ResourceManager::RebuildGroups() {
@@ -349,7 +335,7 @@ void ResourceManager::UpdateResources(const std::string& groupName,
   for (const auto& entry : versionList_->resources)
     if (entry.InGroup(groupName) && !resourceReady_.count(entry.name)) update.todo.push_back(&entry);
   updating_ = std::move(update);
-  if (!fetcher_ || updatePrefixUri_.empty() || readWritePath_.empty()) {
+  if (!fetcher_ || updatePrefixUri_.empty() || readWritePath().empty()) {
     Log::Error("The resource manager has no update address, downloader or read-write folder.");
     updating_->failed = true;
     updating_->next = updating_->todo.size();
@@ -363,7 +349,7 @@ void ResourceManager::StartNextDownload() {
   if (u.next >= u.todo.size()) return FinishGroupUpdate(!u.failed);
   const ResourceEntry& entry = *u.todo[u.next];
   std::string uri = UriFor(entry.name);
-  std::string path = AssetPath::Join(readWritePath_, entry.name);
+  std::string path = AssetPath::Join(readWritePath(), entry.name);
   if (updateListener_.start)
     Guard("Resource update start", [&] { updateListener_.start(entry.name, path, uri, 0, entry.length, u.retries); });
   u.fetching = true;
@@ -380,7 +366,7 @@ void ResourceManager::StartNextDownload() {
         u.fetching = false;
         std::string error = fetchError;
         if (ok) ok = MatchesEntry(*e, bytes, &error);
-        if (ok) ok = WriteFileAtomically(path, bytes, &error);
+        if (ok) ok = FileIO::WriteAtomically(path, bytes, &error);
         if (ok) {
           resourceReady_[e->name] = true;
           RebuildGroups();

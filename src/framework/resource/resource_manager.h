@@ -29,12 +29,13 @@ class ResourceManager : public FrameworkModule {
   void Update(float elapseSeconds, float realElapseSeconds) override;
   void Shutdown() override;
 
-  // Folders. readOnlyPath holds "GameMain/..." (the build's Assets folder); readWritePath is where
-  // updated resources and the downloaded version list go (inside the user data folder).
+  // Folders. readOnlyPath holds "GameMain/..." (the build's Assets folder; by default
+  // fw::Paths::AssetsDir()); readWritePath is where updated resources and the downloaded version
+  // list go (by default "Resources" in the user data folder, none while that is not set).
   void SetReadOnlyPath(std::string path) { readOnlyPath_ = std::move(path); }
-  const std::string& readOnlyPath() const { return readOnlyPath_; }
+  const std::string& readOnlyPath() const;
   void SetReadWritePath(std::string path) { readWritePath_ = std::move(path); }
-  const std::string& readWritePath() const { return readWritePath_; }
+  std::string readWritePath() const;
 
   ResourceMode resourceMode() const { return mode_; }
   void SetResourceMode(ResourceMode mode) { mode_ = mode; }
@@ -148,9 +149,5 @@ class ResourceManager : public FrameworkModule {
   std::map<std::string, ResourceGroup> groups_;
   std::optional<GroupUpdate> updating_;
 };
-
-// Writes bytes to path through a temporary file in the same folder, flushed and renamed over the
-// old file, creating missing folders; false with error on failure (the old file stays).
-bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::string* error);
 
 }  // namespace fw
