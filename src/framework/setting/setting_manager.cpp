@@ -1,0 +1,145 @@
+#include "framework/setting/setting_manager.h"
+
+#include <cmath>
+
+#include "framework/file/file_io.h"
+#include "framework/file/paths.h"
+#include "framework/log/log.h"
+
+namespace fw {
+
+std::string SettingManager::FilePath() const { return path_.empty() ? Paths::UserDataFile(kFileName) : path_; }
+
+bool SettingManager::Load() {
+  loaded_ = true;
+  values_ = nlohmann::json::object();
+  std::string path = FilePath();
+  if (path.empty()) {
+    Log::Error("Setting file path is not set: the user data folder is unknown; settings start from defaults.");
+    return false;
+  }
+  if (!FileIO::Exists(path)) return true;  // first run
+  std::string error;
+  auto text = FileIO::ReadAll(path, &error);
+  if (!text) {
+    Log::Error("Can not read settings '{0}': {1}; settings start from defaults.", path, error);
+    return false;
+  }
+  nlohmann::json parsed = nlohmann::json::parse(*text, nullptr, false);
+  if (parsed.is_discarded() || !parsed.is_object()) {
+    Log::Error("Settings file '{0}' is corrupt; settings start from defaults.", path);
+    return false;
+  }
+  values_ = std::move(parsed);
+  return true;
+}
+
+bool SettingManager::Save() {
+  EnsureLoaded();
+  std::string path = FilePath();
+  if (path.empty()) {
+    Log::Error("Can not save settings: the user data folder is unknown.");
+    return false;
+  }
+  std::string error;
+  if (!FileIO::WriteAtomically(path, values_.dump(2, ' ', false, nlohmann::json::error_handler_t::replace), &error)) {
+    Log::Error("Can not save settings '{0}': {1}", path, error);
+    return false;
+  }
+  return true;
+}
+
+void SettingManager::EnsureLoaded() {
+  if (!loaded_) Load();
+}
+
+const nlohmann::json* SettingManager::Find(const std::string& name) {
+  EnsureLoaded();
+  auto it = values_.find(name);
+  return it == values_.end() ? nullptr : &*it;
+}
+
+bool SettingManager::HasSetting(const std::string& name) { return Find(name) != nullptr; }
+
+bool SettingManager::RemoveSetting(const std::string& name) {
+  EnsureLoaded();
+  return values_.erase(name) > 0;
+}
+
+void SettingManager::RemoveAllSettings() {
+  EnsureLoaded();
+  values_ = nlohmann::json::object();
+}
+
+int SettingManager::Count() {
+  EnsureLoaded();
+  return static_cast<int>(values_.size());
+}
+
+std::vector<std::string> SettingManager::GetAllSettingNames() {
+  EnsureLoaded();
+  std::vector<std::string> names;
+  for (auto it = values_.begin(); it != values_.end(); ++it) names.push_back(it.key());
+  return names;
+}
+
+bool SettingManager::GetBool(const std::string& name, bool defaultValue) {
+  const nlohmann::json* v = Find(name);
+  if (!v) return defaultValue;
+  if (v->is_boolean()) return v->get<bool>();
+  Log::Warning("Setting '{0}' is not a bool.", name);
+  return defaultValue;
+}
+
+int SettingManager::GetInt(const std::string& name, int defaultValue) {
+  const nlohmann::json* v = Find(name);
+  if (!v) return defaultValue;
+  if (v->is_number_integer()) {
+    auto i = v->get<int64_t>();
+    if (i >= INT32_MIN && i <= INT32_MAX) return static_cast<int>(i);
+  }
+  Log::Warning("Setting '{0}' is not an int.", name);
+  return defaultValue;
+}
+
+float SettingManager::GetFloat(const std::string& name, float defaultValue) {
+  const nlohmann::json* v = Find(name);
+  if (!v) return defaultValue;
+  if (v->is_number()) return v->get<float>();
+  Log::Warning("Setting '{0}' is not a float.", name);
+  return defaultValue;
+}
+
+std::string SettingManager::GetString(const std::string& name, const std::string& defaultValue) {
+  const nlohmann::json* v = Find(name);
+  if (!v) return defaultValue;
+  if (v->is_string()) return v->get<std::string>();
+  Log::Warning("Setting '{0}' is not a string.", name);
+  return defaultValue;
+}
+
+void SettingManager::SetBool(const std::string& name, bool value) {
+  EnsureLoaded();
+  values_[name] = value;
+}
+
+void SettingManager::SetInt(const std::string& name, int value) {
+  EnsureLoaded();
+  values_[name] = value;
+}
+
+void SettingManager::SetFloat(const std::string& name, float value) {
+  EnsureLoaded();
+  if (!std::isfinite(value)) {
+    Log::Warning("Setting '{0}' refuses a value that is not a finite number.", name);
+    return;
+  }
+  values_[name] = value;
+}
+
+void SettingManager::SetString(const std::string& name, const std::string& value) {
+  EnsureLoaded();
+  values_[name] = value;
+}
+
+}  // namespace fw
