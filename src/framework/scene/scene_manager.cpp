@@ -1,0 +1,158 @@
+#include "framework/scene/scene_manager.h"
+
+#include <algorithm>
+#include <set>
+
+#include "engine/templates/template_instantiator.h"
+#include "framework/core/framework_exception.h"
+#include "framework/event/event_pool.h"
+#include "framework/event/framework_events.h"
+#include "framework/resource/resource_asset_provider.h"
+#include "framework/resource/resource_manager.h"
+
+namespace fw {
+namespace {
+
+// The nested templates a scene names, in document order, each once.
+void CollectTemplates(const nlohmann::json& node, std::vector<std::string>& out, std::set<std::string>& seen) {
+  if (node.is_object()) {
+    if (auto it = node.find("template"); it != node.end() && it->is_string()) {
+      std::string path = it->get<std::string>();
+      if (seen.insert(path).second) out.push_back(path);
+    }
+    for (const auto& [key, value] : node.items()) CollectTemplates(value, out, seen);
+  } else if (node.is_array()) {
+    for (const auto& value : node) CollectTemplates(value, out, seen);
+  }
+}
+
+void Fire(void* sender, GameEventArgs* e) { ModuleRegistry::Get<EventPool>().Fire(sender, e); }
+
+}  // namespace
+
+bool SceneManager::SceneIsLoaded(const std::string& name) const { return loaded_.count(name) > 0; }
+bool SceneManager::SceneIsLoading(const std::string& name) const { return loading_.count(name) > 0; }
+bool SceneManager::SceneIsUnloading(const std::string& name) const {
+  return std::any_of(unloading_.begin(), unloading_.end(), [&](const auto& u) { return u.first == name; });
+}
+
+std::vector<std::string> SceneManager::GetLoadedSceneAssetNames() const {
+  std::vector<std::pair<uint64_t, std::string>> ordered;
+  for (const auto& [name, l] : loaded_) ordered.push_back({l.order, name});
+  std::sort(ordered.begin(), ordered.end());
+  std::vector<std::string> out;
+  for (auto& [order, name] : ordered) out.push_back(name);
+  return out;
+}
+
+std::vector<std::string> SceneManager::GetLoadingSceneAssetNames() const {
+  std::vector<std::string> out;
+  for (const auto& [name, order] : loading_) out.push_back(name);
+  return out;
+}
+
+std::vector<std::string> SceneManager::GetUnloadingSceneAssetNames() const {
+  std::vector<std::string> out;
+  for (const auto& [name, userData] : unloading_) out.push_back(name);
+  return out;
+}
+
+bool SceneManager::HasScene(const std::string& name) const { return ModuleRegistry::Get<ResourceManager>().HasAsset(name); }
+
+eng::Scene* SceneManager::GetScene(const std::string& name) const {
+  auto it = loaded_.find(name);
+  return it == loaded_.end() ? nullptr : it->second.scene;
+}
+
+void SceneManager::LoadScene(const std::string& sceneAssetName, int priority, void* userData) {
+  if (sceneAssetName.empty()) throw FrameworkException("Scene asset name is invalid.");
+  if (SceneIsUnloading(sceneAssetName)) throw FrameworkException("Scene asset '{0}' is being unloaded.", sceneAssetName);
+  if (SceneIsLoading(sceneAssetName)) throw FrameworkException("Scene asset '{0}' is being loaded.", sceneAssetName);
+  if (SceneIsLoaded(sceneAssetName)) throw FrameworkException("Scene asset '{0}' is already loaded.", sceneAssetName);
+  loading_[sceneAssetName] = order_++;
+  LoadAssetCallbacks callbacks;
+  callbacks.success = [this](const std::string& name, const AssetPtr& asset, float duration, void* u) {
+    OnLoaded(name, asset, duration, u);
+  };
+  callbacks.failure = [this](const std::string& name, LoadResourceStatus, const std::string& error, void* u) {
+    OnFailed(name, error, u);
+  };
+  callbacks.update = [this](const std::string& name, float progress, void* u) {
+    Fire(this, LoadSceneUpdateEventArgs::Create(name, progress, u));
+  };
+  ModuleRegistry::Get<ResourceManager>().LoadAsset(sceneAssetName, priority, callbacks, userData, AssetKind::Json);
+}
+
+void SceneManager::OnFailed(const std::string& name, const std::string& error, void* userData) {
+  if (!loading_.erase(name)) return;  // shut down meanwhile
+  std::string message = Log::Format("Load scene failure, scene asset name '{0}', error message '{1}'.", name, error);
+  Fire(this, LoadSceneFailureEventArgs::Create(name, message, userData));
+}
+
+void SceneManager::OnLoaded(const std::string& name, const AssetPtr& asset, float duration, void* userData) {
+  auto loading = loading_.find(name);
+  if (loading == loading_.end()) return;
+  uint64_t order = loading->second;
+  loading_.erase(loading);
+  auto& resources = ModuleRegistry::Get<ResourceManager>();
+  if (!world_) {
+    resources.UnloadAsset(asset);
+    return Fire(this, LoadSceneFailureEventArgs::Create(name, "The scene manager has no world.", userData));
+  }
+  const nlohmann::json& document = asset->As<JsonAsset>()->json();
+  std::vector<std::string> dependencies;
+  std::set<std::string> seen;
+  CollectTemplates(document, dependencies, seen);
+  for (size_t i = 0; i < dependencies.size(); ++i)
+    Fire(this, LoadSceneDependencyAssetEventArgs::Create(name, dependencies[i], int(i + 1), int(dependencies.size()),
+                                                         userData));
+  eng::Scene& scene = world_->CreateScene(name);
+  eng::TemplateInstantiator instantiator(*world_, DefaultAssetProvider());
+  eng::SceneLoadResult result = instantiator.LoadSceneDocument(document, name, scene);
+  if (!result) {
+    world_->UnloadScene(scene);
+    resources.UnloadAsset(asset);
+    return OnFailedBuilt(name, result.ErrorText(), userData);
+  }
+  loaded_[name] = Loaded{&scene, asset, order};
+  Fire(this, LoadSceneSuccessEventArgs::Create(name, duration, userData));
+}
+
+void SceneManager::OnFailedBuilt(const std::string& name, const std::string& error, void* userData) {
+  std::string message = Log::Format("Load scene failure, scene asset name '{0}', error message '{1}'.", name, error);
+  Fire(this, LoadSceneFailureEventArgs::Create(name, message, userData));
+}
+
+void SceneManager::UnloadScene(const std::string& sceneAssetName, void* userData) {
+  if (sceneAssetName.empty()) throw FrameworkException("Scene asset name is invalid.");
+  if (SceneIsUnloading(sceneAssetName)) throw FrameworkException("Scene asset '{0}' is being unloaded.", sceneAssetName);
+  if (SceneIsLoading(sceneAssetName)) throw FrameworkException("Scene asset '{0}' is being loaded.", sceneAssetName);
+  if (!SceneIsLoaded(sceneAssetName)) throw FrameworkException("Scene asset '{0}' is not loaded yet.", sceneAssetName);
+  unloading_.push_back({sceneAssetName, userData});
+}
+
+void SceneManager::Update(float, float) {
+  std::vector<std::pair<std::string, void*>> unloading;
+  unloading.swap(unloading_);
+  for (auto& [name, userData] : unloading) {
+    auto it = loaded_.find(name);
+    if (it == loaded_.end()) {
+      Fire(this, UnloadSceneFailureEventArgs::Create(name, userData));
+      continue;
+    }
+    Loaded l = it->second;
+    loaded_.erase(it);
+    if (world_) world_->UnloadScene(*l.scene);
+    ModuleRegistry::Get<ResourceManager>().UnloadAsset(l.asset);
+    Fire(this, UnloadSceneSuccessEventArgs::Create(name, userData));
+  }
+}
+
+void SceneManager::Shutdown() {
+  loaded_.clear();
+  loading_.clear();
+  unloading_.clear();
+  world_ = nullptr;
+}
+
+}  // namespace fw
