@@ -1,23 +1,69 @@
-// template_check CONTENT_DIR: builds every template and scene under CONTENT_DIR/templates and
-// CONTENT_DIR/scenes in a scratch world and prints each error; exits 1 when there is any.
+// template_check CONTENT_DIR: reads every skeleton under CONTENT_DIR/skeletons and builds every
+// template and scene under CONTENT_DIR/templates and CONTENT_DIR/scenes in a scratch world;
+// prints each error and exits 1 when there is any.
 // Component modules add their Register...Components() call below so their types are known.
 #include <cstdio>
 #include <string>
+#include <system_error>
 #include <vector>
 
+#include "engine/skeleton/skeleton_components.h"
 #include "engine/templates/core_components.h"
 #include "engine/templates/template_validator.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A sprite "Atlas/name" is art when content/art/Atlas/name.svg or .png exists (or the atlas is a
+// JSON description, which the render module checks itself).
+bool SpriteExists(const fs::path& art, const std::string& spriteName) {
+  auto slash = spriteName.find('/');
+  if (slash == std::string::npos) return false;
+  std::string atlas = spriteName.substr(0, slash), sprite = spriteName.substr(slash + 1);
+  std::error_code ec;
+  if (fs::exists(art / (atlas + ".json"), ec)) return true;
+  return fs::exists(art / atlas / (sprite + ".svg"), ec) || fs::exists(art / atlas / (sprite + ".png"), ec);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   if (argc != 2) {
     std::fprintf(stderr, "usage: template_check CONTENT_DIR\n");
     return 2;
   }
-  const std::filesystem::path content = argv[1];
+  const fs::path content = argv[1];
   eng::RegisterCoreComponents();
+  eng::RegisterSkeletonComponents();
 
-  eng::MemoryAssetProvider assets;
   std::vector<std::string> errors;
+  eng::MemoryAssetProvider assets;
+
+  // Skeletons by name: content/skeletons/<name>.json.
+  size_t skeletons = 0;
+  std::error_code ec;
+  const fs::path skeletonDir = content / "skeletons";
+  const fs::path art = content / "art";
+  if (fs::is_directory(skeletonDir, ec)) {
+    for (auto& e : fs::recursive_directory_iterator(skeletonDir, ec)) {
+      if (!e.is_regular_file() || e.path().extension() != ".json") continue;
+      std::string name = fs::relative(e.path(), skeletonDir).replace_extension().generic_string();
+      std::string error;
+      auto data = eng::LoadSkeletonFile(e.path(), name, error);
+      ++skeletons;
+      if (!data) {
+        errors.push_back(error);
+        continue;
+      }
+      if (fs::is_directory(art, ec))
+        for (auto& sprite : data->SpriteNames())
+          if (!SpriteExists(art, sprite))
+            errors.push_back("Skeleton '" + name + "': no art for sprite '" + sprite + "'");
+      assets.Add<eng::SkeletonData>(name, data);
+    }
+  }
+
   auto files = eng::ListContentTemplates(content);
   std::vector<std::string> loaded;
   for (auto& f : files) {
@@ -34,6 +80,7 @@ int main(int argc, char** argv) {
     for (auto& e : eng::ValidateTemplateDocument(*assets.FindTemplate(path), path, assets)) errors.push_back(e);
 
   for (auto& e : errors) std::fprintf(stderr, "%s\n", e.c_str());
-  std::printf("template_check: %zu file(s), %zu error(s)\n", files.size(), errors.size());
+  std::printf("template_check: %zu skeleton(s), %zu template(s), %zu error(s)\n", skeletons, files.size(),
+              errors.size());
   return errors.empty() ? 0 : 1;
 }
