@@ -1,6 +1,6 @@
 // tablec OUT_DIR TABLE_FILE...: compiles each text table (content/tables/<Name>.txt or .tsv)
 // into OUT_DIR/<Name>.bytes. Prints every error with its file and line; exits 1 on any error,
-// and then writes no file for that table.
+// and then writes no file for that table. Uses the framework's own table reader.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -49,6 +49,7 @@ int main(int argc, char** argv) {
   std::error_code ec;
   fs::create_directories(outDir, ec);
   int failures = 0;
+  int compiled = 0;
   for (int i = 2; i < argc; ++i) {
     const fs::path source = argv[i];
     std::string text;
@@ -70,7 +71,8 @@ int main(int argc, char** argv) {
       ++failures;
       continue;
     }
-    std::printf("tablec: %s, %d row(s) -> %s\n", name.c_str(), result.rowCount, target.c_str());
+    ++compiled;
   }
+  std::printf("tablec: %d table(s) compiled into %s, %d failed\n", compiled, outDir.c_str(), failures);
   return failures == 0 ? 0 : 1;
 }

@@ -11,7 +11,7 @@ namespace Ombrel::Tablec {
 
 struct CompileResult {
   std::vector<uint8_t> bytes;       // the table file, framed rows
-  std::vector<std::string> errors;  // "<source>:<line>: message"; empty on success
+  std::vector<std::string> errors;  // "<source>: Line <n> ..." from the reader; empty on success
   int rowCount = 0;
   bool ok() const { return errors.empty(); }
 };

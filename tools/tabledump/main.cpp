@@ -3,15 +3,16 @@
 // a table name ("Buff", read from DATA_TABLES_DIR/Buff.bytes; the directory defaults to this
 // build's Assets/GameMain/DataTables) or a path to a .bytes file.
 #include <cstdio>
-#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
 
+#include "data/tables/data_table_extension.h"
 #include "data/tables/row_classes.h"
-#include "data/tables/table_file.h"
+#include "data/tables/table_row.h"
+#include "framework/datatable/data_table_manager.h"
 
 namespace fs = std::filesystem;
 
@@ -50,19 +51,19 @@ int main(int argc, char** argv) {
     return 1;
   }
   std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  try {
-    auto header = rowClass->create()->TextHeader();
-    header[0] = "#";  // the header is a comment line, so the output reads back as a table
-    PrintCells(header);
-    Ombrel::TableFile::ForEachBinaryRow(bytes.data(), bytes.size(), [&](size_t start, size_t length) {
-      auto row = rowClass->create();
-      row->ParseDataRow(bytes.data(), start, length, nullptr);
-      PrintCells(row->ToTextCells());
-    });
-  } catch (const std::exception& e) {
-    std::fflush(stdout);
-    std::fprintf(stderr, "tabledump: %s: %s\n", file.c_str(), e.what());
+  Ombrel::RegisterDataRowClasses();
+  fw::DataTableManager manager;
+  fw::DataTableBase* table =
+      manager.CreateDataTable(std::string(Ombrel::DataTableExtension::DataRowClassPrefixName) + name, "");
+  std::string error;
+  if (!table->ParseData(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), true, nullptr,
+                        &error)) {
+    std::fprintf(stderr, "tabledump: %s: %s\n", file.c_str(), error.c_str());
     return 1;
   }
+  auto header = rowClass->create()->TextHeader();
+  header[0] = "#";  // the header is a comment line, so the output reads back as a table
+  PrintCells(header);
+  for (const auto& row : table->Rows()) PrintCells(static_cast<const Ombrel::TableRow&>(*row).ToTextCells());
   return 0;
 }

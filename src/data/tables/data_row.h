@@ -76,7 +76,7 @@ inline std::string Format(const IntArray& v) { return TextCells::FormatIntArray(
 template <class Derived>
 class DataRow : public TableRow {
  public:
-  int32_t Id() const override { return m_Id; }
+  int Id() const override { return m_Id; }
 
   bool ParseDataRow(std::string_view dataRowString, void* /*userData*/) override {
     auto cells = TextCells::SplitRow(dataRowString);

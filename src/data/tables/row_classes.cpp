@@ -1,5 +1,10 @@
 #include "data/tables/row_classes.h"
 
+#include <string>
+
+#include "data/tables/data_table_extension.h"
+#include "framework/core/class_registry.h"
+
 #include "data/tables/dr_assets_path.h"
 #include "data/tables/dr_entity.h"
 #include "data/tables/dr_entity_group.h"
@@ -40,7 +45,8 @@ namespace {
 
 template <class Row>
 RowClassInfo Entry() {
-  return {Row::kTableName, [] { return std::unique_ptr<TableRow>(std::make_unique<Row>()); }};
+  return {Row::kTableName, [] { return std::unique_ptr<TableRow>(std::make_unique<Row>()); },
+          [] { fw::ClassRegistry::Register<Row>(std::string(DataTableExtension::DataRowClassPrefixName) + std::string(Row::kTableName)); }};
 }
 
 }  // namespace
@@ -89,6 +95,10 @@ const RowClassInfo* FindRowClass(std::string_view tableName) {
     if (info.tableName == tableName) return &info;
   }
   return nullptr;
+}
+
+void RegisterDataRowClasses() {
+  for (const auto& info : AllRowClasses()) info.registerClass();
 }
 
 }  // namespace Ombrel

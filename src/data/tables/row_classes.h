@@ -11,10 +11,14 @@ namespace Ombrel {
 struct RowClassInfo {
   std::string_view tableName;  // "Buff"; the class's full name is "Ombrel.DR" + tableName
   std::unique_ptr<TableRow> (*create)();
+  void (*registerClass)();     // registers the class under its full name
 };
 
 const std::vector<RowClassInfo>& AllRowClasses();
 // The row class of a table, or nullptr.
 const RowClassInfo* FindRowClass(std::string_view tableName);
+// Registers every row class with the class registry as "Ombrel.DR<Table>"; call once at start-up
+// (again is harmless).
+void RegisterDataRowClasses();
 
 }  // namespace Ombrel

@@ -7,18 +7,13 @@
 #include <vector>
 
 #include "data/tables/binary_row_writer.h"
+#include "framework/datatable/data_row_base.h"
 
 namespace Ombrel {
 
-class TableRow {
+// The framework's row contract (Id and the two parsers) plus the game's tools interface.
+class TableRow : public fw::DataRowBase {
  public:
-  virtual ~TableRow() = default;
-  virtual int32_t Id() const = 0;
-  // Text encoding: one line; cell 0 is never read.
-  virtual bool ParseDataRow(std::string_view dataRowString, void* userData) = 0;
-  // Binary encoding: `length` bytes of `dataRowBytes` from `startIndex`.
-  virtual bool ParseDataRow(const uint8_t* dataRowBytes, size_t startIndex, size_t length, void* userData) = 0;
-
   virtual std::string_view TableName() const = 0;
   // Writes Id and every column in the binary row encoding (without the length prefix).
   virtual void WriteDataRow(BinaryRowWriter& writer) const = 0;

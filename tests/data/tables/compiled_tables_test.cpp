@@ -33,7 +33,7 @@
 #include "data/tables/dr_unit.h"
 #include "data/tables/dr_waves.h"
 #include "data/tables/row_classes.h"
-#include "data/tables/table_file.h"
+#include "framework/datatable/data_table_manager.h"
 #include "data/tables/text_cells.h"
 
 namespace Ombrel {
@@ -65,30 +65,35 @@ class CompiledTables : public ::testing::Test {
   static void SetUpTestSuite() {
     const char* assets = std::getenv("OMBREL_ASSETS");
     ASSERT_NE(assets, nullptr) << "OMBREL_ASSETS is not set";
-    tables_ = new std::map<std::string, std::vector<std::unique_ptr<TableRow>>>();
+    RegisterDataRowClasses();
+    manager_ = new fw::DataTableManager();
+    tables_ = new std::map<std::string, fw::DataTableBase*>();
     for (const char* name : kGameTables) {
       fs::path file = fs::path(assets) / "GameMain" / "DataTables" / (std::string(name) + ".bytes");
       std::ifstream in(file, std::ios::binary);
       ASSERT_TRUE(in) << file << " is missing: build the assets first";
       std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-      const auto* rowClass = FindRowClass(name);
-      ASSERT_NE(rowClass, nullptr) << name;
-      auto& rows = (*tables_)[name];
-      TableFile::ForEachBinaryRow(bytes.data(), bytes.size(), [&](size_t start, size_t length) {
-        rows.push_back(rowClass->create());
-        rows.back()->ParseDataRow(bytes.data(), start, length, nullptr);
-      });
+      fw::DataTableBase* table = manager_->CreateDataTable("Ombrel.DR" + std::string(name), "");
+      ASSERT_NE(table, nullptr) << name;
+      std::string error;
+      ASSERT_TRUE(table->ParseData(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), true,
+                                   nullptr, &error))
+          << name << ": " << error;
+      tables_->emplace(name, table);
     }
   }
   static void TearDownTestSuite() {
     delete tables_;
     tables_ = nullptr;
+    delete manager_;
+    manager_ = nullptr;
   }
 
   template <class Row>
   static std::vector<const Row*> Rows() {
     std::vector<const Row*> out;
-    for (const auto& r : tables_->at(std::string(Row::kTableName))) out.push_back(dynamic_cast<const Row*>(r.get()));
+    for (const auto& r : tables_->at(std::string(Row::kTableName))->Rows())
+      out.push_back(dynamic_cast<const Row*>(r.get()));
     return out;
   }
   template <class Row>
@@ -98,27 +103,28 @@ class CompiledTables : public ::testing::Test {
     return nullptr;
   }
   static bool Has(const std::string& table, int id) {
-    for (const auto& r : tables_->at(table))
-      if (r->Id() == id) return true;
-    return false;
+    return tables_->at(table)->HasDataRow(id);
   }
   // Records a failure naming the row and column when `id` is not a row of `target`.
-  void Ref(const TableRow& row, const std::string& column, int id, const std::string& target) {
+  void Ref(const fw::DataRowBase& base, const std::string& column, int id, const std::string& target) {
+    const auto& row = static_cast<const TableRow&>(base);
     if (!Has(target, id)) {
       ADD_FAILURE() << row.TableName() << " row " << row.Id() << ": " << column << " " << id << " names no "
                     << target << " row";
     }
   }
 
-  static std::map<std::string, std::vector<std::unique_ptr<TableRow>>>* tables_;
+  static fw::DataTableManager* manager_;
+  static std::map<std::string, fw::DataTableBase*>* tables_;
 };
-std::map<std::string, std::vector<std::unique_ptr<TableRow>>>* CompiledTables::tables_ = nullptr;
+fw::DataTableManager* CompiledTables::manager_ = nullptr;
+std::map<std::string, fw::DataTableBase*>* CompiledTables::tables_ = nullptr;
 
 TEST_F(CompiledTables, EveryTableHasRowsWithUniqueIds) {
-  for (const auto& [name, rows] : *tables_) {
-    EXPECT_FALSE(rows.empty()) << name;
+  for (const auto& [name, table] : *tables_) {
+    EXPECT_GT(table->Count(), 0) << name;
     std::set<int> seen;
-    for (const auto& r : rows) EXPECT_TRUE(seen.insert(r->Id()).second) << name << " row " << r->Id() << " repeats its id";
+    for (const auto& r : table->Rows()) EXPECT_TRUE(seen.insert(r->Id()).second) << name << " row " << r->Id() << " repeats its id";
   }
 }
 

@@ -10,7 +10,8 @@
 #include "data/tables/binary_row_writer.h"
 #include "data/tables/dr_hero_level.h"
 #include "data/tables/table_error.h"
-#include "data/tables/table_file.h"
+#include "data/tables/row_classes.h"
+#include "framework/datatable/data_table_manager.h"
 
 namespace Ombrel {
 namespace {
@@ -122,15 +123,30 @@ TEST(BinaryCellTest, UnusedCompositeReaders) {
   EXPECT_EQ(r.Remaining(), 0u);
 }
 
+// Reads a whole HeroLevel file through the framework's table reader.
+struct HeroLevelFile {
+  HeroLevelFile() {
+    RegisterDataRowClasses();
+    table = manager.CreateDataTable("Ombrel.DRHeroLevel", "");
+  }
+  bool Parse(const Bytes& file, bool binary = true) {
+    return table->ParseData(std::string_view(reinterpret_cast<const char*>(file.data()), file.size()), binary,
+                            nullptr, &error);
+  }
+  bool ParseText(std::string_view text) { return table->ParseData(text, false, nullptr, &error); }
+  const DRHeroLevel& Row(int i) const { return static_cast<const DRHeroLevel&>(*table->Rows()[i]); }
+  fw::DataTableManager manager;
+  fw::DataTableBase* table = nullptr;
+  std::string error;
+};
+
 TEST(HeroLevelRowTest, WorkedExampleInBothEncodings) {
   Bytes file = {0x03, 0x03, 0x96, 0x01};
-  std::vector<std::pair<size_t, size_t>> rows;
-  TableFile::ForEachBinaryRow(file.data(), file.size(), [&](size_t s, size_t l) { rows.emplace_back(s, l); });
-  ASSERT_EQ(rows.size(), 1u);
-  DRHeroLevel binary;
-  ASSERT_TRUE(binary.ParseDataRow(file.data(), rows[0].first, rows[0].second, nullptr));
-  EXPECT_EQ(binary.Id(), 3);
-  EXPECT_EQ(binary.Exp(), 150);
+  HeroLevelFile binary;
+  ASSERT_TRUE(binary.Parse(file)) << binary.error;
+  ASSERT_EQ(binary.table->Count(), 1);
+  EXPECT_EQ(binary.Row(0).Id(), 3);
+  EXPECT_EQ(binary.Row(0).Exp(), 150);
 
   DRHeroLevel text;
   ASSERT_TRUE(text.ParseDataRow("\t3\t150", nullptr));
@@ -148,42 +164,45 @@ TEST(HeroLevelRowTest, ReadingPastTheStatedLengthFails) {
   Bytes row = {0x03, 0x96, 0x01};
   DRHeroLevel r;
   EXPECT_THROW(r.ParseDataRow(row.data(), 0, 2, nullptr), DataTableError);
+  HeroLevelFile file;
+  EXPECT_FALSE(file.Parse({0x02, 0x03, 0x96, 0x01}));  // the row states 2 bytes; Exp needs a third
 }
 
 TEST(TableFileTest, SurplusRowBytesAreSkippedAndTheNextRowFollowsTheStatedLength) {
   // First row states 5 bytes but its fields take 3; the second row starts after all 5.
-  Bytes file = {0x05, 0x03, 0x96, 0x01, 0xEE, 0xEE, 0x02, 0x04, 0x07};
-  std::vector<DRHeroLevel> rows;
-  TableFile::ForEachBinaryRow(file.data(), file.size(), [&](size_t s, size_t l) {
-    rows.emplace_back();
-    rows.back().ParseDataRow(file.data(), s, l, nullptr);
-  });
-  ASSERT_EQ(rows.size(), 2u);
-  EXPECT_EQ(rows[0].Exp(), 150);
-  EXPECT_EQ(rows[1].Id(), 4);
-  EXPECT_EQ(rows[1].Exp(), 7);
+  HeroLevelFile file;
+  ASSERT_TRUE(file.Parse({0x05, 0x03, 0x96, 0x01, 0xEE, 0xEE, 0x02, 0x04, 0x07})) << file.error;
+  ASSERT_EQ(file.table->Count(), 2);
+  EXPECT_EQ(file.Row(0).Exp(), 150);
+  EXPECT_EQ(file.Row(1).Id(), 4);
+  EXPECT_EQ(file.Row(1).Exp(), 7);
 }
 
-TEST(TableFileTest, FramingFaults) {
+TEST(TableFileTest, FramingFaultsFailTheTable) {
   const Bytes cases[] = {
       {0x09, 0x03, 0x96, 0x01},                    // row longer than the file
       {0xFF, 0xFF, 0xFF, 0xFF, 0x0F, 0x00},        // negative row length
       {0xFF, 0xFF, 0xFF, 0xFF, 0x07},              // huge row length
-      {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x01, 0x00},  // sixth varint byte
+      {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x01, 0x00},  // sixth varint byte in the length
+      {0x06, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x01},  // sixth varint byte in the Id
+      {0x02, 0x01, 0x02, 0x02, 0x01, 0x03},        // a repeated id
   };
-  for (const auto& file : cases) {
-    EXPECT_THROW(TableFile::ForEachBinaryRow(file.data(), file.size(), [](size_t, size_t) {}), DataTableError);
+  for (const auto& bytes : cases) {
+    HeroLevelFile file;
+    EXPECT_FALSE(file.Parse(bytes));
+    EXPECT_FALSE(file.error.empty());
   }
 }
 
 TEST(TableFileTest, TextRowsSkipBlankAndCommentLines) {
-  std::vector<int> lines;
-  auto rows = TableFile::SplitTextRows("#\tId\tExp\r\n\t1\t10\n\n#\tnote\r\t2\t20\r\n \t3\t30", &lines);
-  ASSERT_EQ(rows.size(), 3u);
-  EXPECT_EQ(rows[0], "\t1\t10");
-  EXPECT_EQ(rows[1], "\t2\t20");
-  EXPECT_EQ(rows[2], " \t3\t30");  // a line beginning with a space is a row
-  EXPECT_EQ(lines, (std::vector<int>{2, 5, 6}));
+  HeroLevelFile file;
+  ASSERT_TRUE(file.ParseText("#\tId\tExp\r\n\t1\t10\n\n#\tnote\r\t2\t20\r\n \t3\t30")) << file.error;
+  ASSERT_EQ(file.table->Count(), 3);
+  EXPECT_EQ(file.Row(1).Exp(), 20);
+  EXPECT_EQ(file.Row(2).Id(), 3);  // a line beginning with a space is a row (cell 0 is " ")
+  HeroLevelFile bad;
+  EXPECT_FALSE(bad.ParseText("\t1\t10\n\t2\tTwenty"));
+  EXPECT_NE(bad.error.find("Line 2"), std::string::npos) << bad.error;
 }
 
 }  // namespace
