@@ -1,6 +1,11 @@
 // template_check CONTENT_DIR: reads every skeleton under CONTENT_DIR/skeletons and builds every
 // template and scene under CONTENT_DIR/templates and CONTENT_DIR/scenes in a scratch world;
 // prints each error and exits 1 when there is any.
+// template_check --layout CONTENT_DIR GAMEMAIN_DIR: copies them where the game loads them:
+//   templates/<rel>        -> GAMEMAIN_DIR/<rel>
+//   scenes/<rel>           -> GAMEMAIN_DIR/Scenes/<rel>
+//   skeletons/<name>.json  -> GAMEMAIN_DIR/Res/Skeleton/<name>.asset
+// (checking is the test's job, so a template being written never stops the build).
 // Component modules add their Register...Components() call below so their types are known.
 #include <cstdio>
 #include <string>
@@ -26,11 +31,37 @@ bool SpriteExists(const fs::path& art, const std::string& spriteName) {
   return fs::exists(art / atlas / (sprite + ".svg"), ec) || fs::exists(art / atlas / (sprite + ".png"), ec);
 }
 
+// Copies every .json file under from to the same place under to, with the extension given.
+bool CopyTree(const fs::path& from, const fs::path& to, const std::string& extension) {
+  std::error_code ec;
+  if (!fs::is_directory(from, ec)) return true;
+  for (auto& e : fs::recursive_directory_iterator(from, ec)) {
+    if (!e.is_regular_file() || e.path().extension() != ".json") continue;
+    fs::path target = to / fs::relative(e.path(), from);
+    target.replace_extension(extension);
+    fs::create_directories(target.parent_path(), ec);
+    if (!fs::copy_file(e.path(), target, fs::copy_options::overwrite_existing, ec)) {
+      std::fprintf(stderr, "template_check: cannot copy '%s' to '%s': %s\n", e.path().c_str(), target.c_str(),
+                   ec.message().c_str());
+      return false;
+    }
+  }
+  return !ec;
+}
+
+int Layout(const fs::path& content, const fs::path& gameMain) {
+  bool ok = CopyTree(content / "templates", gameMain, ".json") &&
+            CopyTree(content / "scenes", gameMain / "Scenes", ".json") &&
+            CopyTree(content / "skeletons", gameMain / "Res" / "Skeleton", ".asset");
+  return ok ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 4 && std::string(argv[1]) == "--layout") return Layout(argv[2], argv[3]);
   if (argc != 2) {
-    std::fprintf(stderr, "usage: template_check CONTENT_DIR\n");
+    std::fprintf(stderr, "usage: template_check CONTENT_DIR | template_check --layout CONTENT_DIR GAMEMAIN_DIR\n");
     return 2;
   }
   const fs::path content = argv[1];
