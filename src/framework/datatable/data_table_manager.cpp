@@ -10,7 +10,7 @@
 
 namespace fw {
 
-DataTableManager::DataTableManager() : alive_(std::make_shared<char>(0)) {}
+DataTableManager::DataTableManager() = default;
 DataTableManager::~DataTableManager() { Shutdown(); }
 
 DataTableBase* DataTableManager::Find(std::type_index rowType, const std::string& name) const {
@@ -40,8 +40,7 @@ DataTableBase* DataTableManager::CreateDataTable(const std::string& rowClassFull
 bool DataTableManager::DestroyDataTable(DataTableBase* table) {
   auto it = std::find_if(tables_.begin(), tables_.end(), [&](auto& t) { return t.get() == table; });
   if (it == tables_.end()) return false;
-  requests_.erase(std::remove_if(requests_.begin(), requests_.end(), [&](auto& r) { return r->table == table; }),
-                  requests_.end());
+  reads_.Drop(table);
   tables_.erase(it);
   return true;
 }
@@ -53,74 +52,30 @@ std::vector<DataTableBase*> DataTableManager::GetAllDataTables() const {
 }
 
 void DataTableManager::Enqueue(DataTableBase* table, const std::string& assetName, int priority, void* userData) {
-  auto r = std::make_unique<Request>();
-  r->serial = ++nextSerial_;
-  r->table = table;
-  r->assetName = assetName;
-  r->priority = priority;
-  r->userData = userData;
-  // Higher priorities first; equal priorities in request order.
-  auto at = std::find_if(requests_.begin(), requests_.end(), [&](auto& q) { return !q->started && q->priority < priority; });
-  requests_.insert(at, std::move(r));
+  reads_.Enqueue(assetName, priority, table,
+                 [this, table, assetName, userData](bool ok, const std::string& bytes, const std::string& error, float duration) {
+                   auto& events = ModuleRegistry::Get<EventPool>();
+                   if (!ok) {
+                     events.Fire(this, LoadDataTableFailureEventArgs::Create(assetName, error, userData));
+                     return;
+                   }
+                   const std::string suffix = ".bytes";
+                   bool binary = assetName.size() >= suffix.size() &&
+                                 assetName.compare(assetName.size() - suffix.size(), suffix.size(), suffix) == 0;
+                   std::string parseError;
+                   if (!table->ParseData(bytes, binary, userData, &parseError)) {
+                     events.Fire(this, LoadDataTableFailureEventArgs::Create(
+                                           assetName, "Data table '" + assetName + "' parse failure: " + parseError, userData));
+                     return;
+                   }
+                   events.Fire(this, LoadDataTableSuccessEventArgs::Create(assetName, duration, userData));
+                 });
 }
 
-void DataTableManager::Update(float, float realElapseSeconds) {
-  now_ += realElapseSeconds;
-  ++updates_;
-  // Start the reads requested before this update; results that are in are parsed and reported.
-  for (size_t i = 0; i < requests_.size(); ++i) {
-    Request* r = requests_[i].get();
-    if (r->started) continue;
-    r->started = true;
-    r->startedAt = now_;
-    r->startedAtUpdate = updates_;
-    std::weak_ptr<char> alive = alive_;
-    int serial = r->serial;
-    AssetSource::Read(r->assetName, r->priority, [this, alive, serial](bool ok, std::string bytes, std::string error) {
-      if (alive.expired()) return;
-      for (auto& q : requests_)
-        if (q->serial == serial) {
-          q->done = true;
-          q->ok = ok;
-          q->bytes = std::move(bytes);
-          q->error = std::move(error);
-        }
-    });
-  }
-  std::vector<std::unique_ptr<Request>> finished;
-  for (auto it = requests_.begin(); it != requests_.end();) {
-    // Never in the frame of the request: results wait for the update after the one that started them.
-    if ((*it)->done && (*it)->startedAtUpdate < updates_) {
-      finished.push_back(std::move(*it));
-      it = requests_.erase(it);
-    } else {
-      ++it;
-    }
-  }
-  for (auto& r : finished) Finish(*r);
-}
-
-void DataTableManager::Finish(Request& r) {
-  auto& events = ModuleRegistry::Get<EventPool>();
-  if (!r.ok) {
-    events.Fire(this, LoadDataTableFailureEventArgs::Create(r.assetName, r.error, r.userData));
-    return;
-  }
-  const std::string suffix = ".bytes";
-  bool binary = r.assetName.size() >= suffix.size() &&
-                r.assetName.compare(r.assetName.size() - suffix.size(), suffix.size(), suffix) == 0;
-  std::string error;
-  if (!r.table->ParseData(r.bytes, binary, r.userData, &error)) {
-    events.Fire(this, LoadDataTableFailureEventArgs::Create(
-                          r.assetName, "Data table '" + r.assetName + "' parse failure: " + error, r.userData));
-    return;
-  }
-  events.Fire(this, LoadDataTableSuccessEventArgs::Create(r.assetName, static_cast<float>(now_ - r.startedAt), r.userData));
-}
+void DataTableManager::Update(float, float realElapseSeconds) { reads_.Update(realElapseSeconds); }
 
 void DataTableManager::Shutdown() {
-  alive_ = std::make_shared<char>(0);
-  requests_.clear();
+  reads_.Clear();
   tables_.clear();
 }
 

@@ -12,6 +12,7 @@
 #include "framework/core/framework_component.h"
 #include "framework/core/framework_module.h"
 #include "framework/datatable/data_table.h"
+#include "framework/file/asset_read_queue.h"
 
 namespace fw {
 
@@ -44,36 +45,17 @@ class DataTableManager : public FrameworkModule {
   bool DestroyDataTable(DataTableBase* table);
   int Count() const { return static_cast<int>(tables_.size()); }
   std::vector<DataTableBase*> GetAllDataTables() const;
-  int PendingReadCount() const { return static_cast<int>(requests_.size()); }
+  int PendingReadCount() const { return reads_.Count(); }
 
  private:
   friend class DataTableBase;
-  struct Request {
-    int serial;
-    DataTableBase* table;
-    std::string assetName;
-    int priority;
-    void* userData;
-    bool started = false;
-    bool done = false;
-    bool ok = false;
-    std::string bytes;
-    std::string error;
-    double startedAt = 0;
-    uint64_t startedAtUpdate = 0;
-  };
   DataTableBase* Create(std::type_index rowType, const std::string& typeName, const std::string& name,
                         DataTableBase::RowFactory factory);
   DataTableBase* Find(std::type_index rowType, const std::string& name) const;
   void Enqueue(DataTableBase* table, const std::string& assetName, int priority, void* userData);
-  void Finish(Request& request);
 
   std::vector<std::unique_ptr<DataTableBase>> tables_;
-  std::vector<std::unique_ptr<Request>> requests_;
-  int nextSerial_ = 0;
-  uint64_t updates_ = 0;
-  double now_ = 0;
-  std::shared_ptr<char> alive_;  // late reader callbacks check it
+  AssetReadQueue reads_;
 };
 
 class DataTableComponent : public FrameworkComponent {
