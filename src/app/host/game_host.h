@@ -1,0 +1,106 @@
+#pragma once
+// Everything the game runs on, wired once: SDL, the screen, renderer, text, audio, input, links,
+// local time, asset loading, the world with its frame loop, and the render system. The window
+// and the probe both build one; the game's start-up then fills the world (StartGame).
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/audio/audio.h"
+#include "engine/core/clock.h"
+#include "engine/core/frame_loop.h"
+#include "engine/core/world.h"
+#include "engine/device/local_clock.h"
+#include "engine/device/screen.h"
+#include "engine/device/url_opener.h"
+#include "engine/input/input.h"
+#include "engine/render/asset_loader.h"
+#include "engine/render/render_system.h"
+#include "engine/render/text_renderer.h"
+
+namespace plat {
+class SdlSystem;
+class SdlRenderer;
+}  // namespace plat
+
+namespace Ombrel::App {
+
+struct HostOptions {
+  bool headless = false;
+  int screenWidth = eng::Screen::kDefaultWidth;
+  int screenHeight = eng::Screen::kDefaultHeight;
+  std::string dataDir;     // the per-user data folder (created when missing)
+  std::string assetsDir;   // the folder holding "GameMain"; empty: beside the executable
+  std::string title = "Ombrel";
+};
+
+// What higher rooms report to the probe's status file; each is optional.
+struct FormInfo {
+  int id = 0;
+  std::string name;
+};
+struct StatusProviders {
+  std::function<std::string()> procedureName;
+  std::function<std::vector<FormInfo>()> openForms;
+};
+
+class GameHost {
+ public:
+  // Throws std::runtime_error when SDL or the screen can not be made.
+  explicit GameHost(const HostOptions& options);
+  ~GameHost();
+  GameHost(const GameHost&) = delete;
+  GameHost& operator=(const GameHost&) = delete;
+
+  const HostOptions& options() const { return options_; }
+  const std::string& dataDir() const { return options_.dataDir; }
+  // "<assets>/GameMain/..." paths start here.
+  const std::string& assetsDir() const { return assetsDir_; }
+  std::string AssetPath(const std::string& underGameMain) const;
+
+  eng::World& world() { return world_; }
+  eng::Screen& screen() { return screen_; }
+  eng::Input& input() { return input_; }
+  eng::Renderer& renderer();
+  eng::TextRenderer& text() { return *text_; }
+  eng::Audio& audio() { return *audio_; }
+  eng::AssetLoader& assets() { return *assetLoader_; }
+  eng::UrlOpener& urlOpener() { return *urlOpener_; }
+  eng::LocalClock& localClock() { return localClock_; }
+  eng::RenderSystem& renderSystem() { return *renderSystem_; }
+  StatusProviders& status() { return status_; }
+
+  // The probe's clock (headless only; null in a window).
+  eng::VirtualClock* virtualClock() { return virtualClock_.get(); }
+
+  // One frame: window events (in a window), then the frame loop (which draws at its end).
+  // False once the window was asked to close.
+  bool Frame();
+  uint64_t frameCount() const { return world_.time().frameCount; }
+  // Runs frames until the window closes.
+  void RunWindowLoop();
+
+ private:
+  HostOptions options_;
+  std::string assetsDir_;
+  std::unique_ptr<plat::SdlSystem> sdl_;
+  eng::Screen screen_;
+  std::unique_ptr<plat::SdlRenderer> renderer_;
+  std::unique_ptr<eng::TextRenderer> text_;
+  std::unique_ptr<eng::Audio> audio_;
+  std::unique_ptr<eng::AssetLoader> assetLoader_;
+  std::unique_ptr<eng::UrlOpener> urlOpener_;
+  eng::LocalClock localClock_;
+  eng::Input input_;
+  eng::World world_;
+  std::unique_ptr<eng::RenderSystem> renderSystem_;
+  std::unique_ptr<eng::Clock> steadyClock_;
+  std::unique_ptr<eng::VirtualClock> virtualClock_;
+  std::unique_ptr<eng::FrameLoop> loop_;
+  StatusProviders status_;
+  bool quit_ = false;
+};
+
+}  // namespace Ombrel::App

@@ -1,0 +1,86 @@
+// The headless probe: the game's real frame loop on a virtual clock, driven by a script.
+// Exit codes: 0 the script ran to its end; 1 a command failed; 2 bad options or script.
+#include <cstdio>
+#include <exception>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include "app/host/game_host.h"
+#include "app/probe/probe_options.h"
+#include "app/probe/probe_runner.h"
+#include "app/probe/probe_script.h"
+#include "app/startup/startup.h"
+#include "framework/log/log.h"
+
+namespace {
+
+void WriteStatus(const std::string& path, const nlohmann::json& status) {
+  if (path.empty()) return;
+  std::ofstream out(path);
+  out << status.dump(1) << "\n";
+  if (!out) std::fprintf(stderr, "ombrel-probe: could not write the status file %s\n", path.c_str());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  using namespace Ombrel::App;
+  std::string error;
+  auto options = ParseProbeOptions(std::vector<std::string>(argv + 1, argv + argc), error);
+  if (!options) {
+    std::fprintf(stderr, "ombrel-probe: %s\n%s\n", error.c_str(), kProbeUsage);
+    return 2;
+  }
+  std::ifstream scriptFile(options->scriptPath);
+  if (!scriptFile) {
+    std::fprintf(stderr, "ombrel-probe: can not read the script %s\n", options->scriptPath.c_str());
+    return 2;
+  }
+  std::stringstream source;
+  source << scriptFile.rdbuf();
+  auto script = ParseProbeScript(source.str(), error);
+  if (!script) {
+    std::fprintf(stderr, "ombrel-probe: %s: %s\n", options->scriptPath.c_str(), error.c_str());
+    return 2;
+  }
+
+  std::unique_ptr<std::ofstream> logFile;
+  int sinkId = -1;
+  if (!options->logPath.empty()) {
+    logFile = std::make_unique<std::ofstream>(options->logPath);
+    if (!*logFile) {
+      std::fprintf(stderr, "ombrel-probe: can not write the log %s\n", options->logPath.c_str());
+      return 2;
+    }
+    std::ofstream* f = logFile.get();
+    sinkId = fw::Log::AddSink([f](fw::LogLevel level, std::string_view line) {
+      *f << "[" << fw::LogLevelName(level) << "] " << line << "\n";
+      f->flush();
+    });
+  }
+
+  int code = 0;
+  try {
+    HostOptions host;
+    host.headless = true;
+    host.dataDir = options->dataDir;
+    host.screenWidth = options->screenWidth;
+    host.screenHeight = options->screenHeight;
+    GameHost game(host);
+    StartGame(game);
+    ProbeRunner runner(game, *options);
+    bool ok = runner.Run(*script, error);
+    if (!ok) {
+      fw::Log::Error("Probe stopped: {0}", error);
+      std::fprintf(stderr, "ombrel-probe: %s\n", error.c_str());
+      code = 1;
+    }
+    WriteStatus(options->statusPath, runner.Status(ok, error));
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "ombrel-probe: %s\n", e.what());
+    code = 1;
+  }
+  if (sinkId >= 0) fw::Log::RemoveSink(sinkId);
+  return code;
+}

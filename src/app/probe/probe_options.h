@@ -1,0 +1,27 @@
+#pragma once
+// The probe's command line:
+//   ombrel-probe --data-dir DIR --script FILE [--log FILE] [--status FILE] [--shots DIR]
+//                [--screen WxH]
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Ombrel::App {
+
+struct ProbeOptions {
+  std::string dataDir;
+  std::string scriptPath;
+  std::string logPath;
+  std::string statusPath;
+  std::string shotsDir;
+  int screenWidth = 1080;
+  int screenHeight = 2340;
+};
+
+constexpr const char* kProbeUsage =
+    "usage: ombrel-probe --data-dir DIR --script FILE [--log FILE] [--status FILE] [--shots DIR] [--screen WxH]";
+
+// Nothing, with error set, on a missing or unknown option.
+std::optional<ProbeOptions> ParseProbeOptions(const std::vector<std::string>& args, std::string& error);
+
+}  // namespace Ombrel::App

@@ -1,0 +1,122 @@
+#include "app/probe/probe_runner.h"
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+
+#include "app/probe/scene_dump.h"
+#include "framework/log/log.h"
+
+namespace Ombrel::App {
+namespace fs = std::filesystem;
+
+double ProbeRunner::Now() const { return host_.world().time().unscaledTime; }
+
+void ProbeRunner::RunFrames(long frames) {
+  for (long i = 0; i < frames; ++i) {
+    if (auto* clock = host_.virtualClock()) clock->Advance(kFrameSeconds);
+    host_.Frame();
+  }
+}
+
+void ProbeRunner::Press(eng::Vec2 at) {
+  host_.input().Push({eng::PointerPhase::Down, eng::PointerEvent::kMouseId, at, Now()});
+}
+
+void ProbeRunner::Release(eng::Vec2 at) {
+  host_.input().Push({eng::PointerPhase::Up, eng::PointerEvent::kMouseId, at, Now()});
+}
+
+eng::Vec2 ProbeRunner::FromShotPixels(double x, double y) const {
+  return {float(x), float(host_.screen().height() - y)};
+}
+
+bool ProbeRunner::Execute(const ProbeCommand& c, std::string& error) {
+  auto fail = [&](const std::string& why) {
+    error = "line " + std::to_string(c.line) + ": " + why;
+    return false;
+  };
+  switch (c.op) {
+    case ProbeOp::Frames:
+      RunFrames(c.count);
+      return true;
+    case ProbeOp::Seconds:
+      RunFrames(long(std::ceil(c.seconds / kFrameSeconds - 1e-9)));
+      return true;
+    case ProbeOp::Click: {
+      eng::Rect rect;
+      eng::GameObject* target = FindClickTarget(host_.world(), c.text, rect);
+      if (!target) return fail("click: no active object on screen whose path ends with '" + c.text + "'");
+      eng::Vec2 at = rect.Center();
+      if (!host_.screen().Contains(at))
+        fw::Log::Warning("Probe click on '{0}' lands off the screen.", target->Path());
+      Press(at);
+      RunFrames(1);
+      Release(at);
+      RunFrames(1);
+      return true;
+    }
+    case ProbeOp::Tap: {
+      eng::Vec2 at = FromShotPixels(c.x, c.y);
+      Press(at);
+      RunFrames(1);
+      Release(at);
+      RunFrames(1);
+      return true;
+    }
+    case ProbeOp::Hold: {
+      eng::Vec2 at = FromShotPixels(c.x, c.y);
+      Press(at);
+      RunFrames(std::max(1L, long(std::ceil(c.seconds / kFrameSeconds - 1e-9))));
+      Release(at);
+      RunFrames(1);
+      return true;
+    }
+    case ProbeOp::Shot:
+    case ProbeOp::Tree: {
+      if (options_.shotsDir.empty()) return fail("'shot' and 'tree' need --shots DIR");
+      std::error_code ec;
+      fs::create_directories(options_.shotsDir, ec);
+      fs::path file = fs::path(options_.shotsDir) / (c.text + (c.op == ProbeOp::Shot ? ".png" : ".json"));
+      if (c.op == ProbeOp::Shot) {
+        if (!host_.renderer().SaveScreenshot(file.string())) return fail("could not write " + file.string());
+        return true;
+      }
+      nlohmann::json tree = DumpScene(host_.world());
+      tree["frame"] = host_.frameCount();
+      tree["screen"] = {{"width", host_.screen().width()}, {"height", host_.screen().height()}};
+      std::ofstream out(file);
+      out << tree.dump(1) << "\n";
+      if (!out) return fail("could not write " + file.string());
+      return true;
+    }
+  }
+  return true;
+}
+
+bool ProbeRunner::Run(const ProbeScript& script, std::string& error) {
+  for (const ProbeCommand& c : script.commands)
+    if (!Execute(c, error)) return false;
+  return true;
+}
+
+nlohmann::json ProbeRunner::Status(bool ok, const std::string& error) const {
+  nlohmann::json s;
+  const StatusProviders& p = host_.status();
+  s["procedure"] = p.procedureName ? nlohmann::json(p.procedureName()) : nlohmann::json(nullptr);
+  nlohmann::json forms = nlohmann::json::array();
+  if (p.openForms)
+    for (const FormInfo& f : p.openForms()) forms.push_back({{"id", f.id}, {"name", f.name}});
+  s["forms"] = std::move(forms);
+  s["frames"] = host_.frameCount();
+  nlohmann::json log;
+  for (fw::LogLevel l : {fw::LogLevel::Debug, fw::LogLevel::Info, fw::LogLevel::Warning, fw::LogLevel::Error,
+                         fw::LogLevel::Fatal})
+    log[fw::LogLevelName(l)] = fw::Log::CountAt(l);
+  s["log"] = std::move(log);
+  s["result"] = ok ? "ok" : "error";
+  if (!ok) s["error"] = error;
+  return s;
+}
+
+}  // namespace Ombrel::App

@@ -1,0 +1,40 @@
+#pragma once
+// Runs a probe script on a headless host: frames on the virtual clock (1/60 s each), pointer
+// presses through the input stream, screenshots and scene dumps into the shots folder.
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "app/host/game_host.h"
+#include "app/probe/probe_options.h"
+#include "app/probe/probe_script.h"
+
+namespace Ombrel::App {
+
+class ProbeRunner {
+ public:
+  static constexpr double kFrameSeconds = 1.0 / 60.0;
+
+  ProbeRunner(GameHost& host, ProbeOptions options) : host_(host), options_(std::move(options)) {}
+
+  // Runs every command in order; false with error set ("line N: ...") on the first failure it
+  // can not go on from (no click target, a file that can not be written).
+  bool Run(const ProbeScript& script, std::string& error);
+
+  void RunFrames(long frames);
+  // Screen pixels, origin lower-left.
+  void Press(eng::Vec2 at);
+  void Release(eng::Vec2 at);
+
+  // The status record: procedure, open forms, frames, log lines per level, result.
+  nlohmann::json Status(bool ok, const std::string& error) const;
+
+ private:
+  bool Execute(const ProbeCommand& c, std::string& error);
+  eng::Vec2 FromShotPixels(double x, double y) const;
+  double Now() const;
+
+  GameHost& host_;
+  ProbeOptions options_;
+};
+
+}  // namespace Ombrel::App

@@ -1,0 +1,90 @@
+#include "app/probe/probe_script.h"
+
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <sstream>
+
+namespace Ombrel::App {
+namespace {
+
+std::vector<std::string> Words(std::string_view line) {
+  std::vector<std::string> out;
+  std::istringstream in{std::string(line)};
+  for (std::string w; in >> w;) out.push_back(w);
+  return out;
+}
+
+bool ToLong(const std::string& s, long& out) {
+  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+  return ec == std::errc() && p == s.data() + s.size();
+}
+
+bool ToDouble(const std::string& s, double& out) {
+  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+  return ec == std::errc() && p == s.data() + s.size() && std::isfinite(out);
+}
+
+}  // namespace
+
+bool IsSafeOutputName(std::string_view name) {
+  if (name.empty() || name.size() > 100 || name.front() == '.') return false;
+  for (unsigned char c : name)
+    if (!std::isalnum(c) && c != '_' && c != '-' && c != '.') return false;
+  return true;
+}
+
+std::optional<ProbeScript> ParseProbeScript(std::string_view source, std::string& error) {
+  ProbeScript script;
+  int lineNo = 0;
+  size_t pos = 0;
+  while (pos <= source.size()) {
+    size_t nl = source.find('\n', pos);
+    std::string_view line = source.substr(pos, nl == std::string_view::npos ? std::string_view::npos : nl - pos);
+    pos = nl == std::string_view::npos ? source.size() + 1 : nl + 1;
+    ++lineNo;
+    if (auto hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
+    std::vector<std::string> w = Words(line);
+    if (w.empty()) continue;
+    auto fail = [&](const std::string& why) -> std::optional<ProbeScript> {
+      error = "line " + std::to_string(lineNo) + ": " + why;
+      return std::nullopt;
+    };
+    ProbeCommand c;
+    c.line = lineNo;
+    const std::string& op = w[0];
+    size_t args = w.size() - 1;
+    if (op == "frames") {
+      if (args != 1 || !ToLong(w[1], c.count) || c.count < 0 || c.count > 1000000)
+        return fail("'frames' takes one whole number of frames (0 to 1000000)");
+      c.op = ProbeOp::Frames;
+    } else if (op == "seconds") {
+      if (args != 1 || !ToDouble(w[1], c.seconds) || c.seconds < 0 || c.seconds > 10000)
+        return fail("'seconds' takes one number of seconds (0 to 10000)");
+      c.op = ProbeOp::Seconds;
+    } else if (op == "click") {
+      if (args != 1) return fail("'click' takes one scene path, such as Accept or bottom_toggles/army_toggle");
+      c.op = ProbeOp::Click;
+      c.text = w[1];
+      while (!c.text.empty() && c.text.front() == '/') c.text.erase(c.text.begin());
+      if (c.text.empty()) return fail("'click' needs a name after the slashes");
+    } else if (op == "tap" || op == "hold") {
+      bool hold = op == "hold";
+      if (args != (hold ? 3u : 2u) || !ToDouble(w[1], c.x) || !ToDouble(w[2], c.y) ||
+          (hold && (!ToDouble(w[3], c.seconds) || c.seconds < 0 || c.seconds > 10000)))
+        return fail(hold ? "'hold' takes X Y SECONDS" : "'tap' takes X Y (screen pixels from the top-left)");
+      c.op = hold ? ProbeOp::Hold : ProbeOp::Tap;
+    } else if (op == "shot" || op == "tree") {
+      if (args != 1 || !IsSafeOutputName(w[1]))
+        return fail("'" + op + "' takes one name of letters, digits, '_', '-' or '.'");
+      c.op = op == "shot" ? ProbeOp::Shot : ProbeOp::Tree;
+      c.text = w[1];
+    } else {
+      return fail("unknown command '" + op + "'");
+    }
+    script.commands.push_back(std::move(c));
+  }
+  return script;
+}
+
+}  // namespace Ombrel::App

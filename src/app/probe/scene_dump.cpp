@@ -1,0 +1,98 @@
+#include "app/probe/scene_dump.h"
+
+#include "engine/core/game_object.h"
+#include "engine/render/inspectable.h"
+
+namespace Ombrel::App {
+namespace {
+
+class JsonInspector final : public eng::Inspector {
+ public:
+  explicit JsonInspector(nlohmann::json& out) : out_(out) {}
+  void Text(std::string_view k, std::string_view v) override { out_[std::string(k)] = std::string(v); }
+  void Number(std::string_view k, double v) override { out_[std::string(k)] = v; }
+  void Flag(std::string_view k, bool v) override { out_[std::string(k)] = v; }
+  void RectField(std::string_view k, eng::Rect r) override { out_[std::string(k)] = {r.x, r.y, r.w, r.h}; }
+
+ private:
+  nlohmann::json& out_;
+};
+
+nlohmann::json DumpObject(const eng::GameObject& o) {
+  nlohmann::json node;
+  node["name"] = o.name();
+  node["path"] = o.Path();
+  node["active"] = o.activeSelf();
+  node["activeInHierarchy"] = o.activeInHierarchy();
+  node["layer"] = o.layer();
+  if (!o.tag().empty()) node["tag"] = o.tag();
+  eng::Rect rect;
+  if (ObjectScreenRect(o, rect)) node["rect"] = {rect.x, rect.y, rect.w, rect.h};
+  nlohmann::json components = nlohmann::json::array();
+  for (auto& c : o.components()) {
+    if (c->IsDestroyed()) continue;
+    nlohmann::json entry;
+    entry["kind"] = std::string(c->TypeName());
+    entry["enabled"] = c->enabled();
+    if (auto* i = dynamic_cast<const eng::Inspectable*>(c.get())) {
+      JsonInspector inspector(entry);
+      i->Inspect(inspector);
+      if (entry.contains("text") && entry["text"].is_string() && !node.contains("text")) node["text"] = entry["text"];
+    }
+    components.push_back(std::move(entry));
+  }
+  node["components"] = std::move(components);
+  nlohmann::json children = nlohmann::json::array();
+  for (auto& child : o.children())
+    if (!child->IsDestroyed()) children.push_back(DumpObject(*child));
+  node["children"] = std::move(children);
+  return node;
+}
+
+eng::GameObject* Search(eng::GameObject& o, std::string_view suffix, eng::Rect& rect) {
+  if (!o.activeInHierarchy() || o.IsDestroyed()) return nullptr;
+  if (PathEndsWith(o.Path(), suffix) && ObjectScreenRect(o, rect) && rect.w > 0 && rect.h > 0) return &o;
+  for (auto& child : o.children())
+    if (auto* found = Search(*child, suffix, rect)) return found;
+  return nullptr;
+}
+
+}  // namespace
+
+bool ObjectScreenRect(const eng::GameObject& o, eng::Rect& rect) {
+  for (auto& c : o.components())
+    if (!c->IsDestroyed())
+      if (auto* i = dynamic_cast<const eng::Inspectable*>(c.get()))
+        if (i->ScreenRect(rect)) return true;
+  return false;
+}
+
+bool PathEndsWith(std::string_view path, std::string_view suffix) {
+  if (suffix.empty() || path.size() < suffix.size()) return false;
+  if (path.substr(path.size() - suffix.size()) != suffix) return false;
+  return path.size() == suffix.size() || path[path.size() - suffix.size() - 1] == '/';
+}
+
+eng::GameObject* FindClickTarget(const eng::World& world, std::string_view suffix, eng::Rect& rect) {
+  for (auto& scene : world.scenes())
+    for (auto& root : scene->roots())
+      if (auto* found = Search(*root, suffix, rect)) return found;
+  return nullptr;
+}
+
+nlohmann::json DumpScene(const eng::World& world) {
+  nlohmann::json scenes = nlohmann::json::array();
+  for (auto& scene : world.scenes()) {
+    nlohmann::json s;
+    s["name"] = scene->name();
+    s["active"] = &world.activeScene() == scene.get();
+    nlohmann::json objects = nlohmann::json::array();
+    for (auto& root : scene->roots())
+      if (!root->IsDestroyed()) objects.push_back(DumpObject(*root));
+    s["objects"] = std::move(objects);
+    scenes.push_back(std::move(s));
+  }
+  return {{"scenes", std::move(scenes)}};
+}
+
+}  // namespace Ombrel::App

@@ -1,0 +1,27 @@
+#pragma once
+// The live scene as JSON for the probe's "tree" command, and the lookup behind "click".
+#include <nlohmann/json.hpp>
+#include <string_view>
+
+#include "engine/core/math.h"
+#include "engine/core/world.h"
+
+namespace Ombrel::App {
+
+// { "scenes": [ { "name", "active", "objects": [ node ] } ] } with node =
+// { "name", "path", "active", "activeInHierarchy", "layer", "tag"?, "rect"? [x, y, w, h],
+//   "text"?, "components": [ { "kind", "enabled", fields... } ], "children": [ node ] }.
+// Rects are screen pixels, origin lower-left.
+nlohmann::json DumpScene(const eng::World& world);
+
+// True when path is name or ends with "/" + name.
+bool PathEndsWith(std::string_view path, std::string_view suffix);
+
+// The first active object (scenes, roots, then depth-first) whose path ends with suffix and
+// that covers a non-empty screen rect; null when there is none.
+eng::GameObject* FindClickTarget(const eng::World& world, std::string_view suffix, eng::Rect& rect);
+
+// The screen rect an object's components report (the first one), if any.
+bool ObjectScreenRect(const eng::GameObject& object, eng::Rect& rect);
+
+}  // namespace Ombrel::App
