@@ -21,7 +21,7 @@ class SkeletonAnimation : public Component, public SkeletonPlayer, public Drawab
 
   int sortingLayer() const override { return sortingLayerId; }
   int sortingOrder() const override { return order; }
-  bool IsVisible() const override { return valid() && color.a > 0; }
+  bool IsVisible() const override { return valid() && skeletonColor.a > 0; }
   void Draw(RenderContext& ctx) override;
   void Inspect(Inspector& out) const override;
 

@@ -2,6 +2,8 @@
 
 #include "engine/core/game_object.h"
 #include "engine/skeleton/skeleton_animation.h"
+#include "engine/skeleton/skeleton_graphic.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/templates/component_registry.h"
 #include "engine/templates/template_fields.h"
 #include "engine/templates/template_validator.h"
@@ -17,7 +19,7 @@ void ReadPlayerFields(SkeletonPlayer& p, const nlohmann::json& f, TemplateContex
   fields::Read(f, "loop", p.startLoop, ctx);
   fields::Read(f, "timeScale", p.timeScale, ctx);
   fields::Read(f, "unscaledTime", p.unscaledTime, ctx);
-  fields::Read(f, "color", p.color, ctx);
+  fields::Read(f, "color", p.skeletonColor, ctx);
   bool fill = false;
   fields::Read(f, "fill", fill, ctx);
   if (fill) p.UseFillMaterial();
@@ -40,6 +42,18 @@ void RegisterSkeletonComponents() {
         auto* s = owner.AddComponent<SkeletonAnimation>();
         fields::Read(f, "sortingLayer", s->sortingLayerId, ctx);
         fields::Read(f, "order", s->order, ctx);
+        ReadPlayerFields(*s, f, ctx);
+        return s;
+      });
+  ComponentRegistry::Register(
+      "SkeletonGraphic", [](GameObject& owner, const nlohmann::json& f, TemplateContext& ctx) -> Component* {
+        fields::OnlyKnown(f, {"skeleton", "skin", "animation", "loop", "timeScale", "unscaledTime", "color", "fill",
+                              "scale", "raycastTarget"},
+                          ctx);
+        ui::RectTransform::Of(owner);
+        auto* s = owner.AddComponent<SkeletonGraphic>();
+        fields::Read(f, "scale", s->scale, ctx);
+        fields::Read(f, "raycastTarget", s->raycastTarget, ctx);
         ReadPlayerFields(*s, f, ctx);
         return s;
       });

@@ -1,9 +1,11 @@
 #pragma once
-// Template support for skeletons: the component types "SkeletonAnimation" (and "SkeletonGraphic"
-// once the UI toolkit is in) and loading skeleton files.
-//   {"type": "SkeletonAnimation", "skeleton": "demo_walker", "skin": "red", "animation": "idle",
+// Template support for skeletons: the component types "SkeletonAnimation" and "SkeletonGraphic",
+// and loading skeleton files.
+//   {"type": "SkeletonAnimation", "skeleton": "DemoTurret", "skin": "red", "animation": "idle",
 //    "loop": true, "timeScale": 1, "unscaledTime": false, "color": "#ffffff", "fill": false,
 //    "sortingLayer": 0, "order": 0}
+//   {"type": "SkeletonGraphic", the same but sortingLayer and order, plus "scale": 100 (canvas
+//    units per skeleton unit) and "raycastTarget": false}
 // "skeleton" names skeleton data through the asset provider (AssetProvider::Find<SkeletonData>).
 #include <filesystem>
 #include <string>

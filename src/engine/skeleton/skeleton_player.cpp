@@ -24,16 +24,16 @@ void SkeletonPlayer::Initialize(bool overwrite) {
   skeleton_->UpdateWorldTransform();
 }
 
-void SkeletonPlayer::UseFillMaterial() { material = Material::Create("SkeletonFill")->Instance(); }
+void SkeletonPlayer::UseFillMaterial() { skeletonMaterial = Material::Create("SkeletonFill")->Instance(); }
 
 void SkeletonPlayer::SetFillColor(Color c) {
-  if (!material || material->effect() != MaterialEffect::FillFlash) UseFillMaterial();
-  material->SetColor("_FillColor", c);
+  if (!skeletonMaterial || skeletonMaterial->effect() != MaterialEffect::FillFlash) UseFillMaterial();
+  skeletonMaterial->SetColor("_FillColor", c);
 }
 
 void SkeletonPlayer::SetFillPhase(float phase) {
-  if (!material || material->effect() != MaterialEffect::FillFlash) UseFillMaterial();
-  material->SetFloat("_FillPhase", phase);
+  if (!skeletonMaterial || skeletonMaterial->effect() != MaterialEffect::FillFlash) UseFillMaterial();
+  skeletonMaterial->SetFloat("_FillPhase", phase);
 }
 
 void SkeletonPlayer::AdvanceSkeleton(const Time& time) { Advance(unscaledTime ? time.unscaledDeltaTime : time.deltaTime); }
@@ -50,7 +50,7 @@ void SkeletonPlayer::Advance(float seconds) {
 
 void SkeletonPlayer::DrawSlots(RenderContext& ctx, const Affine& model, float alpha) const {
   if (!skeleton_) return;
-  Color tint = color * skeleton_->color;
+  Color tint = skeletonColor * skeleton_->color;
   tint.a *= alpha;
   for (const Slot& slot : skeleton_->slots()) {
     const AttachmentData* a = slot.attachment;
@@ -61,7 +61,7 @@ void SkeletonPlayer::DrawSlots(RenderContext& ctx, const Affine& model, float al
     float sx = a->width > 0 && native.x > 0 ? a->width / native.x : 1;
     float sy = a->height > 0 && native.y > 0 ? a->height / native.y : 1;
     Affine place = Affine::Trs({a->x, a->y}, a->rotation, {a->scaleX * sx, a->scaleY * sy});
-    ctx.DrawSprite(*a->sprite, model * slot.bone().skeletonTransform() * place, c, material.get());
+    ctx.DrawSprite(*a->sprite, model * slot.bone().skeletonTransform() * place, c, skeletonMaterial.get());
   }
 }
 

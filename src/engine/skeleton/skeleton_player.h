@@ -35,12 +35,12 @@ class SkeletonPlayer {
 
   float timeScale = 1;        // this component's speed, times the state's and each entry's
   bool unscaledTime = false;  // advance by real time, not the game's scaled time
-  Color color = Color::White();  // tint, times the skeleton's and each slot's colour
+  Color skeletonColor = Color::White();  // tint, times the skeleton's and each slot's colour
 
   // Fill flash: the drawn colour mixed towards "_FillColor" by "_FillPhase" 0..1, through the
   // render module's fill material effect. UseFillMaterial gives this skeleton its own fill
   // material; the setters make it on first use.
-  MaterialPtr material;
+  MaterialPtr skeletonMaterial;  // null draws normally
   void UseFillMaterial();
   void SetFillColor(Color c);
   void SetFillPhase(float phase);

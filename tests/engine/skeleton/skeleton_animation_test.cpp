@@ -103,12 +103,12 @@ TEST_F(SkeletonAnimationTest, FillFlashAndTintGoThroughTheFillMaterial) {
   auto* anim = world.CreateObject("unit")->AddComponent<eng::SkeletonAnimation>();
   anim->SetFillColor(eng::Color::White());
   anim->SetFillPhase(0.7f);
-  ASSERT_NE(anim->material, nullptr);
-  EXPECT_EQ(anim->material->effect(), eng::MaterialEffect::FillFlash);
-  EXPECT_FLOAT_EQ(anim->material->GetFloat("_FillPhase"), 0.7f);
+  ASSERT_NE(anim->skeletonMaterial, nullptr);
+  EXPECT_EQ(anim->skeletonMaterial->effect(), eng::MaterialEffect::FillFlash);
+  EXPECT_FLOAT_EQ(anim->skeletonMaterial->GetFloat("_FillPhase"), 0.7f);
   auto* other = world.CreateObject("other")->AddComponent<eng::SkeletonAnimation>();
   other->SetFillPhase(0);
-  EXPECT_NE(other->material, anim->material);  // each skeleton flashes on its own
+  EXPECT_NE(other->skeletonMaterial, anim->skeletonMaterial);  // each skeleton flashes on its own
 }
 
 TEST_F(SkeletonAnimationTest, TemplatesMakeSkeletonsAndRefuseUnknownClips) {
@@ -128,7 +128,7 @@ TEST_F(SkeletonAnimationTest, TemplatesMakeSkeletonsAndRefuseUnknownClips) {
   EXPECT_EQ(anim->skeleton()->skin()->name, "red");
   EXPECT_EQ(anim->animationState()->GetCurrent(0)->animationName(), "idle");
   EXPECT_TRUE(anim->animationState()->GetCurrent(0)->loop);
-  EXPECT_EQ(anim->material->effect(), eng::MaterialEffect::FillFlash);
+  EXPECT_EQ(anim->skeletonMaterial->effect(), eng::MaterialEffect::FillFlash);
 
   struct Case {
     const char* fields;
