@@ -1,0 +1,109 @@
+#include "framework/sound/sound_manager.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "framework/log/log.h"
+#include "framework/resource/engine_asset_decoders.h"
+#include "framework/resource/resource_manager.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class SoundFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder = fs::temp_directory_path() /
+             ("fw_sound_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::create_directories(folder / "GameMain/Sounds");
+    for (const char* n : {"hit", "bgm"}) std::ofstream(folder / "GameMain/Sounds" / (std::string(n) + ".wav")) << "RIFF";
+    auto& resources = fw::ModuleRegistry::Get<fw::ResourceManager>();
+    resources.SetReadOnlyPath(folder.string());
+    resources.decoders().Register("wav", fw::AssetKind::Sound,
+                                  [this](const std::string& name, const std::string& path, std::string&) -> fw::AssetPtr {
+                                    return std::make_shared<fw::SoundAsset>(name, fw::AssetKind::Sound, audio.LoadClip(path));
+                                  });
+    sound().SetAudio(&audio);
+  }
+  void TearDown() override {
+    fw::ModuleRegistry::ShutdownAll();
+    fs::remove_all(folder);
+  }
+  fw::SoundManager& sound() { return fw::ModuleRegistry::Get<fw::SoundManager>(); }
+  void Frame() { fw::ModuleRegistry::Update(0.02f, 0.02f); }
+  int PlayLoop(const char* group, int priority, float volume = 1) {
+    fw::PlaySoundParams* p = fw::PlaySoundParams::Create();
+    p->Loop = true;
+    p->Priority = priority;
+    p->VolumeInSoundGroup = volume;
+    return sound().PlaySound("Assets/GameMain/Sounds/bgm.wav", group, 20, p);
+  }
+
+  eng::NullAudio audio;
+  fs::path folder;
+};
+
+TEST_F(SoundFixture, ASoundPlaysOnALaterFrameAtGroupTimesSoundVolume) {
+  sound().AddSoundGroup("Music", false, false, 0.5f, 1);
+  sound().AddSoundGroup("SFX", false, false, 1, 4);
+  EXPECT_EQ(audio.channelCount(), 5);
+  int serial = PlayLoop("Music", 0, 0.8f);
+  EXPECT_GT(serial, 0);
+  EXPECT_EQ(fw::ReferencePool::UsingCount<fw::PlaySoundParams>(), 0u);  // the pooled params went back
+  EXPECT_TRUE(sound().IsLoadingSound(serial));
+  EXPECT_EQ(audio.playCount(), 0);
+  Frame();
+  EXPECT_EQ(audio.playCount(), 1);
+  fw::SoundAgent* agent = sound().GetPlayingAgent(serial);
+  ASSERT_NE(agent, nullptr);
+  EXPECT_EQ(agent->Group().Name(), "Music");
+  EXPECT_FLOAT_EQ(audio.channelVolume(agent->Channel()), 0.4f);
+  sound().GetSoundGroup("Music")->SetVolume(0);
+  EXPECT_FLOAT_EQ(audio.channelVolume(agent->Channel()), 0.0f);
+  EXPECT_TRUE(sound().StopSound(serial, 1.0f));
+  EXPECT_EQ(sound().GetPlayingAgent(serial), nullptr);
+  EXPECT_FALSE(sound().StopSound(serial));
+}
+
+TEST_F(SoundFixture, BusyAgentsAreTakenByTheRulesOfTheirGroup) {
+  struct Case {
+    bool avoidSamePriority;
+    int playing, incoming;
+    bool replaced;
+  } cases[] = {{false, 1, 1, true}, {true, 1, 1, false}, {true, 1, 2, true}, {false, 2, 1, false}};
+  int n = 0;
+  for (const auto& c : cases) {
+    std::string group = "G" + std::to_string(n++);
+    sound().AddSoundGroup(group, c.avoidSamePriority, false, 1, 1);
+    int first = PlayLoop(group.c_str(), c.playing);
+    Frame();
+    fw::LogCapture capture;
+    int second = PlayLoop(group.c_str(), c.incoming);
+    Frame();
+    EXPECT_EQ(sound().GetPlayingAgent(second) != nullptr, c.replaced) << group;
+    EXPECT_EQ(sound().GetPlayingAgent(first) != nullptr, !c.replaced) << group;
+    EXPECT_EQ(capture.Contains(fw::LogLevel::Debug, "no available sound agent"), !c.replaced) << group;
+  }
+}
+
+TEST_F(SoundFixture, StoppingWhileLoadingPlaysNothingAndBadRequestsAreLogged) {
+  sound().AddSoundGroup("SFX", false, false, 1, 2);
+  int serial = PlayLoop("SFX", 0);
+  EXPECT_TRUE(sound().StopSound(serial));
+  Frame();
+  EXPECT_EQ(audio.playCount(), 0);
+
+  fw::LogCapture capture;
+  sound().PlaySound("Assets/GameMain/Sounds/hit.wav", "NoGroup");
+  sound().PlaySound("Assets/GameMain/Sounds/none.wav", "SFX");
+  Frame();
+  EXPECT_TRUE(capture.Contains(fw::LogLevel::Warning, "no such sound group"));
+  EXPECT_TRUE(capture.Contains(fw::LogLevel::Warning, "GameMain/Sounds/none.wav"));
+  EXPECT_EQ(audio.playCount(), 0);
+  EXPECT_FALSE(sound().AddSoundGroup("SFX", true, true, 0, 1));
+}
+
+}  // namespace
