@@ -1,6 +1,10 @@
 #include "shell/assets/dictionary_language.h"
 
+#include "framework/localization/language.h"
+#include "framework/localization/localization_manager.h"
+
 namespace Ombrel {
-// The framework's language starts as English and the game never changes it.
-std::string DictionaryLanguageName() { return "English"; }
+std::string DictionaryLanguageName() {
+  return std::string(fw::LanguageName(fw::ModuleRegistry::Get<fw::LocalizationManager>().language()));
+}
 }  // namespace Ombrel

@@ -90,3 +90,15 @@ TEST_F(AssetCachesTest, PrefabLoadsOnceAndIsThereForTheRun) {
 }
 
 }  // namespace
+
+#include "shell/assets/font_load_manage.h"
+
+namespace {
+TEST_F(AssetCachesTest, CachesWithNoRequestsAreReadyAndAFontIsRequestedOnce) {
+  EXPECT_TRUE(Ombrel::FontLoadManage::IsPreloadReady());
+  size_t before = Ombrel::FontLoadManage::FontCache().RequestCount();
+  Ombrel::FontLoadManage::LoadFont("fontzipMin");
+  Ombrel::FontLoadManage::LoadFont("fontzipMin");
+  EXPECT_EQ(Ombrel::FontLoadManage::FontCache().RequestCount(), before + 1);
+}
+}  // namespace
