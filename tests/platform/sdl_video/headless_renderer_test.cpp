@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include <SDL_image.h>
+
+#include <filesystem>
+#include <memory>
+#include <set>
+
+#include "engine/render/material.h"
+#include "engine/render/render_context.h"
+#include "engine/device/screen.h"
+#include "platform/sdl_video/sdl_renderer.h"
+#include "platform/sdl_video/sdl_system.h"
+
+namespace {
+
+// One SDL for the whole binary: SDL does not like being started twice in a process.
+plat::SdlSystem& Sdl() {
+  static plat::SdlSystem sdl(true);
+  return sdl;
+}
+
+struct Rgba {
+  int r, g, b, a;
+};
+
+class HeadlessRenderer : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Sdl();
+    renderer = plat::SdlRenderer::CreateHeadless(64, 128);
+    screen = eng::Screen(64, 128);
+  }
+  // A solid texture of one colour with a transparent right half.
+  eng::TexturePtr HalfTexture(Uint8 r, Uint8 g, Uint8 b) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, r, g, b, 255));
+    SDL_Rect right{4, 0, 4, 8};
+    SDL_FillRect(s, &right, SDL_MapRGBA(s->format, 0, 0, 0, 0));
+    return renderer->CreateTexture(s, "half");
+  }
+  // Pixel at screen x, y (origin lower-left) of the current frame.
+  Rgba Pixel(int x, int y) {
+    SDL_Surface* s = renderer->ReadScreen();
+    EXPECT_NE(s, nullptr);
+    if (!s) return {};
+    auto* p = static_cast<Uint8*>(s->pixels) + (s->h - 1 - y) * s->pitch + x * 4;
+    Rgba out{p[0], p[1], p[2], p[3]};
+    SDL_FreeSurface(s);
+    return out;
+  }
+  void Fill(eng::RenderContext& ctx, const eng::Texture* t, eng::Rect r, eng::Color c, const eng::Material* m = nullptr) {
+    ctx.DrawRect(t, eng::Affine{}, r, {0, 0, 1, 1}, c, m);
+  }
+
+  std::unique_ptr<plat::SdlRenderer> renderer;
+  eng::Screen screen;
+};
+
+TEST_F(HeadlessRenderer, ScreenshotOfADrawnFrameIsNotBlank) {
+  eng::RenderContext ctx(*renderer, nullptr, screen);
+  renderer->BeginFrame({0.1f, 0.1f, 0.2f, 1});
+  auto tex = HalfTexture(250, 180, 40);
+  for (int i = 0; i < 6; ++i)
+    Fill(ctx, tex.get(), {float(i * 10), float(i * 20), 16, 16}, {1, 1.0f - i * 0.15f, 1, 1});
+  Fill(ctx, nullptr, {40, 100, 20, 20}, {0, 0.8f, 0.3f, 1});
+  renderer->EndFrame();
+
+  auto path = std::filesystem::temp_directory_path() / "ombrel_headless_shot.png";
+  ASSERT_TRUE(renderer->SaveScreenshot(path.string()));
+  SDL_Surface* loaded = IMG_Load(path.string().c_str());
+  ASSERT_NE(loaded, nullptr);
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(loaded);
+  EXPECT_EQ(rgba->w, 64);
+  EXPECT_EQ(rgba->h, 128);
+  std::set<uint32_t> colours;
+  for (int y = 0; y < rgba->h; ++y)
+    for (int x = 0; x < rgba->w; ++x)
+      colours.insert(*reinterpret_cast<uint32_t*>(static_cast<Uint8*>(rgba->pixels) + y * rgba->pitch + x * 4));
+  SDL_FreeSurface(rgba);
+  std::filesystem::remove(path);
+  EXPECT_GE(colours.size(), 6u);
+}
+
+TEST_F(HeadlessRenderer, QuadsLandWithTheOriginAtTheLowerLeft) {
+  eng::RenderContext ctx(*renderer, nullptr, screen);
+  renderer->BeginFrame(eng::Color::Black());
+  Fill(ctx, nullptr, {0, 0, 10, 10}, {1, 0, 0, 1});
+  renderer->EndFrame();
+  EXPECT_EQ(Pixel(2, 2).r, 255);
+  EXPECT_EQ(Pixel(2, 120).r, 0);
+}
+
+TEST_F(HeadlessRenderer, MaterialEffectsWorkOnTheSoftwareRenderer) {
+  eng::RenderContext ctx(*renderer, nullptr, screen);
+  auto tex = HalfTexture(200, 40, 40);
+  auto gray = eng::Material::Create("UIGray");
+  auto flash = eng::Material::Create("Fill");
+  flash->SetColor("_FillColor", {0, 0, 1, 1});
+  flash->SetFloat("_FillPhase", 1);
+  renderer->BeginFrame(eng::Color::Black());
+  Fill(ctx, tex.get(), {0, 0, 16, 16}, eng::Color::White(), gray.get());
+  Fill(ctx, tex.get(), {0, 32, 16, 16}, eng::Color::White(), flash.get());
+  Fill(ctx, tex.get(), {0, 64, 16, 16}, eng::Color::White());
+  renderer->EndFrame();
+
+  Rgba g = Pixel(3, 8);
+  EXPECT_EQ(g.r, g.g);
+  EXPECT_EQ(g.g, g.b);
+  EXPECT_GT(g.r, 40);
+  Rgba f = Pixel(3, 40);  // full flash: the fill colour in the texture's shape
+  EXPECT_LE(f.r, 2);
+  EXPECT_GE(f.b, 253);
+  EXPECT_EQ(Pixel(12, 40).b, 0);  // the transparent half stays untouched
+  Rgba n = Pixel(3, 72);
+  EXPECT_NEAR(n.r, 200, 2);
+  EXPECT_NEAR(n.g, 40, 2);
+}
+
+TEST_F(HeadlessRenderer, RenderTargetsAndClipRects) {
+  eng::RenderContext ctx(*renderer, nullptr, screen);
+  eng::TexturePtr target = renderer->CreateRenderTarget(16, 16, "mask");
+  ASSERT_NE(target, nullptr);
+  renderer->BeginFrame(eng::Color::Black());
+  renderer->SetRenderTarget(target.get());
+  renderer->Clear(eng::Color::Clear());
+  Fill(ctx, nullptr, {0, 0, 8, 16}, {0, 1, 0, 1});  // left half of the target green
+  renderer->SetRenderTarget(nullptr);
+  Fill(ctx, target.get(), {0, 0, 32, 32}, eng::Color::White());
+
+  ctx.PushClip({40, 0, 10, 10});
+  Fill(ctx, nullptr, {30, 0, 30, 30}, {1, 0, 0, 1});
+  ctx.PopClip();
+  renderer->EndFrame();
+
+  EXPECT_EQ(Pixel(4, 4).g, 255);   // drawn through the target
+  EXPECT_EQ(Pixel(24, 4).g, 0);    // its transparent half shows the black behind
+  EXPECT_EQ(Pixel(45, 5).r, 255);  // inside the clip
+  EXPECT_EQ(Pixel(35, 5).r, 0);    // outside it
+  EXPECT_EQ(Pixel(45, 20).r, 0);
+}
+
+TEST_F(HeadlessRenderer, SameTextureDrawsBatchIntoOneCall) {
+  eng::RenderContext ctx(*renderer, nullptr, screen);
+  auto a = HalfTexture(255, 0, 0);
+  auto b = HalfTexture(0, 255, 0);
+  renderer->BeginFrame(eng::Color::Black());
+  for (int i = 0; i < 50; ++i) Fill(ctx, a.get(), {float(i), 0, 4, 4}, eng::Color::White());
+  for (int i = 0; i < 50; ++i) Fill(ctx, b.get(), {float(i), 10, 4, 4}, eng::Color::White());
+  renderer->EndFrame();
+  EXPECT_EQ(renderer->lastFrameBatches(), 2);
+}
+
+}  // namespace
