@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include "engine/audio/audio.h"
+#include "engine/core/debug_log.h"
+#include "platform/sdl_assets/sdl_asset_loader.h"
+#include "platform/sdl_text/sdl_text_renderer.h"
+#include "platform/sdl_video/sdl_renderer.h"
+#include "platform/sdl_video/sdl_system.h"
+
+namespace {
+namespace fs = std::filesystem;
+
+class AssetLoaderTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { sdl = new plat::SdlSystem(true); }
+  static void TearDownTestSuite() {
+    delete sdl;
+    sdl = nullptr;
+  }
+  void SetUp() override {
+    renderer = plat::SdlRenderer::CreateHeadless(32, 32);
+    text = std::make_unique<plat::SdlTextRenderer>(*renderer);
+    loader = std::make_unique<plat::SdlAssetLoader>(*renderer, *text, audio);
+    dir = fs::temp_directory_path() / ("ombrel_assets_" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    eng::DebugLog::SetSink([this](eng::LogLevel l, std::string_view m) {
+      if (l >= eng::LogLevel::Error) errors.emplace_back(m);
+    });
+  }
+  void TearDown() override {
+    eng::DebugLog::SetSink(nullptr);
+    fs::remove_all(dir);
+    loader.reset();
+    text.reset();
+    renderer.reset();
+  }
+  void Write(const std::string& name, const std::string& body) { std::ofstream(dir / name) << body; }
+
+  static plat::SdlSystem* sdl;
+  std::unique_ptr<plat::SdlRenderer> renderer;
+  std::unique_ptr<plat::SdlTextRenderer> text;
+  eng::NullAudio audio;
+  std::unique_ptr<plat::SdlAssetLoader> loader;
+  fs::path dir;
+  std::vector<std::string> errors;
+};
+plat::SdlSystem* AssetLoaderTest::sdl = nullptr;
+
+const char* kSquare =
+    "<svg xmlns='http://www.w3.org/2000/svg' width='20' height='10'><rect width='20' height='10' fill='#f00'/></svg>";
+
+TEST_F(AssetLoaderTest, TheBuildsPackedDemoAtlasLoads) {
+  const char* assets = std::getenv("OMBREL_ASSETS");
+  ASSERT_NE(assets, nullptr);
+  auto atlas = loader->LoadAtlas(std::string(assets) + "/GameMain/Res/Atlas/Demo.atlas");
+  ASSERT_NE(atlas, nullptr);
+  auto button = atlas->GetSprite("button");
+  ASSERT_NE(button, nullptr);
+  EXPECT_FLOAT_EQ(button->border.left, 40);
+  EXPECT_EQ(atlas->GetSprite("carriage")->texture, button->texture);  // one page, one batch
+  EXPECT_EQ(atlas->GetSprite("nothing"), nullptr);
+}
+
+TEST_F(AssetLoaderTest, SvgIsRasterisedAtTheAskedSizeAndListsArePacked) {
+  Write("a.svg", kSquare);
+  Write("b.svg", kSquare);
+  auto t = loader->LoadTexture((dir / "a.svg").string(), 40, 20);
+  ASSERT_NE(t, nullptr);
+  EXPECT_EQ(t->width(), 40);
+  EXPECT_EQ(t->height(), 20);
+
+  Write("list.json", R"({"name": "L", "sprites": [
+      {"name": "a", "file": "a.svg", "pivot": [0, 1]},
+      {"name": "b", "file": "b.svg", "width": 60, "height": 30, "pixelsPerUnit": 50}]})");
+  auto atlas = loader->LoadAtlas((dir / "list.json").string());
+  ASSERT_NE(atlas, nullptr);
+  EXPECT_EQ(atlas->name(), "L");
+  auto a = atlas->GetSprite("a"), b = atlas->GetSprite("b");
+  ASSERT_TRUE(a && b);
+  EXPECT_EQ(a->texture, b->texture);
+  EXPECT_EQ(b->rect.w, 60);
+  EXPECT_FALSE(a->rect.Overlaps(b->rect));
+  EXPECT_EQ(a->pivot, (eng::Vec2{0, 1}));
+  EXPECT_FLOAT_EQ(b->UnitSize().x, 1.2f);
+}
+
+TEST_F(AssetLoaderTest, BrokenAtlasesAreRefusedWithAReason) {
+  Write("a.svg", kSquare);
+  Write("garbage.atlas", "{ not json");
+  Write("missing.json", R"({"sprites": [{"name": "x", "file": "nothing.svg"}]})");
+  Write("escape.json", R"({"sprites": [{"name": "x", "file": "../a.svg"}]})");
+  Write("outside.atlas", R"({"texture": "a.svg", "sprites": {"x": {"rect": [0, 0, 500, 500]}}})");
+  for (const char* f : {"garbage.atlas", "missing.json", "escape.json", "outside.atlas", "absent.atlas"}) {
+    errors.clear();
+    EXPECT_EQ(loader->LoadAtlas((dir / f).string()), nullptr) << f;
+    ASSERT_EQ(errors.size(), 1u) << f;
+    EXPECT_NE(errors[0].find(f), std::string::npos) << errors[0];
+  }
+}
+
+}  // namespace
