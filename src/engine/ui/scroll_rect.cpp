@@ -107,7 +107,8 @@ void ScrollRect::SetContentAnchoredPosition(Vec2 p) {
 
 void ScrollRect::OnBeginDrag(PointerEventData& e) {
   if (!isActiveAndEnabled() || !content_) return;
-  if (!viewport().ScreenPointToLocal(e.position, pointerStartLocal_)) return;
+  // From where the finger went down, so the content follows it exactly (the threshold included).
+  if (!viewport().ScreenPointToLocal(e.pressPosition, pointerStartLocal_)) return;
   contentStart_ = content_->anchoredPosition();
   dragging_ = true;
 }
