@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include "app/probe/probe_options.h"
+#include "app/probe/probe_script.h"
+#include "app/probe/scene_dump.h"
+
+namespace {
+using namespace Ombrel::App;
+
+TEST(ProbeScript, ParsesEveryCommandAndSkipsComments) {
+  std::string error;
+  auto script = ParseProbeScript(
+      "# start\n"
+      "frames 3\n"
+      "  seconds 1.5   # simulated\n"
+      "\n"
+      "click /bottom_toggles/army_toggle\n"
+      "tap 10 20.5\n"
+      "hold 1 2 0.25\n"
+      "shot home_1\n"
+      "tree home.tree",
+      error);
+  ASSERT_TRUE(script) << error;
+  ASSERT_EQ(script->commands.size(), 7u);
+  EXPECT_EQ(script->commands[0].count, 3);
+  EXPECT_EQ(script->commands[1].op, ProbeOp::Seconds);
+  EXPECT_DOUBLE_EQ(script->commands[1].seconds, 1.5);
+  EXPECT_EQ(script->commands[2].text, "bottom_toggles/army_toggle");
+  EXPECT_EQ(script->commands[2].line, 5);
+  EXPECT_DOUBLE_EQ(script->commands[3].y, 20.5);
+  EXPECT_DOUBLE_EQ(script->commands[4].seconds, 0.25);
+  EXPECT_EQ(script->commands[6].op, ProbeOp::Tree);
+}
+
+TEST(ProbeScript, BadLinesStopTheWholeScriptWithTheirLineNumber) {
+  struct Case {
+    const char* source;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"frames", "line 1: 'frames'"},
+      {"frames -1", "line 1: 'frames'"},
+      {"frames 2.5", "line 1: 'frames'"},
+      {"frames 1\nseconds abc", "line 2: 'seconds'"},
+      {"click", "line 1: 'click'"},
+      {"click a b", "line 1: 'click'"},
+      {"click ///", "line 1: 'click'"},
+      {"tap 1", "line 1: 'tap'"},
+      {"tap 1 nan", "line 1: 'tap'"},
+      {"hold 1 2", "line 1: 'hold'"},
+      {"shot ../../etc/x", "line 1: 'shot'"},
+      {"shot a/b", "line 1: 'shot'"},
+      {"tree .hidden", "line 1: 'tree'"},
+      {"\n\njump 3", "line 3: unknown command 'jump'"},
+  };
+  for (const auto& c : cases) {
+    std::string error;
+    EXPECT_FALSE(ParseProbeScript(c.source, error)) << c.source;
+    EXPECT_EQ(error.rfind(c.error, 0), 0u) << c.source << " gave: " << error;
+  }
+}
+
+TEST(ProbeOptions, RequiredAndMalformedOptions) {
+  std::string error;
+  auto ok = ParseProbeOptions({"--data-dir", "d", "--script", "s", "--screen", "750x1560", "--shots", "o"}, error);
+  ASSERT_TRUE(ok) << error;
+  EXPECT_EQ(ok->screenWidth, 750);
+  EXPECT_EQ(ok->screenHeight, 1560);
+  EXPECT_EQ(ok->shotsDir, "o");
+  EXPECT_FALSE(ParseProbeOptions({"--script", "s"}, error));
+  EXPECT_FALSE(ParseProbeOptions({"--data-dir", "d", "--script"}, error));
+  EXPECT_FALSE(ParseProbeOptions({"--data-dir", "d", "--script", "s", "--screen", "10x10"}, error));
+  EXPECT_FALSE(ParseProbeOptions({"--data-dir", "d", "--script", "s", "--screen", "1080x"}, error));
+  EXPECT_FALSE(ParseProbeOptions({"--data-dir", "d", "--script", "s", "--fast"}, error));
+  EXPECT_EQ(error, "unknown option --fast");
+}
+
+TEST(ProbeClick, PathSuffixMatchesWholeNamesOnly) {
+  EXPECT_TRUE(PathEndsWith("UI/MainForm/Accept", "Accept"));
+  EXPECT_TRUE(PathEndsWith("Accept", "Accept"));
+  EXPECT_TRUE(PathEndsWith("MainForm/bottom_toggles/army_toggle", "bottom_toggles/army_toggle"));
+  EXPECT_FALSE(PathEndsWith("UI/NotAccept", "Accept"));
+  EXPECT_FALSE(PathEndsWith("Accept/child", "Accept"));
+  EXPECT_FALSE(PathEndsWith("Accept", ""));
+}
+
+}  // namespace
