@@ -58,8 +58,8 @@ class ModuleRegistry {
   template <class T>
   static T* TryGet() { return static_cast<T*>(Find(std::type_index(typeid(T)))); }
 
-  // Updates every module in priority order (modules created during the update join next frame);
-  // each module's update runs inside the guard.
+  // Updates every module in priority order, each inside the guard. A module created during the
+  // update runs this frame when it sorts after the running module, otherwise from the next frame.
   static void Update(float elapseSeconds, float realElapseSeconds);
   // Shuts every module down in the reverse of the update order and forgets them all, so the next
   // Get creates a fresh module (tests rely on this).

@@ -1,3 +1,4 @@
+#include <limits>
 #include <string>
 
 #include "framework/core/framework_module.h"
@@ -32,11 +33,24 @@ void ModuleRegistry::Add(std::type_index type, std::unique_ptr<FrameworkModule> 
 }
 
 void ModuleRegistry::Update(float elapseSeconds, float realElapseSeconds) {
-  std::vector<FrameworkModule*> snapshot;
-  for (auto& s : Modules()) snapshot.push_back(s.module.get());
-  for (FrameworkModule* m : snapshot) {
-    if (!Find(std::type_index(typeid(*m)))) continue;  // shut down by an earlier module this frame
-    Guard(std::string("Module update ") + typeid(*m).name(), [&] { m->Update(elapseSeconds, realElapseSeconds); });
+  // Walks the live list in order so that a module created during the update still runs this
+  // frame when it sorts after the running one (an event pool made by a procedure delivers in the
+  // same frame); one sorting before it starts next frame.
+  std::vector<FrameworkModule*> done;
+  int lastPriority = std::numeric_limits<int>::max();
+  while (true) {
+    FrameworkModule* next = nullptr;
+    for (auto& s : Modules()) {
+      FrameworkModule* m = s.module.get();
+      if (m->Priority() > lastPriority) continue;
+      if (std::find(done.begin(), done.end(), m) != done.end()) continue;
+      next = m;
+      break;
+    }
+    if (!next) return;
+    done.push_back(next);
+    lastPriority = next->Priority();
+    Guard(std::string("Module update ") + typeid(*next).name(), [&] { next->Update(elapseSeconds, realElapseSeconds); });
   }
 }
 
