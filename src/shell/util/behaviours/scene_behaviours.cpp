@@ -1,9 +1,13 @@
 #include "shell/util/behaviours/scene_behaviours.h"
 
+#include <string>
+
 #include "engine/core/game_object.h"
 #include "engine/templates/component_registry.h"
 #include "engine/templates/template_fields.h"
+#include "shell/util/behaviours/mouse_scroll.h"
 #include "shell/util/behaviours/rotator.h"
+#include "shell/util/behaviours/scene_skeleton_anim_mananger.h"
 
 namespace Ombrel {
 
@@ -40,6 +44,48 @@ void RegisterSceneBehaviourComponents() {
     auto* rotator = owner.AddComponent<Rotator>();
     ReadVector3(f, "rotationSpeed", rotator->rotationSpeed, ctx);
     return rotator;
+  });
+  eng::ComponentRegistry::Register("MouseScroll", [](eng::GameObject& owner, const json& f,
+                                                     eng::TemplateContext& ctx) -> eng::Component* {
+    eng::fields::OnlyKnown(f, {"clampScroll", "scrollXBuffer", "scrollYBuffer", "m_ScrollRect",
+                               "m_ScrollRectTransform", "m_OverrideScrolling"},
+                           ctx);
+    auto* scroll = owner.AddComponent<MouseScroll>();
+    eng::fields::Read(f, "clampScroll", scroll->clampScroll, ctx);
+    eng::fields::Read(f, "scrollXBuffer", scroll->scrollXBuffer, ctx);
+    eng::fields::Read(f, "scrollYBuffer", scroll->scrollYBuffer, ctx);
+    eng::fields::Read(f, "m_OverrideScrolling", scroll->m_OverrideScrolling, ctx);
+    eng::Ref<MouseScroll> self(scroll);
+    ctx.ReferenceComponent<eng::ui::ScrollRect>(f, "m_ScrollRect", [self](eng::ui::ScrollRect& target) {
+      if (self) self->m_ScrollRect = &target;
+    });
+    ctx.ReferenceComponent<eng::ui::RectTransform>(f, "m_ScrollRectTransform",
+                                                   [self](eng::ui::RectTransform& target) {
+                                                     if (self) self->m_ScrollRectTransform = &target;
+                                                   });
+    return scroll;
+  });
+  eng::ComponentRegistry::Register("SceneSkeletonAnimMananger", [](eng::GameObject& owner, const json& f,
+                                                                   eng::TemplateContext& ctx) -> eng::Component* {
+    eng::fields::OnlyKnown(f, {"skeletonAnimations"}, ctx);
+    auto* manager = owner.AddComponent<SceneSkeletonAnimMananger>();
+    auto it = f.find("skeletonAnimations");
+    if (it == f.end()) return manager;
+    if (!it->is_array()) {
+      eng::fields::ReportWrongType("skeletonAnimations", "a list of node paths", *it, ctx);
+      return manager;
+    }
+    // One slot per entry, filled in list order once the tree exists.
+    manager->skeletonAnimations.resize(it->size());
+    eng::Ref<SceneSkeletonAnimMananger> self(manager);
+    for (size_t i = 0; i < it->size(); ++i) {
+      std::string label = "skeletonAnimations[" + std::to_string(i) + "]";
+      json entry = {{label, (*it)[i]}};
+      ctx.ReferenceComponent<eng::SkeletonAnimation>(entry, label, [self, i](eng::SkeletonAnimation& target) {
+        if (self) self->skeletonAnimations[i] = &target;
+      });
+    }
+    return manager;
   });
 }
 
