@@ -66,3 +66,17 @@ std::shared_ptr<SkeletonData> LoadSkeletonFile(const std::filesystem::path& file
 }
 
 }  // namespace eng
+
+namespace eng {
+
+std::vector<std::string> ResolveSkeletonSprites(SkeletonData& data,
+                                                const std::function<SpriteAtlasPtr(std::string_view atlas)>& atlasByName) {
+  return data.ResolveSprites([&](std::string_view name) -> SpritePtr {
+    auto slash = name.find('/');
+    if (slash == std::string_view::npos) return nullptr;
+    SpriteAtlasPtr atlas = atlasByName(name.substr(0, slash));
+    return atlas ? atlas->GetSprite(name.substr(slash + 1)) : nullptr;
+  });
+}
+
+}  // namespace eng

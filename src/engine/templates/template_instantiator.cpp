@@ -60,7 +60,7 @@ class TemplateBuild {
   }
 
   // Resolves references; on any error destroys what was built. Returns whether it all held.
-  bool Finish(const std::vector<std::pair<GameObject*, bool>>& roots) {
+  bool Finish(const std::vector<std::pair<GameObject*, bool>>& roots, bool activate) {
     std::vector<std::pair<GameObject*, GameObject*>> resolved;  // deferred index order
     if (errors_.empty()) {
       for (auto& d : deferred_) {
@@ -84,7 +84,8 @@ class TemplateBuild {
       for (auto& [root, active] : roots) world_.DestroyImmediate(root);
       return false;
     }
-    for (auto& [root, active] : roots) root->SetActive(active);
+    if (activate)
+      for (auto& [root, active] : roots) root->SetActive(active);
     return true;
   }
 
@@ -277,7 +278,7 @@ InstantiateResult TemplateInstantiator::InstantiateDocument(const nlohmann::json
     root = build.BuildRoot(*node, assetPath, parent, scene);
   std::vector<std::pair<GameObject*, bool>> roots;
   if (root) roots.push_back({root, build.rootActive_});
-  if (build.Finish(roots) && root) r.root = root;
+  if (build.Finish(roots, activateRoots) && root) r.root = root;
   r.errors = std::move(build.errors_);
   if (!r.root && r.errors.empty()) r.errors.push_back("Template '" + std::string(assetPath) + "': nothing built");
   LogAll(logErrors, r.errors);
@@ -308,7 +309,7 @@ SceneLoadResult TemplateInstantiator::LoadSceneDocument(const nlohmann::json& do
         if (GameObject* root = build.BuildRoot(n, assetPath, nullptr, &scene)) roots.push_back({root, build.rootActive_});
     }
   }
-  r.ok = build.Finish(roots);
+  r.ok = build.Finish(roots, activateRoots);
   if (r.ok)
     for (auto& [root, active] : roots) r.roots.push_back(root);
   r.errors = std::move(build.errors_);

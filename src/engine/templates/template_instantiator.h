@@ -50,6 +50,8 @@ class TemplateInstantiator {
 
   // Errors are also written to the debug log unless this is false (the checker collects them).
   bool logErrors = true;
+  // False leaves the built roots inactive, so no component wakes (the checker builds this way).
+  bool activateRoots = true;
 
  private:
   World& world_;

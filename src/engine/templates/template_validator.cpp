@@ -15,6 +15,7 @@ std::vector<std::string> ValidateTemplateDocument(const nlohmann::json& document
   Scene& scene = scratch.CreateScene("check");
   TemplateInstantiator builder(scratch, assets);
   builder.logErrors = false;
+  builder.activateRoots = false;
   if (document.is_object() && document.contains("roots")) return builder.LoadSceneDocument(document, assetPath, scene).errors;
   return builder.InstantiateDocument(document, assetPath, nullptr, &scene).errors;
 }

@@ -7,6 +7,7 @@
 #include "engine/render/render_context.h"
 #include "engine/render/renderer.h"
 #include "engine/skeleton/skeleton_animation.h"
+#include "engine/skeleton/skeleton_components.h"
 #include "engine/skeleton/skeleton_graphic.h"
 #include "skeleton_fixture.h"
 
@@ -119,6 +120,23 @@ TEST_F(SkeletonDrawTest, UiSkeletonsScaleSkeletonUnitsToCanvasUnits) {
   eng::Vec2 hand = g->BoneWorldPosition(*g->skeleton()->FindBone("hand"));
   EXPECT_NEAR(hand.x, 100, 1e-3f);
   EXPECT_NEAR(hand.y, 100, 1e-3f);
+}
+
+TEST(SkeletonSprites, AttachmentsFindTheirSpritesByAtlasAndName) {
+  std::string error;
+  auto data = eng::SkeletonData::Parse(nlohmann::json::parse(skeleton_test::kArm), "arm", error);
+  ASSERT_NE(data, nullptr) << error;
+  auto demo = std::make_shared<eng::SpriteAtlas>("Demo");
+  for (const char* n : {"body", "flash", "smoke"}) {
+    auto s = std::make_shared<eng::Sprite>();
+    s->name = n;
+    demo->Add(s);
+  }
+  auto missing = eng::ResolveSkeletonSprites(*data, [&](std::string_view atlas) {
+    return atlas == "Demo" ? demo : nullptr;
+  });
+  EXPECT_EQ(missing, std::vector<std::string>{"Demo/flash_red"});
+  EXPECT_EQ(data->defaultSkin().Find(1, "smoke")->sprite, demo->GetSprite("smoke"));
 }
 
 }  // namespace

@@ -216,7 +216,7 @@ TEST_F(TemplatesTest, ScenesLoadEveryRootOrNone) {
 }
 
 TEST_F(TemplatesTest, ValidatorReportsWhatInstantiationWouldWithoutTouchingTheWorld) {
-  assets.AddTemplate("Ok.json", json::parse(R"({"root": {"name": "ok", "components": [{"type": "Marker"}]}})"));
+  assets.AddTemplate("Ok.json", json::parse(R"({"root": {"name": "ok", "components": [{"type": "Probe"}]}})"));
   EXPECT_TRUE(eng::ValidateTemplateDocument(json::parse(R"({"root": {"name": "x", "children": [{"template": "Ok.json"}]}})"),
                                             "A.json", assets)
                   .empty());
@@ -224,6 +224,7 @@ TEST_F(TemplatesTest, ValidatorReportsWhatInstantiationWouldWithoutTouchingTheWo
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_EQ(errors[0], "Template 'S.json', node '.': field 'tag': expected a string, got an integer");
   EXPECT_EQ(parent->childCount(), 0u);
+  EXPECT_EQ(g_counts.awake, 0);  // nothing checked wakes up
 }
 
 TEST(TemplateFields, ColoursAndVectorsParseFromEveryWrittenForm) {
