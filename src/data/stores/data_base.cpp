@@ -1,11 +1,14 @@
 #include "data/stores/data_base.h"
 
 #include "data/tables/data_table_extension.h"
+#include "framework/config/config_manager.h"
 #include "framework/core/framework_exception.h"
 #include "framework/event/event_pool.h"
 #include "framework/event/framework_events.h"
+#include "framework/localization/localization_manager.h"
 #include "framework/log/log.h"
 #include "framework/pool/reference_pool.h"
+#include "shell/assets/asset_utility.h"
 #include "shell/framework/subscriber/event_subscriber.h"
 
 namespace Ombrel::Data {
@@ -57,9 +60,21 @@ void DataBase::AddRequest(const std::string& assetName) {
 }
 
 void DataBase::LoadDataTable(const std::string& dataTableName) {
-  const std::string assetName = DataTableExtension::DataTableAssetPath(dataTableName);
+  const std::string assetName = AssetUtility::GetDataTableAsset(dataTableName, true);
   AddRequest(assetName);
   DataTableExtension::LoadDataTable(Tables(), dataTableName, assetName, this);
+}
+
+void DataBase::LoadConfig(const std::string& configName) {
+  const std::string assetName = AssetUtility::GetConfigAsset(configName, false);
+  AddRequest(assetName);
+  fw::ModuleRegistry::Get<fw::ConfigManager>().ReadData(assetName, 0, this);
+}
+
+void DataBase::LoadDictionary(const std::string& dictionaryName) {
+  const std::string assetName = AssetUtility::GetDictionaryAsset(dictionaryName, false);
+  AddRequest(assetName);
+  fw::ModuleRegistry::Get<fw::LocalizationManager>().ReadData(assetName, 0, this);
 }
 
 void DataBase::Subscribe(int id, const fw::EventHandler& handler) {

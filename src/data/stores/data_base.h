@@ -62,6 +62,10 @@ class DataBase : public fw::data::Data {
   // Requests table `dataTableName` from Assets/GameMain/DataTables/<name>.bytes with this store
   // as user data. Requesting the same table twice in one store throws.
   void LoadDataTable(const std::string& dataTableName);
+  // Requests the config Assets/GameMain/Configs/<name>.txt, and the dictionary
+  // Assets/GameMain/Localization/<language>/Dictionaries/<name>.json, the same way.
+  void LoadConfig(const std::string& configName);
+  void LoadDictionary(const std::string& dictionaryName);
   // The store's own event subscriptions, dropped at Unload.
   void Subscribe(int id, const fw::EventHandler& handler);
   void UnSubscribe(int id, const fw::EventHandler& handler);

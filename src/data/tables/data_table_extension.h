@@ -28,8 +28,6 @@ class DataTableExtension {
   // and requests nothing when the name is invalid or names no row class.
   static void LoadDataTable(fw::DataTableManager& dataTableManager, std::string_view dataTableName,
                             std::string_view dataTableAssetName, void* userData);
-  // "Assets/GameMain/DataTables/<dataTableName>.bytes", the file of a table.
-  static std::string DataTableAssetPath(std::string_view dataTableName);
 
   // Comma-separated cells; a cell with fewer pieces than the value needs fails, surplus
   // pieces are ignored.

@@ -7,15 +7,12 @@
 #include "framework/datatable/data_row_base.h"
 #include "framework/datatable/data_table_manager.h"
 #include "framework/log/log.h"
+#include "shell/assets/asset_utility.h"
 
 namespace Ombrel {
 
 namespace {
 constexpr int kDataTableLoadPriority = 100;
-}
-
-std::string DataTableExtension::DataTableAssetPath(std::string_view dataTableName) {
-  return fw::Log::Format("Assets/GameMain/DataTables/{0}.{1}", dataTableName, "bytes");
 }
 
 void DataTableExtension::LoadDataTable(fw::DataTableManager& dataTableManager, std::string_view dataTableName,
@@ -38,7 +35,7 @@ void DataTableExtension::LoadDataTable(fw::DataTableManager& dataTableManager, s
   std::string instanceName = parts.size() == 2 ? std::string(parts[1]) : std::string();
   fw::DataTableBase* table = dataTableManager.CreateDataTable(rowClassName, instanceName);
   if (!table) return;  // the manager has logged why
-  table->ReadData(DataTableAssetPath(dataTableName), kDataTableLoadPriority, userData);
+  table->ReadData(AssetUtility::GetDataTableAsset(std::string(dataTableName), true), kDataTableLoadPriority, userData);
 }
 
 }  // namespace Ombrel

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/stores/data_base.h"
+#include "framework/config/config_manager.h"
 #include "framework/event/framework_events.h"
 #include "framework/log/log.h"
 #include "store_fixture.h"
@@ -15,6 +16,7 @@ namespace {
 
 class ProbeStore : public DataBase {
  public:
+  using DataBase::LoadConfig;
   using DataBase::LoadDataTable;
   using DataBase::Subscribe;
   std::vector<std::string> calls;
@@ -102,6 +104,22 @@ TEST_F(DataBaseTest, ConfigAndDictionaryEventsMarkTheirAssets) {
   events.Fire(nullptr, fw::LoadConfigSuccessEventArgs::Create("Late.txt", 0, &store));
   events.Update(0, 0);
   EXPECT_EQ(store.LoadedFlags().count("Late.txt"), 0u);
+}
+
+TEST_F(DataBaseTest, AConfigRequestIsTrackedUntilItLoads) {
+  files["Assets/GameMain/Configs/Game.txt"] = "\tSpeed\tcomment\t2\n";
+  ProbeStore store;
+  store.Preload();
+  store.LoadConfig("Game");
+  EXPECT_FALSE(store.IsPreloadReady());
+  for (int i = 0; i < 3; ++i) {
+    fw::ModuleRegistry::Get<fw::ConfigManager>().Update(0.016f, 0.016f);
+    fw::ModuleRegistry::Get<fw::EventPool>().Update(0.016f, 0.016f);
+  }
+  EXPECT_TRUE(store.IsPreloadReady());
+  EXPECT_EQ(store.LoadedFlags().count("Assets/GameMain/Configs/Game.txt"), 1u);
+  store.Load();
+  fw::ModuleRegistry::Get<fw::ConfigManager>().Shutdown();
 }
 
 TEST_F(DataBaseTest, RequestingATableTwiceFails) {

@@ -14,6 +14,7 @@
 #include "framework/datatable/data_table_manager.h"
 #include "framework/event/event_pool.h"
 #include "framework/file/asset_source.h"
+#include "shell/assets/asset_utility.h"
 #include "shell/framework/data_module/data_manager.h"
 
 namespace Ombrel::Data {
@@ -53,7 +54,7 @@ class StoreFixture : public ::testing::Test {
       row->WriteDataRow(w);
       AppendFramedRow(bytes, w.Bytes());
     }
-    files[DataTableExtension::DataTableAssetPath(name)] = std::string(bytes.begin(), bytes.end());
+    files[AssetUtility::GetDataTableAsset(name, true)] = std::string(bytes.begin(), bytes.end());
   }
 
   // Registers a store of class T by its full name, as the data component does.
