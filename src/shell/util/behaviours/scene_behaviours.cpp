@@ -5,6 +5,7 @@
 #include "engine/core/game_object.h"
 #include "engine/templates/component_registry.h"
 #include "engine/templates/template_fields.h"
+#include "shell/util/behaviours/interval_particle_system_player.h"
 #include "shell/util/behaviours/mouse_scroll.h"
 #include "shell/util/behaviours/rotator.h"
 #include "shell/util/behaviours/scene_skeleton_anim_mananger.h"
@@ -64,6 +65,17 @@ void RegisterSceneBehaviourComponents() {
                                                      if (self) self->m_ScrollRectTransform = &target;
                                                    });
     return scroll;
+  });
+  eng::ComponentRegistry::Register("IntervalParticleSystemPlayer", [](eng::GameObject& owner, const json& f,
+                                                                      eng::TemplateContext& ctx) -> eng::Component* {
+    eng::fields::OnlyKnown(f, {"particleSystemToPlay", "interval"}, ctx);
+    auto* player = owner.AddComponent<IntervalParticleSystemPlayer>();
+    eng::fields::Read(f, "interval", player->interval, ctx);
+    eng::Ref<IntervalParticleSystemPlayer> self(player);
+    ctx.ReferenceComponent<eng::ParticleSystem>(f, "particleSystemToPlay", [self](eng::ParticleSystem& target) {
+      if (self) self->particleSystemToPlay = &target;
+    });
+    return player;
   });
   eng::ComponentRegistry::Register("SceneSkeletonAnimMananger", [](eng::GameObject& owner, const json& f,
                                                                    eng::TemplateContext& ctx) -> eng::Component* {
