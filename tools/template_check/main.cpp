@@ -12,8 +12,11 @@
 #include <system_error>
 #include <vector>
 
+#include "engine/particles/particle_system.h"
+#include "engine/physics/physics_components.h"
 #include "engine/skeleton/skeleton_components.h"
 #include "engine/templates/core_components.h"
+#include "engine/ui/register_ui_components.h"
 #include "engine/templates/template_validator.h"
 
 namespace fs = std::filesystem;
@@ -67,6 +70,9 @@ int main(int argc, char** argv) {
   const fs::path content = argv[1];
   eng::RegisterCoreComponents();
   eng::RegisterSkeletonComponents();
+  eng::RegisterUiComponents();
+  eng::RegisterPhysicsComponents();
+  eng::RegisterParticleComponents();
 
   std::vector<std::string> errors;
   eng::MemoryAssetProvider assets;
