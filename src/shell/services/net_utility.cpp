@@ -35,12 +35,7 @@ void NetUtility::Send(const std::string& url, std::weak_ptr<char> owner, bool ha
     eng::DebugLog::Warning("Event log endpoint is not configured; the request is not sent.");
     return;
   }
-  Ombrel::WebGetClient* client = Ombrel::WebGetClient::Current();
-  if (client == nullptr) {
-    LogReply({false, "", "no web client"});
-    return;
-  }
-  client->Get(url, [owner, hasOwner](const Ombrel::WebGetResult& result) {
+  Ombrel::WebGetClient::Current()->Get(url, [owner, hasOwner](const Ombrel::WebGetResult& result) {
     if (hasOwner && owner.expired()) return;  // the component that sent it is gone
     LogReply(result);
   });

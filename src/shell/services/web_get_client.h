@@ -18,7 +18,8 @@ class WebGetClient {
   virtual ~WebGetClient() = default;
   virtual void Get(const std::string& url, Done done) = 0;
 
-  // The client that NetUtility sends through, set by the app (none: requests fail at once).
+  // The client that NetUtility sends through: the framework's web requests unless another is set
+  // (nullptr restores them).
   static WebGetClient* Current();
   static void SetCurrent(WebGetClient* client);
 };
