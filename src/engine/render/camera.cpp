@@ -25,7 +25,9 @@ void Camera::EnabledCameras(const World& world, std::vector<Camera*>& out) {
   out.clear();
   for (Camera* c : EnabledList())
     if (&c->world() == &world) out.push_back(c);
-  std::stable_sort(out.begin(), out.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+  // Insertion sort: stable and free of the buffer std::stable_sort takes (runs every frame).
+  for (size_t i = 1; i < out.size(); ++i)
+    for (size_t j = i; j > 0 && out[j]->depth < out[j - 1]->depth; --j) std::swap(out[j], out[j - 1]);
 }
 
 Camera* Camera::Main(const World& world) {

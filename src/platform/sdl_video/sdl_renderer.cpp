@@ -31,6 +31,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::CreateHeadless(int w, int h) {
   r->renderer_ = SDL_CreateSoftwareRenderer(r->surface_);
   if (!r->renderer_) Fail("Could not make the software renderer");
   r->life_ = std::make_shared<RendererLife>(RendererLife{r->renderer_, true});
+  r->software_ = true;
   return r;
 }
 
@@ -56,6 +57,8 @@ std::unique_ptr<SdlRenderer> SdlRenderer::CreateWindowed(const std::string& titl
   if (!r->screenTarget_) Fail("Could not make the screen texture");
   SDL_SetTextureBlendMode(r->screenTarget_, SDL_BLENDMODE_NONE);
   r->life_ = std::make_shared<RendererLife>(RendererLife{r->renderer_, true});
+  SDL_RendererInfo info;
+  r->software_ = SDL_GetRendererInfo(r->renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   SDL_GetWindowSize(r->window_, &winW, &winH);
   screen.SetWindowSize(winW, winH);
   return r;
@@ -113,10 +116,49 @@ void SdlRenderer::Prepare(SDL_Texture* texture, eng::BlendMode blend, size_t ver
   batchBlend_ = blend;
 }
 
+bool SdlRenderer::CopyRect(SDL_Texture* tex, const eng::DrawState& state, const eng::Vec2 c[4], const eng::Vec2 uv[4],
+                           eng::Color color) {
+  // Only quads whose corners and UVs both run along the axes are plain rect copies.
+  if (c[0].y != c[1].y || c[1].x != c[2].x || c[2].y != c[3].y || c[3].x != c[0].x) return false;
+  if (uv[0].y != uv[1].y || uv[1].x != uv[2].x || uv[2].y != uv[3].y || uv[3].x != uv[0].x) return false;
+  Flush();
+  float th = TargetHeight();
+  float x0 = std::min(c[0].x, c[2].x), x1 = std::max(c[0].x, c[2].x);
+  float y0 = std::min(c[0].y, c[2].y), y1 = std::max(c[0].y, c[2].y);
+  SDL_FRect dst{x0, th - y1, x1 - x0, y1 - y0};
+  SDL_Color col = ToSdl(color);
+  if (!tex) {
+    SDL_SetRenderDrawBlendMode(renderer_, ToSdl(state.blend));
+    SDL_SetRenderDrawColor(renderer_, col.r, col.g, col.b, col.a);
+    SDL_RenderFillRectF(renderer_, &dst);
+    ++batches_;
+    return true;
+  }
+  // The lower-left corner maps to the lower-left of the image unless the quad is mirrored.
+  bool flipX = (c[1].x < c[0].x) != (uv[1].x < uv[0].x);
+  bool flipY = (c[3].y < c[0].y) != (uv[3].y > uv[0].y);
+  int tw = 0, tht = 0;
+  SDL_QueryTexture(tex, nullptr, nullptr, &tw, &tht);
+  float u0 = std::min(uv[0].x, uv[1].x), u1 = std::max(uv[0].x, uv[1].x);
+  float v0 = std::min(uv[0].y, uv[3].y), v1 = std::max(uv[0].y, uv[3].y);
+  SDL_Rect src{int(std::lround(u0 * tw)), int(std::lround(v0 * tht)), int(std::lround((u1 - u0) * tw)),
+               int(std::lround((v1 - v0) * tht))};
+  SDL_SetTextureBlendMode(tex, ToSdl(state.blend));
+  SDL_SetTextureColorMod(tex, col.r, col.g, col.b);
+  SDL_SetTextureAlphaMod(tex, col.a);
+  int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+  if (flip) SDL_RenderCopyExF(renderer_, tex, &src, &dst, 0, nullptr, SDL_RendererFlip(flip));
+  else SDL_RenderCopyF(renderer_, tex, &src, &dst);
+  ++batches_;
+  return true;
+}
+
 void SdlRenderer::DrawQuad(const eng::DrawState& state, const eng::Vec2 corners[4], const eng::Vec2 uvs[4],
                            eng::Color color) {
   SDL_Texture* tex = Resolve(state);
   if (state.texture && !tex) return;
+  // The software renderer blits rects far faster than it fills triangles.
+  if (software_ && CopyRect(tex, state, corners, uvs, color)) return;
   Prepare(tex, state.blend, 4);
   int base = int(vertices_.size());
   SDL_Color c = ToSdl(color);

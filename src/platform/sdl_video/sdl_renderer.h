@@ -1,6 +1,7 @@
 #pragma once
 // eng::Renderer on SDL_Renderer. Draws are batched into SDL_RenderGeometry calls (one per run
-// of the same texture and blend mode). In a window the game's screen is drawn into a target
+// of the same texture and blend mode); on the software renderer, axis-aligned quads are rect
+// copies instead, which it blits far faster than it fills triangles. In a window the game's screen is drawn into a target
 // texture of the screen's size and shown scaled and letterboxed; headless, a software renderer
 // draws into an offscreen surface of the screen's size.
 #include <SDL.h>
@@ -47,6 +48,10 @@ class SdlRenderer final : public eng::Renderer {
   // Reads the screen's pixels into a new RGBA surface (caller frees), null on failure.
   SDL_Surface* ReadScreen();
 
+  // Whether axis-aligned quads become rect copies (on by default for the software renderer).
+  void SetRectCopies(bool on) { software_ = on; }
+  bool rectCopies() const { return software_; }
+
   SDL_Renderer* sdl() const { return renderer_; }
   SDL_Window* window() const { return window_; }
   bool headless() const { return window_ == nullptr; }
@@ -54,6 +59,8 @@ class SdlRenderer final : public eng::Renderer {
  private:
   SdlRenderer() = default;
   void Flush();
+  bool CopyRect(SDL_Texture* texture, const eng::DrawState& state, const eng::Vec2 corners[4], const eng::Vec2 uvs[4],
+                eng::Color color);
   SDL_Texture* Resolve(const eng::DrawState& state);
   void Prepare(SDL_Texture* texture, eng::BlendMode blend, size_t vertexCount);
   float TargetHeight() const;
@@ -66,6 +73,7 @@ class SdlRenderer final : public eng::Renderer {
   eng::Screen* screen_ = nullptr;
   std::shared_ptr<RendererLife> life_;
   int screenW_ = 0, screenH_ = 0;
+  bool software_ = false;  // axis-aligned quads become rect copies
 
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;

@@ -142,6 +142,7 @@ TEST_F(HeadlessRenderer, RenderTargetsAndClipRects) {
 }
 
 TEST_F(HeadlessRenderer, SameTextureDrawsBatchIntoOneCall) {
+  renderer->SetRectCopies(false);
   eng::RenderContext ctx(*renderer, nullptr, screen);
   auto a = HalfTexture(255, 0, 0);
   auto b = HalfTexture(0, 255, 0);
@@ -150,6 +151,50 @@ TEST_F(HeadlessRenderer, SameTextureDrawsBatchIntoOneCall) {
   for (int i = 0; i < 50; ++i) Fill(ctx, b.get(), {float(i), 10, 4, 4}, eng::Color::White());
   renderer->EndFrame();
   EXPECT_EQ(renderer->lastFrameBatches(), 2);
+}
+
+TEST_F(HeadlessRenderer, RectCopiesDrawTheSamePixelsAsGeometry) {
+  // A quarter-coloured texture, so that any wrong flip shows.
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 0, 0, 255, 255));
+  SDL_Rect topLeft{0, 0, 4, 4};
+  SDL_FillRect(s, &topLeft, SDL_MapRGBA(s->format, 255, 0, 0, 255));
+  auto tex = renderer->CreateTexture(s, "quarters");
+  auto draw = [&](bool copies) {
+    renderer->SetRectCopies(copies);
+    eng::RenderContext ctx(*renderer, nullptr, screen);
+    renderer->BeginFrame(eng::Color::Black());
+    ctx.DrawRect(tex.get(), eng::Affine{}, {0, 0, 16, 16}, {0, 0, 1, 1}, eng::Color::White());
+    ctx.DrawRect(tex.get(), eng::Affine{}, {0, 20, 16, 16}, {0, 0, 1, 1}, {1, 1, 1, 0.5f}, nullptr, true, false);
+    ctx.DrawRect(tex.get(), eng::Affine{}, {20, 0, 16, 16}, {0, 0, 1, 1}, eng::Color::White(), nullptr, false, true);
+    ctx.DrawRect(tex.get(), eng::Affine::Trs({28, 48}, 180, {1, 1}), {-8, -8, 16, 16}, {0, 0, 1, 1},
+                 eng::Color::White());
+    ctx.DrawRect(nullptr, eng::Affine{}, {40, 40, 8, 8}, {0, 0, 1, 1}, {0, 1, 0, 0.5f});
+    renderer->EndFrame();
+    return renderer->ReadScreen();
+  };
+  SDL_Surface* a = draw(true);
+  SDL_Surface* b = draw(false);
+  ASSERT_TRUE(a && b);
+  int differing = 0;
+  for (int y = 0; y < 64; ++y)
+    for (int x = 0; x < 64; ++x) {
+      auto* pa = static_cast<Uint8*>(a->pixels) + y * a->pitch + x * 4;
+      auto* pb = static_cast<Uint8*>(b->pixels) + y * b->pitch + x * 4;
+      for (int k = 0; k < 3; ++k) differing += std::abs(pa[k] - pb[k]) > 8;
+    }
+  SDL_FreeSurface(a);
+  SDL_FreeSurface(b);
+  // Edge pixels may round differently between the two paths; whole regions must not.
+  EXPECT_LT(differing, 40);
+  // The unflipped copy has its red quarter at the top-left.
+  renderer->SetRectCopies(true);
+  SDL_FreeSurface(draw(true));
+  EXPECT_EQ(Pixel(2, 13).r, 255);
+  EXPECT_EQ(Pixel(13, 2).b, 255);
+  EXPECT_NEAR(Pixel(13, 33).r, 128, 2);  // mirrored in x, half transparent: red at the top-right
+  EXPECT_EQ(Pixel(2, 33).r, 0);
+  EXPECT_EQ(Pixel(22, 2).r, 255);   // mirrored in y: red at the bottom-left
 }
 
 }  // namespace
