@@ -34,13 +34,14 @@ void CanvasBatch::Visit(GameObject& o, const Canvas& root, RenderContext& ctx, f
   }
   if (alpha > 0) {
     Affine toScreen = root.WorldToScreenMatrix() * o.transform().LocalToWorld();
-    for (auto& c : o.components()) {
-      auto* g = dynamic_cast<Graphic*>(c.get());
+    auto& list = o.components();
+    for (size_t i = 0; i < list.size(); ++i) {
+      auto* g = dynamic_cast<Graphic*>(list[i].get());
       if (g && !g->IsDestroyed() && g->enabled()) g->DrawTo(ctx, toScreen, alpha);
     }
   }
   if (mask) ctx.PushClip(mask->ScreenClipRect());
-  for (auto& child : o.children()) Visit(*child, root, ctx, alpha);
+  for (size_t i = 0; i < o.childCount(); ++i) Visit(*o.GetChild(i), root, ctx, alpha);
   if (mask) ctx.PopClip();
 }
 

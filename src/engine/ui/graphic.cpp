@@ -12,6 +12,8 @@ namespace eng::ui {
 
 RectTransform& Graphic::rectTransform() const { return RectTransform::Of(gameObject()); }
 
+void Graphic::Awake() { RectTransform::Of(gameObject()); }
+
 Canvas* Graphic::canvas() const { return rectTransform().canvas(); }
 
 void Graphic::SetColor(Color c) {

@@ -60,6 +60,7 @@ class Graphic : public Component {
   virtual void DrawTo(RenderContext& ctx, const Affine& toScreen, float alpha);
 
  protected:
+  void Awake() override;  // makes sure the object has a rect transform
   void OnEnable() override { SetAllDirty(); }
   void OnDisable() override { SetLayoutDirty(); }
   // Default: one quad over the rect in the graphic's colour.

@@ -225,6 +225,11 @@ void Image::AddFilled(VertexHelper& vh, Rect r, Rect uv) const {
   }
 }
 
+void Image::Inspect(Inspector& out) const {
+  if (sprite_) out.Text("sprite", sprite_->name);
+  if (type_ == Type::Filled) out.Number("fillAmount", fillAmount_);
+}
+
 void RawImage::OnPopulateMesh(VertexHelper& vh) { vh.AddRect(rectTransform().rect(), uvRect_, color()); }
 
 }  // namespace eng::ui

@@ -3,13 +3,14 @@
 // border, or filled (horizontal, vertical, radial 90 / 180 / 360) up to fillAmount from a fill
 // origin. Its preferred size is the sprite's native size (100 sprite pixels per unit = 1 canvas
 // unit per pixel).
+#include "engine/render/inspectable.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/layout_element.h"
 
 namespace eng::ui {
 
-class Image : public Graphic, public ILayoutElement {
+class Image : public Graphic, public ILayoutElement, public Inspectable {
  public:
   enum class Type { Simple, Sliced, Filled };
   enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
@@ -38,6 +39,8 @@ class Image : public Graphic, public ILayoutElement {
   Vec2 NativeSize() const;
 
   const Texture* mainTexture() const override { return sprite_ ? sprite_->texture.get() : nullptr; }
+
+  void Inspect(Inspector& out) const override;
 
   float preferredWidth() const override { return NativeSize().x; }
   float preferredHeight() const override { return NativeSize().y; }

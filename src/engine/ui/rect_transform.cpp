@@ -251,6 +251,19 @@ Vec2 RectTransform::LocalToScreen(Vec2 local) const {
   return cv ? cv->WorldToScreen(world) : world;
 }
 
+Rect RectTransform::RelativeBoundsOf(const RectTransform& other) const {
+  auto corners = other.GetWorldCorners();
+  SyncChain();
+  Affine toLocal = gameObject().transform().WorldToLocal();
+  Vec2 lo = toLocal.Apply(corners[0]), hi = lo;
+  for (Vec2 c : corners) {
+    Vec2 p = toLocal.Apply(c);
+    lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+    hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+  }
+  return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+}
+
 bool RectTransform::ContainsScreenPoint(Vec2 screenPoint) const {
   Vec2 local;
   if (!ScreenPointToLocal(screenPoint, local)) return false;

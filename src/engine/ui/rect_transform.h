@@ -76,6 +76,9 @@ class RectTransform final : public Component, public Inspectable {
   void Inspect(Inspector& out) const override;
   bool ScreenRect(Rect& out) const override;
 
+  // The bounds of other's rect in this rect's local space (a hole cut over a target, say).
+  Rect RelativeBoundsOf(const RectTransform& other) const;
+
   RectTransform* parentRect() const;
   // The nearest enabled canvas at or above this object.
   Canvas* canvas() const;

@@ -119,19 +119,20 @@ namespace {
 void RaycastTree(GameObject& o, const Canvas& root, Vec2 p, GameObject*& hit) {
   if (!o.activeInHierarchy()) return;
   if (auto* cv = o.GetComponent<Canvas>(); cv && cv != &root && cv->enabled() && &cv->sortingRoot() == cv) return;
-  for (auto& c : o.components()) {
-    auto* g = dynamic_cast<Graphic*>(c.get());
+  auto& list = o.components();
+  for (size_t i = 0; i < list.size(); ++i) {
+    auto* g = dynamic_cast<Graphic*>(list[i].get());
     if (!g || g->IsDestroyed() || !g->enabled() || !g->raycastTarget) continue;
     if (g->Raycast(p)) hit = &o;
   }
-  for (auto& child : o.children()) RaycastTree(*child, root, p, hit);
+  for (size_t i = 0; i < o.childCount(); ++i) RaycastTree(*o.GetChild(i), root, p, hit);
 }
 
 }  // namespace
 
 GameObject* UiSystem::RaycastTopmost(Vec2 screenPoint) const {
-  SortingRoots(rootsScratch_);
-  for (auto it = rootsScratch_.rbegin(); it != rootsScratch_.rend(); ++it) {
+  SortingRoots(raycastScratch_);
+  for (auto it = raycastScratch_.rbegin(); it != raycastScratch_.rend(); ++it) {
     Canvas* c = *it;
     if (auto* gr = c->gameObject().GetComponent<GraphicRaycaster>(); gr && !gr->enabled()) continue;
     GameObject* hit = nullptr;

@@ -46,7 +46,8 @@ class UiSystem final : public FrameHook {
   World& world_;
   EventSystem events_;
   std::vector<Canvas*> canvases_;
-  mutable std::vector<Canvas*> rootsScratch_;
+  std::vector<Canvas*> rootsScratch_;
+  mutable std::vector<Canvas*> raycastScratch_;
   uint64_t layoutEpoch_ = 0;
   std::vector<uint64_t> fingerprints_;
   std::vector<LayoutGroup*> groupsScratch_;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/render/camera.h"
 #include "engine/ui/canvas_scaler.h"
 #include "ui_fixture.h"
 
@@ -124,6 +125,30 @@ TEST_F(CanvasTest, EqualSortingOrdersGoByTreeOrder) {
   EXPECT_EQ(ui->RaycastTopmost({50, 50}), &i2.gameObject());
   second->gameObject().SetSiblingIndex(0);
   EXPECT_NE(ui->RaycastTopmost({50, 50}), &i2.gameObject());
+}
+
+}  // namespace
+}  // namespace eng::ui::test
+
+namespace eng::ui::test {
+namespace {
+
+TEST_F(CanvasTest, CameraCanvasMapsToTheSameScreenPixels) {
+  GameObject* camObj = world.CreateObject("camera");
+  camObj->transform().SetLocalPosition({3, -2});
+  auto* cam = camObj->AddComponent<Camera>();
+  cam->orthographicSize = 5;
+  Canvas* canvas = MakeCanvas("canvas");
+  canvas->gameObject().AddComponent<CanvasScaler>()->matchWidthOrHeight = 1;
+  canvas->SetRenderMode(RenderMode::ScreenSpaceCamera);
+  canvas->SetWorldCamera(cam);
+  Image& img = MakeImage("img", &canvas->gameObject(), {100, 200, 100, 100});
+  ui->UpdateCanvases();
+  // Canvas units are 1.5 screen pixels, whatever space the canvas lives in.
+  ExpectRect(RectTransform::Of(img.gameObject()).ScreenRect(), {150, 300, 150, 150}, 1e-2f);
+  ExpectVec(canvas->gameObject().transform().position(), {3, -2}, 1e-4f);
+  EXPECT_EQ(ui->RaycastTopmost({200, 350}), &img.gameObject());
+  EXPECT_EQ(ui->RaycastTopmost({100, 350}), nullptr);
 }
 
 }  // namespace

@@ -116,5 +116,22 @@ TEST_F(RectTransformTest, ReparentingKeepsTheAnchoredPositionUnderTheNewParent) 
   ExpectVec((w[0] + w[2]) * 0.5f, {1200, 200});
 }
 
+TEST_F(RectTransformTest, BoundsOfAnotherRectInThisOnesSpace) {
+  // A full-screen mask and a target deep in another branch: the hole lands on the target.
+  Canvas* canvas = MakeCanvas("canvas");
+  RectTransform& mask = MakeRect("mask", &canvas->gameObject(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0});
+  RectTransform& panel = MakeRect("panel", &canvas->gameObject(), {0, 0}, {0, 0}, {0, 0}, {400, 400}, {100, 100});
+  panel.gameObject().transform().SetLocalScale({0.5f, 0.5f});
+  RectTransform& target = MakeRect("target", &panel.gameObject(), {0, 0}, {0, 0}, {0, 0}, {100, 60}, {20, 40});
+  // target on screen: (100 + 10, 100 + 20), 50 x 30; the mask's centre is (540, 1170).
+  ExpectRect(mask.RelativeBoundsOf(target), {110 - 540, 120 - 1170, 50, 30});
+}
+
+TEST_F(RectTransformTest, AGraphicOnAPlainObjectGetsARect) {
+  GameObject* o = world.CreateObject("line");
+  o->AddComponent<Image>();
+  EXPECT_NE(RectTransform::Find(*o), nullptr);
+}
+
 }  // namespace
 }  // namespace eng::ui::test
