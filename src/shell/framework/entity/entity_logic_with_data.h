@@ -1,0 +1,51 @@
+#pragma once
+// Entity logic bases of the game. EntityLogicWithData applies the spawn record when the entity
+// is shown and gives it back to the pool when it is hidden; EntityLogicEx adds an event
+// subscriber and an entity loader, made on first use and released when the entity hides.
+#include <functional>
+
+#include "framework/entity/entity_logic.h"
+#include "framework/event/event_handler.h"
+#include "shell/framework/entity/entity_data.h"
+
+namespace Ombrel {
+
+class EventSubscriber;
+class EntityLoader;
+
+class EntityLogicWithData : public fw::EntityLogic {
+ public:
+  std::string_view TypeName() const override { return "EntityLogicWithData"; }
+  // The framework entity's id: the serial id of the show.
+  int Id() const;
+  EntityData* m_EntityData = nullptr;
+
+  void OnInit(void* userData) override;
+  // The user data must be a spawn record (else "Entity data is invalid." and nothing more); its
+  // place is applied: name "[Entity {id}]", local position, rotation, scale 1.
+  void OnShow(void* userData) override;
+  // The record goes back to the pool; the reference to it is dropped.
+  void OnHide(bool isShutdown, void* userData) override;
+};
+
+class EntityLogicEx : public EntityLogicWithData {
+ public:
+  std::string_view TypeName() const override { return "EntityLogicEx"; }
+  void OnHide(bool isShutdown, void* userData) override;
+
+  EventSubscriber* eventSubscriber = nullptr;
+  EntityLoader* entityLoader = nullptr;
+
+  void Subscribe(int id, const fw::EventHandler& handler);
+  void UnSubscribe(int id, const fw::EventHandler& handler);
+  void UnSubscribeAll();
+  int ShowEntity(int entityId, const fw::EntityLogicType& logicType, std::function<void(fw::Entity*)> onShowSuccess,
+                 void* userData = nullptr);
+  bool HasEntity(int serialId) const;
+  fw::Entity* GetEntity(int serialId) const;
+  void HideEntity(int serialId);
+  void HideEntity(fw::Entity* entity);
+  void HideAllEntity();
+};
+
+}  // namespace Ombrel
