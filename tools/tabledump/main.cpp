@@ -62,7 +62,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   auto header = rowClass->create()->TextHeader();
-  header[0] = "#";  // the header is a comment line, so the output reads back as a table
+  header[0].assign(1, '#');  // the header is a comment line, so the output reads back as a table
   PrintCells(header);
   for (const auto& row : table->Rows()) PrintCells(static_cast<const Ombrel::TableRow&>(*row).ToTextCells());
   return 0;

@@ -87,6 +87,20 @@ TEST_F(DataBaseTest, AFailedTableLeavesTheStoreNotReadyAndNamesTheAssetTwice) {
   store.Load();
 }
 
+TEST_F(DataBaseTest, ACorruptTableFileFailsThroughTheFailureEvent) {
+  // The row states 3 bytes and the file ends after 2 of them.
+  files[kHeroLevel] = std::string("\x03\x03\x96", 3);
+  ProbeStore store;
+  store.preloadTables = {"HeroLevel"};
+  fw::LogCapture log;
+  store.Preload();
+  Pump(5);
+  EXPECT_FALSE(store.IsPreloadReady());
+  ASSERT_EQ(log.CountAt(fw::LogLevel::Error), 1u);
+  EXPECT_NE(log.lines().back().text.find("Can not load data table '" + kHeroLevel + "'"), std::string::npos);
+  store.Load();
+}
+
 TEST_F(DataBaseTest, ConfigAndDictionaryEventsMarkTheirAssets) {
   ProbeStore store;
   store.Preload();

@@ -1,7 +1,10 @@
 // The text encoding: cell rules, each table's skipped comment cell, and the keyed groups.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "data/tables/data_table_extension.h"
 #include "data/tables/dr_box_lv.h"
@@ -155,6 +158,29 @@ TEST(KeyedGroupTest, EquipFeatureTextsByKeyAndPosition) {
       EXPECT_EQ(std::string(e.what()), f.message);
     }
   }
+}
+
+TEST(KeyedGroupTest, AnEquipRowWithNoFeatureLevelsStillHasItsFiveTexts) {
+  // Only the binary form can hold an empty array (an empty text cell fails): write the row with
+  // one level, then set the array's count to 0 and drop its element.
+  DREquip text;
+  ASSERT_TRUE(text.ParseDataRow(Row({"", "102", "n", "c", "s", "b", "i", "l", "d", "0", "0", "201020", "1", "1", "1",
+                                     "1", "1", "1", "1", "1", "1", "7", "a", "b", "c", "d", "e", "x", "1"}),
+                                nullptr));
+  BinaryRowWriter w;
+  text.WriteDataRow(w);
+  std::vector<uint8_t> bytes = w.Bytes();
+  const std::vector<uint8_t> oneLevel = {0x01, 0x00, 0x00, 0x00, 0x07, 0x00, 0x00, 0x00};
+  auto at = std::search(bytes.begin(), bytes.end(), oneLevel.begin(), oneLevel.end());
+  ASSERT_NE(at, bytes.end());
+  *at = 0x00;
+  bytes.erase(at + 4, at + 8);
+  DREquip equip;
+  ASSERT_TRUE(equip.ParseDataRow(bytes.data(), 0, bytes.size(), nullptr));
+  EXPECT_TRUE(equip.UnlockBuffLevel().empty());
+  EXPECT_EQ(equip.UnlockBuffDescCount(), 5);
+  EXPECT_EQ(equip.GetUnlockBuffDesc(5), "e");
+  EXPECT_EQ(equip.EquipValues(), "1");
 }
 
 TEST(KeyedGroupTest, BoxLevelBoxesByKeyAndPositionAfterEitherParse) {
