@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/core/game_object.h"
+#include "engine/templates/component_registry.h"
+#include "engine/templates/template_fields.h"
 #include "framework/log/log.h"
 
 namespace fw {
@@ -90,6 +93,17 @@ bool DataNodeManager::RemoveNode(std::string_view path, DataNode* node) {
 
 void DataNodeManager::SetData(std::string_view path, std::any data, DataNode* node) {
   if (DataNode* n = GetOrAddNode(path, node)) n->SetData(std::move(data));
+}
+
+}  // namespace fw
+
+namespace fw {
+
+void RegisterDataNodeComponentType() {
+  eng::ComponentRegistry::Register("DataNodeComponent", [](eng::GameObject& o, const nlohmann::json& f, eng::TemplateContext& ctx) -> eng::Component* {
+    eng::fields::OnlyKnown(f, {}, ctx);
+    return o.AddComponent<DataNodeComponent>();
+  });
 }
 
 }  // namespace fw

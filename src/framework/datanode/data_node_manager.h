@@ -88,4 +88,7 @@ class DataNodeComponent : public FrameworkComponent {
   void Clear() const { Manager().Clear(); }
 };
 
+// Template type "DataNodeComponent" (no fields).
+void RegisterDataNodeComponentType();
+
 }  // namespace fw

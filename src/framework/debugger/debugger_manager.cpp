@@ -1,5 +1,8 @@
 #include "framework/debugger/debugger_manager.h"
 
+#include "engine/core/game_object.h"
+#include "engine/templates/component_registry.h"
+#include "engine/templates/template_fields.h"
 #include "framework/core/guard.h"
 
 namespace fw {
@@ -87,6 +90,17 @@ void DebuggerManager::Update(float elapseSeconds, float realElapseSeconds) {
 void DebuggerManager::Shutdown() {
   for (auto& [path, w] : windows_) Guard("Debugger window shutdown", [&] { w->Shutdown(); });
   active_ = false;
+}
+
+}  // namespace fw
+
+namespace fw {
+
+void RegisterDebuggerComponentType() {
+  eng::ComponentRegistry::Register("DebuggerComponent", [](eng::GameObject& o, const nlohmann::json& f, eng::TemplateContext& ctx) -> eng::Component* {
+    eng::fields::OnlyKnown(f, {}, ctx);
+    return o.AddComponent<DebuggerComponent>();
+  });
 }
 
 }  // namespace fw

@@ -85,4 +85,7 @@ class DebuggerComponent : public FrameworkComponent {
   bool SelectDebuggerWindow(const std::string& path) { return Manager().SelectDebuggerWindow(path); }
 };
 
+// Template type "DebuggerComponent" (no fields).
+void RegisterDebuggerComponentType();
+
 }  // namespace fw

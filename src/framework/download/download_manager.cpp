@@ -1,5 +1,8 @@
 #include "framework/download/download_manager.h"
 
+#include "engine/core/game_object.h"
+#include "engine/templates/component_registry.h"
+#include "engine/templates/template_fields.h"
 #include "framework/download/download_events.h"
 #include "framework/event/event_pool.h"
 #include "framework/event/framework_events.h"
@@ -100,6 +103,17 @@ void DownloadManager::Shutdown() {
 void DownloadComponent::Awake() {
   auto& resources = ModuleRegistry::Get<ResourceManager>();
   if (!resources.fetcher()) resources.SetFetcher(&Manager());
+}
+
+}  // namespace fw
+
+namespace fw {
+
+void RegisterDownloadComponentType() {
+  eng::ComponentRegistry::Register("DownloadComponent", [](eng::GameObject& o, const nlohmann::json& f, eng::TemplateContext& ctx) -> eng::Component* {
+    eng::fields::OnlyKnown(f, {}, ctx);
+    return o.AddComponent<DownloadComponent>();
+  });
 }
 
 }  // namespace fw

@@ -63,4 +63,7 @@ class DownloadComponent : public FrameworkComponent {
   void Awake() override;
 };
 
+// Template type "DownloadComponent" (no fields).
+void RegisterDownloadComponentType();
+
 }  // namespace fw

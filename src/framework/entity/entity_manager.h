@@ -184,4 +184,8 @@ class EntityComponent : public FrameworkComponent {
   void Awake() override;
 };
 
+// Template type "EntityComponent": {"type": "EntityComponent", "entityGroups": [{"name": "Bullet",
+//   "instanceAutoReleaseInterval": 60, "instanceCapacity": 16, "instanceExpireTime": 60, "instancePriority": 0}]}
+void RegisterEntityComponentType();
+
 }  // namespace fw

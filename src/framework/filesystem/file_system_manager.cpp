@@ -4,6 +4,9 @@
 #include <filesystem>
 #include <system_error>
 
+#include "engine/core/game_object.h"
+#include "engine/templates/component_registry.h"
+#include "engine/templates/template_fields.h"
 #include "framework/file/file_io.h"
 #include "framework/log/log.h"
 #include "framework/resource/asset_path.h"
@@ -99,6 +102,17 @@ std::vector<FileSystem*> FileSystemManager::GetAllFileSystems() const {
   std::vector<FileSystem*> out;
   for (const auto& [path, s] : systems_) out.push_back(s.get());
   return out;
+}
+
+}  // namespace fw
+
+namespace fw {
+
+void RegisterFileSystemComponentType() {
+  eng::ComponentRegistry::Register("FileSystemComponent", [](eng::GameObject& o, const nlohmann::json& f, eng::TemplateContext& ctx) -> eng::Component* {
+    eng::fields::OnlyKnown(f, {}, ctx);
+    return o.AddComponent<FileSystemComponent>();
+  });
 }
 
 }  // namespace fw

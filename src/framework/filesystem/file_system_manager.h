@@ -82,4 +82,7 @@ class FileSystemComponent : public FrameworkComponent {
   std::vector<FileSystem*> GetAllFileSystems() const { return Manager().GetAllFileSystems(); }
 };
 
+// Template type "FileSystemComponent" (no fields).
+void RegisterFileSystemComponentType();
+
 }  // namespace fw

@@ -1,6 +1,8 @@
 #include "framework/network/network_manager.h"
 
 #include <arpa/inet.h>
+#include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <netdb.h>
 #include <netinet/in.h>
@@ -8,9 +10,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <cerrno>
-#include <cstring>
-
+#include "engine/core/game_object.h"
+#include "engine/templates/component_registry.h"
+#include "engine/templates/template_fields.h"
 #include "framework/core/guard.h"
 #include "framework/log/log.h"
 
@@ -147,6 +149,17 @@ bool NetworkManager::DestroyNetworkChannel(const std::string& name) { return cha
 void NetworkManager::Update(float, float) {
   std::vector<NetworkChannel*> channels = GetAllNetworkChannels();
   for (NetworkChannel* c : channels) c->Update();
+}
+
+}  // namespace fw
+
+namespace fw {
+
+void RegisterNetworkComponentType() {
+  eng::ComponentRegistry::Register("NetworkComponent", [](eng::GameObject& o, const nlohmann::json& f, eng::TemplateContext& ctx) -> eng::Component* {
+    eng::fields::OnlyKnown(f, {}, ctx);
+    return o.AddComponent<NetworkComponent>();
+  });
 }
 
 }  // namespace fw

@@ -82,4 +82,7 @@ class NetworkComponent : public FrameworkComponent {
   bool DestroyNetworkChannel(const std::string& name) { return Manager().DestroyNetworkChannel(name); }
 };
 
+// Template type "NetworkComponent" (no fields).
+void RegisterNetworkComponentType();
+
 }  // namespace fw

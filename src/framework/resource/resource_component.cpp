@@ -1,5 +1,8 @@
 #include "framework/resource/resource_component.h"
 
+#include "engine/core/game_object.h"
+#include "engine/templates/component_registry.h"
+#include "engine/templates/template_fields.h"
 #include "framework/event/event_pool.h"
 #include "framework/event/framework_events.h"
 
@@ -30,6 +33,25 @@ void ResourceComponent::Awake() {
         this, ResourceUpdateFailureEventArgs::Create(name, uri, retry, totalRetry, error, nullptr));
   };
   manager.SetUpdateListener(std::move(listener));
+}
+
+}  // namespace fw
+
+namespace fw {
+
+void RegisterResourceComponentType() {
+  eng::ComponentRegistry::Register("ResourceComponent", [](eng::GameObject& o, const nlohmann::json& f, eng::TemplateContext& ctx) -> eng::Component* {
+    eng::fields::OnlyKnown(f, {"resourceMode"}, ctx);
+    auto* c = o.AddComponent<ResourceComponent>();
+    eng::fields::ReadEnum(f, "resourceMode", c->resourceModeSetting,
+                          {{"Unspecified", fw::ResourceMode::Unspecified},
+                           {"Editor", fw::ResourceMode::Editor},
+                           {"Package", fw::ResourceMode::Package},
+                           {"Updatable", fw::ResourceMode::Updatable},
+                           {"UpdatableWhilePlaying", fw::ResourceMode::UpdatableWhilePlaying}},
+                          ctx);
+    return c;
+  });
 }
 
 }  // namespace fw

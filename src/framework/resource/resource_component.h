@@ -55,4 +55,9 @@ class ResourceComponent : public FrameworkComponent {
   void Awake() override;
 };
 
+// Template type "ResourceComponent" for the launcher scene:
+//   {"type": "ResourceComponent", "resourceMode": "Package"} (Unspecified, Editor, Package, Updatable,
+//   UpdatableWhilePlaying).
+void RegisterResourceComponentType();
+
 }  // namespace fw

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <set>
 
+#include "engine/core/game_object.h"
+#include "engine/templates/component_registry.h"
+#include "engine/templates/template_fields.h"
 #include "engine/templates/template_instantiator.h"
 #include "framework/core/framework_exception.h"
 #include "framework/event/event_pool.h"
@@ -153,6 +156,17 @@ void SceneManager::Shutdown() {
   loading_.clear();
   unloading_.clear();
   world_ = nullptr;
+}
+
+}  // namespace fw
+
+namespace fw {
+
+void RegisterSceneComponentType() {
+  eng::ComponentRegistry::Register("SceneComponent", [](eng::GameObject& o, const nlohmann::json& f, eng::TemplateContext& ctx) -> eng::Component* {
+    eng::fields::OnlyKnown(f, {}, ctx);
+    return o.AddComponent<SceneComponent>();
+  });
 }
 
 }  // namespace fw

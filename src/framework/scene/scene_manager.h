@@ -85,4 +85,7 @@ class SceneComponent : public FrameworkComponent {
   void Awake() override { Manager().SetWorld(&world()); }
 };
 
+// Template type "SceneComponent" (no fields).
+void RegisterSceneComponentType();
+
 }  // namespace fw

@@ -1,6 +1,9 @@
 #include "framework/sound/sound_manager.h"
 
+#include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/templates/component_registry.h"
+#include "engine/templates/template_fields.h"
 #include "framework/core/guard.h"
 #include "framework/log/log.h"
 #include "framework/resource/engine_asset_decoders.h"
@@ -173,6 +176,17 @@ void SoundManager::Shutdown() {
 
 void SoundComponent::Awake() {
   if (auto* audio = world().Service<eng::Audio>()) Manager().SetAudio(audio);
+}
+
+}  // namespace fw
+
+namespace fw {
+
+void RegisterSoundComponentType() {
+  eng::ComponentRegistry::Register("SoundComponent", [](eng::GameObject& o, const nlohmann::json& f, eng::TemplateContext& ctx) -> eng::Component* {
+    eng::fields::OnlyKnown(f, {}, ctx);
+    return o.AddComponent<SoundComponent>();
+  });
 }
 
 }  // namespace fw

@@ -103,4 +103,7 @@ class SoundComponent : public FrameworkComponent {
   void Awake() override;
 };
 
+// Template type "SoundComponent" (no fields).
+void RegisterSoundComponentType();
+
 }  // namespace fw

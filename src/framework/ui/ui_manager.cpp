@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "engine/core/world.h"
+#include "engine/core/game_object.h"
+#include "engine/templates/component_registry.h"
+#include "engine/templates/template_fields.h"
 #include "engine/templates/template_instantiator.h"
 #include "framework/core/framework_exception.h"
 #include "framework/core/guard.h"
@@ -313,6 +316,36 @@ void UIComponent::SetUIFormInstanceLocked(UIForm* form, bool locked) {
 void UIComponent::SetUIFormInstancePriority(UIForm* form, int priority) {
   if (!form) return Log::Warning("UI form is invalid.");
   Manager().SetUIFormInstancePriority(form->Handle(), priority);
+}
+
+}  // namespace fw
+
+namespace fw {
+
+void RegisterUIComponentType() {
+  eng::ComponentRegistry::Register("UIComponent", [](eng::GameObject& o, const nlohmann::json& f, eng::TemplateContext& ctx) -> eng::Component* {
+    eng::fields::OnlyKnown(f, {"uiGroups"}, ctx);
+    auto* c = o.AddComponent<UIComponent>();
+    auto groups = f.find("uiGroups");
+    if (groups == f.end()) return c;
+    if (!groups->is_array()) {
+      eng::fields::ReportWrongType("uiGroups", "an array of groups", *groups, ctx);
+      return c;
+    }
+    for (const auto& g : *groups) {
+      if (!g.is_object()) {
+        eng::fields::ReportWrongType("uiGroups", "an array of groups", *groups, ctx);
+        continue;
+      }
+      UIComponent::GroupSettings s;
+      eng::fields::OnlyKnown(g, {"name", "depth"}, ctx);
+      eng::fields::Require(g, "name", ctx);
+      eng::fields::Read(g, "name", s.name, ctx);
+      eng::fields::Read(g, "depth", s.depth, ctx);
+      c->uiGroups.push_back(s);
+    }
+    return c;
+  });
 }
 
 }  // namespace fw

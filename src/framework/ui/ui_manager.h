@@ -158,4 +158,7 @@ class UIComponent : public FrameworkComponent {
   void Awake() override;
 };
 
+// Template type "UIComponent": {"type": "UIComponent", "uiGroups": [{"name": "Default", "depth": 1}]}
+void RegisterUIComponentType();
+
 }  // namespace fw

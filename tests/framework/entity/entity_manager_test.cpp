@@ -211,3 +211,27 @@ TEST_F(EntityFixture, AttachedChildrenFollowTheirParentAndHideWithIt) {
 }
 
 }  // namespace
+
+#include "engine/templates/template_instantiator.h"
+
+namespace {
+
+TEST(EntityComponentType, TheLauncherSceneConfiguresTheGroups) {
+  fw::RegisterEntityComponentType();
+  eng::World world;
+  eng::MemoryAssetProvider assets;
+  eng::TemplateInstantiator make(world, assets);
+  auto made = make.InstantiateDocument(
+      nlohmann::json::parse(R"({"root": {"name": "Framework", "components": [{"type": "EntityComponent",
+        "entityGroups": [{"name": "Monster", "instanceCapacity": 40, "instanceExpireTime": 5}]}]}})"),
+      "launcher", nullptr);
+  ASSERT_TRUE(made) << made.ErrorText();
+  fw::EntityGroup* group = fw::ModuleRegistry::Get<fw::EntityManager>().GetEntityGroup("Monster");
+  ASSERT_NE(group, nullptr);
+  EXPECT_EQ(group->InstanceCapacity(), 40);
+  EXPECT_FLOAT_EQ(group->InstanceExpireTime(), 5);
+  EXPECT_FLOAT_EQ(group->InstanceAutoReleaseInterval(), 60);
+  fw::ModuleRegistry::ShutdownAll();
+}
+
+}  // namespace

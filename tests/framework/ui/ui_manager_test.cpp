@@ -200,3 +200,30 @@ TEST_F(UIFixture, CloseAllLoadedFormsClosesEveryGroup) {
 }
 
 }  // namespace
+
+#include "engine/templates/template_instantiator.h"
+
+namespace {
+
+TEST(UIComponentType, TheLauncherSceneConfiguresTheGroups) {
+  fw::RegisterUIComponentType();
+  eng::World world;
+  eng::MemoryAssetProvider assets;
+  eng::TemplateInstantiator make(world, assets);
+  auto made = make.InstantiateDocument(
+      nlohmann::json::parse(R"({"root": {"name": "Framework", "components": [{"type": "UIComponent",
+        "uiGroups": [{"name": "Default", "depth": 1}, {"name": "Guide", "depth": 5}]}]}})"),
+      "launcher", nullptr);
+  ASSERT_TRUE(made) << made.ErrorText();
+  auto& ui = fw::ModuleRegistry::Get<fw::UIManager>();
+  EXPECT_EQ(ui.UIGroupCount(), 2);
+  EXPECT_EQ(ui.GetUIGroup("Guide")->Depth(), 5);
+  EXPECT_TRUE(ui.InstanceRoot()->IsChildOf(made.root));
+  auto bad = make.InstantiateDocument(
+      nlohmann::json::parse(R"({"root": {"name": "F", "components": [{"type": "UIComponent", "uiGroups": [{"depth": 1}]}]}})"),
+      "launcher", nullptr);
+  EXPECT_FALSE(bad);
+  fw::ModuleRegistry::ShutdownAll();
+}
+
+}  // namespace
