@@ -12,6 +12,7 @@
 #include "data/stores/data_setting.h"
 #include "data/stores/data_sound.h"
 #include "data/stores/data_ui.h"
+#include "framework/core/class_registry.h"
 #include "framework/core/framework_exception.h"
 #include "framework/log/log.h"
 #include "store_fixture.h"
@@ -182,6 +183,15 @@ TEST_F(CatalogueStoresTest, EveryTableLogsItsLoadAndASettingStoreIsReadyAtOnce) 
         << t;
   }
   EXPECT_TRUE(Manager().GetData<DataSetting>()->LoadedFlags().empty());
+  // The data component creates the stores by these full names.
+  for (const char* name : {"Ombrel.Data.DataAssetsPath", "Ombrel.Data.DataPoolParam", "Ombrel.Data.DataScene",
+                           "Ombrel.Data.DataSound", "Ombrel.Data.DataUI", "Ombrel.Data.DataEntity",
+                           "Ombrel.Data.DataItem", "Ombrel.Data.DataSetting"}) {
+    auto store = fw::ClassRegistry::Create<fw::data::Data>(name);
+    ASSERT_NE(store, nullptr) << name;
+    EXPECT_EQ(store->Name(), name);
+    EXPECT_NE(dynamic_cast<DataBase*>(store.get()), nullptr) << name;
+  }
   EXPECT_EQ(log.CountAt(fw::LogLevel::Error), 0u);
 }
 

@@ -99,5 +99,33 @@ TEST_F(LoadDataTableTest, TheTableLoadsOnALaterUpdateAndReportsWithTheUserData) 
   EXPECT_EQ(table.GetDataRow(3)->Exp(), 150);
 }
 
+TEST_F(LoadDataTableTest, EveryTableOfTheBuildLoadsByItsBareName) {
+  fw::AssetSource::SetReader(nullptr);  // this build's Assets folder
+  const char* const tables[] = {"AssetsPath", "PoolParam", "Scene", "Sound", "SoundGroup", "SoundPlayParam",
+                                "UIForm", "UIGroup", "Entity", "EntityGroup", "Item", "ItemGroup",
+                                "Buff", "CaptainSkill", "CaptainSkillTree", "Equip", "EquipLevel", "Guide",
+                                "HeroLevel", "Stage", "Waves", "Monster", "RewardItem", "Unit"};
+  auto& events = fw::ModuleRegistry::Get<fw::EventPool>();
+  int ok = 0, failed = 0;
+  std::string failure;
+  auto onOk = fw::EventHandler::Keyed(this, 2, [&](void*, fw::GameEventArgs&) { ++ok; });
+  auto onFail = fw::EventHandler::Keyed(this, 3, [&](void*, fw::GameEventArgs& e) {
+    ++failed;
+    failure = static_cast<fw::LoadDataTableFailureEventArgs&>(e).ErrorMessage;
+  });
+  events.Subscribe(fw::LoadDataTableSuccessEventArgs::EventId, onOk);
+  events.Subscribe(fw::LoadDataTableFailureEventArgs::EventId, onFail);
+  for (const char* t : tables) DataTableExtension::LoadDataTable(manager, t, "", this);
+  for (int i = 0; i < 3; ++i) {
+    manager.Update(0.016f, 0.016f);
+    events.Update(0.016f, 0.016f);
+  }
+  events.Unsubscribe(fw::LoadDataTableSuccessEventArgs::EventId, onOk);
+  events.Unsubscribe(fw::LoadDataTableFailureEventArgs::EventId, onFail);
+  EXPECT_EQ(ok, 24);
+  EXPECT_EQ(failed, 0) << failure;
+  EXPECT_EQ(manager.Count(), 24);
+}
+
 }  // namespace
 }  // namespace Ombrel
