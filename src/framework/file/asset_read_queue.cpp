@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/core/guard.h"
 #include "framework/file/asset_source.h"
 
 namespace fw {
@@ -37,16 +38,19 @@ void AssetReadQueue::Update(float realElapseSeconds) {
     r.startedAt = now_;
     r.startedAtUpdate = updates_;
     std::weak_ptr<char> alive = alive_;
-    AssetSource::Read(r.assetName, r.priority, [this, alive, serial](bool ok, std::string bytes, std::string error) {
+    auto finish = [this, alive, serial](bool ok, std::string bytes, std::string error) {
       if (alive.expired()) return;
       for (auto& q : requests_)
-        if (q->serial == serial) {
+        if (q->serial == serial && !q->finished) {
           q->finished = true;
           q->ok = ok;
           q->bytes = std::move(bytes);
           q->error = std::move(error);
         }
-    });
+    };
+    std::string name = r.assetName;
+    if (!Guard("Asset read '" + name + "'", [&] { AssetSource::Read(name, r.priority, finish); }))
+      finish(false, {}, "Reading '" + name + "' raised an exception.");
   }
   // Report what finished before this update.
   std::vector<std::unique_ptr<Request>> ready;
@@ -58,7 +62,9 @@ void AssetReadQueue::Update(float realElapseSeconds) {
       ++it;
     }
   }
-  for (auto& r : ready) r->done(r->ok, r->bytes, r->error, static_cast<float>(now_ - r->startedAt));
+  for (auto& r : ready)
+    Guard("Asset read completion '" + r->assetName + "'",
+          [&] { r->done(r->ok, r->bytes, r->error, static_cast<float>(now_ - r->startedAt)); });
 }
 
 void AssetReadQueue::Drop(const void* owner) {
