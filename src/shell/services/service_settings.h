@@ -15,7 +15,16 @@ struct ServiceSettings {
   std::string adSdkKey;
   std::string adUnitId;
 
+  // Keys in the framework's settings store.
+  static constexpr const char* kEventLogEndpointKey = "Service.EventLogEndpoint";
+  static constexpr const char* kAppTypeIdKey = "Service.AppTypeId";
+  static constexpr const char* kAdSdkKeyKey = "Service.AdSdkKey";
+  static constexpr const char* kAdUnitIdKey = "Service.AdUnitId";
+
   static ServiceSettings& Current();
+  // Reads the current values from the framework's settings store (absent keys: empty). The app
+  // calls it once at start-up, before any service component wakes.
+  static void Load();
 };
 
 // What the device says about itself, filled by the app from the platform.
