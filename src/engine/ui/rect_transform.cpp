@@ -75,7 +75,13 @@ void RectTransform::Sync() const {
   Transform& t = gameObject().transform();
   Vec2 ref = AnchorReference();
   Vec2 local = t.localPosition();
-  if (synced_ && local != lastLocal_) anchored_ = local - ref;  // moved from outside
+  if (!synced_) {
+    // First look: a position the Transform already had stays where it is.
+    anchored_ = local - ref;
+  } else if (!driven_ && local != lastLocal_) {
+    anchored_ = local - ref;  // moved from outside (a tween, SetPosition)
+  }
+  driven_ = false;
   Vec2 want = ref + anchored_;
   if (want != local) t.SetLocalPosition(want);
   lastLocal_ = want;
@@ -87,12 +93,22 @@ void RectTransform::SyncChain() const {
   Sync();
 }
 
+namespace {
+// Objects without a rect transform pass the walk on to their children.
+void SyncChildren(const GameObject& o) {
+  for (size_t i = 0; i < o.childCount(); ++i) {
+    const GameObject& child = *o.GetChild(i);
+    if (auto* rt = child.GetComponent<RectTransform>())
+      rt->SyncTree();
+    else
+      SyncChildren(child);
+  }
+}
+}  // namespace
+
 void RectTransform::SyncTree() const {
   Sync();
-  for (auto& child : gameObject().children()) {
-    if (auto* rt = child->GetComponent<RectTransform>())
-      rt->SyncTree();
-  }
+  SyncChildren(gameObject());
 }
 
 void RectTransform::Changed() {
@@ -144,7 +160,7 @@ void RectTransform::SetDriven(Vec2 anchorMin, Vec2 anchorMax, Vec2 pivot, Vec2 s
   pivot_ = pivot;
   sizeDelta_ = sizeDelta;
   anchored_ = anchoredPosition;
-  synced_ = false;  // the driver's position wins over the Transform's
+  driven_ = true;  // the driver's position wins over the Transform's
   if (sizes) BumpEpoch();
 }
 

@@ -2,7 +2,8 @@
 // The layout rectangle of a UI object. It drives its object's Transform: the local position is the
 // anchored position measured from the anchor reference point inside the parent's rect, and it
 // follows when the parent's rect changes. A local position set on the Transform from outside (a
-// tween, SetPosition) is taken back as the new anchored position.
+// tween, SetPosition), or that it had before the rect transform was added, is taken back as the
+// anchored position.
 #include <array>
 #include <cstdint>
 #include <string_view>
@@ -115,6 +116,7 @@ class RectTransform final : public Component, public Inspectable {
   mutable Vec2 anchored_{};
   mutable Vec2 lastLocal_{};
   mutable bool synced_ = false;
+  mutable bool driven_ = false;
   mutable const GameObject* lastParent_ = nullptr;
   mutable Rect cachedRect_{};
   mutable uint64_t cachedEpoch_ = 0;

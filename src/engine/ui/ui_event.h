@@ -3,6 +3,7 @@
 // may add or remove listeners while it runs: removed ones stop at once, added ones run next time.
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <utility>
 #include <vector>
 
@@ -17,32 +18,33 @@ class UiEvent {
 
   ListenerId AddListener(Listener listener) {
     ListenerId id = ++lastId_;
-    entries_.push_back({id, std::move(listener)});
+    (invoking_ ? added_ : entries_).push_back({id, std::move(listener)});
     return id;
   }
   void RemoveListener(ListenerId id) {
-    for (auto& e : entries_)
-      if (e.id == id) e.id = 0;
+    for (auto* list : {&entries_, &added_})
+      for (auto& e : *list)
+        if (e.id == id) e.id = 0;
     Compact();
   }
   void RemoveAllListeners() {
-    for (auto& e : entries_) e.id = 0;
+    for (auto* list : {&entries_, &added_})
+      for (auto& e : *list) e.id = 0;
     Compact();
   }
   size_t listenerCount() const {
     size_t n = 0;
-    for (auto& e : entries_) n += e.id != 0;
+    for (auto* list : {&entries_, &added_})
+      for (auto& e : *list) n += e.id != 0;
     return n;
   }
 
   void Invoke(Args... args) {
+    // While listeners run, entries_ neither grows nor shrinks (additions wait in added_,
+    // removals only clear the id), so each listener stays in place while it is called.
     ++invoking_;
-    size_t count = entries_.size();
-    for (size_t i = 0; i < count && i < entries_.size(); ++i) {
-      if (entries_[i].id == 0) continue;
-      Listener call = entries_[i].fn;  // the listener may remove itself while it runs
-      call(args...);
-    }
+    for (size_t i = 0; i < entries_.size(); ++i)
+      if (entries_[i].id != 0) entries_[i].fn(args...);
     --invoking_;
     Compact();
   }
@@ -55,8 +57,12 @@ class UiEvent {
   void Compact() {
     if (invoking_) return;
     std::erase_if(entries_, [](const Entry& e) { return e.id == 0; });
+    for (auto& e : added_)
+      if (e.id != 0) entries_.push_back(std::move(e));
+    added_.clear();
   }
   std::vector<Entry> entries_;
+  std::vector<Entry> added_;
   ListenerId lastId_ = 0;
   int invoking_ = 0;
 };

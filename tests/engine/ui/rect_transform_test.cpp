@@ -127,10 +127,14 @@ TEST_F(RectTransformTest, BoundsOfAnotherRectInThisOnesSpace) {
   ExpectRect(mask.RelativeBoundsOf(target), {110 - 540, 120 - 1170, 50, 30});
 }
 
-TEST_F(RectTransformTest, AGraphicOnAPlainObjectGetsARect) {
-  GameObject* o = world.CreateObject("line");
+TEST_F(RectTransformTest, AGraphicOnAPlainObjectGetsARectAndKeepsItsPlace) {
+  RectTransform& parent = MakeRect("parent", nullptr, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {400, 300});
+  GameObject* o = world.CreateObject("line", &parent.gameObject());
+  o->transform().SetLocalPosition({30, 40});
   o->AddComponent<Image>();
-  EXPECT_NE(RectTransform::Find(*o), nullptr);
+  ASSERT_NE(RectTransform::Find(*o), nullptr);
+  ExpectVec(o->transform().localPosition(), {30, 40});
+  ExpectVec(RectTransform::Find(*o)->anchoredPosition(), {-170, -110});  // from the parent's centre
 }
 
 }  // namespace
