@@ -2,20 +2,18 @@
 
 #include <fmt/format.h>
 
-#include <ctime>
 #include <nlohmann/json.hpp>
 
 #include "shell/services/base64.h"
 #include "shell/services/service_settings.h"
+#include "shell/util/local_calendar.h"
+#include "shell/util/time_utility.h"
 
 namespace {
 
 // Hours of the local offset from UTC now, minutes dropped (UTC+05:30 gives 5, UTC-03:30 gives -3).
 std::string TimeZoneHours() {
-  std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  return std::to_string(local.tm_gmtoff / 3600);
+  return std::to_string(Ombrel::LocalCalendar::UtcOffsetSeconds(Ombrel::TimeUtility::GetCurrentTimeStamp()) / 3600);
 }
 
 }  // namespace
