@@ -1,6 +1,7 @@
 #include "framework/resource/resource_asset_provider.h"
 
 #include "framework/core/framework_module.h"
+#include "framework/resource/engine_asset_decoders.h"
 #include "framework/log/log.h"
 
 namespace fw {
@@ -25,6 +26,16 @@ std::shared_ptr<void> ResourceAssetProvider::FindAsset(std::type_index kind, std
   auto it = resolvers_.find(kind);
   if (it == resolvers_.end()) return nullptr;
   return it->second(name, resources());
+}
+
+void ResourceAssetProvider::SetSpriteAtlasPattern(std::string pattern) {
+  SetResolver<eng::Sprite>([pattern](std::string_view name, ResourceManager& resources) -> std::shared_ptr<eng::Sprite> {
+    size_t slash = name.rfind('/');
+    if (slash == std::string_view::npos) return nullptr;
+    AssetPtr asset = resources.LoadAssetNow(Log::Format(pattern, name.substr(0, slash)), AssetKind::Atlas);
+    auto* atlas = asset ? asset->As<AtlasAsset>() : nullptr;
+    return atlas ? atlas->value()->GetSprite(name.substr(slash + 1)) : nullptr;
+  });
 }
 
 ResourceAssetProvider& DefaultAssetProvider() {

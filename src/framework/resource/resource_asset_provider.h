@@ -11,6 +11,7 @@
 #include <typeindex>
 
 #include "engine/templates/asset_provider.h"
+#include "framework/log/log.h"
 #include "framework/resource/resource_manager.h"
 
 namespace fw {
@@ -28,6 +29,22 @@ class ResourceAssetProvider : public eng::AssetProvider {
     };
   }
   void SetResolver(std::type_index kind, Resolver resolver) { resolvers_[kind] = std::move(resolver); }
+
+  // Resolvers by path pattern, loaded at once and kept by the resource manager's cache:
+  //   provider.SetAssetPattern<eng::Font>("Assets/GameMain/Res/Fonts/{0}.ttf", fw::AssetKind::Font);
+  // gives the font "fontzipMin" from Assets/GameMain/Res/Fonts/fontzipMin.ttf. T is the engine
+  // class an EngineAsset<T> of that kind holds.
+  template <class T>
+  void SetAssetPattern(std::string pattern, AssetKind kind) {
+    SetResolver<T>([pattern, kind](std::string_view name, ResourceManager& resources) -> std::shared_ptr<T> {
+      AssetPtr asset = resources.LoadAssetNow(Log::Format(pattern, name), kind);
+      auto* engine = asset ? asset->As<EngineAsset<T>>() : nullptr;
+      return engine ? engine->value() : nullptr;
+    });
+  }
+  // Sprites named "Atlas/sprite" from the atlas file of that pattern
+  // ("Assets/GameMain/Res/Atlas/{0}.atlas").
+  void SetSpriteAtlasPattern(std::string pattern);
 
   std::shared_ptr<const nlohmann::json> FindTemplate(std::string_view assetPath) override;
   std::shared_ptr<void> FindAsset(std::type_index kind, std::string_view name) override;

@@ -35,9 +35,7 @@ void Fire(void* sender, GameEventArgs* e) { ModuleRegistry::Get<EventPool>().Fir
 
 bool SceneManager::SceneIsLoaded(const std::string& name) const { return loaded_.count(name) > 0; }
 bool SceneManager::SceneIsLoading(const std::string& name) const { return loading_.count(name) > 0; }
-bool SceneManager::SceneIsUnloading(const std::string& name) const {
-  return std::any_of(unloading_.begin(), unloading_.end(), [&](const auto& u) { return u.first == name; });
-}
+bool SceneManager::SceneIsUnloading(const std::string& name) const { return false; }
 
 std::vector<std::string> SceneManager::GetLoadedSceneAssetNames() const {
   std::vector<std::pair<uint64_t, std::string>> ordered;
@@ -54,11 +52,7 @@ std::vector<std::string> SceneManager::GetLoadingSceneAssetNames() const {
   return out;
 }
 
-std::vector<std::string> SceneManager::GetUnloadingSceneAssetNames() const {
-  std::vector<std::string> out;
-  for (const auto& [name, userData] : unloading_) out.push_back(name);
-  return out;
-}
+std::vector<std::string> SceneManager::GetUnloadingSceneAssetNames() const { return {}; }
 
 bool SceneManager::HasScene(const std::string& name) const { return ModuleRegistry::Get<ResourceManager>().HasAsset(name); }
 
@@ -69,7 +63,6 @@ eng::Scene* SceneManager::GetScene(const std::string& name) const {
 
 void SceneManager::LoadScene(const std::string& sceneAssetName, int priority, void* userData) {
   if (sceneAssetName.empty()) throw FrameworkException("Scene asset name is invalid.");
-  if (SceneIsUnloading(sceneAssetName)) throw FrameworkException("Scene asset '{0}' is being unloaded.", sceneAssetName);
   if (SceneIsLoading(sceneAssetName)) throw FrameworkException("Scene asset '{0}' is being loaded.", sceneAssetName);
   if (SceneIsLoaded(sceneAssetName)) throw FrameworkException("Scene asset '{0}' is already loaded.", sceneAssetName);
   loading_[sceneAssetName] = order_++;
@@ -128,33 +121,23 @@ void SceneManager::OnFailedBuilt(const std::string& name, const std::string& err
 
 void SceneManager::UnloadScene(const std::string& sceneAssetName, void* userData) {
   if (sceneAssetName.empty()) throw FrameworkException("Scene asset name is invalid.");
-  if (SceneIsUnloading(sceneAssetName)) throw FrameworkException("Scene asset '{0}' is being unloaded.", sceneAssetName);
   if (SceneIsLoading(sceneAssetName)) throw FrameworkException("Scene asset '{0}' is being loaded.", sceneAssetName);
-  if (!SceneIsLoaded(sceneAssetName)) throw FrameworkException("Scene asset '{0}' is not loaded yet.", sceneAssetName);
-  unloading_.push_back({sceneAssetName, userData});
+  auto it = loaded_.find(sceneAssetName);
+  if (it == loaded_.end()) throw FrameworkException("Scene asset '{0}' is not loaded yet.", sceneAssetName);
+  // At once, so that the same scene may be loaded again right after (the scene-loading step
+  // unloads every scene and then loads the next one in the same call).
+  Loaded l = it->second;
+  loaded_.erase(it);
+  if (world_) world_->UnloadScene(*l.scene);
+  ModuleRegistry::Get<ResourceManager>().UnloadAsset(l.asset);
+  Fire(this, UnloadSceneSuccessEventArgs::Create(sceneAssetName, userData));
 }
 
-void SceneManager::Update(float, float) {
-  std::vector<std::pair<std::string, void*>> unloading;
-  unloading.swap(unloading_);
-  for (auto& [name, userData] : unloading) {
-    auto it = loaded_.find(name);
-    if (it == loaded_.end()) {
-      Fire(this, UnloadSceneFailureEventArgs::Create(name, userData));
-      continue;
-    }
-    Loaded l = it->second;
-    loaded_.erase(it);
-    if (world_) world_->UnloadScene(*l.scene);
-    ModuleRegistry::Get<ResourceManager>().UnloadAsset(l.asset);
-    Fire(this, UnloadSceneSuccessEventArgs::Create(name, userData));
-  }
-}
+void SceneManager::Update(float, float) {}
 
 void SceneManager::Shutdown() {
   loaded_.clear();
   loading_.clear();
-  unloading_.clear();
   world_ = nullptr;
 }
 

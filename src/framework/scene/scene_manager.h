@@ -4,7 +4,8 @@
 // later frame; the outcome goes to the event pool with the caller's user data
 // (LoadSceneSuccess/Failure/Update/DependencyAssetEventArgs; one dependency event per nested
 // template the scene names, before the success). UnloadScene destroys a loaded scene's objects at
-// the next update (UnloadSceneSuccessEventArgs). The launcher scene is not one of these.
+// once (their memory goes at the end of the frame) and queues UnloadSceneSuccessEventArgs, so the
+// same scene can be loaded again in the same call. The launcher scene is not one of these.
 #include <map>
 #include <string>
 #include <vector>
@@ -28,7 +29,7 @@ class SceneManager : public FrameworkModule {
 
   bool SceneIsLoaded(const std::string& sceneAssetName) const;
   bool SceneIsLoading(const std::string& sceneAssetName) const;
-  bool SceneIsUnloading(const std::string& sceneAssetName) const;
+  bool SceneIsUnloading(const std::string& sceneAssetName) const;  // false: unloads are done at once
   // In load order.
   std::vector<std::string> GetLoadedSceneAssetNames() const;
   std::vector<std::string> GetLoadingSceneAssetNames() const;
@@ -38,9 +39,9 @@ class SceneManager : public FrameworkModule {
   // The loaded scene of that asset, or null.
   eng::Scene* GetScene(const std::string& sceneAssetName) const;
 
-  // Raises FrameworkException for an empty name or a scene that is loaded, loading or unloading.
+  // Raises FrameworkException for an empty name or a scene that is loaded or loading.
   void LoadScene(const std::string& sceneAssetName, int priority = 0, void* userData = nullptr);
-  // Raises FrameworkException for a scene that is not loaded or already unloading.
+  // Raises FrameworkException for a scene that is not loaded or still loading.
   void UnloadScene(const std::string& sceneAssetName, void* userData = nullptr);
 
  private:
@@ -56,7 +57,6 @@ class SceneManager : public FrameworkModule {
   eng::World* world_ = nullptr;
   std::map<std::string, Loaded> loaded_;
   std::map<std::string, uint64_t> loading_;
-  std::vector<std::pair<std::string, void*>> unloading_;  // done at the next update
   uint64_t order_ = 0;
 };
 

@@ -5,8 +5,10 @@
 #include "engine/core/world.h"
 #include "engine/core/game_object.h"
 #include "engine/templates/component_registry.h"
+#include "engine/templates/template_context.h"
 #include "engine/templates/template_fields.h"
 #include "engine/templates/template_instantiator.h"
+#include "framework/core/class_registry.h"
 #include "framework/core/framework_exception.h"
 #include "framework/core/guard.h"
 #include "framework/event/event_pool.h"
@@ -303,7 +305,18 @@ void UIManager::Shutdown() {
 
 void UIComponent::Awake() {
   UIManager& manager = Manager();
+  if (instanceRoot) manager.SetInstanceRoot(instanceRoot.Get());
   if (!manager.InstanceRoot()) manager.SetInstanceRoot(world().CreateObject("UI Form Instances", &gameObject()));
+  if (!uiGroupHelperTypeName.empty()) {
+    manager.SetUIGroupHelperFactory([name = uiGroupHelperTypeName](eng::GameObject& object) -> UIGroupHelper* {
+      std::unique_ptr<UIGroupHelper> helper = ClassRegistry::Create<UIGroupHelper>(name);
+      if (!helper) {
+        Log::Error("Can not create UI group helper '{0}'.", name);
+        return nullptr;
+      }
+      return static_cast<UIGroupHelper*>(object.AddComponent(std::move(helper)));
+    });
+  }
   for (const auto& g : uiGroups)
     if (!manager.AddUIGroup(g.name, g.depth)) Log::Warning("Add UI group '{0}' failure.", g.name);
 }
@@ -324,8 +337,10 @@ namespace fw {
 
 void RegisterUIComponentType() {
   eng::ComponentRegistry::Register("UIComponent", [](eng::GameObject& o, const nlohmann::json& f, eng::TemplateContext& ctx) -> eng::Component* {
-    eng::fields::OnlyKnown(f, {"uiGroups"}, ctx);
+    eng::fields::OnlyKnown(f, {"uiGroups", "instanceRoot", "uiGroupHelperTypeName"}, ctx);
     auto* c = o.AddComponent<UIComponent>();
+    eng::fields::Read(f, "uiGroupHelperTypeName", c->uiGroupHelperTypeName, ctx);
+    ctx.ReferenceNode(f, "instanceRoot", [c](eng::GameObject& target) { c->instanceRoot = &target; });
     auto groups = f.find("uiGroups");
     if (groups == f.end()) return c;
     if (!groups->is_array()) {

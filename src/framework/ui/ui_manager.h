@@ -123,6 +123,11 @@ class UIComponent : public FrameworkComponent {
     int depth = 0;
   };
   std::vector<GroupSettings> uiGroups;  // added when the component wakes
+  // The object the groups go under (a canvas root, say); a child "UI Form Instances" when unset.
+  eng::Ref<eng::GameObject> instanceRoot;
+  // Full class name (fw::ClassRegistry) of the helper each group gets, a UIGroupHelper
+  // ("Ombrel.GuiGroupHelper"); the plain UIGroupHelper when empty.
+  std::string uiGroupHelperTypeName;
 
   std::string_view TypeName() const override { return "UIComponent"; }
   UIManager& Manager() const { return ModuleRegistry::Get<UIManager>(); }
@@ -158,7 +163,8 @@ class UIComponent : public FrameworkComponent {
   void Awake() override;
 };
 
-// Template type "UIComponent": {"type": "UIComponent", "uiGroups": [{"name": "Default", "depth": 1}]}
+// Template type "UIComponent": {"type": "UIComponent", "uiGroups": [{"name": "Default", "depth": 1}],
+//   "instanceRoot": "Canvas" (a node of the same template), "uiGroupHelperTypeName": "Ombrel.GuiGroupHelper"}
 void RegisterUIComponentType();
 
 }  // namespace fw

@@ -296,3 +296,38 @@ TEST_F(UpdatableFixture, AVersionListWithAWrongHashOrAnEscapingNameIsRefused) {
 }
 
 }  // namespace
+
+#include "framework/resource/engine_asset_decoders.h"
+#include "framework/resource/resource_asset_provider.h"
+
+namespace {
+
+TEST_F(ResourceFixture, TheTemplateProviderFindsTemplatesAndSpritesByAtlas) {
+  Write("ro/GameMain/Res/Atlas/UIMainForm.atlas", "{}");
+  int atlasLoads = 0;
+  manager.decoders().Register("atlas", fw::AssetKind::Atlas,
+                              [&](const std::string& name, const std::string&, std::string&) -> fw::AssetPtr {
+                                ++atlasLoads;
+                                auto atlas = std::make_shared<eng::SpriteAtlas>("UIMainForm");
+                                auto sprite = std::make_shared<eng::Sprite>();
+                                sprite->name = "btn";
+                                atlas->Add(sprite);
+                                return std::make_shared<fw::AtlasAsset>(name, fw::AssetKind::Atlas, atlas);
+                              });
+  fw::ResourceAssetProvider provider(&manager);
+  provider.SetSpriteAtlasPattern("Assets/GameMain/Res/Atlas/{0}.atlas");
+  auto sprite = provider.Find<eng::Sprite>("UIMainForm/btn");
+  ASSERT_NE(sprite, nullptr);
+  EXPECT_EQ(sprite->name, "btn");
+  EXPECT_EQ(provider.Find<eng::Sprite>("UIMainForm/none"), nullptr);
+  EXPECT_EQ(provider.Find<eng::Sprite>("Missing/btn"), nullptr);
+  EXPECT_EQ(atlasLoads, 1);  // cached
+  EXPECT_EQ(provider.Find<eng::Font>("any"), nullptr);  // no resolver for fonts
+
+  auto doc = provider.FindTemplate("Assets/GameMain/UI/UIForms/Form.json");
+  ASSERT_NE(doc, nullptr);
+  EXPECT_EQ((*doc)["name"], "Form");
+  EXPECT_EQ(provider.FindTemplate("Assets/GameMain/UI/UIForms/Nope.json"), nullptr);
+}
+
+}  // namespace

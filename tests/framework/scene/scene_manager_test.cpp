@@ -99,14 +99,17 @@ TEST_F(SceneFixture, LoadingBuildsANewSceneAndReportsWithTheCallersUserData) {
 
   got.clear();
   userData.clear();
-  scenes().UnloadScene(battle, &procedure);
-  EXPECT_TRUE(scenes().SceneIsUnloading(battle));
-  Frame();
-  EXPECT_EQ(Tags(), std::vector<int>{4});
-  EXPECT_EQ(userData, std::vector<void*>{&procedure});
-  EXPECT_TRUE(scenes().GetLoadedSceneAssetNames().empty());
+  // Unload and load again in one call, as the scene-loading step does.
+  for (const std::string& name : scenes().GetLoadedSceneAssetNames()) scenes().UnloadScene(name, &procedure);
   EXPECT_EQ(world.FindObject("LevelManager"), nullptr);
   EXPECT_THROW(scenes().UnloadScene(battle), fw::FrameworkException);
+  scenes().LoadScene(battle, 0, &procedure);
+  Frame();
+  EXPECT_EQ(Tags(), (std::vector<int>{4, 2, 3, 0}));
+  EXPECT_EQ(userData[0], &procedure);
+  EXPECT_EQ(scenes().GetLoadedSceneAssetNames(), std::vector<std::string>{battle});
+  EXPECT_NE(world.FindObject("LevelManager"), nullptr);
+  EXPECT_EQ(world.scenes().size(), 2u);
 }
 
 TEST_F(SceneFixture, AMissingOrBrokenSceneFailsWithItsPath) {

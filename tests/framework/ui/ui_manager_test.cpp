@@ -202,23 +202,40 @@ TEST_F(UIFixture, CloseAllLoadedFormsClosesEveryGroup) {
 }  // namespace
 
 #include "engine/templates/template_instantiator.h"
+#include "framework/core/class_registry.h"
 
 namespace {
 
+class DepthRecordingHelper : public fw::UIGroupHelper {
+ public:
+  static inline std::vector<int>* depths = nullptr;
+  void SetDepth(int depth) override {
+    UIGroupHelper::SetDepth(depth);
+    depths->push_back(depth);
+  }
+};
+
 TEST(UIComponentType, TheLauncherSceneConfiguresTheGroups) {
   fw::RegisterUIComponentType();
+  fw::ClassRegistry::Register<DepthRecordingHelper>("Test.DepthRecordingHelper");
+  std::vector<int> depths;
+  DepthRecordingHelper::depths = &depths;
   eng::World world;
   eng::MemoryAssetProvider assets;
   eng::TemplateInstantiator make(world, assets);
   auto made = make.InstantiateDocument(
       nlohmann::json::parse(R"({"root": {"name": "Framework", "components": [{"type": "UIComponent",
-        "uiGroups": [{"name": "Default", "depth": 1}, {"name": "Guide", "depth": 5}]}]}})"),
+        "uiGroups": [{"name": "Default", "depth": 1}, {"name": "Guide", "depth": 5}],
+        "instanceRoot": "Canvas", "uiGroupHelperTypeName": "Test.DepthRecordingHelper"}],
+        "children": [{"name": "Canvas"}]}})"),
       "launcher", nullptr);
   ASSERT_TRUE(made) << made.ErrorText();
   auto& ui = fw::ModuleRegistry::Get<fw::UIManager>();
   EXPECT_EQ(ui.UIGroupCount(), 2);
   EXPECT_EQ(ui.GetUIGroup("Guide")->Depth(), 5);
-  EXPECT_TRUE(ui.InstanceRoot()->IsChildOf(made.root));
+  EXPECT_EQ(ui.InstanceRoot(), made.root->Find("Canvas"));
+  EXPECT_EQ(depths, (std::vector<int>{1, 5}));
+  EXPECT_NE(dynamic_cast<DepthRecordingHelper*>(ui.GetUIGroup("Guide")->Helper()), nullptr);
   auto bad = make.InstantiateDocument(
       nlohmann::json::parse(R"({"root": {"name": "F", "components": [{"type": "UIComponent", "uiGroups": [{"depth": 1}]}]}})"),
       "launcher", nullptr);
