@@ -12,11 +12,13 @@ namespace Ombrel::Tablec {
 CompileResult CompileTable(std::string_view tableName, std::string_view text, std::string_view source) {
   CompileResult result;
   RegisterDataRowClasses();
-  const std::string rowClassName = std::string(DataTableExtension::DataRowClassPrefixName) + std::string(tableName);
-  if (!FindRowClass(tableName)) {
+  const RowClassInfo* rowClass = FindRowClass(tableName);
+  if (!rowClass) {
     result.errors.push_back(fmt::format("{}: no row class for table '{}'", source, tableName));
     return result;
   }
+  const std::string rowClassName =
+      std::string(DataTableExtension::DataRowClassPrefixName) + std::string(rowClass->tableName);
   // The framework's own reader frames and parses the text, as the game would read it.
   fw::DataTableManager manager;
   fw::DataTableBase* table = manager.CreateDataTable(rowClassName, "");

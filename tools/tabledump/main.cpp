@@ -54,7 +54,7 @@ int main(int argc, char** argv) {
   Ombrel::RegisterDataRowClasses();
   fw::DataTableManager manager;
   fw::DataTableBase* table =
-      manager.CreateDataTable(std::string(Ombrel::DataTableExtension::DataRowClassPrefixName) + name, "");
+      manager.CreateDataTable(std::string(Ombrel::DataTableExtension::DataRowClassPrefixName) + std::string(rowClass->tableName), "");
   std::string error;
   if (!table->ParseData(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), true, nullptr,
                         &error)) {

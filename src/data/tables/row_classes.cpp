@@ -91,6 +91,7 @@ const std::vector<RowClassInfo>& AllRowClasses() {
 }
 
 const RowClassInfo* FindRowClass(std::string_view tableName) {
+  tableName = tableName.substr(0, tableName.find('_'));
   for (const auto& info : AllRowClasses()) {
     if (info.tableName == tableName) return &info;
   }

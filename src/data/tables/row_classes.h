@@ -15,7 +15,8 @@ struct RowClassInfo {
 };
 
 const std::vector<RowClassInfo>& AllRowClasses();
-// The row class of a table, or nullptr.
+// The row class of a table, or nullptr. `tableName` may carry an instance part ("Buff_Extra" is
+// a table of DRBuff).
 const RowClassInfo* FindRowClass(std::string_view tableName);
 // Registers every row class with the class registry as "Ombrel.DR<Table>"; call once at start-up
 // (again is harmless).

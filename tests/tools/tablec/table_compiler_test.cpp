@@ -17,6 +17,12 @@ TEST(TableCompilerTest, HeroLevelTextCompilesToTheWorkedExample) {
   EXPECT_EQ(r.bytes, (std::vector<uint8_t>{0x03, 0x03, 0x96, 0x01}));
 }
 
+TEST(TableCompilerTest, AnInstanceTableUsesTheRowClassOfItsFirstPart) {
+  auto r = CompileTable("HeroLevel_Hard", "\t3\t150\n", "HeroLevel_Hard.txt");
+  ASSERT_TRUE(r.ok()) << r.errors.front();
+  EXPECT_EQ(r.bytes, (std::vector<uint8_t>{0x03, 0x03, 0x96, 0x01}));
+}
+
 TEST(TableCompilerTest, CommentCellsAreNotWritten) {
   // PoolParam skips text cell 2: the binary row is Id, GroupName, float, int, float, int.
   auto r = CompileTable("PoolParam", "\t1\tanything here\tG\t0.5\t2\t1\t3\n", "PoolParam.txt");
