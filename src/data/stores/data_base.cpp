@@ -100,7 +100,7 @@ void DataBase::SubscribeLoadHandlers(bool subscribe) {
   for (const auto& [id, handler] : handlers) {
     if (subscribe) {
       events.Subscribe(id, handler);
-    } else {
+    } else if (events.Check(id, handler)) {  // the pool may have been shut down first
       events.Unsubscribe(id, handler);
     }
   }
