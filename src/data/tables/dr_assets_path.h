@@ -1,5 +1,5 @@
 #pragma once
-// Row of the table "AssetsPath": One asset id and the full path of its file. In text, text cell 2 is a comment.
+// Row of the table "AssetsPath": one asset id and the full path of its file. In text, text cell 2 is a comment.
 #include <string_view>
 
 #include "data/tables/data_row.h"

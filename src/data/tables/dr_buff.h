@@ -1,5 +1,5 @@
 #pragma once
-// Row of the table "Buff": One buff offered at level-ups. In text, no comment cell.
+// Row of the table "Buff": one buff offered at level-ups. In text, no comment cell.
 #include <string_view>
 
 #include "data/tables/data_row.h"

@@ -1,5 +1,5 @@
 #pragma once
-// Row of the table "CaptainSkillTree": One node of the captain's skill tree. In text, no comment cell.
+// Row of the table "CaptainSkillTree": one node of the captain's skill tree. In text, no comment cell.
 #include <string_view>
 
 #include "data/tables/data_row.h"

@@ -1,5 +1,5 @@
 #pragma once
-// Row of the table "Character": Table that no store loads. In text, no comment cell.
+// Row of the table "Character", a table that no store loads (a file of it still loads by name). In text, no comment cell.
 #include <string_view>
 
 #include "data/tables/data_row.h"

@@ -1,5 +1,5 @@
 #pragma once
-// Row of the table "CharacterCost": Table that no store loads. In text, no comment cell.
+// Row of the table "CharacterCost", a table that no store loads (a file of it still loads by name). In text, no comment cell.
 #include <string_view>
 
 #include "data/tables/data_row.h"

@@ -1,5 +1,5 @@
 #pragma once
-// Row of the table "Dungeon": Table that no store loads. In text, text cell 2 is a comment.
+// Row of the table "Dungeon", a table that no store loads (a file of it still loads by name). In text, text cell 2 is a comment.
 #include <string_view>
 
 #include "data/tables/data_row.h"

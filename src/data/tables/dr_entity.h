@@ -1,5 +1,5 @@
 #pragma once
-// Row of the table "Entity": One entity type: its template and its entity group. In text, text cell 2 is a comment.
+// Row of the table "Entity": one entity type: its template and its entity group. In text, text cell 2 is a comment.
 #include <string_view>
 
 #include "data/tables/data_row.h"

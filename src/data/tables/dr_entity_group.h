@@ -1,5 +1,5 @@
 #pragma once
-// Row of the table "EntityGroup": One entity group and its pool parameters. In text, text cell 2 is a comment.
+// Row of the table "EntityGroup": one entity group and its pool parameters. In text, text cell 2 is a comment.
 #include <string_view>
 
 #include "data/tables/data_row.h"

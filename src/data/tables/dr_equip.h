@@ -1,5 +1,5 @@
 #pragma once
-// Row of the table "Equip": One weapon family. In text, text cell 3 is a comment.
+// Row of the table "Equip": one weapon family. In text, text cell 3 is a comment.
 #include <string_view>
 
 #include "data/tables/data_row.h"

@@ -1,5 +1,5 @@
 #pragma once
-// Row of the table "EquipLevel": One level of one weapon family. In text, text cell 2 is a comment.
+// Row of the table "EquipLevel": one level of one weapon family. In text, text cell 2 is a comment.
 #include <string_view>
 
 #include "data/tables/data_row.h"

@@ -1,5 +1,5 @@
 #pragma once
-// Row of the table "HeroLevel": One battle level and the experience to the next. In text, no comment cell.
+// Row of the table "HeroLevel": one battle level and the experience to the next. In text, no comment cell.
 #include <string_view>
 
 #include "data/tables/data_row.h"

@@ -1,5 +1,5 @@
 #pragma once
-// Row of the table "Item": One item type: its template and its item group. In text, text cell 2 is a comment.
+// Row of the table "Item": one item type: its template and its item group. In text, text cell 2 is a comment.
 #include <string_view>
 
 #include "data/tables/data_row.h"

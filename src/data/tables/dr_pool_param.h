@@ -1,5 +1,5 @@
 #pragma once
-// Row of the table "PoolParam": One set of instance-pool parameters. In text, text cell 2 is a comment.
+// Row of the table "PoolParam": one set of instance-pool parameters. In text, text cell 2 is a comment.
 #include <string_view>
 
 #include "data/tables/data_row.h"

@@ -1,5 +1,5 @@
 #pragma once
-// Row of the table "RewardItem": One reward item. In text, no comment cell.
+// Row of the table "RewardItem": one reward item. In text, no comment cell.
 #include <string_view>
 
 #include "data/tables/data_row.h"

@@ -1,5 +1,5 @@
 #pragma once
-// Row of the table "Scene": One scene and the procedure that runs once it has loaded. In text, text cell 2 is a comment.
+// Row of the table "Scene": one scene and the procedure that runs once it has loaded. In text, text cell 2 is a comment.
 #include <string_view>
 
 #include "data/tables/data_row.h"

@@ -1,5 +1,5 @@
 #pragma once
-// Row of the table "Sound": One sound or music clip, its group and its play parameters. In text, text cell 2 is a comment.
+// Row of the table "Sound": one sound or music clip, its group and its play parameters. In text, text cell 2 is a comment.
 #include <string_view>
 
 #include "data/tables/data_row.h"

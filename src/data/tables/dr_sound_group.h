@@ -1,5 +1,5 @@
 #pragma once
-// Row of the table "SoundGroup": One sound group of the sound manager. In text, text cell 2 is a comment.
+// Row of the table "SoundGroup": one sound group of the sound manager. In text, text cell 2 is a comment.
 #include <string_view>
 
 #include "data/tables/data_row.h"

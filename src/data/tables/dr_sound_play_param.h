@@ -1,5 +1,5 @@
 #pragma once
-// Row of the table "SoundPlayParam": One set of sound play parameters. In text, text cell 2 is a comment.
+// Row of the table "SoundPlayParam": one set of sound play parameters. In text, text cell 2 is a comment.
 #include <string_view>
 
 #include "data/tables/data_row.h"

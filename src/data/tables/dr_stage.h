@@ -1,5 +1,5 @@
 #pragma once
-// Row of the table "Stage": One stage with its waves and monsters. In text, text cell 5 is a comment.
+// Row of the table "Stage": one stage with its waves and monsters. In text, text cell 5 is a comment.
 #include <string_view>
 
 #include "data/tables/data_row.h"

@@ -1,5 +1,5 @@
 #pragma once
-// Row of the table "UIForm": One form: its template and its form group. In text, text cell 2 is a comment.
+// Row of the table "UIForm": one form: its template and its form group. In text, text cell 2 is a comment.
 #include <string_view>
 
 #include "data/tables/data_row.h"

@@ -1,5 +1,5 @@
 #pragma once
-// Row of the table "UIGroup": One form group and its depth. In text, text cell 2 is a comment.
+// Row of the table "UIGroup": one form group and its depth. In text, text cell 2 is a comment.
 #include <string_view>
 
 #include "data/tables/data_row.h"

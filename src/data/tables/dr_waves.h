@@ -1,5 +1,5 @@
 #pragma once
-// Row of the table "Waves": One wave of a stage. In text, no comment cell.
+// Row of the table "Waves": one wave of a stage. In text, no comment cell.
 #include <string_view>
 
 #include "data/tables/data_row.h"
