@@ -26,9 +26,12 @@ void CanvasBatch::Visit(GameObject& o, const Canvas& root, RenderContext& ctx, f
   if (!o.activeInHierarchy()) return;
   const RectMask2D* mask = nullptr;
   for (auto& c : o.components()) {
-    if (c->IsDestroyed() || !c->enabled()) continue;
-    if (auto* cv = dynamic_cast<const Canvas*>(c.get()); cv && cv != &root && &cv->sortingRoot() == cv)
-      return;  // drawn on its own, in its own order
+    if (c->IsDestroyed()) continue;
+    if (auto* cv = dynamic_cast<const Canvas*>(c.get()); cv && cv != &root) {
+      if (!cv->enabled()) return;                    // a switched-off canvas hides its subtree
+      if (&cv->sortingRoot() == cv) return;          // drawn on its own, in its own order
+    }
+    if (!c->enabled()) continue;
     if (auto* g = dynamic_cast<const CanvasGroup*>(c.get())) alpha = g->ignoreParentGroups ? g->alpha : alpha * g->alpha;
     if (auto* m = dynamic_cast<const RectMask2D*>(c.get())) mask = m;
   }

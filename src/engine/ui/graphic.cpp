@@ -67,6 +67,7 @@ void Graphic::DrawTo(RenderContext& ctx, const Affine& toScreen, float alpha) {
   if (vh.indices().empty()) return;
   Color mod = tint_;
   mod.a *= alpha;
+  if (mod.a <= 0) return;
   scratch_.resize(vh.vertexCount());
   const auto& src = vh.vertices();
   for (size_t i = 0; i < src.size(); ++i) {

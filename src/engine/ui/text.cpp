@@ -7,6 +7,7 @@
 #include "engine/core/world.h"
 #include "engine/render/render_context.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_system.h"
 
 namespace eng::ui {
 
@@ -105,11 +106,17 @@ const std::vector<Text::Link>& Text::links() const {
   return links_;
 }
 
+const Font* Text::usedFont() const {
+  if (font_) return font_.get();
+  auto* ui = world().Service<UiSystem>();
+  return ui ? ui->defaultFont.get() : nullptr;
+}
+
 TextRenderer* Text::renderer() const { return world().Service<TextRenderer>(); }
 
 TextSettings Text::Settings(float pixelScale, float wrapWidth) const {
   TextSettings s;
-  s.font = font_.get();
+  s.font = usedFont();
   s.pixelSize = std::max(1, static_cast<int>(std::lround(fontSize_ * pixelScale)));
   s.bold = bold_;
   s.wrapWidth = wrapWidth > 0 ? wrapWidth * pixelScale : 0;
@@ -122,7 +129,7 @@ TextSettings Text::Settings(float pixelScale, float wrapWidth) const {
 
 Vec2 Text::BlockSize(float wrapWidth) const {
   const std::string& shown = displayText();
-  if (TextRenderer* tr = renderer(); tr && font_) {
+  if (TextRenderer* tr = renderer(); tr && usedFont()) {
     tr->Layout(Settings(1, wrapWidth), shown, layoutScratch_);
     return {layoutScratch_.width, layoutScratch_.height};
   }
@@ -159,7 +166,7 @@ float Text::preferredHeight() const { return BlockSize(wrap_ ? rectTransform().r
 int Text::FindIntersectingLink(Vec2 screenPoint) const {
   const auto& ls = links();
   TextRenderer* tr = renderer();
-  if (ls.empty() || !tr || !font_) return -1;
+  if (ls.empty() || !tr || !usedFont()) return -1;
   Vec2 local;
   if (!rectTransform().ScreenPointToLocal(screenPoint, local)) return -1;
   TextSettings s = Settings(1, wrap_ ? rectTransform().rect().w : 0);
@@ -187,7 +194,7 @@ std::string Text::FindLinkAt(Vec2 screenPoint) const {
 
 void Text::DrawTo(RenderContext& ctx, const Affine& toScreen, float alpha) {
   TextRenderer* tr = ctx.text();
-  if (!tr || !font_ || displayText().empty()) return;
+  if (!tr || !usedFont() || displayText().empty()) return;
   float scale = std::sqrt(toScreen.a * toScreen.a + toScreen.b * toScreen.b);
   if (scale <= 1e-6f) return;
   TextSettings s = Settings(scale, wrap_ ? rectTransform().rect().w : 0);

@@ -3,6 +3,7 @@
 // text, <link="id">...</link> marks link regions that FindLinkAt hit-tests, and other <tags>
 // are left out of what is shown. Drawn through the world's TextRenderer service at the
 // on-screen pixel size; without a text renderer it still reports a rough size for layout.
+// A text without a font uses UiSystem::defaultFont.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -71,6 +72,9 @@ class Text final : public Graphic, public ILayoutElement, public Inspectable {
   // Block size in canvas units for this width (0 = no wrap).
   Vec2 BlockSize(float wrapWidth) const;
   Vec2 BlockTopLeft(Vec2 blockSize) const;
+
+  // Its own font, else the UI system's default font.
+  const Font* usedFont() const;
 
   std::string text_;
   FontPtr font_;

@@ -118,7 +118,7 @@ namespace {
 // The last hit in draw order inside one sorting root (nested sorting roots excluded).
 void RaycastTree(GameObject& o, const Canvas& root, Vec2 p, GameObject*& hit) {
   if (!o.activeInHierarchy()) return;
-  if (auto* cv = o.GetComponent<Canvas>(); cv && cv != &root && cv->enabled() && &cv->sortingRoot() == cv) return;
+  if (auto* cv = o.GetComponent<Canvas>(); cv && cv != &root && (!cv->enabled() || &cv->sortingRoot() == cv)) return;
   auto& list = o.components();
   for (size_t i = 0; i < list.size(); ++i) {
     auto* g = dynamic_cast<Graphic*>(list[i].get());

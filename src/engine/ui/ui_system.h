@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/world.h"
+#include "engine/render/text_renderer.h"
 #include "engine/ui/event_system.h"
 
 namespace eng::ui {
@@ -25,6 +26,8 @@ class UiSystem final : public FrameHook {
   UiSystem& operator=(const UiSystem&) = delete;
 
   World& world() const { return world_; }
+  // The font of UI texts that name none.
+  FontPtr defaultFont;
   EventSystem& events() { return events_; }
   const EventSystem& events() const { return events_; }
 

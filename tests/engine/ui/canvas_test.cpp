@@ -115,6 +115,8 @@ TEST_F(CanvasTest, NestedCanvasesDrawAndHitInSortingOrder) {
   EXPECT_EQ(ui->RaycastTopmost({500, 500}), &ia.gameObject());
   ia.raycastTarget = false;
   EXPECT_EQ(ui->RaycastTopmost({500, 500}), &ic.gameObject());
+  c->SetEnabled(false);  // a switched-off canvas hides and unhits its subtree
+  EXPECT_EQ(ui->RaycastTopmost({500, 500}), &ib.gameObject());
 }
 
 TEST_F(CanvasTest, EqualSortingOrdersGoByTreeOrder) {

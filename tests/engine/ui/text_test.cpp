@@ -138,5 +138,18 @@ TEST_F(TextTest, DrawnAtTheScreensPixelSizeAndReusedWhileUnchanged) {
   EXPECT_EQ(textRenderer.renderedSizes.size(), 2u);
 }
 
+TEST_F(TextTest, ATextWithoutAFontUsesTheDefaultFont) {
+  text->SetFont(nullptr);
+  text->SetText("abcd");
+  FakeRenderer renderer;
+  RenderContext ctx(renderer, &textRenderer, screen);
+  canvas->Draw(ctx);
+  EXPECT_TRUE(renderer.calls.empty());
+  ui->defaultFont = std::make_shared<FakeFont>();
+  canvas->Draw(ctx);
+  EXPECT_EQ(renderer.calls.size(), 1u);
+  EXPECT_NEAR(text->preferredWidth(), 40, 1e-3f);
+}
+
 }  // namespace
 }  // namespace eng::ui::test
