@@ -19,6 +19,16 @@
 #include "engine/render/asset_loader.h"
 #include "engine/render/render_system.h"
 #include "engine/render/text_renderer.h"
+#include "app/host/host_assets.h"
+
+namespace eng {
+class PhysicsWorld;
+class SkeletonSystem;
+class TweenManager;
+namespace ui {
+class UiSystem;
+}
+}  // namespace eng
 
 namespace plat {
 class SdlSystem;
@@ -71,6 +81,13 @@ class GameHost {
   eng::LocalClock& localClock() { return localClock_; }
   eng::RenderSystem& renderSystem() { return *renderSystem_; }
   StatusProviders& status() { return status_; }
+  // Engine systems, each also a service of the world.
+  eng::ui::UiSystem& ui() { return *ui_; }
+  eng::TweenManager& tweens() { return *tweens_; }
+  eng::SkeletonSystem& skeletons() { return *skeletons_; }
+  eng::PhysicsWorld& physics() { return *physics_; }
+  // Templates and named assets for the demo (the framework's resource manager replaces it).
+  HostAssetProvider& templateAssets() { return *templateAssets_; }
 
   // The probe's clock (headless only; null in a window).
   eng::VirtualClock* virtualClock() { return virtualClock_.get(); }
@@ -83,6 +100,8 @@ class GameHost {
   void RunWindowLoop();
 
  private:
+  static void RegisterComponentTypes();
+
   HostOptions options_;
   std::string assetsDir_;
   std::unique_ptr<plat::SdlSystem> sdl_;
@@ -96,6 +115,11 @@ class GameHost {
   eng::Input input_;
   eng::World world_;
   std::unique_ptr<eng::RenderSystem> renderSystem_;
+  std::unique_ptr<eng::ui::UiSystem> ui_;
+  std::unique_ptr<eng::TweenManager> tweens_;
+  std::unique_ptr<eng::SkeletonSystem> skeletons_;
+  std::unique_ptr<eng::PhysicsWorld> physics_;
+  std::unique_ptr<HostAssetProvider> templateAssets_;
   std::unique_ptr<eng::Clock> steadyClock_;
   std::unique_ptr<eng::VirtualClock> virtualClock_;
   std::unique_ptr<eng::FrameLoop> loop_;

@@ -125,7 +125,10 @@ bool SdlRenderer::CopyRect(SDL_Texture* tex, const eng::DrawState& state, const 
   float th = TargetHeight();
   float x0 = std::min(c[0].x, c[2].x), x1 = std::max(c[0].x, c[2].x);
   float y0 = std::min(c[0].y, c[2].y), y1 = std::max(c[0].y, c[2].y);
-  SDL_FRect dst{x0, th - y1, x1 - x0, y1 - y0};
+  // Whole-pixel edges, so that quads sharing an edge leave no seam between them.
+  float left = std::round(x0), right = std::round(x1), top = std::round(th - y1), bottom = std::round(th - y0);
+  SDL_FRect dst{left, top, right - left, bottom - top};
+  if (dst.w <= 0 || dst.h <= 0) return true;
   SDL_Color col = ToSdl(color);
   if (!tex) {
     SDL_SetRenderDrawBlendMode(renderer_, ToSdl(state.blend));
