@@ -23,16 +23,12 @@ void Canvas::Awake() {
 }
 
 void Canvas::OnEnable() {
-  if (auto* ui = world().Service<UiSystem>()) {
-    ui->AddCanvas(this);
-    registered_ = true;
-  }
+  if (auto* ui = world().Service<UiSystem>()) ui->AddCanvas(this);
   RectTransform::BumpEpoch();
 }
 
 void Canvas::OnDisable() {
   if (auto* ui = world().Service<UiSystem>()) ui->RemoveCanvas(this);
-  registered_ = false;
   RectTransform::BumpEpoch();
 }
 

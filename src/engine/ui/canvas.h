@@ -79,7 +79,6 @@ class Canvas final : public Component, public RectDriver, public Drawable {
   Ref<Camera> camera_;
   int sortingOrder_ = 0;
   bool overrideSorting_ = false;
-  bool registered_ = false;
   CanvasBatch* batch_ = nullptr;  // drawing scratch, owned
 };
 

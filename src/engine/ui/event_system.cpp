@@ -38,7 +38,6 @@ void EventSystem::Process(const PointerEvent& event) {
   e.delta = event.phase == PointerPhase::Down ? Vec2{} : event.position - e.position;
   e.position = event.position;
   e.pointerCurrentRaycast = hit;
-  e.used = false;
   switch (event.phase) {
     case PointerPhase::Down:
       if (e.pressed) Release(e, hit, false);  // a lost up: never a click

@@ -25,8 +25,6 @@ struct PointerEventData {
   Ref<GameObject> rawPointerPress;   // the hit object at the press
   Ref<GameObject> pointerDrag;       // the object that takes the drag
   Ref<GameObject> pointerCurrentRaycast;  // the hit object at this event
-  // Set by a handler to stop nothing else; kept for handlers that want to know they were first.
-  bool used = false;
 };
 
 }  // namespace eng::ui
