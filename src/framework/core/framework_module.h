@@ -1,7 +1,8 @@
 #pragma once
 // Base of every framework and game module (event pool, procedures, entities, items, data, ...).
 // Modules are created by the registry on first request, updated every frame in priority order
-// (higher first) and shut down in the reverse of that order.
+// (higher first) and shut down in that same order, so that the procedure leaves while every
+// module it uses still runs and the event pool and object pools go last.
 #include <algorithm>
 #include <memory>
 #include <typeindex>
@@ -61,8 +62,8 @@ class ModuleRegistry {
   // Updates every module in priority order, each inside the guard. A module created during the
   // update runs this frame when it sorts after the running module, otherwise from the next frame.
   static void Update(float elapseSeconds, float realElapseSeconds);
-  // Shuts every module down in the reverse of the update order and forgets them all, so the next
-  // Get creates a fresh module (tests rely on this).
+  // Shuts every module down in the update order (procedures first, the event pool last) and frees
+  // them all, so the next Get creates a fresh module (tests rely on this).
   static void ShutdownAll();
   static size_t Count();
 

@@ -55,16 +55,17 @@ void ModuleRegistry::Update(float elapseSeconds, float realElapseSeconds) {
 }
 
 void ModuleRegistry::ShutdownAll() {
+  // The update order: the current procedure leaves first (it may still save, hide its entities and
+  // unsubscribe), the event pool and the object pools go last, when nothing uses them any more.
   auto& list = Modules();
-  for (auto it = list.rbegin(); it != list.rend(); ++it) {
-    FrameworkModule* m = it->module.get();
-    Guard(std::string("Module shutdown ") + typeid(*m).name(), [&] { m->Shutdown(); });
-  }
-  // Modules are destroyed in the same reverse order.
+  std::vector<FrameworkModule*> order;
+  for (auto& s : list) order.push_back(s.module.get());
+  for (FrameworkModule* m : order) Guard(std::string("Module shutdown ") + typeid(*m).name(), [&] { m->Shutdown(); });
+  // Then freed in the same order; a module asked for during the shutdown is freed too.
   while (!list.empty()) {
-    std::unique_ptr<FrameworkModule> last = std::move(list.back().module);
-    list.pop_back();
-    last.reset();
+    std::unique_ptr<FrameworkModule> first = std::move(list.front().module);
+    list.erase(list.begin());
+    first.reset();
   }
 }
 

@@ -23,7 +23,7 @@ struct Module : fw::FrameworkModule {
   void Shutdown() override { trace.push_back("shutdown " + std::to_string(P)); }
 };
 
-TEST(ModuleRegistry, UpdatesByPriorityGuardedAndShutsDownInReverse) {
+TEST(ModuleRegistry, UpdatesByPriorityGuardedAndShutsDownProceduresFirstEventsLast) {
   trace.clear();
   fw::LogCapture log;
   fw::ModuleRegistry::Get<Module<0>>();
@@ -36,7 +36,7 @@ TEST(ModuleRegistry, UpdatesByPriorityGuardedAndShutsDownInReverse) {
   EXPECT_TRUE(log.Contains(fw::LogLevel::Error, "module broke"));
   trace.clear();
   fw::ModuleRegistry::ShutdownAll();
-  EXPECT_EQ(trace, (std::vector<std::string>{"shutdown -100", "shutdown 0", "shutdown 5", "shutdown 100"}));
+  EXPECT_EQ(trace, (std::vector<std::string>{"shutdown 100", "shutdown 5", "shutdown 0", "shutdown -100"}));
   EXPECT_EQ(fw::ModuleRegistry::Count(), 0u);
 }
 
