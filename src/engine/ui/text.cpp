@@ -112,6 +112,18 @@ const Font* Text::usedFont() const {
   return ui ? ui->defaultFont.get() : nullptr;
 }
 
+// An outline material ("fontzipMin-outline-red") carries its outline as "_OutlineWidth" (canvas
+// units) and "_OutlineColor"; the label's own outline applies otherwise.
+float Text::effectiveOutlineWidth() const {
+  const Material* m = material().get();
+  return m && m->HasFloat("_OutlineWidth") ? m->GetFloat("_OutlineWidth") : outlineWidth_;
+}
+
+Color Text::effectiveOutlineColor() const {
+  const Material* m = material().get();
+  return m && m->HasFloat("_OutlineWidth") ? m->GetColor("_OutlineColor", outlineColor_) : outlineColor_;
+}
+
 TextRenderer* Text::renderer() const { return world().Service<TextRenderer>(); }
 
 TextSettings Text::Settings(float pixelScale, float wrapWidth) const {
@@ -123,7 +135,7 @@ TextSettings Text::Settings(float pixelScale, float wrapWidth) const {
   int column = static_cast<int>(alignment_) % 3;
   s.align = column == 0 ? TextHAlign::Left : column == 1 ? TextHAlign::Center : TextHAlign::Right;
   s.lineSpacing = lineSpacing_;
-  s.outlinePixels = static_cast<int>(std::lround(outlineWidth_ * pixelScale));
+  s.outlinePixels = static_cast<int>(std::lround(effectiveOutlineWidth() * pixelScale));
   return s;
 }
 
@@ -213,7 +225,7 @@ void Text::DrawTo(RenderContext& ctx, const Affine& toScreen, float alpha) {
   Vec2 topLeft = BlockTopLeft(block) + Vec2{-image_->fillOffset.x, image_->fillOffset.y} / scale;
   Color fill = color() * tint();
   fill.a *= alpha;
-  Color outline = outlineColor_;
+  Color outline = effectiveOutlineColor();
   outline.a *= fill.a;
   ctx.DrawText(*image_, toScreen, topLeft, 1.0f / scale, fill, outline, material().get());
 }

@@ -37,7 +37,8 @@ class Text final : public Graphic, public ILayoutElement, public Inspectable {
   void SetBold(bool b);
   bool richText() const { return richText_; }
   void SetRichText(bool rich);
-  // Outline in canvas units (0 = none) and its colour.
+  // Outline in canvas units (0 = none) and its colour; a material with "_OutlineWidth" (and
+  // "_OutlineColor") overrides them.
   float outlineWidth() const { return outlineWidth_; }
   Color outlineColor() const { return outlineColor_; }
   void SetOutline(float width, Color color);
@@ -73,6 +74,8 @@ class Text final : public Graphic, public ILayoutElement, public Inspectable {
   Vec2 BlockSize(float wrapWidth) const;
   Vec2 BlockTopLeft(Vec2 blockSize) const;
 
+  float effectiveOutlineWidth() const;
+  Color effectiveOutlineColor() const;
   // Its own font, else the UI system's default font.
   const Font* usedFont() const;
 

@@ -20,6 +20,7 @@ class FakeFont final : public Font {
 class FakeTextRenderer final : public TextRenderer {
  public:
   std::vector<int> renderedSizes;
+  std::vector<int> renderedOutlines;
   FontPtr LoadFont(const std::string&) override { return std::make_shared<FakeFont>(); }
   float MeasureWidth(const TextSettings& s, std::string_view text) override { return text.size() * s.pixelSize * 0.5f; }
   void Layout(const TextSettings& s, std::string_view text, TextLayout& out) override {
@@ -47,11 +48,13 @@ class FakeTextRenderer final : public TextRenderer {
   }
   std::shared_ptr<const TextImage> Render(const TextSettings& s, std::string_view text) override {
     renderedSizes.push_back(s.pixelSize);
+    renderedOutlines.push_back(s.outlinePixels);
     auto img = std::make_shared<TextImage>();
     Layout(s, text, img->layout);
     img->width = img->layout.width;
     img->height = img->layout.height;
     img->fill = std::make_shared<FakeTexture>("text", int(img->width), int(img->height));
+    if (s.outlinePixels > 0) img->outline = std::make_shared<FakeTexture>("outline", int(img->width), int(img->height));
     return img;
   }
 };
@@ -136,6 +139,21 @@ TEST_F(TextTest, DrawnAtTheScreensPixelSizeAndReusedWhileUnchanged) {
   text->SetText("abcd");
   canvas->Draw(ctx);
   EXPECT_EQ(textRenderer.renderedSizes.size(), 2u);
+}
+
+TEST_F(TextTest, AnOutlineMaterialGivesTheOutline) {
+  text->SetText("abc");
+  FakeRenderer renderer;
+  RenderContext ctx(renderer, &textRenderer, screen);
+  auto outline = Material::Create("fontzipMin-outline-red");
+  outline->SetFloat("_OutlineWidth", 2);
+  outline->SetColor("_OutlineColor", {1, 0, 0, 1});
+  text->SetMaterial(outline);
+  canvas->Draw(ctx);
+  ASSERT_EQ(textRenderer.renderedOutlines.size(), 1u);
+  EXPECT_EQ(textRenderer.renderedOutlines[0], 2);
+  ASSERT_EQ(renderer.calls.size(), 2u);  // outline, then fill
+  EXPECT_EQ(renderer.calls[0].vertices[0].color, (Color{1, 0, 0, 1}));
 }
 
 TEST_F(TextTest, ATextWithoutAFontUsesTheDefaultFont) {
