@@ -94,7 +94,8 @@ TrackEntry* AnimationState::GetCurrent(int track) const {
 void AnimationState::Update(float seconds) {
   double scaled = static_cast<double>(seconds) * timeScale;
   if (!(scaled > 0)) return;  // frozen (or a negative step: never plays backwards)
-  for (int i = 0; i < static_cast<int>(tracks_.size()); ++i) AdvanceTrack(i, scaled);
+  // Tracks opened by a callback meanwhile start with the next update.
+  for (int i = 0, n = static_cast<int>(tracks_.size()); i < n; ++i) AdvanceTrack(i, scaled);
 }
 
 void AnimationState::AdvanceTrack(int track, double seconds) {

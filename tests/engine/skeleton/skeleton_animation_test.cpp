@@ -6,6 +6,8 @@
 #include "engine/core/frame_loop.h"
 #include "engine/core/world.h"
 #include "engine/skeleton/skeleton_components.h"
+#include "engine/skeleton/skeleton_graphic.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/skeleton/skeleton_system.h"
 #include "engine/templates/template_instantiator.h"
 #include "skeleton_fixture.h"
@@ -129,6 +131,19 @@ TEST_F(SkeletonAnimationTest, TemplatesMakeSkeletonsAndRefuseUnknownClips) {
   EXPECT_EQ(anim->animationState()->GetCurrent(0)->animationName(), "idle");
   EXPECT_TRUE(anim->animationState()->GetCurrent(0)->loop);
   EXPECT_EQ(anim->skeletonMaterial->effect(), eng::MaterialEffect::FillFlash);
+
+  eng::InstantiateResult ui = builder.InstantiateDocument(json::parse(R"({"root": {"name": "card", "components": [
+      {"type": "SkeletonGraphic", "skeleton": "arm", "animation": "attack", "loop": false, "scale": 80,
+       "unscaledTime": true}]}})"),
+                                                          "Card.json", nullptr);
+  ASSERT_TRUE(ui) << ui.ErrorText();
+  auto* graphic = ui.root->GetComponent<eng::SkeletonGraphic>();
+  ASSERT_NE(graphic, nullptr);
+  EXPECT_NE(eng::ui::RectTransform::Find(*ui.root), nullptr);
+  EXPECT_FLOAT_EQ(graphic->scale, 80);
+  EXPECT_TRUE(graphic->unscaledTime);
+  EXPECT_FALSE(graphic->animationState()->GetCurrent(0)->loop);
+  EXPECT_EQ(system.playerCount(), 2u);
 
   struct Case {
     const char* fields;
