@@ -61,7 +61,7 @@ class TemplateBuild {
 
   // Resolves references; on any error destroys what was built. Returns whether it all held.
   bool Finish(const std::vector<std::pair<GameObject*, bool>>& roots, bool activate) {
-    std::vector<std::pair<GameObject*, GameObject*>> resolved;  // deferred index order
+    std::vector<GameObject*> resolved;  // in the order of deferred_
     if (errors_.empty()) {
       for (auto& d : deferred_) {
         GameObject* target = nullptr;
@@ -69,7 +69,7 @@ class TemplateBuild {
         Scope(d.templatePath, d.nodePath);
         ctx_.componentType_ = d.componentType;
         if (!target) ctx_.Error("field '" + d.field + "': no node '" + d.path + "' in the template");
-        resolved.push_back({target, nullptr});
+        resolved.push_back(target);
       }
     }
     if (errors_.empty()) {
@@ -77,7 +77,7 @@ class TemplateBuild {
         auto& d = deferred_[i];
         Scope(d.templatePath, d.nodePath);
         ctx_.componentType_ = d.componentType;
-        d.apply(*resolved[i].first);
+        d.apply(*resolved[i]);
       }
     }
     if (!errors_.empty()) {
@@ -158,9 +158,12 @@ class TemplateBuild {
         fields::ReportWrongType("children", "an array", *kids, ctx_);
       } else {
         for (auto& k : *kids) {
-          std::string kidName = k.is_object() && k.contains("name") && k["name"].is_string()
-                                    ? k["name"].get<std::string>()
-                                    : std::string("?");
+          // A nested template without a name of its own is named in errors by its path.
+          std::string kidName = "?";
+          if (k.is_object() && k.contains("name") && k["name"].is_string())
+            kidName = k["name"].get<std::string>();
+          else if (k.is_object() && k.contains("template") && k["template"].is_string())
+            kidName = "<" + k["template"].get<std::string>() + ">";
           BuildNode(k, obj, nullptr, scopeRoot, ChildPath(nodePath, kidName), false);
         }
       }
