@@ -43,11 +43,19 @@ Vec2 RectTransform::ParentSize() const {
 }
 
 Rect RectTransform::rect() const {
-  if (cachedEpoch_ == s_epoch) return cachedRect_;
+  // A reparent anywhere above bumps this transform's version: the sizes above may differ.
+  uint64_t version = gameObject().transform().Version();
+  const GameObject* p = gameObject().parent();
+  if (p != lastParent_) {
+    lastParent_ = p;
+    BumpEpoch();
+  }
+  if (cachedEpoch_ == s_epoch && cachedVersion_ == version) return cachedRect_;
   Vec2 ps = ParentSize();
   Vec2 size = ps * (anchorMax_ - anchorMin_) + sizeDelta_;
   cachedRect_ = {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
   cachedEpoch_ = s_epoch;
+  cachedVersion_ = version;
   return cachedRect_;
 }
 

@@ -120,6 +120,7 @@ class RectTransform final : public Component, public Inspectable {
   mutable const GameObject* lastParent_ = nullptr;
   mutable Rect cachedRect_{};
   mutable uint64_t cachedEpoch_ = 0;
+  mutable uint64_t cachedVersion_ = 0;
   mutable RectTransform* cachedParentRect_ = nullptr;
   mutable const GameObject* cachedParentObject_ = nullptr;
   mutable uint64_t parentEpoch_ = 0;

@@ -116,6 +116,17 @@ TEST_F(RectTransformTest, ReparentingKeepsTheAnchoredPositionUnderTheNewParent) 
   ExpectVec((w[0] + w[2]) * 0.5f, {1200, 200});
 }
 
+TEST_F(RectTransformTest, ARectMovedUnderABiggerParentIsResizedAtOnce) {
+  RectTransform& small = MakeRect("small", nullptr, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {100, 100});
+  RectTransform& big = MakeRect("big", nullptr, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {800, 600});
+  RectTransform& panel = MakeRect("panel", &small.gameObject(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0});
+  RectTransform& leaf = MakeRect("leaf", &panel.gameObject(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {-10, -10});
+  EXPECT_NEAR(leaf.rect().w, 90, 1e-3f);
+  panel.gameObject().SetParent(&big.gameObject());
+  EXPECT_NEAR(leaf.rect().w, 790, 1e-3f);  // asked of the grandchild, before anything else
+  EXPECT_NEAR(leaf.rect().h, 590, 1e-3f);
+}
+
 TEST_F(RectTransformTest, BoundsOfAnotherRectInThisOnesSpace) {
   // A full-screen mask and a target deep in another branch: the hole lands on the target.
   Canvas* canvas = MakeCanvas("canvas");
