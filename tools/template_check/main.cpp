@@ -14,6 +14,7 @@
 
 #include "engine/particles/particle_system.h"
 #include "engine/physics/physics_components.h"
+#include "engine/render/render_components.h"
 #include "engine/skeleton/skeleton_components.h"
 #include "engine/templates/core_components.h"
 #include "engine/ui/register_ui_components.h"
@@ -69,6 +70,7 @@ int main(int argc, char** argv) {
   }
   const fs::path content = argv[1];
   eng::RegisterCoreComponents();
+  eng::RegisterRenderComponents();
   eng::RegisterSkeletonComponents();
   eng::RegisterUiComponents();
   eng::RegisterPhysicsComponents();
