@@ -7,6 +7,7 @@ std::shared_ptr<Material> Material::Create(const std::string& name) {
   if (name == "UIGray") effect = MaterialEffect::Gray;
   else if (name.find("Fill") != std::string::npos) effect = MaterialEffect::FillFlash;
   else if (name.find("Additive") != std::string::npos) effect = MaterialEffect::Additive;
+  else if (name.find("Reveal") != std::string::npos) effect = MaterialEffect::Reveal;
   return std::make_shared<Material>(name, effect);
 }
 
@@ -61,6 +62,12 @@ int Material::Passes(const Material* m, Color tint, MaterialPass out[2]) {
     case MaterialEffect::Additive:
       out[0].blend = BlendMode::Additive;
       return 1;
+    case MaterialEffect::Reveal: {
+      auto it = m->textures_.find("_render_texture");
+      if (it == m->textures_.end() || !it->second) return 1;
+      out[1] = {TextureVariant::Normal, BlendMode::Modulate, Color::White(), it->second.get()};
+      return 2;
+    }
     case MaterialEffect::FillFlash: {
       float phase = Clamp01(m->GetFloat("_FillPhase", 0));
       if (phase <= 0) return 1;

@@ -6,6 +6,9 @@
 //   FillFlash             "_FillColor" mixed in by "_FillPhase" 0..1 (normal pass darkened by
 //                         1 - phase, then an additive silhouette pass of colour x phase)
 //   Additive              additive blending
+//   Reveal                the texture "_render_texture" (a mask, e.g. painted through a render
+//                         target) laid over the whole quad by modulation: where the mask is white
+//                         the sprite shows as drawn, where it is dark the sprite is darkened
 // Materials are shared by default; Instance() gives the " (Instance)" copy a renderer owns.
 #include <map>
 #include <memory>
@@ -17,19 +20,20 @@
 
 namespace eng {
 
-enum class MaterialEffect { Normal, Gray, FillFlash, Additive };
+enum class MaterialEffect { Normal, Gray, FillFlash, Additive, Reveal };
 
 struct MaterialPass {
   TextureVariant variant = TextureVariant::Normal;
   BlendMode blend = BlendMode::Alpha;
   Color color = Color::White();
+  const Texture* texture = nullptr;  // draws this texture over the whole quad instead (uv 0..1)
 };
 
 class Material {
  public:
   Material(std::string name, MaterialEffect effect) : name_(std::move(name)), effect_(effect) {}
   // A material by its asset name: "UIGray" is the grey effect; names holding "Fill" the fill flash,
-  // "Additive" additive blending; any other name draws normally.
+  // "Additive" additive blending, "Reveal" the mask reveal; any other name draws normally.
   static std::shared_ptr<Material> Create(const std::string& name);
 
   const std::string& name() const { return name_; }

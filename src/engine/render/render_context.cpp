@@ -15,15 +15,27 @@ void UvCorners(Rect uv, bool flipX, bool flipY, Vec2 out[4]) {
 }
 }  // namespace
 
+void RenderContext::DrawPasses(const Texture* texture, const Vec2 c[4], const Vec2 uvs[4], Color color,
+                                const Material* material) {
+  MaterialPass passes[2];
+  int n = Material::Passes(material, color, passes);
+  for (int i = 0; i < n; ++i) {
+    if (passes[i].texture) {
+      Vec2 full[4];
+      UvCorners({0, 0, 1, 1}, false, false, full);
+      renderer_.DrawQuad({passes[i].texture, passes[i].variant, passes[i].blend}, c, full, passes[i].color);
+    } else {
+      renderer_.DrawQuad({texture, passes[i].variant, passes[i].blend}, c, uvs, passes[i].color);
+    }
+  }
+}
+
 void RenderContext::DrawQuad(const Texture* texture, const Vec2 corners[4], Rect uv, Color color,
                              const Material* material) {
   Vec2 uvs[4];
   UvCorners(uv, false, false, uvs);
   Vec2 c[4] = {view_.Apply(corners[0]), view_.Apply(corners[1]), view_.Apply(corners[2]), view_.Apply(corners[3])};
-  MaterialPass passes[2];
-  int n = Material::Passes(material, color, passes);
-  for (int i = 0; i < n; ++i)
-    renderer_.DrawQuad({texture, passes[i].variant, passes[i].blend}, c, uvs, passes[i].color);
+  DrawPasses(texture, c, uvs, color, material);
 }
 
 void RenderContext::DrawRect(const Texture* texture, const Affine& model, Rect r, Rect uv, Color color,
@@ -33,10 +45,7 @@ void RenderContext::DrawRect(const Texture* texture, const Affine& model, Rect r
                m.Apply({r.x, r.y + r.h})};
   Vec2 uvs[4];
   UvCorners(uv, flipX, flipY, uvs);
-  MaterialPass passes[2];
-  int n = Material::Passes(material, color, passes);
-  for (int i = 0; i < n; ++i)
-    renderer_.DrawQuad({texture, passes[i].variant, passes[i].blend}, c, uvs, passes[i].color);
+  DrawPasses(texture, c, uvs, color, material);
 }
 
 void RenderContext::DrawSprite(const Sprite& sprite, const Affine& model, Color color, const Material* material,
@@ -78,6 +87,7 @@ void RenderContext::DrawMesh(const Texture* texture, std::span<const Vertex> ver
   MaterialPass passes[2];
   int n = Material::Passes(material, Color::White(), passes);
   for (int p = 0; p < n; ++p) {
+    if (passes[p].texture) continue;  // whole-quad overlays do not apply to meshes
     scratch_.resize(vertices.size());
     for (size_t i = 0; i < vertices.size(); ++i) {
       scratch_[i].position = view_.Apply(vertices[i].position);

@@ -49,6 +49,9 @@ class RenderContext {
   void PopClip() { renderer_.PopClipRect(); }
 
  private:
+  void DrawPasses(const Texture* texture, const Vec2 corners[4], const Vec2 uvs[4], Color color,
+                  const Material* material);
+
   Renderer& renderer_;
   TextRenderer* text_;
   const Screen& screen_;

@@ -11,7 +11,8 @@
 
 namespace eng {
 
-enum class BlendMode { Alpha, Additive, Multiply, Opaque };
+// Modulate: the target's colour times the source's (its alpha ignored), for masks over an area.
+enum class BlendMode { Alpha, Additive, Multiply, Opaque, Modulate };
 
 // Derived images of a texture, made once by the back end on first use. They let the named
 // material effects work by colour modulation and blending alone (no shaders):

@@ -16,6 +16,7 @@ SDL_BlendMode ToSdl(eng::BlendMode b) {
     case eng::BlendMode::Additive: return SDL_BLENDMODE_ADD;
     case eng::BlendMode::Multiply: return SDL_BLENDMODE_MUL;
     case eng::BlendMode::Opaque: return SDL_BLENDMODE_NONE;
+    case eng::BlendMode::Modulate: return SDL_BLENDMODE_MOD;
   }
   return SDL_BLENDMODE_BLEND;
 }

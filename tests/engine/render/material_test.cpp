@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/material.h"
+#include "recording_renderer.h"
 
 namespace {
 
@@ -45,6 +46,17 @@ TEST(Material, FillFlashMixesTheFillColourByPhase) {
   ASSERT_EQ(eng::Material::Passes(m.get(), tint, passes), 2);
   EXPECT_FLOAT_EQ(passes[0].color.r, 0.0f);
   EXPECT_FLOAT_EQ(passes[1].color.r, 1.0f);
+}
+
+TEST(Material, RevealLaysItsMaskOverTheQuad) {
+  auto m = eng::Material::Create("BattleBgReveal");
+  eng::MaterialPass passes[2];
+  EXPECT_EQ(eng::Material::Passes(m.get(), eng::Color::White(), passes), 1);  // no mask yet
+  auto mask = std::make_shared<FakeTexture>(8, 8);
+  m->SetTexture("_render_texture", mask);
+  ASSERT_EQ(eng::Material::Passes(m.get(), eng::Color::White(), passes), 2);
+  EXPECT_EQ(passes[1].texture, mask.get());
+  EXPECT_EQ(passes[1].blend, eng::BlendMode::Modulate);
 }
 
 TEST(Material, InstanceIsAnIndependentCopy) {

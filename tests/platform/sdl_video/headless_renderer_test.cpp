@@ -141,6 +141,25 @@ TEST_F(HeadlessRenderer, RenderTargetsAndClipRects) {
   EXPECT_EQ(Pixel(45, 20).r, 0);
 }
 
+TEST_F(HeadlessRenderer, RevealShowsTheSpriteWhereTheMaskIsPainted) {
+  eng::RenderContext ctx(*renderer, nullptr, screen);
+  auto tex = HalfTexture(200, 200, 200);
+  // The mask, painted through a render target: dark everywhere, white on its lower half.
+  eng::TexturePtr mask = renderer->CreateRenderTarget(16, 16, "reveal");
+  ASSERT_NE(mask, nullptr);
+  auto reveal = eng::Material::Create("BattleBgReveal");
+  reveal->SetTexture("_render_texture", mask);
+  renderer->BeginFrame(eng::Color::Black());
+  renderer->SetRenderTarget(mask.get());
+  renderer->Clear({0.25f, 0.25f, 0.25f, 1});
+  Fill(ctx, nullptr, {0, 0, 16, 8}, eng::Color::White());
+  renderer->SetRenderTarget(nullptr);
+  Fill(ctx, tex.get(), {0, 0, 32, 32}, eng::Color::White(), reveal.get());
+  renderer->EndFrame();
+  EXPECT_NEAR(Pixel(4, 4).r, 200, 2);   // revealed
+  EXPECT_NEAR(Pixel(4, 28).r, 50, 3);   // under the dark part of the mask
+}
+
 TEST_F(HeadlessRenderer, SameTextureDrawsBatchIntoOneCall) {
   renderer->SetRectCopies(false);
   eng::RenderContext ctx(*renderer, nullptr, screen);
