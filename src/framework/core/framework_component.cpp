@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/core/type_name.h"
 #include "framework/log/log.h"
 
 namespace fw {
@@ -21,8 +22,8 @@ FrameworkComponent::~FrameworkComponent() {
 
 const std::vector<FrameworkComponent*>& FrameworkComponents::All() { return Registered(); }
 
-void FrameworkComponents::LogMissing(const char* typeName) {
-  Log::Error("Can not find framework component '{0}'.", typeName);
+void FrameworkComponents::LogMissing(const std::type_info& type) {
+  Log::Error("Can not find framework component '{0}'.", TypeName(type));
 }
 
 }  // namespace fw

@@ -2,6 +2,7 @@
 // Base of the framework's components on the launcher scene (EventComponent, ProcedureComponent,
 // ...). Each registers itself while it lives, so the game fetches them by type:
 //   GameEntry::Event = fw::FrameworkComponents::Get<fw::EventComponent>();
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -21,7 +22,7 @@ class FrameworkComponents {
   static T* Get() {
     for (FrameworkComponent* c : All())
       if (auto* t = dynamic_cast<T*>(c)) return t;
-    LogMissing(typeid(T).name());
+    LogMissing(typeid(T));
     return nullptr;
   }
   template <class T>
@@ -33,7 +34,7 @@ class FrameworkComponents {
   static const std::vector<FrameworkComponent*>& All();
 
  private:
-  static void LogMissing(const char* typeName);
+  static void LogMissing(const std::type_info& type);
 };
 
 }  // namespace fw

@@ -25,4 +25,18 @@ bool Guard(std::string_view context, F&& callback) {
   return false;
 }
 
+// The same with the context made only when the callback threw (for hot paths: state updates).
+template <class ContextFn, class F>
+bool GuardLazy(ContextFn&& context, F&& callback) {
+  try {
+    std::forward<F>(callback)();
+    return true;
+  } catch (const std::exception& e) {
+    LogGuardedException(context(), e.what());
+  } catch (...) {
+    LogGuardedException(context(), "unknown exception");
+  }
+  return false;
+}
+
 }  // namespace fw

@@ -3,6 +3,7 @@
 
 #include "framework/core/framework_module.h"
 #include "framework/core/guard.h"
+#include "framework/core/type_name.h"
 
 namespace fw {
 namespace {
@@ -50,7 +51,7 @@ void ModuleRegistry::Update(float elapseSeconds, float realElapseSeconds) {
     if (!next) return;
     done.push_back(next);
     lastPriority = next->Priority();
-    Guard(std::string("Module update ") + typeid(*next).name(), [&] { next->Update(elapseSeconds, realElapseSeconds); });
+    GuardLazy([&] { return "Module update " + TypeName(typeid(*next)); }, [&] { next->Update(elapseSeconds, realElapseSeconds); });
   }
 }
 
@@ -60,7 +61,7 @@ void ModuleRegistry::ShutdownAll() {
   auto& list = Modules();
   std::vector<FrameworkModule*> order;
   for (auto& s : list) order.push_back(s.module.get());
-  for (FrameworkModule* m : order) Guard(std::string("Module shutdown ") + typeid(*m).name(), [&] { m->Shutdown(); });
+  for (FrameworkModule* m : order) Guard("Module shutdown " + TypeName(typeid(*m)), [&] { m->Shutdown(); });
   // Then freed in the same order; a module asked for during the shutdown is freed too.
   while (!list.empty()) {
     std::unique_ptr<FrameworkModule> first = std::move(list.front().module);

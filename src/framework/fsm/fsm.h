@@ -17,6 +17,7 @@
 #include "framework/core/class_registry.h"
 #include "framework/core/framework_exception.h"
 #include "framework/core/guard.h"
+#include "framework/core/type_name.h"
 #include "framework/fsm/named_values.h"
 #include "framework/pool/reference_pool.h"
 
@@ -85,9 +86,9 @@ class Fsm : public FsmBase {
       if (!states_[i]) throw FrameworkException("FSM states is invalid.");
       for (size_t j = 0; j < i; ++j)
         if (typeid(*states_[j]) == typeid(*states_[i]))
-          throw FrameworkException("FSM '{0}' state '{1}' is already exist.", name_, typeid(*states_[i]).name());
+          throw FrameworkException("FSM '{0}' state '{1}' is already exist.", name_, TypeName(typeid(*states_[i])));
     }
-    for (State* s : states_) Guard(HookName(s, "OnInit"), [&] { s->OnInit(*this); });
+    for (State* s : states_) GuardLazy([&] { return HookName(s, "OnInit"); }, [&] { s->OnInit(*this); });
   }
   ~Fsm() override { Shutdown(); }
 
@@ -108,10 +109,10 @@ class Fsm : public FsmBase {
   void Start(std::type_index stateType) {
     if (IsRunning()) throw FrameworkException("FSM '{0}' is running, can not start again.", name_);
     State* s = Find(stateType);
-    if (!s) throw FrameworkException("FSM '{0}' can not start state '{1}' which is not exist.", name_, stateType.name());
+    if (!s) throw FrameworkException("FSM '{0}' can not start state '{1}' which is not exist.", name_, TypeName(stateType));
     current_ = s;
     currentStateTime_ = 0;
-    Guard(HookName(s, "OnEnter"), [&] { s->OnEnter(*this); });
+    GuardLazy([&] { return HookName(s, "OnEnter"); }, [&] { s->OnEnter(*this); });
   }
 
   template <class TState>
@@ -119,12 +120,12 @@ class Fsm : public FsmBase {
   void ChangeState(std::type_index stateType) {
     if (!current_) throw FrameworkException("Current state is invalid.");
     State* next = Find(stateType);
-    if (!next) throw FrameworkException("FSM '{0}' can not change state to '{1}' which is not exist.", name_, stateType.name());
+    if (!next) throw FrameworkException("FSM '{0}' can not change state to '{1}' which is not exist.", name_, TypeName(stateType));
     State* prev = current_;
-    Guard(HookName(prev, "OnLeave"), [&] { prev->OnLeave(*this, false); });
+    GuardLazy([&] { return HookName(prev, "OnLeave"); }, [&] { prev->OnLeave(*this, false); });
     current_ = next;
     currentStateTime_ = 0;
-    Guard(HookName(next, "OnEnter"), [&] { next->OnEnter(*this); });
+    GuardLazy([&] { return HookName(next, "OnEnter"); }, [&] { next->OnEnter(*this); });
   }
   // By the state's registered full class name; false (nothing changes) when no state has it.
   bool ChangeState(std::string_view fullClassName) {
@@ -138,7 +139,7 @@ class Fsm : public FsmBase {
     if (!current_ || destroyed_) return;
     currentStateTime_ += elapseSeconds;
     State* s = current_;
-    Guard(HookName(s, "OnUpdate"), [&] { s->OnUpdate(*this, elapseSeconds, realElapseSeconds); });
+    GuardLazy([&] { return HookName(s, "OnUpdate"); }, [&] { s->OnUpdate(*this, elapseSeconds, realElapseSeconds); });
   }
 
   // Leaves the current state (isShutdown) and runs every state's OnDestroy. The states are not
@@ -147,10 +148,10 @@ class Fsm : public FsmBase {
     if (destroyed_) return;
     destroyed_ = true;
     if (State* s = current_) {
-      Guard(HookName(s, "OnLeave"), [&] { s->OnLeave(*this, true); });
+      GuardLazy([&] { return HookName(s, "OnLeave"); }, [&] { s->OnLeave(*this, true); });
       current_ = nullptr;
     }
-    for (State* s : states_) Guard(HookName(s, "OnDestroy"), [&] { s->OnDestroy(*this); });
+    for (State* s : states_) GuardLazy([&] { return HookName(s, "OnDestroy"); }, [&] { s->OnDestroy(*this); });
     data_.Clear();
   }
 
@@ -162,7 +163,7 @@ class Fsm : public FsmBase {
   }
   std::string HookName(State* s, const char* hook) const {
     std::string n = ClassRegistry::NameOf(std::type_index(typeid(*s)));
-    return "FSM '" + name_ + "' state '" + (n.empty() ? typeid(*s).name() : n) + "' " + hook;
+    return "FSM '" + name_ + "' state '" + (n.empty() ? TypeName(typeid(*s)) : n) + "' " + hook;
   }
 
   TOwner* owner_;

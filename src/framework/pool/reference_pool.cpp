@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "framework/core/guard.h"
+#include "framework/core/type_name.h"
 #include "framework/log/log.h"
 
 namespace fw {
@@ -51,7 +52,7 @@ void ReferencePool::Release(IReference* reference) {
   Pools& p = Instance();
   std::lock_guard lock(p.mutex);
   if (reference->inPool_) {
-    Log::Error("The reference '{0}' has been released.", typeid(*reference).name());
+    Log::Error("The reference '{0}' has been released.", TypeName(typeid(*reference)));
     return;
   }
   Guard("Reference Clear", [&] { reference->Clear(); });
