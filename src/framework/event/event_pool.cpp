@@ -4,6 +4,7 @@
 #include <typeinfo>
 
 #include "framework/core/guard.h"
+#include "framework/core/type_name.h"
 #include "framework/log/log.h"
 
 namespace fw {
@@ -94,7 +95,7 @@ void EventPool::Deliver(void* sender, GameEventArgs* e) {
     auto last = std::prev(list.end());    // later subscriptions are not part of this delivery
     for (auto h = list.begin();; ++h) {
       if (!h->removed) {
-        Guard("Event handler", [&] { h->handler(sender, *e); });
+        GuardLazy([&] { return "Handler of event '" + TypeName(typeid(*e)) + "'"; }, [&] { h->handler(sender, *e); });
       }
       if (h == last) break;
     }
