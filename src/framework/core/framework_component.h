@@ -17,18 +17,19 @@ class FrameworkComponent : public eng::Component {
 
 class FrameworkComponents {
  public:
-  // The first live component of class T, or nullptr (logged as an error).
+  // The first live (not destroyed) component of class T, or nullptr (logged as an error).
   template <class T>
   static T* Get() {
     for (FrameworkComponent* c : All())
-      if (auto* t = dynamic_cast<T*>(c)) return t;
+      if (!c->IsDestroyed())
+        if (auto* t = dynamic_cast<T*>(c)) return t;
     LogMissing(typeid(T));
     return nullptr;
   }
   template <class T>
   static bool Has() {
     for (FrameworkComponent* c : All())
-      if (dynamic_cast<T*>(c)) return true;
+      if (!c->IsDestroyed() && dynamic_cast<T*>(c)) return true;
     return false;
   }
   static const std::vector<FrameworkComponent*>& All();
