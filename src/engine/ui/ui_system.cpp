@@ -107,10 +107,13 @@ void UiSystem::SortingRoots(std::vector<Canvas*>& out) const {
   out.clear();
   for (Canvas* c : canvases_)
     if (c->isActiveAndEnabled() && &c->sortingRoot() == c) out.push_back(c);
-  std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
+  // Insertion sort: stable, and unlike std::stable_sort it takes no scratch memory.
+  auto before = [](const Canvas* a, const Canvas* b) {
     if (a->sortingOrder() != b->sortingOrder()) return a->sortingOrder() < b->sortingOrder();
     return TreeOrderLess(a->gameObject(), b->gameObject());
-  });
+  };
+  for (size_t i = 1; i < out.size(); ++i)
+    for (size_t j = i; j > 0 && before(out[j], out[j - 1]); --j) std::swap(out[j], out[j - 1]);
 }
 
 namespace {
