@@ -165,7 +165,7 @@ Animation ReadAnimation(const json& a, const SkeletonData& data, const std::stri
 }  // namespace
 
 const AttachmentData* Skin::Find(int slot, std::string_view name) const {
-  auto it = attachments.find(std::pair<int, std::string>(slot, std::string(name)));
+  auto it = attachments.find(std::pair<int, std::string_view>(slot, name));
   return it == attachments.end() ? nullptr : &it->second;
 }
 

@@ -39,9 +39,20 @@ struct SlotData {
   std::string attachment;  // shown in the setup pose; empty: none
 };
 
+// Orders (slot, attachment name) keys and finds them by a string_view name without a copy, so the
+// per-frame attachment look-ups allocate nothing.
+struct SkinKeyLess {
+  using is_transparent = void;
+  template <class A, class B>
+  bool operator()(const std::pair<int, A>& a, const std::pair<int, B>& b) const {
+    if (a.first != b.first) return a.first < b.first;
+    return std::string_view(a.second) < std::string_view(b.second);
+  }
+};
+
 struct Skin {
   std::string name;
-  std::map<std::pair<int, std::string>, AttachmentData, std::less<>> attachments;  // (slot, name)
+  std::map<std::pair<int, std::string>, AttachmentData, SkinKeyLess> attachments;  // (slot, name)
   const AttachmentData* Find(int slot, std::string_view name) const;
 };
 

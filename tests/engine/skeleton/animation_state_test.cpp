@@ -169,6 +169,16 @@ TEST_F(AnimationStateTest, EntryListenersRunAndMayRemoveThemselves) {
   EXPECT_EQ(events, 1);
   EXPECT_EQ(Count("event:attack@0.0"), 1);
   EXPECT_EQ(Count("event:attack@0.1"), 1);
+
+  // Listeners added while the list runs wait for the next call and leave the running one intact.
+  int later = 0;
+  e->Complete.Add([&](eng::TrackEntry& entry) {
+    for (int i = 0; i < 64; ++i) entry.Complete.Add([&](eng::TrackEntry&) { ++later; });
+  });
+  state.Update(0.1f);  // first loop ends
+  EXPECT_EQ(later, 0);
+  state.Update(0.3f);  // second loop ends
+  EXPECT_EQ(later, 64);
 }
 
 TEST_F(AnimationStateTest, ApplyPosesBonesAndSlotsFromTheClip) {
