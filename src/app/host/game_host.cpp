@@ -123,6 +123,10 @@ std::string GameHost::AssetPath(const std::string& underGameMain) const {
 bool GameHost::Frame() {
   if (!options_.headless) {
     if (plat::PumpEvents(input_, screen_, world_.time().unscaledTime).quit) quit_ = true;
+  } else {
+    // Headless input comes from the probe alone; drop whatever SDL queued on its own.
+    SDL_PumpEvents();
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
   }
   loop_->Tick();
   return !quit_;

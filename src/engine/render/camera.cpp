@@ -40,6 +40,12 @@ Camera* Camera::Main(const World& world) {
   return best;
 }
 
+void Camera::Inspect(Inspector& out) const {
+  out.Number("orthographicSize", orthographicSize);
+  out.Number("depth", depth);
+  out.RectField("view", WorldBounds());
+}
+
 const Screen& Camera::screen() const {
   static const Screen fallback;
   const Screen* s = world().Service<Screen>();

@@ -6,6 +6,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/math.h"
+#include "engine/render/inspectable.h"
 
 namespace eng {
 
@@ -13,9 +14,10 @@ class Screen;
 
 enum class CameraClear { SolidColor, Nothing };
 
-class Camera final : public Component {
+class Camera final : public Component, public Inspectable {
  public:
   std::string_view TypeName() const override { return "Camera"; }
+  void Inspect(Inspector& out) const override;
 
   float orthographicSize = 5;
   Color backgroundColor = Color::FromRgba8(49, 77, 121);

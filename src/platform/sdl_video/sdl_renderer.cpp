@@ -238,6 +238,14 @@ eng::TexturePtr SdlRenderer::CreateRenderTarget(int width, int height, const std
   SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
   if (!t) return nullptr;
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  // A new target starts transparent (the device leaves its pixels undefined).
+  Flush();
+  SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+  SDL_SetRenderTarget(renderer_, t);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+  SDL_RenderClear(renderer_);
+  SDL_SetRenderTarget(renderer_, previous);
+  ApplyClip();
   return std::make_shared<SdlTexture>(life_, t, nullptr, name, width, height, true);
 }
 

@@ -1,0 +1,53 @@
+#include "app/startup/game_startup.h"
+
+#include <typeindex>
+
+#include "app/host/game_host.h"
+#include "battle/level/procedure_level.h"
+#include "framework/core/class_registry.h"
+#include "framework/file/paths.h"
+#include "framework/procedure/procedure_manager.h"
+#include "framework/resource/engine_asset_decoders.h"
+#include "framework/resource/resource_manager.h"
+#include "framework/scene/scene_manager.h"
+#include "framework/sound/sound_manager.h"
+#include "framework/ui/ui_form.h"
+#include "framework/ui/ui_manager.h"
+#include "shell/launch/launch.h"
+
+namespace Ombrel::App {
+
+namespace {
+void ReportStatus(GameHost& host) {
+  host.status().procedureName = [] {
+    fw::ProcedureBase* current = fw::ModuleRegistry::Get<fw::ProcedureManager>().CurrentProcedure();
+    if (!current) return std::string();
+    std::string name = fw::ClassRegistry::NameOf(std::type_index(typeid(*current)));
+    return name.empty() ? std::string(typeid(*current).name()) : name;
+  };
+  host.status().openForms = [] {
+    std::vector<FormInfo> forms;
+    for (fw::UIForm* form : fw::ModuleRegistry::Get<fw::UIManager>().GetAllLoadedUIForms())
+      forms.push_back({form->SerialId(), form->UIFormAssetName()});
+    return forms;
+  };
+}
+}  // namespace
+
+bool StartGameShell(GameHost& host) {
+  fw::Paths::SetUserDataDir(host.dataDir());
+  fw::Paths::SetAssetsDir(host.assetsDir());
+  auto& resources = fw::ModuleRegistry::Get<fw::ResourceManager>();
+  resources.SetReadOnlyPath(host.assetsDir());
+  fw::RegisterEngineAssetDecoders(resources.decoders(), host.assets());
+  fw::ModuleRegistry::Get<fw::SceneManager>().SetWorld(&host.world());
+  fw::ModuleRegistry::Get<fw::SoundManager>().SetAudio(&host.audio());
+
+  RegisterShell();
+  RegisterLevelProcedure();
+  ConfigureShellAssets();
+  ReportStatus(host);
+  return LoadLauncherScene(host.world());
+}
+
+}  // namespace Ombrel::App
