@@ -78,6 +78,7 @@ GameObject& Collider2D::BodyObject() const { return rigidbody_ ? rigidbody_->gam
 void Collider2D::AttachTo(Rigidbody2D* rb) {
   rigidbody_ = rb;
   listenerCount_ = size_t(-1);
+  listenersCheckedAt_ = 0;
   if (rb) {
     rb->colliders_.push_back(this);
   } else {
@@ -182,7 +183,8 @@ void Collider2D::RefreshShape(bool force) {
   if (rigidbody_) rigidbody_->ApplyMass();
 }
 
-const std::vector<Collider2D::ListenerEntry>& Collider2D::Listeners() {
+const std::vector<Collider2D::ListenerEntry>& Collider2D::RecheckListeners(uint64_t stamp) {
+  listenersCheckedAt_ = stamp;
   GameObject& own = gameObject();
   GameObject* bodyObject = rigidbody_ && &rigidbody_->gameObject() != &own ? &rigidbody_->gameObject() : nullptr;
   bool stale = own.components().size() != listenerCount_ ||

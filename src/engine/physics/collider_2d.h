@@ -65,7 +65,12 @@ class Collider2D : public Component {
   Affine ToBody() const;
   void RefreshShape(bool force);
   void PushOwnBodyPose();
-  const std::vector<ListenerEntry>& Listeners();
+  // The listener components, checked again at most once per `stamp` (a delivery round: nothing
+  // is freed within one).
+  const std::vector<ListenerEntry>& Listeners(uint64_t stamp) {
+    return stamp == listenersCheckedAt_ ? listeners_ : RecheckListeners(stamp);
+  }
+  const std::vector<ListenerEntry>& RecheckListeners(uint64_t stamp);
   GameObject& BodyObject() const;
 
   PhysicsWorld* physics_ = nullptr;
@@ -84,6 +89,7 @@ class Collider2D : public Component {
   std::vector<ListenerEntry> listeners_;
   size_t listenerCount_ = size_t(-1);
   size_t listenerBodyCount_ = size_t(-1);
+  uint64_t listenersCheckedAt_ = 0;
 };
 
 class CircleCollider2D : public Collider2D {

@@ -29,7 +29,6 @@ PhysicsWorld::PhysicsWorld(World& world)
   b2_->SetAllowSleeping(false);
   events_.reserve(256);
   stays_.reserve(1024);
-  begunThisStep_.reserve(256);
   world_.AddHook(this);
   world_.SetService<PhysicsWorld>(this);
 }
@@ -99,7 +98,7 @@ void PhysicsWorld::RemoveCollider(Collider2D* c) {
 void PhysicsWorld::SyncTransforms() {
   for (Rigidbody2D* rb : bodies_) {
     if (!rb->body_) continue;
-    Transform& t = rb->transform();
+    Transform& t = *rb->transform_;
     uint64_t v = t.Version();
     if (v == rb->pushedVersion_) continue;
     Vec2 p = t.position();
@@ -121,7 +120,7 @@ void PhysicsWorld::SyncTransforms() {
 void PhysicsWorld::Step(float dt) {
   SyncTransforms();
   stepping_ = true;
-  begunThisStep_.clear();
+  begunThisStep_.Clear();
   b2_->Step(dt, velocityIterations, positionIterations);
   for (Rigidbody2D* rb : bodies_) {
     b2Body* b = rb->body_;
@@ -131,7 +130,7 @@ void PhysicsWorld::Step(float dt) {
     bool moved = p.x != rb->lastX_ || p.y != rb->lastY_;
     bool turned = a != rb->lastAngle_;
     if (!moved && !turned) continue;
-    Transform& t = rb->transform();
+    Transform& t = *rb->transform_;
     if (moved) t.SetPosition({p.x, p.y});
     if (turned) t.SetRotation(a * kRad2Deg);
     rb->lastX_ = p.x;
@@ -140,13 +139,12 @@ void PhysicsWorld::Step(float dt) {
     rb->pushedVersion_ = t.Version();
   }
   // Contacts still touching that did not begin in this step stay.
-  std::sort(begunThisStep_.begin(), begunThisStep_.end());
   for (b2Contact* c = b2_->GetContactList(); c; c = c->GetNext()) {
     if (!c->IsTouching()) continue;
     b2Fixture* fa = c->GetFixtureA();
     b2Fixture* fb = c->GetFixtureB();
     if (!fa->IsSensor() && !fb->IsSensor()) continue;
-    if (!begunThisStep_.empty() && std::binary_search(begunThisStep_.begin(), begunThisStep_.end(), c)) continue;
+    if (begunThisStep_.Contains(c)) continue;
     auto* a = reinterpret_cast<Collider2D*>(fa->GetUserData().pointer);
     auto* b = reinterpret_cast<Collider2D*>(fb->GetUserData().pointer);
     stays_.push_back({TriggerEvent::Stay, -1, a, b, a->generation_, b->generation_});
@@ -168,7 +166,7 @@ void PhysicsWorld::Buffer(TriggerEvent::Kind kind, b2Contact* contact) {
     else if (b == goneCollider_ || (goneBody_ && fb->GetBody() == goneBody_)) gone = 1;
   }
   events_.push_back({kind, gone, a, b, a->generation_, b->generation_});
-  if (kind == TriggerEvent::Enter) begunThisStep_.push_back(contact);
+  if (kind == TriggerEvent::Enter) begunThisStep_.Insert(contact);
 }
 
 bool PhysicsWorld::Live(const Collider2D* c, uint32_t generation) {
@@ -178,6 +176,7 @@ bool PhysicsWorld::Live(const Collider2D* c, uint32_t generation) {
 void PhysicsWorld::DeliverAll() {
   if (delivering_) return;
   delivering_ = true;
+  ++deliveryStamp_;
   // Colliders freed only at the end of the frame, so every pointer queued here is still valid
   // memory; Live() tells whether it still takes part.
   while (!events_.empty() || !stays_.empty()) {
@@ -193,20 +192,24 @@ void PhysicsWorld::DeliverAll() {
 }
 
 void PhysicsWorld::Deliver(const TriggerEvent& e) {
-  if (e.kind == TriggerEvent::Stay && !(Live(e.a, e.genA) && Live(e.b, e.genB))) return;
   // Each side hears of the contact while it takes part itself; the other side may have gone
-  // during this delivery (an enter still reaches the survivor, followed by its exit).
-  if (e.goneSide != 0 && Live(e.a, e.genA)) Notify(*e.a, *e.b, e.kind);
-  if (e.kind == TriggerEvent::Stay && !Live(e.a, e.genA)) return;
+  // during this delivery (an enter still reaches the survivor, followed by its exit). A stay
+  // needs both.
+  bool stay = e.kind == TriggerEvent::Stay;
+  bool liveA = Live(e.a, e.genA);
+  if (stay && !liveA) return;
+  if (e.goneSide != 0 && liveA && (!stay || Live(e.b, e.genB))) liveA = Notify(*e.a, *e.b, e.kind);
+  if (stay && !liveA) return;
   if (e.goneSide != 1 && Live(e.b, e.genB)) Notify(*e.b, *e.a, e.kind);
 }
 
-void PhysicsWorld::Notify(Collider2D& self, Collider2D& other, TriggerEvent::Kind kind) {
-  const auto& listeners = self.Listeners();
+bool PhysicsWorld::Notify(Collider2D& self, Collider2D& other, TriggerEvent::Kind kind) {
+  const auto& listeners = self.Listeners(deliveryStamp_);
   uint32_t gen = self.generation_;
   for (size_t i = 0; i < listeners.size(); ++i) {
     const auto& entry = listeners[i];
-    if (entry.token.expired() || !entry.component->isActiveAndEnabled()) continue;
+    // Checked alive when this round began; a listener destroyed since is still in memory.
+    if (!entry.component->isActiveAndEnabled()) continue;
     if (entry.component->gameObject().IsDestroyPending()) continue;
     switch (kind) {
       case TriggerEvent::Enter: entry.listener->OnTriggerEnter2D(other); break;
@@ -214,8 +217,9 @@ void PhysicsWorld::Notify(Collider2D& self, Collider2D& other, TriggerEvent::Kin
       case TriggerEvent::Exit: entry.listener->OnTriggerExit2D(other); break;
     }
     // The handler may have taken this collider out: its other listeners hear no more of it.
-    if (!Live(&self, gen)) return;
+    if (!Live(&self, gen)) return false;
   }
+  return true;
 }
 
 bool PhysicsWorld::Accept(const Collider2D* c, const QueryFilter& filter) const {

@@ -13,6 +13,7 @@
 
 #include "engine/core/math.h"
 #include "engine/core/world.h"
+#include "engine/physics/pointer_set.h"
 
 class b2World;
 class b2Body;
@@ -87,7 +88,8 @@ class PhysicsWorld : public FrameHook {
   void Buffer(TriggerEvent::Kind kind, b2Contact* contact);
   void DeliverAll();
   void Deliver(const TriggerEvent& e);
-  void Notify(Collider2D& self, Collider2D& other, TriggerEvent::Kind kind);
+  // False when self left the world during it.
+  bool Notify(Collider2D& self, Collider2D& other, TriggerEvent::Kind kind);
   static bool Live(const Collider2D* c, uint32_t generation);
   bool Accept(const Collider2D* c, const QueryFilter& filter) const;
   void SortById(std::vector<Collider2D*>& results, size_t from) const;
@@ -99,12 +101,13 @@ class PhysicsWorld : public FrameHook {
   std::vector<Collider2D*> colliders_;
   std::vector<TriggerEvent> events_;
   std::vector<TriggerEvent> stays_;
-  std::vector<b2Contact*> begunThisStep_;
+  PointerSet begunThisStep_;
   const void* goneBody_ = nullptr;          // body whose contacts are being ended
   const Collider2D* goneCollider_ = nullptr;
   bool delivering_ = false;
   bool stepping_ = false;
   uint32_t nextColliderId_ = 1;
+  uint64_t deliveryStamp_ = 0;  // one per delivery round
 };
 
 template <class F>

@@ -35,6 +35,7 @@ void Rigidbody2D::OnEnable() {
     return;
   }
   Transform& t = transform();
+  transform_ = &t;
   Vec2 p = t.position();
   body_ = physics_->CreateBody(ToBox2d(type_), p, t.rotation());
   lastX_ = p.x;
