@@ -37,6 +37,10 @@ ProcedureBase* ProcedureManager::CurrentProcedure() const {
 void ProcedureManager::Update(float elapseSeconds, float realElapseSeconds) {
   if (!fsm_) return;
   if (pendingEntrance_) {
+    if (!entranceArmed_) {
+      entranceArmed_ = true;
+      return;
+    }
     std::type_index entrance = *pendingEntrance_;
     pendingEntrance_.reset();
     StartProcedure(entrance);

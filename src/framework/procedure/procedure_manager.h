@@ -1,7 +1,9 @@
 #pragma once
 // The procedure state machine: the procedures of the run, created once from the procedure list
-// and reused; the entrance is entered at the manager's first update after the component starts,
-// so every component on the launcher scene has started before the first OnEnter.
+// and reused. The component's entrance is entered at the manager's second update after the
+// component starts (so in a later frame than that start): components start in the frame's
+// passes in scene order, and GameEntry must have fetched every component before the first
+// OnEnter.
 #include <memory>
 #include <optional>
 #include <string>
@@ -27,8 +29,11 @@ class ProcedureManager : public FrameworkModule {
   template <class T>
   void StartProcedure() { StartProcedure(std::type_index(typeid(T))); }
   void StartProcedure(std::type_index procedureType);
-  // Enters the procedure at the next update.
-  void StartProcedureAtNextUpdate(std::type_index procedureType) { pendingEntrance_ = procedureType; }
+  // Enters the procedure at the second update from now, which is in a later frame than this call.
+  void StartProcedureAtNextUpdate(std::type_index procedureType) {
+    pendingEntrance_ = procedureType;
+    entranceArmed_ = false;
+  }
 
   ProcedureOwner* Owner() const { return fsm_.get(); }
   ProcedureBase* CurrentProcedure() const;
@@ -42,6 +47,7 @@ class ProcedureManager : public FrameworkModule {
   std::vector<std::unique_ptr<ProcedureBase>> procedures_;
   std::unique_ptr<ProcedureOwner> fsm_;
   std::optional<std::type_index> pendingEntrance_;
+  bool entranceArmed_ = false;  // the update of the starting frame has passed
 };
 
 // On the launcher scene: the procedure list (full class names registered in fw::ClassRegistry)

@@ -35,6 +35,7 @@ struct TestProcedureLaunch : fw::ProcedureBase {
 };
 
 TEST(LauncherScene, TheDriverRunsTheProcedureAndDeliversEventsInTheRealFrameLoop) {
+  trace.clear();
   fw::RegisterCoreComponentTypes();
   fw::ClassRegistry::Register<TestProcedureLaunch>("Ombrel.TestProcedureLaunch");
   nlohmann::json scene = nlohmann::json::parse(R"({"roots": [{"name": "GameFramework", "components": [
@@ -55,17 +56,45 @@ TEST(LauncherScene, TheDriverRunsTheProcedureAndDeliversEventsInTheRealFrameLoop
 
   eng::VirtualClock clock;
   eng::FrameLoop loop(world, clock);
-  for (int i = 0; i < 3; ++i) {
+  for (int i = 0; i < 4; ++i) {
     clock.Advance(1.0 / 60);
     loop.Tick();
     trace.push_back("|");
   }
-  // Frame 1 starts the components (the driver's first update comes before the procedure
-  // component has started); frame 2 enters, and the event fired there arrives at that frame's
-  // event delivery, after the firing call; the procedure updates from frame 3 on.
-  EXPECT_EQ(trace, (std::vector<std::string>{"|", "enter", "ping", "|", "update", "|"}));
+  // Frame 1 starts the components (here the driver updates before the procedure component has
+  // started), frame 2 passes, frame 3 enters and the event fired there arrives at that frame's
+  // event delivery, after the firing call; the procedure updates from frame 4 on.
+  EXPECT_EQ(trace, (std::vector<std::string>{"|", "|", "enter", "ping", "|", "update", "|"}));
   world.DestroyImmediate(loaded.roots[0]);
   EXPECT_EQ(fw::ModuleRegistry::Count(), 0u);
+}
+
+bool entryStarted = false;
+struct EntryProbe : eng::Component {
+  void Start() override { entryStarted = true; }
+};
+struct TestProcedureReadsEntry : fw::ProcedureBase {
+  void OnEnter(fw::ProcedureOwner&) override { trace.push_back(entryStarted ? "enter after entry" : "enter before entry"); }
+};
+
+TEST(LauncherScene, TheEntranceWaitsForComponentsAfterTheDriverToStart) {
+  trace.clear();
+  fw::ClassRegistry::Register<TestProcedureReadsEntry>("Ombrel.TestProcedureReadsEntry");
+  eng::World world;
+  auto* launcher = world.CreateObject("GameFramework");
+  auto* pc = launcher->AddComponent<fw::ProcedureComponent>();
+  pc->AvailableProcedureTypeNames = {"Ombrel.TestProcedureReadsEntry"};
+  pc->EntranceProcedureTypeName = "Ombrel.TestProcedureReadsEntry";
+  launcher->AddComponent<fw::FrameworkDriver>();
+  world.CreateObject("GameEntry")->AddComponent<EntryProbe>();
+  eng::VirtualClock clock;
+  eng::FrameLoop loop(world, clock);
+  for (int i = 0; i < 3; ++i) {
+    clock.Advance(1.0 / 60);
+    loop.Tick();
+  }
+  EXPECT_EQ(trace, std::vector<std::string>{"enter after entry"});
+  world.DestroyImmediate(launcher);
 }
 
 }  // namespace

@@ -52,6 +52,8 @@ TEST_F(ProcedureTest, EntranceWaitsForTheFirstUpdateAndChangesLeaveBeforeEnter) 
   world.RunUpdate(0.016f);  // components start
   auto& manager = fw::ModuleRegistry::Get<fw::ProcedureManager>();
   EXPECT_EQ(trace, std::vector<std::string>{"first.init"});
+  manager.Update(0.016f, 0.016f);  // the frame of the start: nothing yet
+  EXPECT_EQ(trace, std::vector<std::string>{"first.init"});
   manager.Update(0.016f, 0.016f);  // enters the entrance, no update yet
   manager.Update(0.016f, 0.016f);
   manager.Update(0.016f, 0.016f);
