@@ -19,6 +19,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
+#include "engine/ui/ui_actions.h"
 
 namespace eng {
 
@@ -121,6 +122,49 @@ void ReadRowGroup(HorizontalOrVerticalLayoutGroup& g, const json& f, TemplateCon
   fields::Read(f, "childControlHeight", g.childControlHeight, ctx);
   fields::Read(f, "childForceExpandWidth", g.childForceExpandWidth, ctx);
   fields::Read(f, "childForceExpandHeight", g.childForceExpandHeight, ctx);
+}
+
+// "onClick": [{"target": node path, "component": type name, "method": registered name}, ...]
+void ReadClickBindings(Button& button, const json& f, TemplateContext& ctx) {
+  auto it = f.find("onClick");
+  if (it == f.end()) return;
+  if (!it->is_array()) {
+    fields::ReportWrongType("onClick", "a list of bindings", *it, ctx);
+    return;
+  }
+  for (const json& binding : *it) {
+    if (!binding.is_object()) {
+      fields::ReportWrongType("onClick", "a list of bindings", binding, ctx);
+      continue;
+    }
+    std::string type, method;
+    fields::Read(binding, "component", type, ctx);
+    fields::Read(binding, "method", method, ctx);
+    const UiAction* action = UiActions::Find(type, method);
+    if (!action) {
+      ctx.Error("field 'onClick': no action '" + method + "' of component '" + type + "'");
+      continue;
+    }
+    if (!binding.contains("target")) {
+      ctx.Error("field 'onClick': a binding without 'target'");
+      continue;
+    }
+    Ref<Button> self(&button);
+    UiAction call = *action;
+    ctx.ReferenceNode(binding, "target", [self, type, call, &ctx](GameObject& target) {
+      Component* found = nullptr;
+      for (auto& c : target.components())
+        if (!c->IsDestroyed() && c->TypeName() == type) found = c.get();
+      if (!found) {
+        ctx.Error("field 'onClick': node '" + target.name() + "' has no component '" + type + "'");
+        return;
+      }
+      Ref<Component> receiver(found);
+      if (self) self->onClick.AddPersistentListener([receiver, call] {
+        if (Component* r = receiver.Get()) call(*r);
+      });
+    });
+  }
 }
 
 template <class T>
@@ -306,12 +350,13 @@ void RegisterUiComponents() {
     return t;
   });
 
-  // Button: the Selectable fields.
+  // Button: the Selectable fields, onClick (bindings to registered UiActions).
   ComponentRegistry::Register("Button", [](GameObject& o, const json& f, TemplateContext& ctx) -> Component* {
-    KnownWith(f, kSelectableFields, {}, ctx);
+    KnownWith(f, kSelectableFields, {"onClick"}, ctx);
     RectTransform::Of(o);
     auto* b = o.AddComponent<Button>();
     ReadSelectable(*b, f, ctx);
+    ReadClickBindings(*b, f, ctx);
     return b;
   });
 

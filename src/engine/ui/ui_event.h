@@ -1,6 +1,7 @@
 #pragma once
 // A list of listeners that a widget invokes (a button's click, a toggle's value, ...). Listeners
 // may add or remove listeners while it runs: removed ones stop at once, added ones run next time.
+// Persistent listeners (bound by a template) run first and stay through RemoveAllListeners.
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
@@ -15,6 +16,9 @@ template <class... Args>
 class UiEvent {
  public:
   using Listener = std::function<void(Args...)>;
+
+  void AddPersistentListener(Listener listener) { persistent_.push_back(std::move(listener)); }
+  size_t persistentListenerCount() const { return persistent_.size(); }
 
   ListenerId AddListener(Listener listener) {
     ListenerId id = ++lastId_;
@@ -43,6 +47,7 @@ class UiEvent {
     // While listeners run, entries_ neither grows nor shrinks (additions wait in added_,
     // removals only clear the id), so each listener stays in place while it is called.
     ++invoking_;
+    for (size_t i = 0; i < persistent_.size(); ++i) persistent_[i](args...);
     for (size_t i = 0; i < entries_.size(); ++i)
       if (entries_[i].id != 0) entries_[i].fn(args...);
     --invoking_;
@@ -61,6 +66,7 @@ class UiEvent {
       if (e.id != 0) entries_.push_back(std::move(e));
     added_.clear();
   }
+  std::vector<Listener> persistent_;  // grows only while building
   std::vector<Entry> entries_;
   std::vector<Entry> added_;
   ListenerId lastId_ = 0;

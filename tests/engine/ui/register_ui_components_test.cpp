@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/templates/asset_provider.h"
+#include "engine/templates/component_registry.h"
 #include "engine/templates/template_instantiator.h"
 #include "engine/ui/button.h"
 #include "engine/ui/content_size_fitter.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
+#include "engine/ui/ui_actions.h"
 #include "fake_renderer.h"
 #include "ui_fixture.h"
 
@@ -102,6 +104,44 @@ TEST_F(RegisterUiComponentsTest, AFormTemplateWithWidgetsAndReferences) {
   auto* column = form.Find("list/content")->GetComponent<VerticalLayoutGroup>();
   EXPECT_EQ(column->padding.bottom, 4);
   EXPECT_EQ(column->childAlignment, TextAnchor::UpperCenter);
+}
+
+// A form component with a method that templates bind to.
+class AgreementForm : public Component {
+ public:
+  std::string_view TypeName() const override { return "AgreementForm"; }
+  int accepted = 0;
+};
+
+TEST_F(RegisterUiComponentsTest, TemplateBoundClicksOutliveRemoveAllListeners) {
+  UiActions::Register("AgreementForm", "OnYes", [](Component& c) { ++static_cast<AgreementForm&>(c).accepted; });
+  ComponentRegistry::Register("AgreementForm", [](GameObject& o, const nlohmann::json&, TemplateContext&) -> Component* {
+    return o.AddComponent<AgreementForm>();
+  });
+  auto r = Build(R"({"root": {"name": "form", "components": [{"type": "AgreementForm"}],
+    "children": [{"name": "Accept", "components": [{"type": "Image"},
+      {"type": "Button", "onClick": [{"target": "", "component": "AgreementForm", "method": "OnYes"}]}]}]}})");
+  ASSERT_TRUE(r) << r.ErrorText();
+  auto* form = r.root->GetComponent<AgreementForm>();
+  auto* button = r.root->Find("Accept")->GetComponent<Button>();
+  int code = 0;
+  button->onClick.AddListener([&] { ++code; });
+  button->Press();
+  EXPECT_EQ(form->accepted, 1);
+  EXPECT_EQ(code, 1);
+  button->onClick.RemoveAllListeners();  // what a form does when it closes
+  button->Press();
+  EXPECT_EQ(form->accepted, 2);
+  EXPECT_EQ(code, 1);
+
+  auto bad = Build(R"({"root": {"name": "form", "components": [{"type": "Image"},
+      {"type": "Button", "onClick": [{"target": "", "component": "AgreementForm", "method": "OnNo"}]}]}})");
+  EXPECT_FALSE(bad);
+  EXPECT_NE(bad.ErrorText().find("OnNo"), std::string::npos) << bad.ErrorText();
+  bad = Build(R"({"root": {"name": "form", "components": [{"type": "Image"},
+      {"type": "Button", "onClick": [{"target": "", "component": "AgreementForm", "method": "OnYes"}]}]}})");
+  EXPECT_FALSE(bad);  // the target has no AgreementForm
+  EXPECT_NE(bad.ErrorText().find("no component 'AgreementForm'"), std::string::npos) << bad.ErrorText();
 }
 
 TEST_F(RegisterUiComponentsTest, MistakesAreRefusedWithTheirField) {
