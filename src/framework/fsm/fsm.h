@@ -43,6 +43,9 @@ class FsmState : public IReference {
   template <class TState>
   void ChangeState(Fsm& fsm) { fsm.template ChangeState<TState>(); }
   void ChangeState(Fsm& fsm, std::type_index stateType) { fsm.ChangeState(stateType); }
+  // By registered full class name ("Ombrel.ProcedureLevel"); false when no state of the machine
+  // has that class.
+  bool ChangeState(Fsm& fsm, std::string_view fullClassName) { return fsm.ChangeState(fullClassName); }
 };
 
 // What the manager needs of every machine, whatever its owner.

@@ -18,7 +18,7 @@ struct ProcedureFirst : fw::ProcedureBase {
   void OnUpdate(fw::ProcedureOwner& owner, float, float) override {
     trace.push_back("first.update");
     owner.SetData<int>("NextSceneId", 2);
-    ChangeState(owner, *fw::ClassRegistry::TypeOf("Test.ProcedureSecond"));
+    ChangeState(owner, std::string_view("Test.ProcedureSecond"));
   }
   void OnLeave(fw::ProcedureOwner&, bool isShutdown) override { trace.push_back(isShutdown ? "first.leave!" : "first.leave"); }
   void OnDestroy(fw::ProcedureOwner&) override { trace.push_back("first.destroy"); }
