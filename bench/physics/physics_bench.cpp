@@ -224,13 +224,29 @@ Timing Measure(Scene& scene, int steps) {
 
 }  // namespace
 
-void* operator new(std::size_t n) {
+// Every plain form of new and delete, so that they pair up (sanitizers check).
+namespace {
+void* CountedAlloc(std::size_t n) {
   ++g_allocations;
-  if (void* p = std::malloc(n ? n : 1)) return p;
+  return std::malloc(n ? n : 1);
+}
+}  // namespace
+void* operator new(std::size_t n) {
+  if (void* p = CountedAlloc(n)) return p;
   throw std::bad_alloc();
 }
+void* operator new[](std::size_t n) {
+  if (void* p = CountedAlloc(n)) return p;
+  throw std::bad_alloc();
+}
+void* operator new(std::size_t n, const std::nothrow_t&) noexcept { return CountedAlloc(n); }
+void* operator new[](std::size_t n, const std::nothrow_t&) noexcept { return CountedAlloc(n); }
 void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
 
 int main(int argc, char** argv) {
   int steps = argc > 1 ? std::max(1, std::atoi(argv[1])) : 2000;
@@ -261,6 +277,9 @@ int main(int argc, char** argv) {
     return v[v.size() / 2];
   };
   std::printf("physics: %d monsters, %d bullets, %d steps in rounds of %d\n", kMonsters, kBullets, steps, kRound);
+#ifndef NDEBUG
+  std::printf("  note: a debug build; only a release build's times mean anything\n");
+#endif
   std::printf("  (thread CPU time, median of rounds)\n");
   std::printf("  our layer  : %8.1f us/step, at most %.2f allocations/step (enter %lld, stay %lld, exit %lld)\n",
               median(layerTimes), layerAllocs, layer.counts.enter, layer.counts.stay, layer.counts.exit);
