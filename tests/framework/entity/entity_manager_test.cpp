@@ -146,6 +146,33 @@ TEST_F(EntityFixture, AHiddenInstanceIsShownAgainAtOnceFromThePool) {
   EXPECT_NE(dynamic_cast<OtherLogic*>(entities().GetEntity(3)->Logic()), nullptr);
 }
 
+TEST_F(EntityFixture, FreeInstancesBeyondTheGroupCapacityOrPastTheirExpiryAreDestroyed) {
+  struct Case {
+    int capacity;
+    float expire;
+    int framesAfterHide;
+    int left;
+  } cases[] = {{1, 1000, 2, 1}, {5, 1000, 2, 2}, {5, 0.05f, 5, 0}};
+  int group = 0;
+  for (const auto& c : cases) {
+    std::string name = "Pool" + std::to_string(group++);
+    entities().AddEntityGroup(name, 0.0f, c.capacity, c.expire, 0);
+    int first = group * 10;
+    entities().ShowEntity<CountingLogic>(first, "Assets/GameMain/Entities/Bullet.json", name);
+    entities().ShowEntity<CountingLogic>(first + 1, "Assets/GameMain/Entities/Bullet.json", name);
+    Frame();
+    std::vector<eng::Ref<eng::GameObject>> objects{entities().GetEntity(first)->Handle(),
+                                                   entities().GetEntity(first + 1)->Handle()};
+    entities().HideEntity(first);
+    entities().HideEntity(first + 1);
+    for (int i = 0; i < c.framesAfterHide; ++i) Frame();
+    int left = 0;
+    for (auto& o : objects) left += o.Alive() ? 1 : 0;
+    EXPECT_EQ(left, c.left) << name;
+    EXPECT_EQ(entities().GetEntityGroup(name)->InstancePool().Count(), c.left) << name;
+  }
+}
+
 TEST_F(EntityFixture, HidingWhileLoadingDropsTheLoad) {
   Show(1);
   entities().HideEntity(1);
