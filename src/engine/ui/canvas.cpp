@@ -86,17 +86,23 @@ void Canvas::DriveRect(RectTransform& rect) {
   float k = scaleFactor();
   Vec2 size{float(s.width()), float(s.height())};
   Transform& t = gameObject().transform();
-  Vec2 scale{k, k};
+  // Where the canvas must be in world space: over the screen, canvas units at k pixels each.
+  float worldScale = k;
   Vec2 centre = size * 0.5f;
   if (const Camera* cam = worldCamera(); renderMode_ == RenderMode::ScreenSpaceCamera && cam) {
-    // Canvas units -> world units: the camera shows screen pixels at 1 / PixelsPerUnit each.
-    float unitsPerPixel = 1.0f / cam->PixelsPerUnit();
-    scale = {k * unitsPerPixel, k * unitsPerPixel};
+    // The camera shows a screen pixel as 1 / PixelsPerUnit world units.
+    worldScale = k / cam->PixelsPerUnit();
     centre = cam->ScreenToWorldPoint(centre);
-    if (t.parent()) centre = t.parent()->InverseTransformPoint(centre);
-    t.SetLocalRotation(0);
   }
-  t.SetLocalScale(scale);
+  // The same from the parent's space, whatever object holds the canvas.
+  Vec2 parentScale{1, 1};
+  if (Transform* p = t.parent()) {
+    centre = p->InverseTransformPoint(centre);
+    parentScale = p->lossyScale();
+  }
+  t.SetRotation(0);
+  t.SetLocalScale({parentScale.x != 0 ? worldScale / parentScale.x : worldScale,
+                   parentScale.y != 0 ? worldScale / parentScale.y : worldScale});
   rect.SetDriven({0, 0}, {0, 0}, {0.5f, 0.5f}, size / k, centre);
 }
 

@@ -75,6 +75,17 @@ TEST_F(CanvasTest, RootCanvasFollowsAScreenResize) {
   world.SetService<Screen>(&screen);
 }
 
+TEST_F(CanvasTest, ARootCanvasCoversTheScreenWhateverObjectHoldsIt) {
+  GameObject* holder = world.CreateObject("framework");
+  holder->transform().SetLocalPosition({-300, 80});
+  holder->transform().SetLocalScale({2, 2});
+  Canvas* canvas = MakeCanvas("canvas", 0, holder);
+  canvas->rectTransform().SyncTree();
+  ExpectRect(canvas->rectTransform().ScreenRect(), {0, 0, 1080, 2340});
+  Image& img = MakeImage("img", &canvas->gameObject(), {10, 20, 30, 40});
+  ExpectRect(RectTransform::Of(img.gameObject()).ScreenRect(), {10, 20, 30, 40});
+}
+
 TEST_F(CanvasTest, NestedCanvasesDrawAndHitInSortingOrder) {
   // a (0) holds b (overrides, 10) and c (does not override); d is another root at 5.
   Canvas* a = MakeCanvas("a", 0);
