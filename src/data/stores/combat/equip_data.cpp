@@ -1,0 +1,26 @@
+#include "data/stores/combat/equip_data.h"
+
+#include "data/stores/combat/inner_formats.h"
+#include "framework/log/log.h"
+
+namespace Ombrel::Data {
+
+EquipData::EquipData(const DREquip* row) : dREquip(row), equipValues_(InnerFormats::ParseFloatList(row->EquipValues())) {}
+
+float EquipData::GetEquipValue(int index) const {
+  if (index < 0 || index >= static_cast<int>(equipValues_.size())) {
+    fw::Log::Error("Equip '{0}' has no EquipValues at index '{1}'.", Id(), index);
+    return 0.0f;
+  }
+  return equipValues_[static_cast<size_t>(index)];
+}
+
+std::pair<std::string, int> EquipData::GetUnlockBuffDesc(int index) const {
+  if (index < 0 || index >= dREquip->UnlockBuffDescCount()) {
+    fw::Log::Error("Equip '{0}' has no feature text at index '{1}'.", Id(), index);
+    return {"", 0};
+  }
+  return InnerFormats::ParseFeatureText(dREquip->GetUnlockBuffDescAt(index));
+}
+
+}  // namespace Ombrel::Data
