@@ -331,3 +331,47 @@ TEST_F(ResourceFixture, TheTemplateProviderFindsTemplatesAndSpritesByAtlas) {
 }
 
 }  // namespace
+
+namespace {
+
+// Gives textures for files whose name has "ok" in it, nothing for the rest.
+class FakeLoader : public eng::AssetLoader {
+ public:
+  struct FakeTexture : eng::Texture {
+    FakeTexture() : eng::Texture("fake", 4, 4, false) {}
+  };
+  eng::TexturePtr LoadTexture(const std::string& path, int, int) override {
+    return path.find("ok") != std::string::npos ? std::make_shared<FakeTexture>() : nullptr;
+  }
+  eng::SpritePtr LoadSprite(const std::string&, eng::Vec2, float, int, int) override { return nullptr; }
+  eng::SpriteAtlasPtr LoadAtlas(const std::string&) override { return nullptr; }
+  eng::FontPtr LoadFont(const std::string&) override { return nullptr; }
+  std::shared_ptr<eng::SoundClip> LoadSound(const std::string& path) override { return audio.LoadClip(path); }
+  std::shared_ptr<eng::MusicClip> LoadMusic(const std::string&) override { return nullptr; }
+  eng::NullAudio audio;
+};
+
+TEST_F(ResourceFixture, EngineKindsLoadThroughTheEngineLoaderByExtension) {
+  FakeLoader loader;
+  fw::RegisterEngineAssetDecoders(manager.decoders(), loader);
+  Write("ro/GameMain/Res/ok.png", "png");
+  Write("ro/GameMain/Res/bad.svg", "svg");
+  Write("ro/GameMain/Sounds/hit.ogg", "ogg");
+  EXPECT_EQ(manager.decoders().KindOf("svg"), fw::AssetKind::Texture);
+  EXPECT_EQ(manager.decoders().KindOf("ttf"), fw::AssetKind::Font);
+  EXPECT_EQ(manager.decoders().KindOf("atlas"), fw::AssetKind::Atlas);
+  Outcome png, svg, ogg;
+  manager.LoadAsset("Assets/GameMain/Res/ok.png", 0, Record(png), nullptr, fw::AssetKind::Texture);
+  manager.LoadAsset("Assets/GameMain/Res/bad.svg", Record(svg));
+  manager.LoadAsset("Assets/GameMain/Sounds/hit.ogg", Record(ogg));
+  Frame();
+  ASSERT_EQ(png.successes, 1);
+  EXPECT_EQ(png.asset->As<fw::TextureAsset>()->value()->width(), 4);
+  EXPECT_EQ(svg.failures, 1);
+  EXPECT_EQ(svg.status, fw::LoadResourceStatus::AssetError);
+  EXPECT_NE(svg.error.find("GameMain/Res/bad.svg"), std::string::npos) << svg.error;
+  ASSERT_EQ(ogg.successes, 1);
+  EXPECT_EQ(ogg.asset->kind(), fw::AssetKind::Sound);
+}
+
+}  // namespace
