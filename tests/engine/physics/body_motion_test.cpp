@@ -71,6 +71,40 @@ TEST_F(BodyMotionTest, ParentedBodyWritesWorldPositionIntoItsLocalSpace) {
   EXPECT_NEAR(o->transform().position().y, 0.0f, 1e-4f);
 }
 
+TEST_F(BodyMotionTest, BodyAddedOrRemovedAfterItsColliderTakesOrReleasesIt) {
+  auto* o = world.CreateObject("o");
+  auto* c = o->AddComponent<eng::CircleCollider2D>();
+  c->SetTrigger(true);
+  EXPECT_EQ(c->attachedRigidbody(), nullptr);  // on a static body of its own
+  auto* rb = o->AddComponent<eng::Rigidbody2D>();
+  EXPECT_EQ(c->attachedRigidbody(), rb);
+  rb->SetVelocity({1, 0});
+  Steps(5);
+  EXPECT_NEAR(o->transform().position().x, 0.1f, 1e-5f);
+
+  world.Destroy(rb);
+  world.FlushDestroyed();
+  EXPECT_EQ(c->attachedRigidbody(), nullptr);
+  Steps(5);
+  EXPECT_NEAR(o->transform().position().x, 0.1f, 1e-5f);
+  // Still in the world: a monster walking in meets it.
+  auto* m = Monster("m", {0.1f, 0});
+  Steps(1);
+  EXPECT_EQ(Rec(m).calls, (std::vector<physics_test::Call>{{'E', "o"}}));
+}
+
+TEST_F(BodyMotionTest, ColliderWithoutBodyFollowsItsTransform) {
+  auto* m = Monster("m", {0, 0});
+  auto* shot = world.CreateObject("shot");
+  shot->transform().SetPosition({5, 0});
+  shot->AddComponent<eng::BoxCollider2D>()->SetTrigger(true);
+  Steps(1);
+  EXPECT_TRUE(Rec(m).calls.empty());
+  shot->transform().SetPosition({0.2f, 0});
+  Steps(1);
+  EXPECT_EQ(Rec(m).Count('E'), 1);
+}
+
 TEST_F(BodyMotionTest, ComponentsOutlivingThePhysicsWorldAreSafe) {
   auto world2 = std::make_unique<eng::World>();
   auto physics2 = std::make_unique<eng::PhysicsWorld>(*world2);
