@@ -63,6 +63,18 @@ TEST_F(LayoutTest, VerticalGroupWithFitter) {
   ExpectRect(FromTopLeft(d), {10, 110, 280, 40});
 }
 
+TEST_F(LayoutTest, ASettledLayoutIsNotRebuiltEveryFrame) {
+  content->gameObject().AddComponent<VerticalLayoutGroup>();
+  auto* fit = content->gameObject().AddComponent<ContentSizeFitter>();
+  fit->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
+  for (int i = 0; i < 5; ++i) Child("row" + std::to_string(i), 33.3f, 17.7f);
+  ui->UpdateCanvases();
+  ui->UpdateCanvases();
+  uint64_t settled = RectTransform::LayoutEpoch();
+  for (int i = 0; i < 3; ++i) ui->UpdateCanvases();
+  EXPECT_EQ(RectTransform::LayoutEpoch(), settled);
+}
+
 TEST_F(LayoutTest, HorizontalGroupSharesTheSurplusAmongFlexibleChildren) {
   content->SetSizeDelta({400, 100});
   auto* g = content->gameObject().AddComponent<HorizontalLayoutGroup>();
