@@ -76,7 +76,8 @@ int SoundManager::PlaySound(const std::string& soundAssetName, const std::string
                  soundAssetName.empty() ? "the asset name is empty." : "no such sound group.");
     return serialId;
   }
-  loading_[serialId] = Loading{soundAssetName, soundGroupName, copy, bindingObject, bindingObject != nullptr};
+  loading_[serialId] = Loading{soundAssetName, soundGroupName, copy, eng::Ref<eng::GameObject>(bindingObject),
+                               bindingObject != nullptr};
   LoadAssetCallbacks callbacks;
   callbacks.success = [this, serialId](const std::string&, const AssetPtr& asset, float, void*) {
     OnLoaded(serialId, asset);
@@ -103,7 +104,7 @@ void SoundManager::OnLoaded(int serialId, const AssetPtr& asset) {
     Log::Warning("Play sound failure, asset name '{0}': the asset is not a sound or its group is gone.", l.assetName);
     return;
   }
-  if (l.bound && (!l.binding || l.binding->IsDestroyed())) return;  // its object went away meanwhile
+  if (l.bound && !l.binding.Alive()) return;  // its object went away meanwhile
   SoundAgent* agent = group->PickAgent(l.params.Priority);
   if (!agent) {
     // Normal in a busy battle: every agent plays something at least as important.
@@ -115,7 +116,7 @@ void SoundManager::OnLoaded(int serialId, const AssetPtr& asset) {
   agent->serialId_ = serialId;
   agent->assetName_ = l.assetName;
   agent->params_ = l.params;
-  agent->binding_ = l.binding;
+  agent->binding_ = l.binding.Get();
   agent->bound_ = l.bound;
   agent->Refresh();
   eng::PlayParams play;

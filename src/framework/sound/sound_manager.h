@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "engine/audio/audio.h"
+#include "engine/core/game_object.h"
+#include "engine/core/ref.h"
 #include "framework/core/framework_component.h"
 #include "framework/core/framework_module.h"
 #include "framework/resource/asset.h"
@@ -60,7 +62,7 @@ class SoundManager : public FrameworkModule {
     std::string assetName;
     std::string groupName;
     PlaySoundParams params;
-    eng::GameObject* binding;
+    eng::Ref<eng::GameObject> binding;
     bool bound;
   };
   void OnLoaded(int serialId, const AssetPtr& asset);

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/core/world.h"
 #include "framework/log/log.h"
 #include "framework/resource/engine_asset_decoders.h"
 #include "framework/resource/resource_manager.h"
@@ -104,6 +105,25 @@ TEST_F(SoundFixture, StoppingWhileLoadingPlaysNothingAndBadRequestsAreLogged) {
   EXPECT_TRUE(capture.Contains(fw::LogLevel::Warning, "GameMain/Sounds/none.wav"));
   EXPECT_EQ(audio.playCount(), 0);
   EXPECT_FALSE(sound().AddSoundGroup("SFX", true, true, 0, 1));
+}
+
+TEST_F(SoundFixture, ASoundBoundToAnObjectStopsWhenTheObjectGoes) {
+  eng::World world;
+  eng::GameObject* unit = world.CreateObject("Unit");
+  sound().AddSoundGroup("SFX", false, false, 1, 2);
+  fw::PlaySoundParams loop;
+  loop.Loop = true;
+  int bound = sound().PlaySound("Assets/GameMain/Sounds/bgm.wav", "SFX", 0, &loop, unit);
+  int gone = sound().PlaySound("Assets/GameMain/Sounds/bgm.wav", "SFX", 0, &loop, world.CreateObject("Gone"));
+  world.Destroy(world.FindObject("Gone"));
+  world.FlushDestroyed();  // gone before its clip arrives: it never plays
+  Frame();
+  EXPECT_NE(sound().GetPlayingAgent(bound), nullptr);
+  EXPECT_EQ(sound().GetPlayingAgent(gone), nullptr);
+  world.Destroy(unit);
+  world.FlushDestroyed();
+  Frame();
+  EXPECT_EQ(sound().GetPlayingAgent(bound), nullptr);
 }
 
 }  // namespace
