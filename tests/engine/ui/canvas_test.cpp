@@ -130,6 +130,18 @@ TEST_F(CanvasTest, NestedCanvasesDrawAndHitInSortingOrder) {
   EXPECT_EQ(ui->RaycastTopmost({500, 500}), &ib.gameObject());
 }
 
+TEST_F(CanvasTest, AUiSystemMadeLaterFindsTheCanvasesThatExist) {
+  ui.reset();
+  Canvas* early = MakeCanvas("early");
+  Image& img = MakeImage("img", &early->gameObject(), {0, 0, 100, 100});
+  ui = std::make_unique<UiSystem>(world);
+  EXPECT_EQ(ui->RaycastTopmost({50, 50}), &img.gameObject());
+  early->gameObject().SetActive(false);
+  EXPECT_EQ(ui->RaycastTopmost({50, 50}), nullptr);
+  early->gameObject().SetActive(true);
+  EXPECT_EQ(ui->RaycastTopmost({50, 50}), &img.gameObject());
+}
+
 TEST_F(CanvasTest, EqualSortingOrdersGoByTreeOrder) {
   Canvas* first = MakeCanvas("first", 3);
   Canvas* second = MakeCanvas("second", 3);
