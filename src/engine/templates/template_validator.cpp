@@ -38,10 +38,21 @@ std::vector<ContentTemplateFile> ListContentTemplates(const std::filesystem::pat
   return out;
 }
 
+namespace {
+// Appended rather than "'" + name: GCC 12 warns falsely (-Wrestrict) on that form when optimising.
+std::string FileMessage(const std::filesystem::path& file, std::string_view what) {
+  std::string m = "'";
+  m += file.generic_string();
+  m += "': ";
+  m += what;
+  return m;
+}
+}  // namespace
+
 bool ReadJsonFile(const std::filesystem::path& file, nlohmann::json& out, std::string& error) {
   std::ifstream in(file, std::ios::binary);
   if (!in) {
-    error = "'" + file.generic_string() + "': cannot be read";
+    error = FileMessage(file, "cannot be read");
     return false;
   }
   std::stringstream text;
@@ -49,7 +60,7 @@ bool ReadJsonFile(const std::filesystem::path& file, nlohmann::json& out, std::s
   try {
     out = nlohmann::json::parse(text.str());
   } catch (const nlohmann::json::parse_error& e) {
-    error = "'" + file.generic_string() + "': not valid JSON: " + e.what();
+    error = FileMessage(file, "not valid JSON: ") + e.what();
     return false;
   }
   return true;
