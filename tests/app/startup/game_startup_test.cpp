@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "app/host/game_host.h"
+#include "app/startup/game_startup.h"
+#include "framework/core/framework_module.h"
+#include "framework/log/log.h"
+#include "framework/setting/setting_manager.h"
+#include "nlohmann/json.hpp"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The real start-up, headless, on a fresh data folder: procedures from launch to the scene's.
+class GameStartupTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dataDir = fs::temp_directory_path() / ("ombrel_startup_" + std::to_string(::getpid()));
+    fs::remove_all(dataDir);
+    options.headless = true;
+    options.dataDir = dataDir.string();
+    options.assetsDir = std::getenv("OMBREL_ASSETS");
+  }
+  void TearDown() override {
+    fw::ModuleRegistry::ShutdownAll();
+    fs::remove_all(dataDir);
+  }
+  static void Run(Ombrel::App::GameHost& host, int frames) {
+    for (int i = 0; i < frames; ++i) {
+      host.Frame();
+      host.virtualClock()->Advance(1.0 / 60.0);
+    }
+  }
+
+  fs::path dataDir;
+  Ombrel::App::HostOptions options;
+};
+
+TEST_F(GameStartupTest, ProceduresRunFromLaunchToTheLevelWithTheirMessages) {
+  fw::LogCapture log;
+  Ombrel::App::GameHost host(options);
+  ASSERT_TRUE(Ombrel::App::StartGameShell(host));
+  Run(host, 60);
+  for (const char* line : {"Init current variant complete.current variant :en-us.", "Package resource mode detected.",
+                           "Init resources complete.", "Load scene 'Assets/GameMain/Scenes/Level/Level.json' OK.",
+                           "Enter level procedure."})
+    EXPECT_TRUE(log.Contains(fw::LogLevel::Info, line)) << line;
+  EXPECT_EQ(log.CountAt(fw::LogLevel::Error), 0u);
+  EXPECT_EQ(host.status().procedureName(), "Ombrel.ProcedureLevel");
+
+  std::ifstream settings(dataDir / "settings.json");
+  ASSERT_TRUE(settings.good()) << "the launch saved the settings";
+  auto json = nlohmann::json::parse(settings);
+  EXPECT_EQ(json.dump().find("Setting.Language") != std::string::npos, true);
+}
+
+}  // namespace
