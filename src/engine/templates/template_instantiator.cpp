@@ -275,6 +275,11 @@ InstantiateResult TemplateInstantiator::InstantiateDocument(const nlohmann::json
                                                             std::string_view assetPath, GameObject* parent,
                                                             Scene* scene) {
   InstantiateResult r;
+  if (parent && parent->IsDestroyed()) {
+    r.errors.push_back("Template '" + std::string(assetPath) + "': the parent '" + parent->name() + "' is destroyed");
+    LogAll(logErrors, r.errors);
+    return r;
+  }
   TemplateBuild build(world_, assets_);
   GameObject* root = nullptr;
   if (const nlohmann::json* node = build.Outer(document, assetPath, "root"))

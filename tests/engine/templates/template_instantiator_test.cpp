@@ -184,6 +184,15 @@ TEST_F(TemplatesTest, NestedTemplatesTakeOverridesAndResolveReferencesInTheirOwn
   EXPECT_EQ(r.root->GetComponent<Probe>()->target, left->Find("barrel"));
 }
 
+TEST_F(TemplatesTest, ADestroyedParentGetsNothingRatherThanARootObject) {
+  assets.AddTemplate("Ok.json", json::parse(R"({"root": {"name": "ok"}})"));
+  world.DestroyImmediate(parent);
+  eng::InstantiateResult r = builder.Instantiate("Ok.json", parent);
+  EXPECT_FALSE(r);
+  EXPECT_NE(r.ErrorText().find("the parent 'parent' is destroyed"), std::string::npos) << r.ErrorText();
+  EXPECT_EQ(world.activeScene().roots().size(), 0u);
+}
+
 TEST_F(TemplatesTest, ANestedTemplateErrorNamesTheNestedFile) {
   assets.AddTemplate("Inner.json", json::parse(R"({"root": {"name": "i", "components": [{"type": "Nope"}]}})"));
   assets.AddTemplate("Outer.json", json::parse(R"({"root": {"name": "o", "children": [{"template": "Inner.json"}]}})"));
