@@ -84,8 +84,9 @@ void RectTransform::Sync() const {
   Vec2 ref = AnchorReference();
   Vec2 local = t.localPosition();
   if (!synced_) {
-    // First look: a position the Transform already had stays where it is.
-    anchored_ = local - ref;
+    // First look: a position the Transform was given before (in a template's "transform", say)
+    // stays where it is; an object at its parent's origin starts at anchored position 0.
+    if (local != Vec2{}) anchored_ = local - ref;
   } else if (!driven_ && local != lastLocal_) {
     anchored_ = local - ref;  // moved from outside (a tween, SetPosition)
   }

@@ -2,8 +2,8 @@
 // The layout rectangle of a UI object. It drives its object's Transform: the local position is the
 // anchored position measured from the anchor reference point inside the parent's rect, and it
 // follows when the parent's rect changes. A local position set on the Transform from outside (a
-// tween, SetPosition), or that it had before the rect transform was added, is taken back as the
-// anchored position.
+// tween, SetPosition), or a non-zero one it had before the rect transform was added, is taken
+// back as the anchored position.
 #include <array>
 #include <cstdint>
 #include <string_view>

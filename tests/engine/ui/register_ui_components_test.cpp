@@ -144,6 +144,21 @@ TEST_F(RegisterUiComponentsTest, TemplateBoundClicksOutliveRemoveAllListeners) {
   EXPECT_NE(bad.ErrorText().find("no component 'AgreementForm'"), std::string::npos) << bad.ErrorText();
 }
 
+TEST_F(RegisterUiComponentsTest, NodesArePlacedByTheirAnchors) {
+  // A content rect pinned by its top-left corner, and rows inside it that name only anchors.
+  auto r = Build(R"({"root": {"name": "form", "components": [{"type": "Canvas"}], "children": [
+      {"name": "content", "components": [{"type": "RectTransform", "anchorMin": [0, 1], "anchorMax": [0, 1],
+        "pivot": [0, 1], "sizeDelta": [300, 400]}],
+       "children": [
+        {"name": "row", "components": [{"type": "RectTransform", "anchorMin": [0, 1], "anchorMax": [1, 1],
+          "pivot": [0.5, 1], "sizeDelta": [0, 50]}]},
+        {"name": "placed", "transform": {"position": [10, -20]}, "components": [{"type": "Image"}]}]}]}})");
+  ASSERT_TRUE(r) << r.ErrorText();
+  ExpectRect(RectTransform::Of(*r.root->Find("content/row")).ScreenRect(), {0, 2340 - 50, 300, 50});
+  // A node given a Transform position keeps it.
+  ExpectVec(r.root->Find("content/placed")->transform().position(), {10, 2340 - 20});
+}
+
 TEST_F(RegisterUiComponentsTest, MistakesAreRefusedWithTheirField) {
   auto r = Build(R"({"root": {"name": "form", "components": [
       {"type": "Image", "sprite": "Common/missing", "colour": "#FFFFFF"},
