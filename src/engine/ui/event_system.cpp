@@ -64,6 +64,15 @@ void EventSystem::Process(const PointerEvent& event) {
   }
 }
 
+void EventSystem::RefreshHover() {
+  for (auto& p : pointers_)
+    if (p.pointerId == PointerEvent::kMouseId) {
+      GameObject* hit = RaycastTopmost(p.position);
+      p.pointerCurrentRaycast = hit;
+      HandleEnterExit(p, hit);
+    }
+}
+
 void EventSystem::HandleEnterExit(PointerEventData& e, GameObject* target) {
   GameObject* old = e.pointerEnter.Get();
   if (old == target) return;

@@ -29,6 +29,8 @@ class EventSystem {
 
   // One pointer event; the frame hook feeds this frame's input events in order.
   void Process(const PointerEvent& event);
+  // The mouse stays where it is while the UI moves under it: enter and exit follow anyway.
+  void RefreshHover();
 
   // The topmost raycast target at a screen point, or null.
   GameObject* RaycastTopmost(Vec2 screenPoint) const;

@@ -38,8 +38,14 @@ void UiSystem::AddCanvas(Canvas* canvas) {
 void UiSystem::RemoveCanvas(Canvas* canvas) { std::erase(canvases_, canvas); }
 
 void UiSystem::BeforeUpdate(const Time&) {
-  if (Input* input = world_.Service<Input>())
-    for (const PointerEvent& e : input->events()) events_.Process(e);
+  Input* input = world_.Service<Input>();
+  if (!input) return;
+  bool mouseMoved = false;
+  for (const PointerEvent& e : input->events()) {
+    events_.Process(e);
+    mouseMoved = mouseMoved || e.id == PointerEvent::kMouseId;
+  }
+  if (!mouseMoved) events_.RefreshHover();
 }
 
 void UiSystem::UpdateCanvases() {

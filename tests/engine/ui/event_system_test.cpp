@@ -243,6 +243,28 @@ TEST_F(EventSystemTest, InputStreamIsReadBeforeTheUpdates) {
   world.SetService<Input>(nullptr);
 }
 
+TEST_F(EventSystemTest, AStillMouseHearsAPopupOpeningUnderIt) {
+  Input input;
+  world.SetService<Input>(&input);
+  world.AddHook(&input);
+  VirtualClock clock;
+  FrameLoop loop(world, clock);
+  Image& popup = MakeImage("popup", &canvas->gameObject(), {0, 0, 200, 200});
+  auto* rec = popup.gameObject().AddComponent<Recorder>();
+  popup.gameObject().SetActive(false);
+  input.Push({PointerPhase::Move, PointerEvent::kMouseId, {50, 50}, 0});
+  clock.Advance(1.0 / 60);
+  loop.Tick();
+  EXPECT_FALSE(ui->events().IsPointerOverGameObject());
+  popup.gameObject().SetActive(true);
+  clock.Advance(1.0 / 60);
+  loop.Tick();
+  EXPECT_EQ(rec->enters, 1);
+  EXPECT_TRUE(ui->events().IsPointerOverGameObject());
+  world.RemoveHook(&input);
+  world.SetService<Input>(nullptr);
+}
+
 TEST_F(EventSystemTest, AHandlerThatDestroysItsObjectEndsTheEventSafely) {
   int clicks = 0;
   Button& b = MakeButton("b", {0, 0, 100, 100}, nullptr, &clicks);
