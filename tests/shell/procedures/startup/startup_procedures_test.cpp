@@ -1,0 +1,243 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+
+#include "data/stores/catalogue_stores.h"
+#include "data/tables/binary_row_writer.h"
+#include "data/tables/row_classes.h"
+#include "engine/core/world.h"
+#include "framework/core/framework_driver.h"
+#include "framework/event/event_pool.h"
+#include "framework/file/asset_source.h"
+#include "framework/file/paths.h"
+#include "framework/localization/localization_manager.h"
+#include "framework/log/log.h"
+#include "framework/procedure/procedure_manager.h"
+#include "framework/resource/asset_decoders.h"
+#include "framework/resource/resource_component.h"
+#include "framework/resource/resource_manager.h"
+#include "framework/scene/scene_manager.h"
+#include "framework/setting/setting_manager.h"
+#include "framework/ui/ui_manager.h"
+#include "shell/assets/asset_utility.h"
+#include "shell/entry/game_entry.h"
+#include "shell/framework/data_module/data_component.h"
+#include "shell/procedures/builtin/builtin_data_component.h"
+#include "shell/procedures/startup/procedure_init_resources.h"
+#include "shell/procedures/startup/procedure_launch.h"
+#include "shell/procedures/startup/procedure_loading_scene.h"
+#include "shell/procedures/startup/procedure_preload.h"
+#include "shell/procedures/startup/procedure_splash.h"
+#include "shell/procedures/startup/register_procedures.h"
+#include "shell/procedures/update/procedure_check_version.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using namespace Ombrel;
+
+class FakeLevel : public fw::ProcedureBase {
+ public:
+  static inline int entries = 0;
+
+ protected:
+  void OnEnter(fw::ProcedureOwner& owner) override { ++entries; }
+};
+
+// The launcher's components on one object, GameEntry filled by hand, the procedures in a manager.
+// Tables come from memory (scene rows of the test's choosing); every other file from the build.
+class StartupProceduresTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    FakeLevel::entries = 0;
+    dataDir = fs::temp_directory_path() / ("ombrel_procedures_" + std::to_string(::getpid()));
+    fw::Paths::SetUserDataDir(dataDir.string());
+    RegisterStartupProcedures();
+    Data::RegisterCatalogueStores();
+    fw::ClassRegistry::Register<FakeLevel>("Ombrel.ProcedureLevel");
+    fw::AssetSource::SetReader([this](const std::string& name, int, fw::AssetSource::Done done) {
+      if (auto it = tables.find(name); it != tables.end()) return done(true, it->second, "");
+      std::string bytes, error;
+      bool ok = fw::ReadWholeFile(fw::Paths::ResolveAsset(name), bytes, error);
+      done(ok, bytes, error);
+    });
+    fw::ModuleRegistry::Get<fw::SceneManager>().SetWorld(&world);
+
+    auto* o = world.CreateObject("GameFramework");
+    GameEntry::Base = o->AddComponent<fw::BaseComponent>();
+    GameEntry::Resource = o->AddComponent<fw::ResourceComponent>();
+    GameEntry::Localization = o->AddComponent<fw::LocalizationComponent>();
+    GameEntry::Setting = o->AddComponent<fw::SettingComponent>();
+    GameEntry::Event = o->AddComponent<fw::EventComponent>();
+    GameEntry::Scene = o->AddComponent<fw::SceneComponent>();
+    GameEntry::UI = o->AddComponent<fw::UIComponent>();
+    GameEntry::BuiltinData = o->AddComponent<BuiltinDataComponent>();
+    GameEntry::Data = o->AddComponent<fw::data::DataComponent>();
+    fw::ModuleRegistry::Get<fw::ResourceManager>().SetResourceMode(fw::ResourceMode::Package);
+
+    std::vector<std::unique_ptr<fw::ProcedureBase>> list;
+    list.push_back(std::make_unique<ProcedureLaunch>());
+    list.push_back(std::make_unique<ProcedureSplash>());
+    list.push_back(std::make_unique<ProcedureInitResources>());
+    list.push_back(std::make_unique<ProcedurePreload>());
+    list.push_back(std::make_unique<ProcedureLoadingScene>());
+    list.push_back(std::make_unique<ProcedureCheckVersion>());
+    list.push_back(std::make_unique<FakeLevel>());
+    procedures().Initialize(std::move(list));
+  }
+  void TearDown() override {
+    fw::ModuleRegistry::ShutdownAll();
+    fw::AssetSource::SetReader(nullptr);
+    GameEntry::Base = nullptr;
+    GameEntry::Data = nullptr;
+    fs::remove_all(dataDir);
+  }
+  fw::ProcedureManager& procedures() { return fw::ModuleRegistry::Get<fw::ProcedureManager>(); }
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) fw::ModuleRegistry::Update(1 / 60.f, 1 / 60.f);
+  }
+  template <class T>
+  bool In() {
+    auto* p = procedures().CurrentProcedure();
+    return p && typeid(*p) == typeid(T);
+  }
+  // Serves table `name` with these text rows (cell 1 on).
+  void Table(const std::string& name, const std::vector<std::string>& rows) {
+    std::vector<uint8_t> bytes;
+    for (const auto& text : rows) {
+      auto row = FindRowClass(name)->create();
+      ASSERT_TRUE(row->ParseDataRow("\t" + text, nullptr)) << text;
+      BinaryRowWriter w;
+      row->WriteDataRow(w);
+      AppendFramedRow(bytes, w.Bytes());
+    }
+    tables[AssetUtility::GetDataTableAsset(name, true)] = std::string(bytes.begin(), bytes.end());
+  }
+  void LoadSceneStores(const std::string& procedure) {
+    Table("AssetsPath", {"2\tlevel\tAssets/GameMain/Scenes/Level/Level.json\t0"});
+    Table("Scene", {"2\tlevel\tLevel\t2\t" + procedure});
+    GameEntry::Data->dataItems = {{true, "Ombrel.Data.DataAssetsPath"}, {true, "Ombrel.Data.DataScene"}};
+    GameEntry::Data->CreateConfiguredData();
+  }
+
+  fs::path dataDir;
+  eng::World world;
+  std::map<std::string, std::string> tables;
+};
+
+struct RoadCase {
+  bool editor;
+  fw::ResourceMode mode;
+  const char* message;
+  const std::type_info* next;
+};
+
+class ResourceModeRoadTest : public StartupProceduresTest, public ::testing::WithParamInterface<RoadCase> {};
+
+TEST_P(ResourceModeRoadTest, TheResourceModeChoosesTheRoad) {
+  const RoadCase& c = GetParam();
+  fw::LogCapture log;
+  GameEntry::Base->EditorResourceMode = c.editor;
+  fw::ModuleRegistry::Get<fw::ResourceManager>().SetResourceMode(c.mode);
+  procedures().StartProcedure<ProcedureLaunch>();
+  Frames(2);  // launch -> splash -> the road
+  ASSERT_NE(procedures().CurrentProcedure(), nullptr);
+  EXPECT_EQ(typeid(*procedures().CurrentProcedure()), *c.next);
+  EXPECT_TRUE(log.Contains(fw::LogLevel::Info, c.message));
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, ResourceModeRoadTest,
+                         ::testing::Values(RoadCase{true, fw::ResourceMode::Package, "Editor resource mode detected.", &typeid(ProcedurePreload)},
+                                           RoadCase{false, fw::ResourceMode::Package, "Package resource mode detected.",
+                                                    &typeid(ProcedureInitResources)},
+                                           RoadCase{false, fw::ResourceMode::Unspecified, "Updatable resource mode detected.",
+                                                    &typeid(ProcedureCheckVersion)},
+                                           RoadCase{false, fw::ResourceMode::Updatable, "Updatable resource mode detected.",
+                                                    &typeid(ProcedureCheckVersion)}));
+
+TEST_F(StartupProceduresTest, TheVariantFollowsTheFrameworkLanguageAndEditorModeSetsNone) {
+  struct Case {
+    fw::Language language;
+    const char* variant;
+  };
+  for (Case c : {Case{fw::Language::ChineseSimplified, "zh-cn"}, Case{fw::Language::ChineseTraditional, "zh-tw"},
+                 Case{fw::Language::English, "en-us"}, Case{fw::Language::French, "en-us"}}) {
+    fw::LogCapture log;
+    GameEntry::Localization->SetLanguage(c.language);
+    ProcedureLaunch().InitCurrentVariant();
+    EXPECT_EQ(GameEntry::Resource->CurrentVariant(), c.variant);
+    EXPECT_TRUE(log.Contains(fw::LogLevel::Info, std::string("Init current variant complete.current variant :") + c.variant + "."));
+  }
+  fw::LogCapture log;
+  GameEntry::Base->EditorResourceMode = true;
+  GameEntry::Resource->SetCurrentVariant("");
+  ProcedureLaunch().InitCurrentVariant();
+  EXPECT_EQ(GameEntry::Resource->CurrentVariant(), "");
+  EXPECT_FALSE(log.Contains(fw::LogLevel::Info, "Init current variant complete."));
+}
+
+TEST_F(StartupProceduresTest, LaunchStoresLanguageTenEveryTime) {
+  GameEntry::Setting->SetInt("Setting.Language", 3);
+  ProcedureLaunch().InitLanguageSettings();
+  fw::SettingManager fresh;
+  EXPECT_EQ(fresh.GetInt("Setting.Language", -1), 10) << "saved to the file";
+  EXPECT_EQ(fw::LocalizationPackage::Instance().CurrentLanguage(), fw::PackageLanguage::English);
+}
+
+TEST_F(StartupProceduresTest, TheScenesProcedureIsEnteredOnlyAfterALaterFrameSuccess) {
+  LoadSceneStores("ProcedureLevel");
+  GameEntry::Data->PreLoadAllData();
+  Frames(3);
+  GameEntry::Data->LoadAllData();
+  procedures().StartProcedure<ProcedureLoadingScene>();
+  procedures().Owner()->SetData<int>("NextSceneId", 2);
+  procedures().Owner()->ChangeState<ProcedureLoadingScene>();  // enter again with the id set
+  fw::LogCapture log;
+  int frames = 0;
+  while (!log.Contains(fw::LogLevel::Info, "Load scene 'Assets/GameMain/Scenes/Level/Level.json' OK.") && frames < 10) {
+    EXPECT_EQ(FakeLevel::entries, 0);
+    Frames(1);
+    ++frames;
+  }
+  ASSERT_LT(frames, 10);
+  EXPECT_GE(frames, 1) << "the load completes on a later frame";
+  EXPECT_EQ(FakeLevel::entries, 0) << "the success is delivered after the procedure's update of that frame";
+  Frames(1);
+  EXPECT_EQ(FakeLevel::entries, 1);
+  EXPECT_TRUE(In<FakeLevel>());
+}
+
+TEST_F(StartupProceduresTest, ARowNamingTheNamespaceWarnsAtEveryUpdate) {
+  LoadSceneStores("Ombrel.ProcedureLevel");
+  GameEntry::Data->PreLoadAllData();
+  Frames(3);
+  GameEntry::Data->LoadAllData();
+  procedures().StartProcedure<ProcedureLoadingScene>();
+  procedures().Owner()->SetData<int>("NextSceneId", 2);
+  procedures().Owner()->ChangeState<ProcedureLoadingScene>();
+  fw::LogCapture log;
+  Frames(6);
+  const std::string warning =
+      "Can not change state,scene procedure 'Ombrel.ProcedureLevel' error, from scene '2.Assets/GameMain/Scenes/Level/Level.json'.";
+  EXPECT_GE(log.Count(fw::LogLevel::Warning, warning), 3u);
+  EXPECT_TRUE(In<ProcedureLoadingScene>());
+  EXPECT_EQ(FakeLevel::entries, 0);
+}
+
+TEST_F(StartupProceduresTest, AMissingSceneRowIsLoggedOnceAndNothingLoads) {
+  LoadSceneStores("ProcedureLevel");
+  GameEntry::Data->PreLoadAllData();
+  Frames(3);
+  GameEntry::Data->LoadAllData();
+  procedures().StartProcedure<ProcedureLoadingScene>();
+  procedures().Owner()->SetData<int>("NextSceneId", 7);
+  fw::LogCapture log;
+  procedures().Owner()->ChangeState<ProcedureLoadingScene>();
+  Frames(5);
+  EXPECT_EQ(log.Count(fw::LogLevel::Warning, "Can not can scene data id :'7'."), 1u);
+  EXPECT_TRUE(fw::ModuleRegistry::Get<fw::SceneManager>().GetLoadedSceneAssetNames().empty());
+}
+
+}  // namespace
