@@ -1,0 +1,253 @@
+// The save file: the first-run record, order kept through a save and a load, damaged saves moved
+// aside, failed writes leaving the old file, and the record completed from the tables.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "data/player/user_data_json.h"
+#include "framework/log/log.h"
+#include "player_fixture.h"
+
+namespace Ombrel::Data {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+class SaveFileTest : public PlayerFixture {};
+
+std::vector<std::string> KeysOf(const Json& j) {
+  std::vector<std::string> keys;
+  for (const auto& [k, v] : j.items()) keys.push_back(k);
+  return keys;
+}
+
+TEST_F(SaveFileTest, FirstRunWritesTheFirstRunRecord) {
+  DataPlayer& player = Start();
+  EXPECT_EQ(player.stageDisplayNum, -1);
+  EXPECT_EQ(player.LastLevelType, LevelType::MainLine);
+
+  Json u = SavedUserData();
+  ASSERT_TRUE(u.is_object()) << ReadSave();
+  EXPECT_EQ(KeysOf(u), (std::vector<std::string>{"userID", "currentHighestStage", "rewardItemDataDic", "captainSkillDic",
+                                                  "currentEquipInfoDic", "isOpenAmbinence", "isOpenSoundEffect",
+                                                  "BattleCountNum", "GuideInfo"}));
+  EXPECT_EQ(u["userID"].get<std::string>().size(), 36u);
+  EXPECT_EQ(u["currentHighestStage"], 1);
+  EXPECT_EQ(u["rewardItemDataDic"], Json::parse(R"({"Coin": 0, "Diamond": 0})"));
+  EXPECT_EQ(u["captainSkillDic"],
+            Json::parse(R"({"102": false, "103": false, "104": false, "105": false, "106": false, "107": false})"));
+  EXPECT_EQ(u["currentEquipInfoDic"], Json::parse(R"({"101": {"isUnlock": true, "level": 1, "isNew": true},
+                                                      "102": {"isUnlock": true, "level": 1, "isNew": true},
+                                                      "103": {"isUnlock": false, "level": 1, "isNew": true}})"));
+  EXPECT_EQ(u["isOpenAmbinence"], true);
+  EXPECT_EQ(u["isOpenSoundEffect"], true);
+  EXPECT_EQ(u["BattleCountNum"], 0);
+  EXPECT_EQ(u["GuideInfo"],
+            Json::parse(R"({"Battle": false, "FocusFire": false, "CaptainSkillLevelUp": false, "EquipLevelUp": false})"));
+}
+
+TEST_F(SaveFileTest, RoundTripKeepsEntriesInTheirOrder) {
+  UserData saved;
+  saved.currentHighestStage = 4;
+  saved.rewardItemDataDic = {{EnumRewardItem::Diamond, 7}, {EnumRewardItem::Coin, 1234567890123LL}};
+  saved.captainSkillDic = {{105, true}, {102, true}, {107, false}, {103, true}, {106, false}, {104, true}};
+  saved.currentEquipInfoDic = {{103, {true, 5, false}}, {101, {true, 2, true}}, {102, {false, 1, false}}};
+  saved.isOpenAmbinence = false;
+  saved.BattleCountNum = 9;
+  saved.GuideInfo = {{GuideStep::EquipLevelUp, true}, {GuideStep::Battle, true}, {GuideStep::FocusFire, false},
+                     {GuideStep::CaptainSkillLevelUp, false}};
+  WriteSave(Json{{"userData", UserDataToJson(saved)}}.dump());
+
+  DataPlayer& player = Start();
+  EXPECT_EQ(player.userData, saved);
+  // Written back unchanged, in the same order.
+  UserData again;
+  ASSERT_TRUE(UserDataFromJson(SavedUserData(), &again, nullptr, nullptr));
+  EXPECT_EQ(again, saved);
+  EXPECT_EQ(KeysOf(SavedUserData()["captainSkillDic"]), (std::vector<std::string>{"105", "102", "107", "103", "106", "104"}));
+}
+
+struct DamagedCase {
+  const char* name;
+  std::string bytes;
+  bool movedAside;                               // kept as player.es3.damaged-1 and a new game starts
+  std::function<void(const UserData&)> expect;  // the record after start-up
+};
+
+TEST_F(SaveFileTest, DamagedAndOddSavesTable) {
+  const std::string valid = Json{{"userData", UserDataToJson(UserData())}}.dump();
+  auto fresh = [](const UserData& u) {
+    EXPECT_EQ(u.currentHighestStage, 1);
+    EXPECT_EQ(u.currentEquipInfoDic.size(), 3u);
+    EXPECT_EQ(u.captainSkillDic.size(), 6u);
+  };
+  const std::vector<DamagedCase> cases = {
+      {"truncated", valid.substr(0, valid.size() / 2), true, fresh},
+      {"empty file", "", true, fresh},
+      {"not JSON", "this is no save", true, fresh},
+      {"not an object", "[1, 2, 3]", true, fresh},
+      {"record not an object", R"({"userData": 5})", true, fresh},
+      {"stage is text", R"({"userData": {"currentHighestStage": "three"}})", true, fresh},
+      {"level is a fraction", R"({"userData": {"currentEquipInfoDic": {"101": {"level": 2.5}}}})", true, fresh},
+      {"equipment key not a number", R"({"userData": {"currentEquipInfoDic": {"gun": {"level": 2}}}})", true, fresh},
+      {"flag is a number", R"({"userData": {"captainSkillDic": {"102": 1}}})", true, fresh},
+      {"missing fields take first-run values", R"({"userData": {"currentHighestStage": 3, "rewardItemDataDic": {"Coin": 40}}})",
+       false,
+       [](const UserData& u) {
+         EXPECT_EQ(u.currentHighestStage, 3);
+         EXPECT_EQ(u.rewardItemDataDic, (OrderedMap<EnumRewardItem, int64_t>{{EnumRewardItem::Coin, 40}, {EnumRewardItem::Diamond, 0}}));
+         EXPECT_TRUE(u.currentEquipInfoDic.At(103).isUnlock);  // stage 3 reached
+         EXPECT_TRUE(u.isOpenSoundEffect);
+         EXPECT_EQ(u.GuideInfo.size(), 4u);
+       }},
+      {"stage 999 is clamped", R"({"userData": {"currentHighestStage": 999}})", false,
+       [](const UserData& u) { EXPECT_EQ(u.currentHighestStage, 5); }},
+      {"stage 0 is clamped", R"({"userData": {"currentHighestStage": 0}})", false,
+       [](const UserData& u) { EXPECT_EQ(u.currentHighestStage, 1); }},
+      {"levels are clamped",
+       R"({"userData": {"currentEquipInfoDic": {"101": {"level": 0}, "102": {"level": 99}, "103": {"level": 12345678901}}}})",
+       false,
+       [](const UserData& u) {
+         EXPECT_EQ(u.currentEquipInfoDic.At(101).level, 1);
+         EXPECT_EQ(u.currentEquipInfoDic.At(102).level, 5);
+         EXPECT_EQ(u.currentEquipInfoDic.At(103).level, 5);
+       }},
+      {"unknown ids are dropped",
+       R"({"userData": {"rewardItemDataDic": {"Gem": 5, "Coin": 3, "Diamond": 1},
+                        "captainSkillDic": {"999": true, "102": true},
+                        "currentEquipInfoDic": {"100": {"level": 2}, "999": {"level": 2}, "102": {"level": 3}},
+                        "GuideInfo": {"Dance": true, "Battle": true}}})",
+       false,
+       [](const UserData& u) {
+         EXPECT_EQ(u.rewardItemDataDic, (OrderedMap<EnumRewardItem, int64_t>{{EnumRewardItem::Coin, 3}, {EnumRewardItem::Diamond, 1}}));
+         EXPECT_EQ(u.captainSkillDic, (OrderedMap<int, bool>{{102, true}}));
+         EXPECT_EQ(u.currentEquipInfoDic.Keys(), (std::vector<int>{102, 101, 103}));
+         EXPECT_EQ(u.currentEquipInfoDic.At(102).level, 3);
+         EXPECT_EQ(u.GuideInfo, (OrderedMap<GuideStep, bool>{{GuideStep::Battle, true}}));
+       }},
+  };
+  for (const DamagedCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    WriteSave(c.bytes);
+    fw::LogCapture log;
+    DataPlayer& player = Start();
+    c.expect(player.userData);
+    const std::string damaged = SavePath() + ".damaged-1";
+    if (c.movedAside) {
+      EXPECT_EQ(fw::FileIO::ReadAll(damaged).value_or("<missing>"), c.bytes);
+      EXPECT_GE(log.CountAt(fw::LogLevel::Error), 1u);
+      EXPECT_EQ(player.GetSaveFile().LastDamagedCopy(), damaged);
+    } else {
+      EXPECT_FALSE(fw::FileIO::Exists(damaged));
+      EXPECT_EQ(log.CountAt(fw::LogLevel::Error), 0u);
+    }
+    // Either way a readable save is back in place.
+    UserData reread;
+    EXPECT_TRUE(UserDataFromJson(SavedUserData(), &reread, nullptr, nullptr)) << ReadSave();
+    EXPECT_EQ(reread, player.userData);
+  }
+}
+
+TEST_F(SaveFileTest, ASecondDamagedSaveIsKeptBesideTheFirst) {
+  ASSERT_TRUE(fw::FileIO::WriteAtomically(SavePath() + ".damaged-1", "older"));
+  WriteSave("{\"userData\": ");
+  Start();
+  EXPECT_EQ(fw::FileIO::ReadAll(SavePath() + ".damaged-1").value_or(""), "older");
+  EXPECT_EQ(fw::FileIO::ReadAll(SavePath() + ".damaged-2").value_or(""), "{\"userData\": ");
+}
+
+TEST_F(SaveFileTest, AFailedWriteLeavesTheOldFileAndReportsFailure) {
+  DataPlayer& player = Start();
+  const std::string before = ReadSave();
+  player.userData.currentHighestStage = 4;
+  {
+    fw::ScopedWriteFault fault([](const std::string&) { return std::optional<std::string>("disk full"); });
+    fw::LogCapture log;
+    EXPECT_FALSE(player.SaveData());
+    EXPECT_TRUE(log.Contains(fw::LogLevel::Error, "disk full"));
+  }
+  EXPECT_EQ(ReadSave(), before);
+  EXPECT_TRUE(player.SaveData());
+  EXPECT_EQ(SavedUserData()["currentHighestStage"], 4);
+}
+
+TEST_F(SaveFileTest, ADamagedSaveIsNeverWrittenOverBeforeItsCopyIsMade) {
+  WriteSave("garbage");
+  {
+    fw::ScopedWriteFault fault([](const std::string& path) {
+      return path.find(".damaged-") != std::string::npos ? std::optional<std::string>("read-only") : std::nullopt;
+    });
+    DataPlayer& player = Start();  // the start-up save is refused
+    EXPECT_FALSE(player.SaveData());
+    EXPECT_EQ(ReadSave(), "garbage");
+  }
+  // The copy is tried again at the next save.
+  EXPECT_TRUE(Manager().GetData<DataPlayer>()->SaveData());
+  EXPECT_EQ(fw::FileIO::ReadAll(SavePath() + ".damaged-1").value_or(""), "garbage");
+  EXPECT_TRUE(SavedUserData().is_object());
+}
+
+TEST_F(SaveFileTest, NothingIsSavedBeforeTheSaveHasBeenRead) {
+  WriteSave(R"({"userData": {"currentHighestStage": 4}})");
+  DataPlayer player;
+  player.Init();  // the first-run record, not yet loaded
+  fw::LogCapture log;
+  EXPECT_FALSE(player.SaveData());
+  EXPECT_EQ(ReadSave(), R"({"userData": {"currentHighestStage": 4}})");
+}
+
+TEST_F(SaveFileTest, OtherKeysOfTheFileAreKept) {
+  WriteSave(R"({"other": [1, 2], "userData": {"currentHighestStage": 2}})");
+  Start();
+  Json j = Json::parse(ReadSave());
+  EXPECT_EQ(j["other"], Json::parse("[1, 2]"));
+  EXPECT_EQ(j["userData"]["currentHighestStage"], 2);
+}
+
+TEST_F(SaveFileTest, TheEquipmentListIsCompletedByFamilyId) {
+  struct Case {
+    const char* name;
+    const char* equips;
+    std::vector<int> keys;
+  };
+  const std::vector<Case> cases = {
+      {"a family added after the save", R"({"101": {"isUnlock": true, "level": 3, "isNew": false}, "102": {"level": 2}})",
+       {101, 102, 103}},
+      {"as many entries as the table but other ids",
+       R"({"101": {"isUnlock": true, "level": 3, "isNew": false}, "102": {"level": 2}, "108": {"level": 2}})",
+       {101, 102, 103}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    WriteSave(std::string(R"({"userData": {"currentHighestStage": 2, "captainSkillDic": {"102": true}, "currentEquipInfoDic": )") +
+              c.equips + "}}");
+    DataPlayer& player = Start();
+    const auto& equips = player.userData.currentEquipInfoDic;
+    EXPECT_EQ(equips.Keys(), c.keys);
+    EXPECT_EQ(equips.At(101), (CurrentEquipInfo{true, 3, false}));
+    EXPECT_EQ(equips.At(102), (CurrentEquipInfo{false, 2, true}));
+    EXPECT_EQ(equips.At(103), (CurrentEquipInfo{false, 1, true}));  // unlocks at stage 3
+    // A tree with any entry is left as it is.
+    EXPECT_EQ(player.userData.captainSkillDic, (OrderedMap<int, bool>{{102, true}}));
+    EXPECT_EQ(SavedUserData()["currentEquipInfoDic"].size(), 3u);
+  }
+}
+
+TEST_F(SaveFileTest, ViewedFiresOnlyWhileTheFamilyIsNew) {
+  DataPlayer& player = Start();
+  std::vector<void*> senders;
+  OnEvent<RefreshArmyEventArgs>([&](void* sender, RefreshArmyEventArgs&) { senders.push_back(sender); });
+  CurrentEquipInfo& info = player.userData.currentEquipInfoDic.At(101);
+  info.Viewed();
+  info.Viewed();
+  Deliver();
+  EXPECT_FALSE(info.isNew);
+  EXPECT_EQ(senders, (std::vector<void*>{&info}));
+}
+
+}  // namespace
+}  // namespace Ombrel::Data
