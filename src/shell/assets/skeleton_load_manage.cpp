@@ -1,5 +1,9 @@
 #include "shell/assets/skeleton_load_manage.h"
 
+#include "engine/skeleton/skeleton_components.h"
+#include "framework/log/log.h"
+#include "framework/resource/engine_asset_decoders.h"
+#include "framework/resource/resource_manager.h"
 #include "shell/assets/asset_utility.h"
 #include "shell/assets/cache_requests.h"
 
@@ -12,9 +16,23 @@ AssetCache& SkeletonLoadManage::Cache() {
       error = "the asset is not skeleton data";
       return nullptr;
     }
-    return eng::SkeletonData::Parse(json->json(), asset->name(), error);
+    return Parse(json->json(), asset->name(), error);
   });
   return cache;
+}
+
+std::shared_ptr<eng::SkeletonData> SkeletonLoadManage::Parse(const nlohmann::json& document, const std::string& name,
+                                                             std::string& error) {
+  auto data = eng::SkeletonData::Parse(document, name, error);
+  if (!data) return nullptr;
+  auto missing = eng::ResolveSkeletonSprites(*data, [](std::string_view atlas) -> eng::SpriteAtlasPtr {
+    std::string loadError;
+    fw::AssetPtr asset = CacheResources().LoadAssetNow(AssetUtility::GetUIAtlasAsset(std::string(atlas)), fw::AssetKind::Atlas, &loadError);
+    auto* a = asset ? asset->As<fw::AtlasAsset>() : nullptr;
+    return a ? a->value() : nullptr;
+  });
+  for (const std::string& sprite : missing) fw::Log::Warning("Skeleton '{0}' names sprite '{1}', which no atlas holds.", name, sprite);
+  return data;
 }
 
 std::shared_ptr<eng::SkeletonData> SkeletonLoadManage::Skeleton(const std::string& name, Callback callback) {

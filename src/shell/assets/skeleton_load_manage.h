@@ -3,6 +3,7 @@
 // cause one load, and every waiting callback runs once, in call order, when it arrives.
 #include <functional>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "engine/skeleton/skeleton_data.h"
@@ -22,6 +23,9 @@ class SkeletonLoadManage {
   static void UnLoadSKDataAssets(const std::string& skeletonAssetName);
   static bool IsPreloadReady();
   static AssetCache& Cache();
+  // Parses skeleton data and gives its attachments their sprites from the atlases they name
+  // (loaded at once when not yet loaded); a sprite that can not be found is logged.
+  static std::shared_ptr<eng::SkeletonData> Parse(const nlohmann::json& document, const std::string& name, std::string& error);
 };
 
 }  // namespace Ombrel

@@ -20,6 +20,7 @@
 #include "framework/scene/scene_manager.h"
 #include "framework/sound/sound_manager.h"
 #include "framework/ui/ui_manager.h"
+#include "shell/assets/skeleton_load_manage.h"
 #include "shell/assets/text/localization_text.h"
 #include "shell/entry/game_entry.h"
 #include "shell/framework/data_module/data_component.h"
@@ -76,7 +77,7 @@ void ConfigureShellAssets() {
     std::string error;
     fw::AssetPtr asset = r.LoadAssetNow(path, fw::AssetKind::Json, &error);
     if (!asset) return nullptr;
-    auto data = eng::SkeletonData::Parse(asset->As<fw::JsonAsset>()->json(), std::string(name), error);
+    auto data = SkeletonLoadManage::Parse(asset->As<fw::JsonAsset>()->json(), std::string(name), error);
     if (!data) fw::Log::Error("{0}", error);
     return data;
   });
