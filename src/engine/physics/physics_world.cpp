@@ -209,8 +209,10 @@ bool PhysicsWorld::Notify(Collider2D& self, Collider2D& other, TriggerEvent::Kin
   for (size_t i = 0; i < listeners.size(); ++i) {
     const auto& entry = listeners[i];
     // Checked alive when this round began; a listener destroyed since is still in memory.
-    if (!entry.component->isActiveAndEnabled()) continue;
-    if (entry.component->gameObject().IsDestroyPending()) continue;
+    const Component& c = *entry.component;
+    if (!c.enabled() || c.IsDestroyed()) continue;
+    const GameObject& o = c.gameObject();
+    if (!o.activeInHierarchy() || o.IsDestroyPending()) continue;
     switch (kind) {
       case TriggerEvent::Enter: entry.listener->OnTriggerEnter2D(other); break;
       case TriggerEvent::Stay: entry.listener->OnTriggerStay2D(other); break;
