@@ -42,6 +42,9 @@ int main(int argc, char** argv) {
   auto script = ParseProbeScript(source.str(), error);
   if (!script) {
     std::fprintf(stderr, "ombrel-probe: %s: %s\n", options->scriptPath.c_str(), error.c_str());
+    // Nothing ran: the status says so, so a caller reading only the status file sees why.
+    WriteStatus(options->statusPath, {{"procedure", nullptr}, {"forms", nlohmann::json::array()}, {"frames", 0},
+                                      {"result", "error"}, {"error", options->scriptPath + ": " + error}});
     return 2;
   }
 

@@ -84,7 +84,7 @@ TEST_F(TextRendererTest, RenderedTextsAreCachedBySettings) {
   EXPECT_EQ(text->Render(settings, ""), nullptr);
 
   // Past its capacity the cache drops what was not asked for lately; holders keep theirs.
-  for (int i = 0; i < 20; ++i) text->Render(settings, "n" + std::to_string(i));
+  for (int i = 0; i < 20; ++i) text->Render(settings, std::string("n").append(std::to_string(i)));
   EXPECT_LE(text->cachedCount(), 8u);
   EXPECT_NE(a->fill, nullptr);
 }
