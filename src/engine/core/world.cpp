@@ -159,22 +159,19 @@ void World::ForEachObject(const std::function<void(GameObject&)>& visit) const {
 
 void World::CollectComponents() {
   frameComponents_.clear();
-  std::vector<GameObject*> stack;
-  for (auto& s : scenes_)
-    for (auto it = s->roots_.rbegin(); it != s->roots_.rend(); ++it) stack.push_back(it->get());
-  // Depth-first, children in order; the stack holds them reversed.
-  std::reverse(stack.begin(), stack.end());
-  std::vector<GameObject*> work;
-  for (auto* root : stack) {
-    work.push_back(root);
-    while (!work.empty()) {
-      GameObject* o = work.back();
-      work.pop_back();
-      if (o->IsDestroyed() || !o->activeInHierarchy()) continue;
-      for (auto& c : o->components_)
-        if (c->enabled_ && !c->IsDestroyed()) frameComponents_.push_back(c.get());
-      for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) work.push_back(it->get());
-    }
+  // Depth-first with children in order: the stack holds them reversed. Reused, so a frame
+  // allocates nothing once it has grown.
+  std::vector<GameObject*>& work = collectStack_;
+  work.clear();
+  for (auto s = scenes_.rbegin(); s != scenes_.rend(); ++s)
+    for (auto it = (*s)->roots_.rbegin(); it != (*s)->roots_.rend(); ++it) work.push_back(it->get());
+  while (!work.empty()) {
+    GameObject* o = work.back();
+    work.pop_back();
+    if (o->IsDestroyed() || !o->activeInHierarchy()) continue;
+    for (auto& c : o->components_)
+      if (c->enabled_ && !c->IsDestroyed()) frameComponents_.push_back(c.get());
+    for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) work.push_back(it->get());
   }
 }
 

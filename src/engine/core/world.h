@@ -105,6 +105,7 @@ class World {
   std::vector<Component*> pendingComponentDestroy_;
   std::vector<std::unique_ptr<GameObject>> graveyard_;
   std::vector<Component*> frameComponents_;  // reused snapshot of the components to update
+  std::vector<GameObject*> collectStack_;    // reused by CollectComponents
   std::vector<FrameHook*> hooks_;
   std::unordered_map<std::type_index, void*> services_;
 };
