@@ -44,7 +44,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "ombrel-probe: %s: %s\n", options->scriptPath.c_str(), error.c_str());
     // Nothing ran: the status says so, so a caller reading only the status file sees why.
     WriteStatus(options->statusPath, {{"procedure", nullptr}, {"forms", nlohmann::json::array()}, {"frames", 0},
-                                      {"result", "error"}, {"error", options->scriptPath + ": " + error}});
+                                      {"log", ProbeRunner::LogCounts()}, {"result", "error"}, {"error", options->scriptPath + ": " + error}});
     return 2;
   }
 

@@ -100,6 +100,14 @@ bool ProbeRunner::Run(const ProbeScript& script, std::string& error) {
   return true;
 }
 
+nlohmann::json ProbeRunner::LogCounts() {
+  nlohmann::json log;
+  for (fw::LogLevel l : {fw::LogLevel::Debug, fw::LogLevel::Info, fw::LogLevel::Warning, fw::LogLevel::Error,
+                         fw::LogLevel::Fatal})
+    log[fw::LogLevelName(l)] = fw::Log::CountAt(l);
+  return log;
+}
+
 nlohmann::json ProbeRunner::Status(bool ok, const std::string& error) const {
   nlohmann::json s;
   const StatusProviders& p = host_.status();
@@ -109,11 +117,7 @@ nlohmann::json ProbeRunner::Status(bool ok, const std::string& error) const {
     for (const FormInfo& f : p.openForms()) forms.push_back({{"id", f.id}, {"name", f.name}});
   s["forms"] = std::move(forms);
   s["frames"] = host_.frameCount();
-  nlohmann::json log;
-  for (fw::LogLevel l : {fw::LogLevel::Debug, fw::LogLevel::Info, fw::LogLevel::Warning, fw::LogLevel::Error,
-                         fw::LogLevel::Fatal})
-    log[fw::LogLevelName(l)] = fw::Log::CountAt(l);
-  s["log"] = std::move(log);
+  s["log"] = LogCounts();
   s["result"] = ok ? "ok" : "error";
   if (!ok) s["error"] = error;
   return s;

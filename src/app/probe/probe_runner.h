@@ -27,6 +27,8 @@ class ProbeRunner {
 
   // The status record: procedure, open forms, frames, log lines per level, result.
   nlohmann::json Status(bool ok, const std::string& error) const;
+  // {"debug": n, "info": n, ...}: the game log's lines per level so far.
+  static nlohmann::json LogCounts();
 
  private:
   bool Execute(const ProbeCommand& c, std::string& error);
