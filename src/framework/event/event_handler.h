@@ -72,3 +72,7 @@ class EventHandler {
 };
 
 }  // namespace fw
+
+// Inside a member function: the handler of this object's member function OnX.
+//   GameEntry::Event->Subscribe(StartLevelEventArgs::EventId, FW_HANDLER(OnStartLevel));
+#define FW_HANDLER(method) ::fw::EventHandler(this, &std::remove_cv_t<std::remove_pointer_t<decltype(this)>>::method)

@@ -37,6 +37,7 @@ struct Listener {
     pool->Subscribe(PingEventArgs::EventId, fw::EventHandler(other, &Listener::OnPing));
   }
   void OnPingThrow(void*, fw::GameEventArgs&) { throw std::runtime_error("handler broke"); }
+  fw::EventHandler Self() { return FW_HANDLER(OnPing); }
 };
 
 class EventPoolTest : public ::testing::Test {
@@ -65,6 +66,8 @@ TEST_F(EventPoolTest, HandlerIdentityAllowsUnsubscribeAndRefusesDuplicates) {
   EXPECT_FALSE(pool.Subscribe(PingEventArgs::EventId, fw::EventHandler(&a, &Listener::OnPing)));
   EXPECT_TRUE(pool.Subscribe(PingEventArgs::EventId, fw::EventHandler(&b, &Listener::OnPing)));
   EXPECT_FALSE(fw::EventHandler(&a, &Listener::OnPing) == fw::EventHandler(&a, &Listener::OnPingThrow));
+  EXPECT_TRUE(a.Self() == fw::EventHandler(&a, &Listener::OnPing));
+  EXPECT_FALSE(b.Self() == fw::EventHandler(&a, &Listener::OnPing));
   EXPECT_TRUE(pool.Unsubscribe(PingEventArgs::EventId, fw::EventHandler(&a, &Listener::OnPing)));
   EXPECT_FALSE(pool.Unsubscribe(PingEventArgs::EventId, fw::EventHandler(&a, &Listener::OnPing)));
   pool.Fire(nullptr, PingEventArgs::Create(2));
