@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/clock.h"
+#include "engine/core/frame_loop.h"
 #include "physics_test_support.h"
 
 namespace {
@@ -123,6 +125,55 @@ TEST_F(BodyMotionTest, ColliderWithoutPhysicsWorldWarnsAndStaysInert) {
   auto* c = o->AddComponent<eng::CircleCollider2D>();
   EXPECT_EQ(c->box2dFixture(), nullptr);
   EXPECT_TRUE(c->OverlapPoint({0, 0}));  // shape tests need no world
+}
+
+}  // namespace
+
+namespace {
+
+// Walks right in each fixed step, as monsters do.
+class Walker : public eng::Component {
+ public:
+  float speed = 2;
+  int steps = 0;
+
+ protected:
+  void FixedUpdate(float) override {
+    ++steps;
+    gameObject().GetComponent<eng::Rigidbody2D>()->SetVelocity({speed, 0});
+  }
+};
+
+TEST(PhysicsFrameTest, TheFrameLoopStepsThePhysicsAfterFixedUpdate) {
+  eng::World world;
+  eng::PhysicsWorld physics(world);
+  eng::VirtualClock clock;
+  eng::FrameLoop loop(world, clock);
+  auto* o = world.CreateObject("walker");
+  o->AddComponent<eng::Rigidbody2D>();
+  o->AddComponent<eng::CircleCollider2D>()->SetTrigger(true);
+  auto* walker = o->AddComponent<Walker>();
+  auto* wall = world.CreateObject("wall");
+  wall->transform().SetPosition({1.5f, 0});
+  wall->AddComponent<eng::BoxCollider2D>()->SetSize({0.2f, 4});
+  auto* rec = o->AddComponent<physics_test::Recorder>();
+  loop.Tick();
+  for (int i = 0; i < 50; ++i) {
+    clock.Advance(0.02);
+    loop.Tick();
+  }
+  EXPECT_EQ(walker->steps, 50);
+  EXPECT_NEAR(o->transform().position().x, 2.0f, 1e-3f);
+  ASSERT_FALSE(rec->calls.empty());
+  EXPECT_EQ(rec->calls.front(), (physics_test::Call{'E', "wall"}));
+
+  world.time().timeScale = 0;  // paused: no steps, no motion
+  for (int i = 0; i < 10; ++i) {
+    clock.Advance(0.02);
+    loop.Tick();
+  }
+  EXPECT_EQ(walker->steps, 50);
+  EXPECT_NEAR(o->transform().position().x, 2.0f, 1e-3f);
 }
 
 }  // namespace
