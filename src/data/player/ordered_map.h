@@ -20,6 +20,17 @@ class OrderedMap {
   using const_iterator = typename std::list<Entry>::const_iterator;
 
   OrderedMap() = default;
+  OrderedMap(const OrderedMap&) = default;
+  OrderedMap(OrderedMap&&) noexcept = default;
+  // Keys are const, so a copy is built whole and swapped in.
+  OrderedMap& operator=(const OrderedMap& other) {
+    if (this != &other) {
+      std::list<Entry> copy(other.entries_);
+      entries_.swap(copy);
+    }
+    return *this;
+  }
+  OrderedMap& operator=(OrderedMap&&) noexcept = default;
   OrderedMap(std::initializer_list<std::pair<K, V>> entries) {
     for (const auto& [k, v] : entries) Set(k, v);
   }
