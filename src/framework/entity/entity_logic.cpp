@@ -55,4 +55,9 @@ EntityLogicType EntityLogicType::ByName(std::string_view fullName) {
   return type;
 }
 
+EntityLogicType EntityLogicType::ByType(std::type_index type) {
+  std::string name = ClassRegistry::NameOf(type);
+  return name.empty() ? EntityLogicType{} : ByName(name);
+}
+
 }  // namespace fw

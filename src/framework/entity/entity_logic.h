@@ -64,6 +64,8 @@ struct EntityLogicType {
   }
   // A class registered with fw::ClassRegistry under fullName; type void when there is none.
   static EntityLogicType ByName(std::string_view fullName);
+  // The same for a class registered with fw::ClassRegistry, found by its type.
+  static EntityLogicType ByType(std::type_index type);
   explicit operator bool() const { return static_cast<bool>(create); }
 };
 

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "engine/core/world.h"
+#include "framework/core/class_registry.h"
 #include "framework/core/framework_exception.h"
 #include "framework/event/event_pool.h"
 #include "framework/event/framework_events.h"
@@ -139,10 +140,14 @@ TEST_F(EntityFixture, AHiddenInstanceIsShownAgainAtOnceFromThePool) {
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0].first, 2);
 
-  // Another logic class takes the instance over.
+  // Another logic class, chosen by its registered name, takes the instance over.
   entities().HideEntity(2);
   Frame();
-  entities().ShowEntity<OtherLogic>(3, "Assets/GameMain/Entities/Bullet.json", "Bullet");
+  fw::ClassRegistry::Register<OtherLogic>("Test.OtherLogic");
+  EXPECT_FALSE(fw::EntityLogicType::ByName("Test.NoSuchLogic"));
+  fw::EntityLogicType other = fw::EntityLogicType::ByType(std::type_index(typeid(OtherLogic)));
+  ASSERT_TRUE(other);
+  entities().ShowEntity(3, other, "Assets/GameMain/Entities/Bullet.json", "Bullet");
   EXPECT_NE(dynamic_cast<OtherLogic*>(entities().GetEntity(3)->Logic()), nullptr);
 }
 
