@@ -67,15 +67,20 @@ void DataPlayer::CheckAgainstTables() {
   }
 
   const DataEquip* equips = GetData<DataEquip>();
-  const int maxLevel = std::max(1, GetData<DataEquipLevel>()->maxLevel);
+  const DataEquipLevel* levels = GetData<DataEquipLevel>();
   for (int id : u.currentEquipInfoDic.Keys()) {
     if (id == DataEquip::kBaseEquipId || !equips->GetEquipData(id)) {
       fw::Log::Warning("Saved player data: equipment {0} is not in the equipment table; dropped.", id);
       u.currentEquipInfoDic.Erase(id);
       continue;
     }
+    // The family's own top level (the table's top level caps it), so its level row exists.
+    int own = 0;
+    for (const EquipLevelData* row : levels->GetAllData())
+      if (row->EquipId() == id) own = std::max(own, row->Level());
+    const int top = std::max(1, own > 0 ? own : levels->maxLevel);
     CurrentEquipInfo& info = u.currentEquipInfoDic.At(id);
-    const int level = std::clamp(info.level, 1, maxLevel);
+    const int level = std::clamp(info.level, 1, top);
     if (level != info.level) {
       fw::Log::Warning("Saved player data: equipment {0} level {1} is out of range, set to {2}.", id, info.level, level);
       info.level = level;

@@ -57,7 +57,8 @@ class DataPlayer : public DataBase {
   // the user data folder is not set, a damaged save could not be moved aside yet, or the record
   // has not been loaded (so a first-run record never replaces a save that was not read).
   bool SaveData();
-  // Checks the record against the tables (unknown ids dropped, stage and levels clamped), then
+  // Checks the record against the tables (unknown ids dropped, the stage clamped to the stages,
+  // each level to its family's level rows), then
   // InitEquipData, InitCaptainSkillTree and SaveData. Once, after every store has loaded.
   void InitPlayerData();
   // Adds every equipment family of the table (except 100) that the record lacks, in table order.
@@ -77,9 +78,9 @@ class DataPlayer : public DataBase {
   int64_t GetRewardItemNum(EnumRewardItem rewardItem) const;
 
   // --- equipment ---
-  // False with LevelMax at or above the table's one top level, else false with
-  // ResourceNotEnough when the coins are below the next level's cost, else true. The id must
-  // have an entry (throws otherwise).
+  // False with LevelMax at or above the table's one top level (or, logged, when the family has no
+  // next level row), else false with ResourceNotEnough when the coins are below the next level's
+  // cost, else true. The id must have an entry (throws otherwise).
   bool CheckEquipCanUpgrade(int equipId, EnumOpReason& reason) const;
   // Unlocks every family whose unlock stage has been reached, then saves.
   void UnlockEquip();

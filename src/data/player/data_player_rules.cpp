@@ -58,7 +58,12 @@ bool DataPlayer::CheckEquipCanUpgrade(int equipId, EnumOpReason& reason) const {
     return false;
   }
   const EquipLevelData* next = levels->GetEquipLevelData(equipId, level + 1);
-  if (!next) throw fw::FrameworkException("Equipment {0} has no level {1} in the equipment-level table.", equipId, level + 1);
+  if (!next) {
+    // A family whose rows stop below the table's top level: it is at its own top.
+    fw::Log::Error("Equipment {0} has no level {1} in the equipment-level table.", equipId, level + 1);
+    reason = EnumOpReason::LevelMax;
+    return false;
+  }
   if (GetRewardItemNum(EnumRewardItem::Coin) < next->UnlockCost()) {
     reason = EnumOpReason::ResourceNotEnough;
     return false;

@@ -56,14 +56,7 @@ class PlayerFixture : public StoreFixture {
   void ServeTables() {
     Table("Equip", {EquipRow(100, 1, 0.5f, 50, 1000), EquipRow(101, 1, 1, 0, 0), EquipRow(102, 1, 1, 0, 0),
                     EquipRow(103, 3, 1, 0, 0)});
-    std::vector<std::string> levels;
-    int id = 1;
-    for (int family : equipFamilies)
-      for (int level = 1; level <= 5; ++level)
-        levels.push_back(std::to_string(id++) + "\tc\t" + std::to_string(family) + "\t" + std::to_string(level) + "\t" +
-                         std::to_string(100 * level) + "\t" + std::to_string(level / 10.0f) + "\t" +
-                         std::to_string(10 * family + level) + "\t" + std::to_string(100 * level));
-    Table("EquipLevel", levels);
+    ServeLevels({{101, 5}, {102, 5}, {103, 5}});
     std::vector<std::string> stages;
     for (int s = 1; s <= 5; ++s) stages.push_back(std::to_string(s) + "\t1\t1\tS\tc\t1_2_3_4\tm\ti\t1\t1\t1\t1");
     Table("Stage", stages);
@@ -76,6 +69,18 @@ class PlayerFixture : public StoreFixture {
     Table("CaptainSkillTree", {"102\t1\t1\t1\t0\t100", "103\t2\t2\t1\t102\t200", "104\t2\t2\t2\t0\t50",
                                "105\t3\t3\t1\t103,104\t300", "106\t4\t3\t2\t0\t0", "107\t5\t3\t3\t0\t0"});
     Table("Buff", {"1\ti\tn\td\t1\t0\t100\t1\t1\t0_0\t0\t1\t0\t0\t0"});
+  }
+
+  // Levels 1 to top of each family.
+  void ServeLevels(const std::vector<std::pair<int, int>>& topByFamily) {
+    std::vector<std::string> levels;
+    int id = 1;
+    for (auto [family, top] : topByFamily)
+      for (int level = 1; level <= top; ++level)
+        levels.push_back(std::to_string(id++) + "\tc\t" + std::to_string(family) + "\t" + std::to_string(level) + "\t" +
+                         std::to_string(100 * level) + "\t" + std::to_string(level / 10.0f) + "\t" +
+                         std::to_string(10 * family + level) + "\t" + std::to_string(100 * level));
+    Table("EquipLevel", levels);
   }
 
   // Registers the stores, loads them (reading the save) and, when asked, completes the record.
@@ -115,7 +120,6 @@ class PlayerFixture : public StoreFixture {
   }
   static void Deliver() { fw::ModuleRegistry::Get<fw::EventPool>().Update(0, 0); }
 
-  const std::vector<int> equipFamilies{101, 102, 103};
   std::string dir;
 };
 

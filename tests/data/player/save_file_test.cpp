@@ -237,6 +237,25 @@ TEST_F(SaveFileTest, TheEquipmentListIsCompletedByFamilyId) {
   }
 }
 
+TEST_F(SaveFileTest, AFamilyWhoseLevelsStopLowerKeepsToItsOwnTop) {
+  ServeLevels({{101, 5}, {102, 5}, {103, 3}});
+  WriteSave(R"({"userData": {"currentEquipInfoDic": {"103": {"level": 5}}}})");
+  DataPlayer& player = Start();
+  EXPECT_EQ(player.userData.currentEquipInfoDic.At(103).level, 3);
+  EXPECT_FLOAT_EQ(player.GetBattlingEquipInfo(103).AttackBase, 1033);
+  // At its own top, below the table's, it can not be upgraded (and the missing row is logged).
+  player.userData.rewardItemDataDic.Set(EnumRewardItem::Coin, 100000);
+  fw::LogCapture log;
+  EnumOpReason reason = EnumOpReason::None;
+  EXPECT_FALSE(player.CheckEquipCanUpgrade(103, reason));
+  EXPECT_EQ(reason, EnumOpReason::LevelMax);
+  EXPECT_EQ(log.CountAt(fw::LogLevel::Error), 1u);
+  player.userData.currentEquipInfoDic.At(103).isNew = false;
+  player.userData.currentEquipInfoDic.At(103).isUnlock = true;
+  for (int id : {101, 102}) player.userData.currentEquipInfoDic.At(id).isUnlock = false;
+  EXPECT_EQ(player.IsShowEquipTip(), TipType::None);
+}
+
 TEST_F(SaveFileTest, ViewedFiresOnlyWhileTheFamilyIsNew) {
   DataPlayer& player = Start();
   std::vector<void*> senders;
