@@ -89,12 +89,13 @@ void SdlRenderer::EndFrame() {
   lastBatches_ = batches_;
   if (!window_) return;
   // Show the screen scaled into the window's drawable area, with black bars.
+  // The output size is the current target's: ask it of the window, not of the screen texture.
+  SDL_SetRenderTarget(renderer_, nullptr);
   int outW = 0, outH = 0;
   SDL_GetRendererOutputSize(renderer_, &outW, &outH);
   eng::Screen fit(screenW_, screenH_);
   fit.SetWindowSize(outW, outH);
   eng::Rect v = fit.Viewport();
-  SDL_SetRenderTarget(renderer_, nullptr);
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);

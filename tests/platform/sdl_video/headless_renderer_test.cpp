@@ -10,15 +10,9 @@
 #include "engine/render/render_context.h"
 #include "engine/device/screen.h"
 #include "platform/sdl_video/sdl_renderer.h"
-#include "platform/sdl_video/sdl_system.h"
+#include "test_sdl.h"
 
 namespace {
-
-// One SDL for the whole binary: SDL does not like being started twice in a process.
-plat::SdlSystem& Sdl() {
-  static plat::SdlSystem sdl(true);
-  return sdl;
-}
 
 struct Rgba {
   int r, g, b, a;
@@ -27,7 +21,7 @@ struct Rgba {
 class HeadlessRenderer : public ::testing::Test {
  protected:
   void SetUp() override {
-    Sdl();
+    TestSdl();
     renderer = plat::SdlRenderer::CreateHeadless(64, 128);
     screen = eng::Screen(64, 128);
   }
