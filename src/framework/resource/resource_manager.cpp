@@ -155,12 +155,39 @@ AssetPtr ResourceManager::LoadAssetNow(const std::string& assetName, AssetKind e
   return asset;
 }
 
+namespace {
+
+// The nested templates a template or scene names ({"template": "Assets/..."}), in document
+// order, each once: what it depends on.
+void CollectTemplates(const nlohmann::json& node, std::vector<std::string>& out) {
+  if (node.is_object()) {
+    if (auto it = node.find("template"); it != node.end() && it->is_string()) {
+      std::string path = it->get<std::string>();
+      if (std::find(out.begin(), out.end(), path) == out.end()) out.push_back(path);
+    }
+    for (const auto& item : node.items()) CollectTemplates(item.value(), out);
+  } else if (node.is_array()) {
+    for (const auto& value : node) CollectTemplates(value, out);
+  }
+}
+
+}  // namespace
+
 void ResourceManager::ProcessLoad(PendingLoad& load) {
   float duration = float(now_ - load.requestedAt);
   LoadResourceStatus status;
   std::string error;
   AssetPtr asset = Acquire(load.assetName, load.expected, status, error);
   if (!asset) return FailLoad(load, status, error);
+  if (load.callbacks.dependency)
+    if (const auto* json = asset->As<JsonAsset>()) {
+      std::vector<std::string> dependencies;
+      CollectTemplates(json->json(), dependencies);
+      for (size_t i = 0; i < dependencies.size(); ++i)
+        Guard("Load asset dependency callback of '" + load.assetName + "'", [&] {
+          load.callbacks.dependency(load.assetName, dependencies[i], int(i + 1), int(dependencies.size()), load.userData);
+        });
+    }
   if (load.callbacks.update)
     Guard("Load asset update callback of '" + load.assetName + "'",
           [&] { load.callbacks.update(load.assetName, 1.0f, load.userData); });

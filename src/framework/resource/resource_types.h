@@ -17,7 +17,9 @@ const char* ResourceModeName(ResourceMode mode);
 enum class LoadResourceStatus { Success = 0, NotExist, NotReady, DependencyError, TypeError, AssetError };
 const char* LoadResourceStatusName(LoadResourceStatus status);
 
-// Every callback runs on a later frame than the LoadAsset call, inside the guard.
+// Every callback runs on a later frame than the LoadAsset call, inside the guard, in this order:
+// dependency (once per nested template a JSON asset names), update (progress 1), then success;
+// or failure alone.
 struct LoadAssetCallbacks {
   std::function<void(const std::string& assetName, const AssetPtr& asset, float duration, void* userData)> success;
   std::function<void(const std::string& assetName, LoadResourceStatus status, const std::string& errorMessage,

@@ -1,7 +1,6 @@
 #include "framework/scene/scene_manager.h"
 
 #include <algorithm>
-#include <set>
 
 #include "engine/core/game_object.h"
 #include "engine/templates/component_registry.h"
@@ -15,19 +14,6 @@
 
 namespace fw {
 namespace {
-
-// The nested templates a scene names, in document order, each once.
-void CollectTemplates(const nlohmann::json& node, std::vector<std::string>& out, std::set<std::string>& seen) {
-  if (node.is_object()) {
-    if (auto it = node.find("template"); it != node.end() && it->is_string()) {
-      std::string path = it->get<std::string>();
-      if (seen.insert(path).second) out.push_back(path);
-    }
-    for (const auto& [key, value] : node.items()) CollectTemplates(value, out, seen);
-  } else if (node.is_array()) {
-    for (const auto& value : node) CollectTemplates(value, out, seen);
-  }
-}
 
 void Fire(void* sender, GameEventArgs* e) { ModuleRegistry::Get<EventPool>().Fire(sender, e); }
 
@@ -76,6 +62,9 @@ void SceneManager::LoadScene(const std::string& sceneAssetName, int priority, vo
   callbacks.update = [this](const std::string& name, float progress, void* u) {
     Fire(this, LoadSceneUpdateEventArgs::Create(name, progress, u));
   };
+  callbacks.dependency = [this](const std::string& name, const std::string& dependency, int loaded, int total, void* u) {
+    Fire(this, LoadSceneDependencyAssetEventArgs::Create(name, dependency, loaded, total, u));
+  };
   ModuleRegistry::Get<ResourceManager>().LoadAsset(sceneAssetName, priority, callbacks, userData, AssetKind::Json);
 }
 
@@ -96,12 +85,6 @@ void SceneManager::OnLoaded(const std::string& name, const AssetPtr& asset, floa
     return Fire(this, LoadSceneFailureEventArgs::Create(name, "The scene manager has no world.", userData));
   }
   const nlohmann::json& document = asset->As<JsonAsset>()->json();
-  std::vector<std::string> dependencies;
-  std::set<std::string> seen;
-  CollectTemplates(document, dependencies, seen);
-  for (size_t i = 0; i < dependencies.size(); ++i)
-    Fire(this, LoadSceneDependencyAssetEventArgs::Create(name, dependencies[i], int(i + 1), int(dependencies.size()),
-                                                         userData));
   eng::Scene& scene = world_->CreateScene(name);
   eng::TemplateInstantiator instantiator(*world_, DefaultAssetProvider());
   eng::SceneLoadResult result = instantiator.LoadSceneDocument(document, name, scene);

@@ -3,7 +3,7 @@
 // through the resource manager and builds it into a new eng::Scene named after the asset, on a
 // later frame; the outcome goes to the event pool with the caller's user data
 // (LoadSceneSuccess/Failure/Update/DependencyAssetEventArgs; one dependency event per nested
-// template the scene names, before the success). UnloadScene destroys a loaded scene's objects at
+// template the scene names, then the update, then the success). UnloadScene destroys a loaded scene's objects at
 // once (their memory goes at the end of the frame) and queues UnloadSceneSuccessEventArgs, so the
 // same scene can be loaded again in the same call. The launcher scene is not one of these.
 #include <map>

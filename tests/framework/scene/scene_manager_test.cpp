@@ -88,7 +88,7 @@ TEST_F(SceneFixture, LoadingBuildsANewSceneAndReportsWithTheCallersUserData) {
   EXPECT_THROW(scenes().LoadScene(battle), fw::FrameworkException);
   EXPECT_TRUE(got.empty());
   Frame();
-  EXPECT_EQ(Tags(), (std::vector<int>{2, 3, 0}));  // update, dependency, success
+  EXPECT_EQ(Tags(), (std::vector<int>{3, 2, 0}));  // dependency, update, success
   for (void* u : userData) EXPECT_EQ(u, &procedure);
   EXPECT_EQ(dependencies, (std::vector<std::string>{"Assets/GameMain/Res/Prefab/Camera.json 1/1"}));
   EXPECT_EQ(scenes().GetLoadedSceneAssetNames(), std::vector<std::string>{battle});
@@ -105,7 +105,7 @@ TEST_F(SceneFixture, LoadingBuildsANewSceneAndReportsWithTheCallersUserData) {
   EXPECT_THROW(scenes().UnloadScene(battle), fw::FrameworkException);
   scenes().LoadScene(battle, 0, &procedure);
   Frame();
-  EXPECT_EQ(Tags(), (std::vector<int>{4, 2, 3, 0}));
+  EXPECT_EQ(Tags(), (std::vector<int>{4, 3, 2, 0}));
   EXPECT_EQ(userData[0], &procedure);
   EXPECT_EQ(scenes().GetLoadedSceneAssetNames(), std::vector<std::string>{battle});
   EXPECT_NE(world.FindObject("LevelManager"), nullptr);
