@@ -6,6 +6,7 @@
 #include <memory>
 #include <set>
 
+#include "engine/render/immediate_draw.h"
 #include "engine/render/material.h"
 #include "engine/render/render_context.h"
 #include "engine/device/screen.h"
@@ -208,6 +209,26 @@ TEST_F(HeadlessRenderer, RectCopiesDrawTheSamePixelsAsGeometry) {
   EXPECT_NEAR(Pixel(13, 33).r, 128, 2);  // mirrored in x, half transparent: red at the top-right
   EXPECT_EQ(Pixel(2, 33).r, 0);
   EXPECT_EQ(Pixel(22, 2).r, 255);   // mirrored in y: red at the bottom-left
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HeadlessRenderer, ImmediateDrawingCountsFromTheTargetsTopLeft) {
+  eng::TexturePtr mask = renderer->CreateRenderTarget(20, 10, "mask");
+  ASSERT_NE(mask, nullptr);
+  // Painted outside any frame, as game code does between frames.
+  eng::ClearTarget(*renderer, *mask, {0, 0, 0, 1});
+  eng::DrawIntoTarget(*renderer, *mask, nullptr, {0, 0, 5, 5}, {1, 1, 1, 1});  // top-left corner
+  EXPECT_EQ(renderer->renderTarget(), nullptr);  // the screen is the target again
+  eng::RenderContext ctx(*renderer, nullptr, screen);
+  renderer->BeginFrame(eng::Color::Black());
+  Fill(ctx, mask.get(), {0, 0, 20, 10}, eng::Color::White());
+  renderer->EndFrame();
+  EXPECT_EQ(Pixel(2, 8).r, 255);  // top-left of the mask, drawn at the top of its quad
+  EXPECT_EQ(Pixel(2, 2).r, 0);
+  EXPECT_EQ(Pixel(12, 8).r, 0);
 }
 
 }  // namespace
