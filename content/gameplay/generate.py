@@ -1,0 +1,413 @@
+#!/usr/bin/env python3
+"""Writes the gameplay tables of content/tables/ and the balance sheet content/balance.md.
+
+The campaign is tuned here, by the numbers at the top of each section; run
+`python3 content/gameplay/generate.py` after a change and commit the tables with it.
+"""
+import math
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(__file__))
+from buffs import CAPTAIN, CAPTAIN_NODES, FAMILIES, FEATURE_LEVELS  # noqa: E402
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+TABLES = os.path.join(ROOT, "tables")
+
+
+def fmt(v):
+    if isinstance(v, float):
+        s = ("%.4f" % v).rstrip("0").rstrip(".")
+        return s if s else "0"
+    if isinstance(v, (list, tuple)):
+        return ",".join(str(x) for x in v)
+    return str(v)
+
+
+def write_table(name, title, header, types, rows):
+    lines = ["# " + title, "#\t" + "\t".join(header), "#\t" + "\t".join(types)]
+    for r in rows:
+        lines.append("\t" + "\t".join(fmt(c) for c in r))
+    with open(os.path.join(TABLES, name + ".txt"), "w", encoding="utf-8") as f:
+        f.write("\n".join(lines) + "\n")
+
+
+# ---------------------------------------------------------------- weapons
+ROUTE_TIME = 295.17
+MAX_EQUIP_LEVEL = 20
+# family: name, desc, unlock stage, CD, Atk, Range, Hp, projectile speed (1/100), duration ms, interval ms, EquipValues
+EQUIPS = {
+    100: ("Assault Rifle", "The captain's own rifle on the head carriage: quick volleys of straight bullets.", 1, 0.5, 10, 8, 400, 1500, 0, 0, [1.0]),
+    101: ("Howitzer", "Lobs heavy shells that explode among the monsters.", 1, 1.6, 14, 9, 260, 900, 0, 0, [1.0, 0.8]),
+    102: ("Oil Barrel", "Rolls oil barrels through the crowd, slowing and pushing every monster in the way.", 2, 2.0, 9, 8, 300, 500, 0, 0, [1.0]),
+    103: ("Ice Gun", "Fires piercing ice bolts that push monsters back and may freeze them.", 4, 1.0, 10, 9, 240, 1200, 0, 0, [1.0, 1.0]),
+    104: ("Electric Gun", "Shoots electric bolts that bounce from monster to monster and paralyse.", 6, 0.9, 9, 9, 240, 1400, 0, 0, [1.0, 2.0]),
+    105: ("Rocket Launcher", "Fires rockets that blast a wide area.", 8, 1.8, 18, 10, 260, 1000, 0, 0, [1.0]),
+    106: ("Electric Grenade", "Throws grenades that shock the monster they strike and splash the ones around it.", 10, 1.5, 14, 9, 260, 900, 0, 0, [1.0, 0.5]),
+    107: ("Laser Cannon", "Holds a heavy beam on its target that burns through a line of monsters.", 12, 2.2, 8, 10, 280, 0, 1500, 200, [1.0]),
+    108: ("Laser Gun", "Locks a thin beam onto its target and sweeps it after the monster.", 14, 1.2, 6, 10, 240, 0, 1200, 100, [1.0]),
+    109: ("Ice Grenade", "Throws grenades that leave a frost field, slowing and hurting the monsters in it.", 16, 2.0, 10, 9, 260, 800, 0, 0, [1.0, 3.0, 0.5, 0.5]),
+    110: ("Blade Drone", "Launches a spinning drone that hunts monsters and cuts everything it touches.", 18, 3.0, 6, 10, 260, 600, 4000, 300, [1.0]),
+}
+
+
+def level_stats(family, level):
+    _, _, _, cd, atk, _, hp, _, _, _, _ = EQUIPS[family]
+    a = round(atk * 1.13 ** (level - 1))
+    h = round(hp * 1.10 ** (level - 1))
+    c = round(cd * (1 - 0.012 * (level - 1)), 3)
+    cost = 0 if level == 1 else int(round(80 * 1.24 ** (level - 2) * (1 + (family - 101) * 0.04), -1))
+    return cost, c, a, h
+
+
+def feature_buffs(family):
+    out = []
+    for b in FAMILIES[family]:
+        if isinstance(b[6], str):
+            out.append((FEATURE_LEVELS[int(b[6][1]) - 1], b[0]))
+    return sorted(out)
+
+
+def write_equip():
+    rows = []
+    for fid, (name, desc, unlock, cd, atk, rng, hp, speed, dur, interval, ev) in EQUIPS.items():
+        feats = feature_buffs(fid) if fid != 100 else []
+        levels = [lv for lv, _ in feats] or [0]
+        texts = ["Unlocks {0}|%d" % b for _, b in feats]
+        if fid == 100:
+            levels, texts = [0], ["Skill-tree nodes open the captain's features"]
+        texts += [""] * (5 - len(texts))
+        unlock_levels = levels if feats or fid == 100 else [0]
+        rows.append([fid, name, "", "weapon_show_%d" % fid, "weapon_%d" % fid, "equip_%d" % fid, "equip_lock_%d" % fid,
+                     desc, unlock, fid - 99, 201000 + 10 * (fid - 100), float(cd), atk, rng, hp, speed, 0, dur, interval, 0,
+                     unlock_levels] + texts + ["", "|".join(fmt(float(v)) for v in ev)])
+    write_table("Equip", "Weapon families: 100 the captain's head carriage, 101 to 110 the weapon carriages.",
+                ["Id", "Name", "#Comment", "ShowSkeletonName", "BattleSkeletonName", "Icon", "LockImg", "Desc", "UnlockCondition",
+                 "SortingOrder", "BallisticEntityId", "CD", "Atk", "Range", "Hp", "ProjectileSpeed", "ProjectileRotation", "Duration",
+                 "DamageInterval", "AttackType", "UnlockBuffLevel", "UnlockBuffDesc1", "UnlockBuffDesc2", "UnlockBuffDesc3",
+                 "UnlockBuffDesc4", "UnlockBuffDesc5", "EquipSFX", "EquipValues"],
+                ["int", "string", "", "string", "string", "string", "string", "string", "int", "int", "int", "float", "int", "int",
+                 "int", "int", "int", "int", "int", "int", "int[]", "string", "string", "string", "string", "string", "string", "string"],
+                rows)
+
+
+def write_equip_level():
+    rows = []
+    rid = 1
+    for fid in range(101, 111):
+        for lv in range(1, MAX_EQUIP_LEVEL + 1):
+            cost, cd, atk, hp = level_stats(fid, lv)
+            rows.append([rid, "%s level %d" % (EQUIPS[fid][0], lv), fid, lv, cost, float(cd), atk, hp])
+            rid += 1
+    write_table("EquipLevel", "Levels 1 to %d of the weapon families 101 to 110 (the top level is the largest Level)." % MAX_EQUIP_LEVEL,
+                ["Id", "#Comment", "EquipId", "Level", "UnlockCost", "CD", "Atk", "Hp"],
+                ["int", "", "int", "int", "int", "float", "int", "int"], rows)
+
+
+# ---------------------------------------------------------------- buffs
+def write_buff():
+    rows = [[10000, "buff_10000", "Captain on Board", "The captain's carriage leads the train.", 2, 0, 100, 0, "0", "0_0", "0", 1, 0, 0, 0]]
+    for b in CAPTAIN:
+        bid, name, desc, bv, weight, limit, unlock, pre, conflict, replace = b
+        node = CAPTAIN_NODES.get(bid, 0) if unlock == "node" else unlock
+        rows.append([bid, "buff_%d" % bid, name, desc, 1, node, 100, weight, bv, pre or "0_0", conflict or "0", limit, replace, 0, 0])
+    for fid, buffs in FAMILIES.items():
+        carriage = fid * 100
+        for b in buffs:
+            bid, name, desc, bv, weight, limit, unlock, pre, conflict, replace = b[:10]
+            kinds = b[10] if len(b) > 10 else 0
+            count = b[11] if len(b) > 11 else 0
+            btype = b[12] if len(b) > 12 else 1
+            level = FEATURE_LEVELS[int(unlock[1]) - 1] if isinstance(unlock, str) else unlock
+            pres = [] if bid == carriage else ["%d_1" % carriage]
+            if pre:
+                pres += pre.split("|")
+            rows.append([bid, "buff_%d" % bid, name, desc, btype, level, fid, weight, bv, "|".join(pres) or "0_0",
+                         conflict or "0", limit, replace, kinds, count])
+    write_table("Buff", "Buffs offered at level-ups; 10000 is the captain's starting buff.",
+                ["Id", "Icon", "Name", "Desc", "Type", "UnlockLevel", "BuffEquipment", "BuffWeight", "BuffValue", "PreBuff",
+                 "ConflictBuff", "NumLimit", "ReplaceBuffId", "AddCarriageType", "AddCarriageNum"],
+                ["int", "string", "string", "string", "int", "int", "int", "int", "string", "string", "string", "int", "int", "int", "int"],
+                rows)
+    return rows
+
+
+# ---------------------------------------------------------------- captain
+# Value skills (id: name, desc, effect, percent) and function skills opening captain buffs.
+VALUE_SKILLS = {
+    1: ("Attack", "Raises the attack of the captain's gun by {0}%.", "AttackRate", 5),
+    2: ("Attack Speed", "Raises the attack speed of the captain's gun by {0}%.", "AttackSpeedRate", 4),
+    3: ("Critical Chance", "Raises the critical chance of the captain's gun by {0}%.", "CriticalChance", 3),
+    4: ("Critical Damage", "Raises the critical damage of the captain's gun by {0}%.", "CriticalDamage", 10),
+}
+TREE_ROWS = 14  # rows 2..15 under the root, three columns each
+
+
+def tree_nodes():
+    """(node id, skill id, row, column, parent) of the tree: root 102 on row 1, three branches below."""
+    nodes = [(102, 1, 1, 1, 0)]
+    func_by_node = {n: b for b, n in CAPTAIN_NODES.items()}
+    nid = 103
+    prev = {0: 102, 1: 102, 2: 102}
+    for row in range(2, 2 + TREE_ROWS):
+        for col in range(3):
+            if nid in func_by_node:
+                skill = 10 + list(CAPTAIN_NODES).index(func_by_node[nid]) + 1
+            else:
+                skill = [1, 2, 3, 4][(row + col) % 4]
+            nodes.append((nid, skill, row, col, prev[col]))
+            prev[col] = nid
+            nid += 1
+    return nodes
+
+
+def write_captain():
+    skills = []
+    for sid, (name, desc, effect, value) in VALUE_SKILLS.items():
+        skills.append([sid, name, name, "skill_%d" % sid, "skill_lock_%d" % sid, desc.format(value), 1, effect, float(value)])
+    by_id = {b[0]: b for b in CAPTAIN}
+    for i, bid in enumerate(CAPTAIN_NODES):
+        sid = 11 + i
+        name = by_id[bid][1]
+        skills.append([sid, "Opens " + name, name, "skill_%d" % sid, "skill_lock_%d" % sid,
+                       "Battles may offer the captain's buff %s: %s" % (name, by_id[bid][2]), 2, "AttackBase", 0.0])
+    write_table("CaptainSkill", "Captain skills: 1 to 4 stat bonuses of the captain's gun, 11 on features that open captain buffs.",
+                ["Id", "#Comment", "Name", "Icon", "LockIcon", "Desc", "Type", "EffectType", "Value"],
+                ["int", "", "string", "string", "string", "string", "int", "string", "float"], skills)
+    rows = []
+    for nid, skill, row, col, parent in tree_nodes():
+        cost = int(round(60 * 1.28 ** (row - 1), -1))
+        rows.append([nid, skill, row, col, [parent], cost])
+    write_table("CaptainSkillTree", "The captain's skill tree: root 102, three branches; PreSkills 0 is none.",
+                ["Id", "Type", "RowIdx", "ColumnIdx", "PreSkills", "UnlockCost"], ["int", "int", "int", "int", "int[]", "int"], rows)
+    return rows
+
+
+# ---------------------------------------------------------------- battle levels
+HERO_LEVELS = 30
+
+
+def write_hero_level():
+    rows = [[lv, int(round(6 + 2.6 * (lv - 1) ** 1.3))] for lv in range(1, HERO_LEVELS + 1)]
+    write_table("HeroLevel", "Battle levels: the experience to rise from each; the last level has no level-up.", ["Id", "Exp"], ["int", "int"], rows)
+    return rows
+
+
+# ---------------------------------------------------------------- monsters
+NORMAL_NAMES = ["Crawler", "Gnasher", "Spitter", "Husk", "Bramble", "Stinger", "Mudling", "Hopper", "Scuttler", "Thornback",
+                "Blight Spitter", "Ashen Husk", "Rustfang", "Bog Lurker", "Cinder Imp", "Frostling", "Shardback", "Venom Spitter",
+                "Ironhide", "Gloom Wisp", "Ravager", "Dread Spitter"]
+ELITE_NAMES = ["Brute", "Spine Hurler", "Mauler", "Acid Hurler", "Stone Hulk", "Wasp Queen", "Swamp Troll", "Leaper", "Carapace",
+               "Thorn Hurler", "Plague Bearer", "Ash Golem", "Rust Titan", "Bog Horror", "Flame Fiend", "Frost Giant", "Shard Colossus",
+               "Venom Lord", "Iron Juggernaut", "Gloom Warden", "Warlord", "Dread Hurler"]
+BOSS_NAMES = ["Burrow Mother", "The Great Gnasher", "Hive Tyrant", "Mire King", "Cinder Wyrm", "Frost Monarch", "Iron Behemoth",
+              "Gloom Sovereign", "The Devourer"]
+MONSTER_PROJECTILE = 210010
+
+
+def monsters():
+    """(id, type, name, intro, atk, ranged, range, hp, speed, atkspd, exp)."""
+    out = []
+    for i, name in enumerate(NORMAL_NAMES):
+        ranged = "Spitter" in name or "Wisp" in name
+        out.append((300101 + i, 1, name, "A %s: %s." % (name.lower(), "it spits from a distance" if ranged else "it rushes the train"),
+                    round(6 * 1.12 ** i), ranged, 300 if ranged else 40, round(12 * 1.08 ** i), 90 + (i % 4) * 10 - (15 if ranged else 0),
+                    1200 if ranged else 1000, 1 + i // 6))
+    for i, name in enumerate(ELITE_NAMES):
+        ranged = "Hurler" in name
+        out.append((300201 + i, 2, name, "An elite %s: %s." % (name.lower(), "it hurls spines from afar" if ranged else "it hits hard and takes a beating"),
+                    round(20 * 1.12 ** i), ranged, 350 if ranged else 60, round(150 * 1.10 ** i), 70, 1500 if ranged else 1300, 20 + 4 * i))
+    for i, name in enumerate(BOSS_NAMES):
+        out.append((301001 + i, 3, name, "The boss %s: the end of the route is its lair." % name, round(50 * 1.25 ** i), i % 2 == 1,
+                    400 if i % 2 else 80, round(1000 * 1.30 ** i), 55, 1800, 100 + 40 * i))
+    return out
+
+
+def write_monster():
+    rows = []
+    for mid, mtype, name, intro, atk, ranged, rng, hp, spd, atkspd, exp in monsters():
+        rows.append([mid, name, mtype, "monster_%d" % mid, name, intro, mid, atk, MONSTER_PROJECTILE if ranged else 0,
+                     600 if ranged else 0, 0, rng, hp, spd, atkspd, [0], exp])
+    write_table("Monster", "Monsters: 3001xx normal, 3002xx elite, 3010xx boss; the id is the monster's entity id.",
+                ["Id", "#Comment", "Type", "Icon", "Name", "Introduction", "MonsterEntityId", "Atk", "ProjectileEntityId",
+                 "ProjectileSpeed", "ProjectileRotation", "Range", "HP", "MoveSpd", "AtkSpd", "Buff", "Exp"],
+                ["int", "", "int", "string", "string", "string", "int", "int", "int", "int", "int", "int", "int", "int", "int", "int[]", "int"],
+                rows)
+    return {m[0]: m for m in monsters()}
+
+
+# ---------------------------------------------------------------- stages
+STAGES = 20
+STAGE_NAMES = ["Rusty Plains", "Old Quarry", "Dry Riverbed", "Thorn Fields", "Ash Valley", "Sunken Road", "Mire Crossing",
+               "Cinder Pass", "Frozen Lake", "Shard Canyon", "Venom Marsh", "Iron Yards", "Gloom Forest", "Broken Bridge",
+               "Burning Steppe", "Glacier Gate", "Crystal Wastes", "Black Swamp", "Iron Citadel", "The Last Station"]
+MIN_SPAWN_TIME = ROUTE_TIME + 15  # the last normal monster spawns after the boss has come
+
+
+def stage_monsters(s):
+    start = round((s - 1) * 18 / (STAGES - 1))
+    normals = [300101 + start + k for k in range(4)]
+    if s == STAGES - 1:
+        normals.append(300221)
+    if s == STAGES:
+        normals.append(300222)
+    return normals
+
+
+def stage_waves(s, count):
+    """Spawn configs of stage s: waves grow in size within the stage and over the campaign."""
+    waves = []
+    t = 0.0
+    w = 0
+    while True:
+        size = 4 + s // 3 + w // 12
+        walkers = min(count, 4)  # a fifth entry is an elite escort: one in every fourth wave
+        pairs = [(k + 1, size // walkers + (1 if k < size % walkers else 0)) for k in range(walkers)]
+        pairs = [p for p in pairs if p[1] > 0]
+        if count > walkers and w % 4 == 3:
+            pairs.append((count, 1))
+        total = sum(n for _, n in pairs)
+        t += (3.0 if w else 0.0) + 0.4 * (total - 1)
+        waves.append((pairs, round(1 + 0.6 * w / 60, 2)))
+        w += 1
+        if t >= MIN_SPAWN_TIME:
+            return waves, t
+
+
+def write_stages(monster_by_id):
+    stage_rows, wave_rows, sheet = [], [], []
+    for s in range(1, STAGES + 1):
+        normals = stage_monsters(s)
+        # Elite escorts (300221, 300222) only walk in the last stages' waves, at the end of each wave.
+        waves, spawn_time = stage_waves(s, len(normals))
+        wave_ids = []
+        difficulty = round(1.15 ** (s - 1), 2)
+        health = 0.0
+        count = 0
+        for w, (pairs, wdiff) in enumerate(waves, 1):
+            wid = s * 100 + w
+            wave_ids.append(wid)
+            wave_rows.append([wid, "|".join("%d_%d" % p for p in pairs), float(wdiff)])
+            for pos, n in pairs:
+                health += n * monster_by_id[normals[pos - 1]][7] * difficulty * wdiff
+                count += n
+        elite = 300200 + s
+        boss = 301000 + min(9, (s - 1) * 9 // STAGES + 1)
+        health += (monster_by_id[elite][7] + monster_by_id[boss][7]) * difficulty
+        coin = 20 + 10 * (s - 1)
+        win = int(round(150 * 1.2 ** (s - 1), -1))
+        reward = [coin, coin, coin + 10, win]
+        stage_rows.append([s, 1, wave_ids, "%d. %s" % (s, STAGE_NAMES[s - 1]), "", "_".join(map(str, reward)),
+                           "BattleBg_%d" % ((s + 1) // 2), "stage_%d" % s, normals, [elite], [boss], float(difficulty)])
+        sheet.append((s, len(waves), count, spawn_time, health, reward, elite, boss, difficulty))
+    write_table("Stage", "Stages 1 to %d: waves, monsters (SpawnConfig positions count from 1), rewards of the three map coins and a win." % STAGES,
+                ["Id", "Type", "WaveId", "Name", "#Comment", "Reward", "BattleMap", "StageIcon", "Monsters", "Elites", "Bosses", "Difficulty"],
+                ["int", "int", "int[]", "string", "", "string", "string", "string", "int[]", "int[]", "int[]", "float"], stage_rows)
+    write_table("Waves", "Waves: stage id x 100 + the wave's number in its stage.", ["Id", "SpawnConfig", "WaveDifficulty"],
+                ["int", "string", "float"], wave_rows)
+    return sheet
+
+
+# ---------------------------------------------------------------- other tables
+def write_units():
+    rows = []
+    for fid, e in EQUIPS.items():
+        rows.append([fid, e[0], e[0], str(2100 + fid - 100), "unit_%d" % fid, "weapon_%d" % fid, 1 if fid == 100 else 2, 1,
+                     201000 + 10 * (fid - 100), 1, e[7], 0, 0, 0, 0.0, 0.0, 1.0, float(e[4]), e[6], float(e[5]), float(e[3]), 0,
+                     0, 0, "", 0, 0, 1.0])
+    write_table("Unit", "Unit rows of the train's weapons (loaded, read by nothing); NameKey is a word id.",
+                ["Id", "#Comment", "Name", "NameKey", "SpriteName", "SkeletonName", "Type", "IsBallistic", "BallisticEntityId", "IgnoreGravity",
+                 "Speed", "IsRotating", "RotationSpeed", "ExplodeOnHit", "ImpactExplosionRadius", "ImpactExplosionDamageMulti", "MoveSpeed",
+                 "Damage", "Hp", "AttackRange", "AttackDuration", "HasLoopedAttack", "AttackSfx", "HitSfx", "HitEffect", "HitPosition",
+                 "SFXForward", "ModelHeight"],
+                ["int", "", "string", "string", "string", "string", "int", "int", "int", "int", "int", "int", "int", "int", "float", "float",
+                 "float", "float", "int", "float", "float", "int", "int", "int", "string", "int", "int", "float"], rows)
+
+
+def write_guide():
+    steps = [(1, 1, 0, "Tap Battle to start your first battle.", 0), (2, 1, 0, "", 0),
+             (3, 2, 1, "Hold a finger on the field to focus fire there.", 300),
+             (4, 3, 2, "Spend gold on the captain's skill tree.", 0), (5, 3, 2, "Unlock this skill.", -200),
+             (6, 4, 3, "Upgrade a weapon in the army.", 0), (7, 4, 3, "Tap Upgrade.", -200)]
+    rows = [[i, "step %d" % i, g, pg, 1, 1 if k + 1 < len(steps) and steps[k + 1][1] == g else 0,
+             1 if k + 1 == len(steps) or steps[k + 1][1] != g else 0, 0, text, y, 200, 120, "", 0, 0.0, 0, 0]
+            for k, (i, g, pg, text, y) in enumerate(steps)]
+    write_table("Guide", "Steps of the table-driven guide forms (nothing opens them).",
+                ["Id", "#Comment", "Group", "PrevGroup", "GuideType", "ToNext", "FinishMark", "DialogId", "GuideDes", "GuideDesPositionY",
+                 "RectWidth", "RectHeight", "Form", "FuncId", "DelayTime", "Skip", "FigerOffsetX"],
+                ["int", "", "int", "int", "int", "int", "int", "int", "string", "int", "int", "int", "string", "int", "float", "int", "int"], rows)
+
+
+def write_reward():
+    rows = [[1, 1, "Coin", 1, "Gold", "reward_1"], [2, 1, "Diamond", 2, "Diamond", "reward_2"],
+            [3, 3, "Equip", 0, "Weapon", "reward_3"], [4, 4, "RandomEquip", 1, "Random Weapon", "reward_4"],
+            [5, 5, "Key", 1, "Key", "reward_5"], [6, 6, "GiftBag", 0, "Gift Bag", "reward_6"],
+            [7, 7, "Rights", 0, "Bonus", "reward_7"]]
+    write_table("RewardItem", "Reward items (loaded, read by nothing).", ["Id", "Type", "EnemKey", "SubId", "Name", "Icon"],
+                ["int", "int", "string", "int", "string", "string"], rows)
+
+
+# ---------------------------------------------------------------- balance sheet
+def write_balance(sheet, tree):
+    out = ["# Balance sheet", "",
+           "Written by `content/gameplay/generate.py` together with the gameplay tables; `tests/data/tables/` checks",
+           "that the per-stage numbers below match the compiled tables. Tune the generator, never this file.", "",
+           "## Stages", "",
+           "The route takes %.2f s; the last normal monster of every stage spawns later (\"last spawn\"), so a stage" % ROUTE_TIME,
+           "is never won before its boss has come. Health is the sum over every normal monster of HP x Difficulty x",
+           "WaveDifficulty, plus the elite and the boss (HP x Difficulty).", "",
+           "| stage | waves | monsters | last spawn (s) | total health | coins 25/50/75 % | win | elite | boss | difficulty |",
+           "|---|---|---|---|---|---|---|---|---|---|"]
+    for s, waves, count, t, health, reward, elite, boss, diff in sheet:
+        out.append("| %d | %d | %d | %.1f | %d | %d/%d/%d | %d | %d | %d | %s |" % (s, waves, count, t, round(health), reward[0], reward[1],
+                                                                              reward[2], reward[3], elite, boss, fmt(diff)))
+    out += ["", "## Weapon families", "",
+            "Damage per second of one carriage = Atk x EquipValues[0] / CD (the captain's gun: its power, 10 + 2 per",
+            "skill-tree node, at CD %.1f s)." % EQUIPS[100][3], "",
+            "| family | name | unlock stage | DPS level 1 | DPS level %d | cost to level %d |" % (MAX_EQUIP_LEVEL, MAX_EQUIP_LEVEL),
+            "|---|---|---|---|---|---|"]
+    nodes = len(tree)
+    for fid, e in EQUIPS.items():
+        if fid == 100:  # noqa: the captain's gun has no levels
+            out.append("| 100 | %s | 1 | %.1f | %.1f (all %d nodes) | - |" % (e[0], 10 * e[10][0] / e[3], (10 + 2 * nodes) * e[10][0] / e[3], nodes))
+            continue
+        _, cd1, a1, _ = level_stats(fid, 1)
+        _, cdn, an, _ = level_stats(fid, MAX_EQUIP_LEVEL)
+        total = sum(level_stats(fid, lv)[0] for lv in range(2, MAX_EQUIP_LEVEL + 1))
+        out.append("| %d | %s | %d | %.1f | %.1f | %d |" % (fid, e[0], e[2], a1 * e[10][0] / cd1, an * e[10][0] / cdn, total))
+    tree_cost = sum(r[5] for r in tree)
+    out += ["", "The captain's skill tree: %d nodes, %d gold in all." % (nodes, tree_cost), "",
+            "## Art and skeleton names", "",
+            "| cell | sprite or skeleton | atlas |", "|---|---|---|",
+            "| Buff Icon | buff_<buff id> | BattleSelectBuffIcon |",
+            "| Monster Icon | monster_<monster id> | MonstersIcon |",
+            "| Monster card background (fixed by the code) | normal_bg, elite_bg, boss_bg | UIMonsterInfoForm |",
+            "| Equip Icon | equip_<equipment id> | ArmyCardIcon |",
+            "| Equip LockImg | equip_lock_<equipment id> | ArmyLockIcon |",
+            "| CaptainSkill Icon / LockIcon | skill_<skill id> / skill_lock_<skill id> | CaptainSkillsIcon |",
+            "| Stage StageIcon | stage_<stage id> | UIBattlePrepareForm |",
+            "| Stage BattleMap | BattleBg_1 .. BattleBg_10 (stages 2n-1 and 2n use BattleBg_n) | background templates |",
+            "| Equip ShowSkeletonName | weapon_show_<equipment id> | skeleton |",
+            "| Equip BattleSkeletonName, Unit SkeletonName | weapon_<equipment id> | skeleton |",
+            "| Monster skeleton (in the monster's entity template) | monster_<monster id> | skeleton |",
+            "| RewardItem Icon, Unit SpriteName (read by nothing) | reward_<id>, unit_<id> | none |", ""]
+    with open(os.path.join(ROOT, "balance.md"), "w", encoding="utf-8") as f:
+        f.write("\n".join(out))
+
+
+def main():
+    write_equip()
+    write_equip_level()
+    write_buff()
+    tree = write_captain()
+    write_hero_level()
+    by_id = write_monster()
+    sheet = write_stages(by_id)
+    write_units()
+    write_guide()
+    write_reward()
+    write_balance(sheet, tree)
+
+
+if __name__ == "__main__":
+    main()
