@@ -183,8 +183,18 @@ void SdlRenderer::DrawGeometry(const eng::DrawState& state, std::span<const eng:
   float th = TargetHeight();
   for (const eng::Vertex& v : vertices)
     vertices_.push_back({{v.position.x, th - v.position.y}, ToSdl(v.color), {v.uv.x, v.uv.y}});
-  for (int i : indices)
-    if (i >= 0 && size_t(i) < vertices.size()) indices_.push_back(base + i);
+  if (indices.empty()) {
+    // No indices: the vertices are the triangles, in order.
+    for (size_t i = 0; i < vertices.size() - vertices.size() % 3; ++i) indices_.push_back(base + int(i));
+    return;
+  }
+  // Whole triangles only: one bad index drops its triangle, never shifts the ones after it.
+  for (size_t t = 0; t + 3 <= indices.size(); t += 3) {
+    bool ok = true;
+    for (size_t k = 0; k < 3; ++k) ok = ok && indices[t + k] >= 0 && size_t(indices[t + k]) < vertices.size();
+    if (!ok) continue;
+    for (size_t k = 0; k < 3; ++k) indices_.push_back(base + indices[t + k]);
+  }
 }
 
 void SdlRenderer::Flush() {

@@ -155,6 +155,23 @@ TEST_F(HeadlessRenderer, RevealShowsTheSpriteWhereTheMaskIsPainted) {
   EXPECT_NEAR(Pixel(4, 28).r, 50, 3);   // under the dark part of the mask
 }
 
+TEST_F(HeadlessRenderer, MeshesDrawWholeTrianglesOnly) {
+  renderer->BeginFrame(eng::Color::Black());
+  eng::Color green{0, 1, 0, 1};
+  const eng::Vertex v[] = {{{0, 0}, {0, 0}, green}, {{30, 0}, {0, 0}, green}, {{30, 30}, {0, 0}, green},
+                           {{0, 30}, {0, 0}, green}};
+  // The first triangle names a vertex that is not there: it goes, the second one stays whole.
+  const int indices[] = {0, 1, 9, 0, 2, 3};
+  renderer->DrawGeometry({}, v, indices);
+  // Without indices the vertices are the triangles.
+  const eng::Vertex w[] = {{{40, 40}, {0, 0}, green}, {{60, 40}, {0, 0}, green}, {{60, 60}, {0, 0}, green}};
+  renderer->DrawGeometry({}, w, {});
+  renderer->EndFrame();
+  EXPECT_EQ(Pixel(5, 20).g, 255);   // inside the kept triangle (0, 2, 3)
+  EXPECT_EQ(Pixel(25, 5).g, 0);     // inside the dropped one only
+  EXPECT_EQ(Pixel(57, 45).g, 255);
+}
+
 TEST_F(HeadlessRenderer, SameTextureDrawsBatchIntoOneCall) {
   renderer->SetRectCopies(false);
   eng::RenderContext ctx(*renderer, nullptr, screen);
