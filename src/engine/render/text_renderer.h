@@ -51,7 +51,7 @@ struct TextLine {
 
 struct TextLayout {
   std::vector<TextLine> lines;
-  float width = 0;             // widest line (or wrapWidth when wrapping)
+  float width = 0;             // widest line; lines are aligned within it
   float height = 0;
   float lineHeight = 0;
   float ascent = 0;
