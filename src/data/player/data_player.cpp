@@ -74,7 +74,7 @@ void DataPlayer::CheckAgainstTables() {
       u.currentEquipInfoDic.Erase(id);
       continue;
     }
-    // The family's own top level (the table's top level caps it), so its level row exists.
+    // The family's own top level, where its level rows stop (the table's top when it has none).
     int own = 0;
     for (const EquipLevelData* row : levels->GetAllData())
       if (row->EquipId() == id) own = std::max(own, row->Level());
