@@ -4,7 +4,9 @@
 
 #include <functional>
 
+#include "data/player/player_store.h"
 #include "data/player/user_data_json.h"
+#include "framework/core/class_registry.h"
 #include "framework/log/log.h"
 #include "player_fixture.h"
 
@@ -19,6 +21,13 @@ std::vector<std::string> KeysOf(const Json& j) {
   std::vector<std::string> keys;
   for (const auto& [k, v] : j.items()) keys.push_back(k);
   return keys;
+}
+
+TEST_F(SaveFileTest, TheStoreIsCreatedByItsFullName) {
+  RegisterPlayerStore();
+  auto store = fw::ClassRegistry::Create<fw::data::Data>("Ombrel.Data.DataPlayer");
+  ASSERT_NE(dynamic_cast<DataPlayer*>(store.get()), nullptr);
+  EXPECT_EQ(store->Name(), "Ombrel.Data.DataPlayer");
 }
 
 TEST_F(SaveFileTest, FirstRunWritesTheFirstRunRecord) {
