@@ -80,7 +80,7 @@ FAMILIES = {
         (10405, "Split Arc", "Electric bolts may split.", "0.3", 0, 1, 1, "", "", 0, 0, 0, 2),
         (10406, "Thunder Clap", "Electric bolts explode where they strike.", "0", 40, 1, "F2", "", "", 0),
         (10407, "Thunder Stun", "+30% thunder-clap damage; its blast paralyses for 1 s.", "0.3|1", 40, 2, "F4", "10406_1", "", 0),
-        (10408, "Live Wire", "A paralysed monster that is struck shocks the monsters around it.", "250", 30, 1, "F3", "", "", 0),
+        (10408, "Live Wire", "A paralysed monster that is struck shocks the monsters around it; +20% shock radius.", "300", 30, 1, "F3", "", "", 0),
         (10409, "Wide Thunder", "+25% thunder-clap radius.", "0.25", 50, 3, 1, "10406_1", "", 0),
     ],
     105: [

@@ -45,15 +45,19 @@ EQUIPS = {
     105: ("Rocket Launcher", "Fires rockets that blast a wide area.", 8, 1.8, 18, 10, 260, 1000, 0, 0, [1.0]),
     106: ("Electric Grenade", "Throws grenades that shock the monster they strike and splash the ones around it.", 10, 1.5, 14, 9, 260, 900, 0, 0, [1.0, 0.5]),
     107: ("Laser Cannon", "Holds a heavy beam on its target that burns through a line of monsters.", 12, 2.2, 8, 10, 280, 0, 1500, 200, [1.0]),
-    108: ("Laser Gun", "Locks a thin beam onto its target and sweeps it after the monster.", 14, 1.2, 6, 10, 240, 0, 1200, 100, [1.0]),
+    108: ("Laser Gun", "Locks a thin beam onto its target and sweeps it after the monster.", 14, 1.2, 4, 10, 240, 0, 1200, 100, [1.0]),
     109: ("Ice Grenade", "Throws grenades that leave a frost field, slowing and hurting the monsters in it.", 16, 2.0, 10, 9, 260, 800, 0, 0, [1.0, 3.0, 0.5, 0.5]),
     110: ("Blade Drone", "Launches a spinning drone that hunts monsters and cuts everything it touches.", 18, 3.0, 6, 10, 260, 600, 4000, 300, [1.0]),
 }
 
 
+# Degrees per second that a shot's skeleton spins (0: it points along its flight).
+SPIN = {102: 540, 106: 360, 109: 360}
+
+
 def level_stats(family, level):
     _, _, _, cd, atk, _, hp, _, _, _, _ = EQUIPS[family]
-    a = round(atk * 1.13 ** (level - 1))
+    a = round(atk * 1.13 ** (level - 1)) + level - 1  # strictly rising even for small attacks
     h = round(hp * 1.10 ** (level - 1))
     c = round(cd * (1 - 0.012 * (level - 1)), 3)
     cost = 0 if level == 1 else int(round(80 * 1.24 ** (level - 2) * (1 + (family - 101) * 0.04), -1))
@@ -79,7 +83,7 @@ def write_equip():
         texts += [""] * (5 - len(texts))
         unlock_levels = levels if feats or fid == 100 else [0]
         rows.append([fid, name, "", "weapon_show_%d" % fid, "weapon_%d" % fid, "equip_%d" % fid, "equip_lock_%d" % fid,
-                     desc, unlock, fid - 99, 201000 + 10 * (fid - 100), float(cd), atk, rng, hp, speed, 0, dur, interval, 0,
+                     desc, unlock, fid - 99, 201000 + 10 * (fid - 100), float(cd), atk, rng, hp, speed, SPIN.get(fid, 0), dur, interval, 0,
                      unlock_levels] + texts + ["", "|".join(fmt(float(v)) for v in ev)])
     write_table("Equip", "Weapon families: 100 the captain's head carriage, 101 to 110 the weapon carriages.",
                 ["Id", "Name", "#Comment", "ShowSkeletonName", "BattleSkeletonName", "Icon", "LockImg", "Desc", "UnlockCondition",
@@ -348,6 +352,14 @@ def write_reward():
 
 
 # ---------------------------------------------------------------- balance sheet
+def dps(family, atk, cd):
+    e = EQUIPS[family]
+    duration, interval = e[8] / 1000.0, e[9] / 1000.0
+    if duration > 0 and interval > 0:
+        return atk * e[10][0] * (duration / interval) / (cd + duration)
+    return atk * e[10][0] / cd
+
+
 def write_balance(sheet, tree):
     out = ["# Balance sheet", "",
            "Written by `content/gameplay/generate.py` together with the gameplay tables; `tests/data/tables/` checks",
@@ -363,7 +375,9 @@ def write_balance(sheet, tree):
                                                                               reward[2], reward[3], elite, boss, fmt(diff)))
     out += ["", "## Weapon families", "",
             "Damage per second of one carriage = Atk x EquipValues[0] / CD (the captain's gun: its power, 10 + 2 per",
-            "skill-tree node, at CD %.1f s)." % EQUIPS[100][3], "",
+            "skill-tree node, at CD %.1f s). Lasting shots (107, 108, 110) hit one monster every DamageInterval for" % EQUIPS[100][3],
+            "Duration: Atk x EquipValues[0] x (Duration / DamageInterval) / (CD + Duration). One target only: blasts,",
+            "splashes, pierce and bounces multiply it against crowds.", "",
             "| family | name | unlock stage | DPS level 1 | DPS level %d | cost to level %d |" % (MAX_EQUIP_LEVEL, MAX_EQUIP_LEVEL),
             "|---|---|---|---|---|---|"]
     nodes = len(tree)
@@ -374,7 +388,7 @@ def write_balance(sheet, tree):
         _, cd1, a1, _ = level_stats(fid, 1)
         _, cdn, an, _ = level_stats(fid, MAX_EQUIP_LEVEL)
         total = sum(level_stats(fid, lv)[0] for lv in range(2, MAX_EQUIP_LEVEL + 1))
-        out.append("| %d | %s | %d | %.1f | %.1f | %d |" % (fid, e[0], e[2], a1 * e[10][0] / cd1, an * e[10][0] / cdn, total))
+        out.append("| %d | %s | %d | %.1f | %.1f | %d |" % (fid, e[0], e[2], dps(fid, a1, cd1), dps(fid, an, cdn), total))
     tree_cost = sum(r[5] for r in tree)
     out += ["", "The captain's skill tree: %d nodes, %d gold in all." % (nodes, tree_cost), "",
             "## Art and skeleton names", "",
