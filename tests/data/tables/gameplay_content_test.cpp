@@ -515,6 +515,31 @@ TEST_F(GameplayContent, CaptainTreeIsATreeFromNode102WithRisingCosts) {
   }
 }
 
+TEST_F(GameplayContent, NamesAndDescriptionsArePlainText) {
+  // Shown as they stand: no format holes and no separators of the inner formats.
+  auto plain = [](const std::string& text, const std::string& where) {
+    EXPECT_FALSE(text.empty()) << where << " is empty";
+    EXPECT_EQ(text.find_first_of("{}|\t"), std::string::npos) << where << ": '" << text << "'";
+  };
+  for (auto* r : Rows<DRBuff>()) {
+    plain(r->Name(), "Buff row " + std::to_string(r->Id()) + " Name");
+    plain(r->Desc(), "Buff row " + std::to_string(r->Id()) + " Desc");
+  }
+  for (auto* r : Rows<DRMonster>()) {
+    plain(r->Name(), "Monster row " + std::to_string(r->Id()) + " Name");
+    plain(r->Introduction(), "Monster row " + std::to_string(r->Id()) + " Introduction");
+  }
+  for (auto* r : Rows<DREquip>()) {
+    plain(r->Name(), "Equip row " + std::to_string(r->Id()) + " Name");
+    plain(r->Desc(), "Equip row " + std::to_string(r->Id()) + " Desc");
+  }
+  for (auto* r : Rows<DRStage>()) plain(r->Name(), "Stage row " + std::to_string(r->Id()) + " Name");
+  for (auto* r : Rows<DRCaptainSkill>()) {
+    plain(r->Name(), "CaptainSkill row " + std::to_string(r->Id()) + " Name");
+    plain(r->Desc(), "CaptainSkill row " + std::to_string(r->Id()) + " Desc");
+  }
+}
+
 TEST_F(GameplayContent, BattleLevelsRunFromOneWithRisingExperience) {
   auto levels = Rows<DRHeroLevel>();
   ASSERT_GE(levels.size(), 20u);

@@ -1,7 +1,7 @@
 #include "data/stores/combat/buff_data.h"
 
+#include "data/stores/combat/checked_index.h"
 #include "data/stores/combat/inner_formats.h"
-#include "framework/log/log.h"
 
 namespace Ombrel::Data {
 
@@ -11,12 +11,6 @@ BuffData::BuffData(const DRBuff* row)
       preBuff_(InnerFormats::ParseCountPairs(row->PreBuff())),
       conflictBuff_(InnerFormats::ParseIdList(row->ConflictBuff())) {}
 
-float BuffData::GetBuffValue(int index) const {
-  if (index < 0 || index >= static_cast<int>(buffValue_.size())) {
-    fw::Log::Error("Buff '{0}' has no BuffValue at index '{1}'.", Id(), index);
-    return 0.0f;
-  }
-  return buffValue_[static_cast<size_t>(index)];
-}
+float BuffData::GetBuffValue(int index) const { return CheckedAt(buffValue_, index, "Buff", Id(), "BuffValue"); }
 
 }  // namespace Ombrel::Data

@@ -1,5 +1,6 @@
 #include "data/stores/combat/equip_data.h"
 
+#include "data/stores/combat/checked_index.h"
 #include "data/stores/combat/inner_formats.h"
 #include "framework/log/log.h"
 
@@ -7,13 +8,7 @@ namespace Ombrel::Data {
 
 EquipData::EquipData(const DREquip* row) : dREquip(row), equipValues_(InnerFormats::ParseFloatList(row->EquipValues())) {}
 
-float EquipData::GetEquipValue(int index) const {
-  if (index < 0 || index >= static_cast<int>(equipValues_.size())) {
-    fw::Log::Error("Equip '{0}' has no EquipValues at index '{1}'.", Id(), index);
-    return 0.0f;
-  }
-  return equipValues_[static_cast<size_t>(index)];
-}
+float EquipData::GetEquipValue(int index) const { return CheckedAt(equipValues_, index, "Equip", Id(), "EquipValues"); }
 
 std::pair<std::string, int> EquipData::GetUnlockBuffDesc(int index) const {
   if (index < 0 || index >= dREquip->UnlockBuffDescCount()) {

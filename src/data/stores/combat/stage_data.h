@@ -33,6 +33,13 @@ class StageData {
   const std::vector<int>& Reward() const { return reward_; }
   // Reward[index]; a missing entry logs an error naming the stage and reads as 0.
   int GetReward(int index) const;
+  // The same checked reads of the arrays the battle indexes: WaveId[index]; the monster at a
+  // SpawnConfig position (from 1) of Monsters; Elites[index] and Bosses[index] (0: the half-way
+  // elite and the route-end boss). Each gives 0 with a logged error when the table lacks it.
+  int GetWaveId(int index) const;
+  int GetSpawnMonster(int position) const;
+  int GetElite(int index = 0) const;
+  int GetBoss(int index = 0) const;
 
   const DRStage* dRStage;
 

@@ -220,6 +220,19 @@ TEST_F(CombatStoresTest, StagesWavesAndTheirMisses) {
   EXPECT_EQ(store.GetWavesData(9), nullptr);
   EXPECT_EQ(store.GetStageData(2)->GetReward(3), 0);  // a short reward list is logged, not read past
   EXPECT_TRUE(log.Contains(fw::LogLevel::Error, "Stage '2' has no Reward at index '3'."));
+  // The arrays the battle indexes read the same way.
+  EXPECT_EQ(stage->GetWaveId(1), 12);
+  EXPECT_EQ(stage->GetSpawnMonster(1), 300101);
+  EXPECT_EQ(stage->GetSpawnMonster(2), 300102);
+  EXPECT_EQ(stage->GetElite(), 300201);
+  EXPECT_EQ(stage->GetBoss(), 301001);
+  log.Clear();
+  EXPECT_EQ(stage->GetSpawnMonster(3), 0);
+  EXPECT_EQ(stage->GetSpawnMonster(0), 0);
+  EXPECT_EQ(stage->GetWaveId(2), 0);
+  EXPECT_EQ(stage->GetBoss(1), 0);
+  EXPECT_EQ(log.CountAt(fw::LogLevel::Error), 4u);
+  EXPECT_TRUE(log.Contains(fw::LogLevel::Error, "Stage '1' has no Monsters at index '2'."));
 }
 
 TEST_F(CombatStoresTest, MonsterUnitAndHeroLevelConversions) {
