@@ -2,6 +2,13 @@
 add_library(ombrel_options INTERFACE)
 target_compile_options(ombrel_options INTERFACE -Wall -Wextra -Werror -Wno-unused-parameter)
 target_include_directories(ombrel_options INTERFACE ${PROJECT_SOURCE_DIR}/src)
+# GCC 12's optimiser reports out-of-bounds and overlapping copies inside libstdc++'s own inlined
+# string and algorithm code that cannot happen (known false positives of that release). They stay
+# warnings in optimised builds; the sanitised debug build still checks every access at run time.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12 AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  target_compile_options(ombrel_options INTERFACE
+    $<$<NOT:$<CONFIG:Debug>>:-Wno-error=array-bounds -Wno-error=restrict -Wno-error=stringop-overflow -Wno-error=stringop-overread>)
+endif()
 if(OMBREL_SANITIZE)
   target_compile_options(ombrel_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   target_link_options(ombrel_options INTERFACE -fsanitize=address,undefined)
