@@ -188,11 +188,24 @@ def write_captain():
 
 
 # ---------------------------------------------------------------- battle levels
-HERO_LEVELS = 30
+HERO_LEVELS = 40
+
+
+def hero_exp(level):
+    return int(round(6 + 2.6 * (level - 1) ** 1.3))
+
+
+def battle_level(experience):
+    """The battle level that killing every monster of a stage reaches."""
+    level = 1
+    while level < HERO_LEVELS and experience >= hero_exp(level):
+        experience -= hero_exp(level)
+        level += 1
+    return level
 
 
 def write_hero_level():
-    rows = [[lv, int(round(6 + 2.6 * (lv - 1) ** 1.3))] for lv in range(1, HERO_LEVELS + 1)]
+    rows = [[lv, hero_exp(lv)] for lv in range(1, HERO_LEVELS + 1)]
     write_table("HeroLevel", "Battle levels: the experience to rise from each; the last level has no level-up.", ["Id", "Exp"], ["int", "int"], rows)
     return rows
 
@@ -303,7 +316,10 @@ def write_stages(monster_by_id):
         reward = [coin, coin, coin + 10, win]
         stage_rows.append([s, 1, wave_ids, "%d. %s" % (s, STAGE_NAMES[s - 1]), "", "_".join(map(str, reward)),
                            "BattleBg_%d" % ((s + 1) // 2), "stage_%d" % s, normals, [elite], [boss], float(difficulty)])
-        sheet.append((s, len(waves), count, spawn_time, health, reward, elite, boss, difficulty))
+        experience = monster_by_id[elite][10] + monster_by_id[boss][10]
+        for pairs, _ in waves:
+            experience += sum(n * monster_by_id[normals[pos - 1]][10] for pos, n in pairs)
+        sheet.append((s, len(waves), count, spawn_time, health, reward, elite, boss, difficulty, experience))
     write_table("Stage", "Stages 1 to %d: waves, monsters (SpawnConfig positions count from 1), rewards of the three map coins and a win." % STAGES,
                 ["Id", "Type", "WaveId", "Name", "#Comment", "Reward", "BattleMap", "StageIcon", "Monsters", "Elites", "Bosses", "Difficulty"],
                 ["int", "int", "int[]", "string", "", "string", "string", "string", "int[]", "int[]", "int[]", "float"], stage_rows)
@@ -367,12 +383,14 @@ def write_balance(sheet, tree):
            "## Stages", "",
            "The route takes %.2f s; the last normal monster of every stage spawns later (\"last spawn\"), so a stage" % ROUTE_TIME,
            "is never won before its boss has come. Health is the sum over every normal monster of HP x Difficulty x",
-           "WaveDifficulty, plus the elite and the boss (HP x Difficulty).", "",
-           "| stage | waves | monsters | last spawn (s) | total health | coins 25/50/75 % | win | elite | boss | difficulty |",
-           "|---|---|---|---|---|---|---|---|---|---|"]
-    for s, waves, count, t, health, reward, elite, boss, diff in sheet:
-        out.append("| %d | %d | %d | %.1f | %d | %d/%d/%d | %d | %d | %d | %s |" % (s, waves, count, t, round(health), reward[0], reward[1],
-                                                                              reward[2], reward[3], elite, boss, fmt(diff)))
+           "WaveDifficulty, plus the elite and the boss (HP x Difficulty). Experience is that of every monster of the",
+           "stage; the battle level is the one it reaches from level 1 (the last is %d)." % HERO_LEVELS, "",
+           "| stage | waves | monsters | last spawn (s) | total health | coins 25/50/75 % | win | elite | boss | difficulty | experience | battle level |",
+           "|---|---|---|---|---|---|---|---|---|---|---|---|"]
+    for s, waves, count, t, health, reward, elite, boss, diff, exp in sheet:
+        out.append("| %d | %d | %d | %.1f | %d | %d/%d/%d | %d | %d | %d | %s | %d | %d |" % (
+            s, waves, count, t, round(health), reward[0], reward[1], reward[2], reward[3], elite, boss, fmt(diff), exp,
+            battle_level(exp)))
     out += ["", "## Weapon families", "",
             "Damage per second of one carriage = Atk x EquipValues[0] / CD (the captain's gun: its power, 10 + 2 per",
             "skill-tree node, at CD %.1f s). Lasting shots (107, 108, 110) hit one monster every DamageInterval for" % EQUIPS[100][3],

@@ -349,29 +349,57 @@ struct PoolRun {
   }
 };
 
+// The battle levels a stage's experience reaches (every monster killed), from level 1.
+int LevelUpsOf(int experience, const std::vector<const DRHeroLevel*>& levels) {
+  std::map<int, int> need;
+  for (auto* l : levels) need[l->Id()] = l->Exp();
+  int level = 1;
+  while (need.count(level + 1) && experience >= need[level]) experience -= need[level++];
+  return level - 1;
+}
+
 TEST_F(GameplayContent, PoolNeverRunsDryBeforeTheLastBattleLevel) {
-  const int levelUps = static_cast<int>(Rows<DRHeroLevel>().size()) - 1;
+  const auto levels = Rows<DRHeroLevel>();
+  const auto waves = ById<DRWaves>();
+  const auto monsters = ById<DRMonster>();
   struct Progress {
-    const char* name;
-    bool allUnlocked;
+    std::string name;
+    int highestStage;   // families unlocked up to this stage, at level 1, no skill-tree node
+    bool allUnlocked;   // every family at the top level, every node
+    int levelUps;
   };
+  std::vector<Progress> progresses;
+  // The weakest progress that reaches each stage, for every level-up the stage's monsters give.
+  for (auto* s : Rows<DRStage>()) {
+    int experience = monsters.at(s->Elites()[0])->Exp() + monsters.at(s->Bosses()[0])->Exp();
+    for (int w : s->WaveId())
+      for (auto [pos, n] : Pairs(waves.at(w)->SpawnConfig())) experience += n * monsters.at(s->Monsters()[static_cast<size_t>(pos - 1)])->Exp();
+    progresses.push_back({"stage " + std::to_string(s->Id()) + " with nothing upgraded", s->Id(), false, LevelUpsOf(experience, levels)});
+  }
+  progresses.push_back({"everything unlocked", 0, true, static_cast<int>(levels.size()) - 1});
+  EXPECT_GT(progresses.back().levelUps, progresses[progresses.size() - 2].levelUps)
+      << "the last stage reaches the last battle level: not enough battle levels for a full battle";
+
   using Pick = std::function<int(const std::vector<int>&)>;
   const std::vector<std::pair<const char*, Pick>> picks = {
       {"lowest id", [](const std::vector<int>& p) { return p.front(); }},
       {"highest id", [](const std::vector<int>& p) { return p.back(); }},
   };
-  for (const Progress progress : {Progress{"first run", false}, Progress{"everything unlocked", true}}) {
+  for (const Progress& progress : progresses) {
     for (const auto& [pickName, pick] : picks) {
       PoolRun run;
       run.buffs = ById<DRBuff>();
       for (auto* n : Rows<DRCaptainSkillTree>()) run.nodes[n->Id()] = progress.allUnlocked;
-      for (auto* e : Rows<DREquip>())
-        if (e->Id() != 100) run.equips[e->Id()] = {progress.allUnlocked || e->UnlockCondition() <= 1, progress.allUnlocked ? MaxEquipLevel() : 1};
+      for (auto* e : Rows<DREquip>()) {
+        if (e->Id() == 100) continue;
+        run.equips[e->Id()] = {progress.allUnlocked || e->UnlockCondition() <= progress.highestStage,
+                               progress.allUnlocked ? MaxEquipLevel() : 1};
+      }
       run.Take(kStartingBuff);
-      for (int i = 0; i < levelUps; ++i) {
+      for (int i = 0; i < progress.levelUps; ++i) {
         auto pool = run.Pool();
         ASSERT_FALSE(pool.empty()) << progress.name << ", picking the " << pickName << ": the pool is empty at level-up " << i + 1
-                                   << " of " << levelUps;
+                                   << " of " << progress.levelUps;
         run.Take(pick(pool));
       }
     }
@@ -593,10 +621,13 @@ TEST_F(GameplayContent, BalanceSheetMatchesTheTables) {
     const DRStage* s = stages.at(id);
     int count = 0;
     double health = 0;
+    int experience = monsters.at(s->Elites()[0])->Exp() + monsters.at(s->Bosses()[0])->Exp();
     for (int w : s->WaveId())
       for (auto [pos, n] : Pairs(waves.at(w)->SpawnConfig())) {
+        const DRMonster* m = monsters.at(s->Monsters()[static_cast<size_t>(pos - 1)]);
         count += n;
-        health += n * monsters.at(s->Monsters()[static_cast<size_t>(pos - 1)])->HP() * s->Difficulty() * waves.at(w)->WaveDifficulty();
+        health += n * m->HP() * s->Difficulty() * waves.at(w)->WaveDifficulty();
+        experience += n * m->Exp();
       }
     health += (monsters.at(s->Elites()[0])->HP() + monsters.at(s->Bosses()[0])->HP()) * s->Difficulty();
     auto reward = Pieces(s->Reward(), '_');
@@ -606,6 +637,9 @@ TEST_F(GameplayContent, BalanceSheetMatchesTheTables) {
     auto trim = [](std::string t) { return t.substr(t.find_first_not_of(' '), t.find_last_not_of(' ') - t.find_first_not_of(' ') + 1); };
     EXPECT_EQ(trim(cells[6]), reward[0] + "/" + reward[1] + "/" + reward[2]) << "balance.md stage " << id << ": coins";
     EXPECT_EQ(TextCells::ParseInt(cells[7]), TextCells::ParseInt(reward[3])) << "balance.md stage " << id << ": win";
+    ASSERT_GE(cells.size(), 14u) << "balance.md stage " << id;
+    EXPECT_EQ(TextCells::ParseInt(cells[11]), experience) << "balance.md stage " << id << ": experience";
+    EXPECT_EQ(TextCells::ParseInt(cells[12]), 1 + LevelUpsOf(experience, Rows<DRHeroLevel>())) << "balance.md stage " << id << ": battle level";
     ++seen;
   }
   EXPECT_EQ(seen, static_cast<int>(stages.size())) << "balance.md lists every stage once";
