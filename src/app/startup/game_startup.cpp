@@ -4,6 +4,8 @@
 
 #include "app/host/game_host.h"
 #include "battle/level/procedure_level.h"
+#include "data/player/player_store.h"
+#include "data/stores/combat/combat_stores.h"
 #include "framework/core/class_registry.h"
 #include "framework/file/paths.h"
 #include "framework/procedure/procedure_manager.h"
@@ -44,6 +46,8 @@ bool StartGameShell(GameHost& host) {
   fw::ModuleRegistry::Get<fw::SoundManager>().SetAudio(&host.audio());
 
   RegisterShell();
+  Data::RegisterCombatStores();
+  Data::RegisterPlayerStore();
   RegisterLevelProcedure();
   ConfigureShellAssets();
   ReportStatus(host);

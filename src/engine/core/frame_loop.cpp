@@ -17,8 +17,9 @@ void FrameLoop::Tick() {
   t.time += t.deltaTime;
   ++t.frameCount;
 
-  // Copy: a hook may add or remove hooks while it runs.
-  std::vector<FrameHook*> hooks = world_.hooks();
+  // Each phase walks a copy (reused, so no allocation once grown): a hook may add or remove hooks.
+  std::vector<FrameHook*>& hooks = hooks_;
+  hooks.assign(world_.hooks().begin(), world_.hooks().end());
   for (FrameHook* h : hooks) h->BeforeUpdate(t);
 
   accumulator_ += t.deltaTime;
@@ -33,17 +34,19 @@ void FrameLoop::Tick() {
     t.inFixedStep = true;
     t.fixedTime += t.fixedDeltaTime;
     world_.RunFixedUpdate(t.fixedDeltaTime);
-    for (FrameHook* h : world_.hooks()) h->FixedStep(t.fixedDeltaTime);
+    hooks.assign(world_.hooks().begin(), world_.hooks().end());
+    for (FrameHook* h : hooks) h->FixedStep(t.fixedDeltaTime);
     t.inFixedStep = false;
   }
-  for (FrameHook* h : world_.hooks()) h->AfterFixedSteps();
+  hooks.assign(world_.hooks().begin(), world_.hooks().end());
+  for (FrameHook* h : hooks) h->AfterFixedSteps();
 
   world_.RunUpdate(t.deltaTime);
   world_.RunLateUpdate(t.deltaTime);
-  hooks = world_.hooks();
+  hooks.assign(world_.hooks().begin(), world_.hooks().end());
   for (FrameHook* h : hooks) h->AfterLateUpdate(t);
   world_.FlushDestroyed();
-  hooks = world_.hooks();
+  hooks.assign(world_.hooks().begin(), world_.hooks().end());
   for (FrameHook* h : hooks) h->EndOfFrame();
 }
 

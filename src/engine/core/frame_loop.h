@@ -9,6 +9,8 @@
 //      delivers the queued events)
 //   5. components' LateUpdate, then the hooks' AfterLateUpdate (tweens, skeletons, layouts)
 //   6. objects destroyed during the frame are freed, then the hooks' EndOfFrame (rendering)
+#include <vector>
+
 #include "engine/core/clock.h"
 #include "engine/core/world.h"
 
@@ -29,6 +31,7 @@ class FrameLoop {
   Clock& clock_;
   double lastNow_ = -1;
   double accumulator_ = 0;
+  std::vector<FrameHook*> hooks_;  // the phase's copy of the world's hooks
 };
 
 }  // namespace eng

@@ -27,10 +27,7 @@ void Transform::SetLocalScale(Vec2 s) {
 
 void Transform::MarkDirty() { owner_.MarkTransformsDirty(); }
 
-uint64_t Transform::Version() const {
-  LocalToWorld();
-  return version_;
-}
+uint64_t Transform::Version() const { return version_; }
 
 const Affine& Transform::LocalToWorld() const {
   if (dirty_) {
