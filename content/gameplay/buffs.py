@@ -112,7 +112,7 @@ FAMILIES = {
         (10612, "Field Strength", "+30% field damage; fields last 1 s longer.", "0.3|1", 50, 2, 1, "10607_1", "", 0),
         (10613, "Field Surge", "+30% field damage.", "0.3", 50, 2, 1, "10607_1", "", 0),
         (10614, "Capacitors", "Electric weapons recharge faster.", "-0.1", 0, 1, 1, "", "", 0, 0, 0, 2),
-        (10615, "Ice Breaker", "Frozen monsters struck by a grenade shatter into 2 ice shards.", "2", 30, 1, "F5", "", "", 0),
+        (10615, "Ice Breaker", "Frozen monsters struck by a grenade shatter into 4 ice shards.", "4", 30, 1, "F5", "", "", 0),
         (10616, "Grenade Train", "Adds 2 electric-grenade carriages.", "2", 60, 1, "F4", "", "", 0, 0, 2),
         (10617, "Extra Sputter", "Grenade splash reaches further.", "0", 40, 1, 1, "", "", 0),
     ],

@@ -299,6 +299,14 @@ TEST_F(GameplayContent, BuffsFitTheirFamilies) {
   EXPECT_LE(Floats(buffs.at(10006)->BuffValue())[0], 4.0f);
   EXPECT_LE(Floats(buffs.at(10106)->BuffValue())[0] * static_cast<float>(buffs.at(10106)->NumLimit()), 3.0f);
   EXPECT_LE(Floats(buffs.at(10303)->BuffValue())[0], 3.0f);
+  // Sparks that damage nothing, and slows that stop or reverse a monster, are faults.
+  EXPECT_GE(Floats(buffs.at(10605)->BuffValue())[0], 1.0f);
+  EXPECT_GE(Floats(buffs.at(10605)->BuffValue())[1], 1.0f);
+  for (int id : {10704, 11010}) EXPECT_LT(Floats(buffs.at(id)->BuffValue())[1], 1.0f) << "Buff row " << id << ": slow rate";
+  const auto equips = ById<DREquip>();
+  const float frost = Floats(equips.at(109)->EquipValues())[3] *
+                      std::pow(1.0f + Floats(buffs.at(10913)->BuffValue())[0], static_cast<float>(buffs.at(10913)->NumLimit()));
+  EXPECT_LT(frost, 1.0f) << "Buff row 10913: the frost-field slow reaches " << frost;
 }
 
 // The level-up pool, with the admission rules of the battle, for one player progress.
