@@ -4,6 +4,7 @@
 #include "framework/entity/entity.h"
 #include "framework/log/log.h"
 #include "shell/framework/entity/entity_loader.h"
+#include "shell/framework/item_loader/item_loader.h"
 #include "shell/framework/subscriber/event_subscriber.h"
 
 namespace Ombrel {
@@ -46,6 +47,11 @@ void EntityLogicEx::OnHide(bool isShutdown, void* userData) {
     fw::ReferencePool::Release(entityLoader);
     entityLoader = nullptr;
   }
+  if (itemLoader) {
+    itemLoader->HideAllItem();
+    fw::ReferencePool::Release(itemLoader);
+    itemLoader = nullptr;
+  }
 }
 
 void EntityLogicEx::Subscribe(int id, const fw::EventHandler& handler) {
@@ -73,6 +79,23 @@ void EntityLogicEx::HideEntity(fw::Entity* entity) {
 }
 void EntityLogicEx::HideAllEntity() {
   if (entityLoader) entityLoader->HideAllEntity();
+}
+
+int EntityLogicEx::ShowItem(int itemId, const fw::item::ItemLogicType& logicType,
+                            std::function<void(fw::item::Item*)> onShowSuccess, void* userData) {
+  if (!itemLoader) itemLoader = ItemLoader::Create(this);
+  return itemLoader->ShowWithLogicType(itemId, logicType, std::move(onShowSuccess), userData);
+}
+bool EntityLogicEx::HasItem(int serialId) const { return itemLoader && itemLoader->HasItem(serialId); }
+fw::item::Item* EntityLogicEx::GetItem(int serialId) const { return itemLoader ? itemLoader->GetItem(serialId) : nullptr; }
+void EntityLogicEx::HideItem(int serialId) {
+  if (itemLoader) itemLoader->HideItem(serialId);
+}
+void EntityLogicEx::HideItem(fw::item::Item* item) {
+  if (itemLoader) itemLoader->HideItem(item);
+}
+void EntityLogicEx::HideAllItem() {
+  if (itemLoader) itemLoader->HideAllItem();
 }
 
 }  // namespace Ombrel

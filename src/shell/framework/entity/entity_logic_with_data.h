@@ -1,17 +1,20 @@
 #pragma once
 // Entity logic bases of the game. EntityLogicWithData applies the spawn record when the entity
 // is shown and gives it back to the pool when it is hidden; EntityLogicEx adds an event
-// subscriber and an entity loader, made on first use and released when the entity hides.
+// subscriber, an entity loader and an item loader, made on first use and released when the
+// entity hides.
 #include <functional>
 
 #include "framework/entity/entity_logic.h"
 #include "framework/event/event_handler.h"
 #include "shell/framework/entity/entity_data.h"
+#include "shell/framework/item_module/item_logic.h"
 
 namespace Ombrel {
 
 class EventSubscriber;
 class EntityLoader;
+class ItemLoader;
 
 class EntityLogicWithData : public fw::EntityLogic {
  public:
@@ -35,6 +38,7 @@ class EntityLogicEx : public EntityLogicWithData {
 
   EventSubscriber* eventSubscriber = nullptr;
   EntityLoader* entityLoader = nullptr;
+  ItemLoader* itemLoader = nullptr;
 
   void Subscribe(int id, const fw::EventHandler& handler);
   void UnSubscribe(int id, const fw::EventHandler& handler);
@@ -46,6 +50,21 @@ class EntityLogicEx : public EntityLogicWithData {
   void HideEntity(int serialId);
   void HideEntity(fw::Entity* entity);
   void HideAllEntity();
+
+  int ShowItem(int itemId, std::function<void(fw::item::Item*)> onShowSuccess = nullptr, void* userData = nullptr) {
+    return ShowItem(itemId, fw::item::ItemLogicType{}, std::move(onShowSuccess), userData);
+  }
+  template <class T>
+  int ShowItem(int itemId, std::function<void(fw::item::Item*)> onShowSuccess = nullptr, void* userData = nullptr) {
+    return ShowItem(itemId, fw::item::ItemLogicType::Of<T>(), std::move(onShowSuccess), userData);
+  }
+  int ShowItem(int itemId, const fw::item::ItemLogicType& logicType, std::function<void(fw::item::Item*)> onShowSuccess,
+               void* userData = nullptr);
+  bool HasItem(int serialId) const;
+  fw::item::Item* GetItem(int serialId) const;
+  void HideItem(int serialId);
+  void HideItem(fw::item::Item* item);
+  void HideAllItem();
 };
 
 }  // namespace Ombrel
