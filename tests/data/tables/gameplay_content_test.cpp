@@ -287,11 +287,22 @@ TEST_F(GameplayContent, BuffsFitTheirFamilies) {
       EXPECT_TRUE(p->second->Type() != 2 || pre == kStartingBuff) << row << ": needs never-offered buff " << pre;
       EXPECT_LE(n, p->second->NumLimit()) << row << ": needs " << pre << " more often than it can be taken";
     }
+    for (int conflict : Ids(r->ConflictBuff()))
+      for (auto [pre, n] : Pairs(r->PreBuff())) EXPECT_NE(conflict, pre) << row << ": needs the buff it conflicts with";
     if (r->ReplaceBuffId() != 0) {
       auto rep = buffs.find(r->ReplaceBuffId());
       ASSERT_NE(rep, buffs.end()) << row;
       EXPECT_EQ(rep->second->BuffEquipment(), r->BuffEquipment()) << row << ": replaced by another family's buff";
       EXPECT_NE(rep->second->Type(), 2) << row << ": replaced by a never-offered buff";
+      // Replaced once the other buff opens: that must come later than this one, or it is never offered.
+      if (r->BuffEquipment() == 100) {
+        auto own = nodes.find(r->UnlockLevel());
+        auto other = nodes.find(rep->second->UnlockLevel());
+        ASSERT_TRUE(own != nodes.end() && other != nodes.end()) << row << ": a replaced captain buff and its replacement open on nodes";
+        EXPECT_GT(other->second->RowIdx(), own->second->RowIdx()) << row << ": replaced by a node no deeper than its own";
+      } else {
+        EXPECT_GT(rep->second->UnlockLevel(), r->UnlockLevel()) << row << ": replaced from the level that opens it";
+      }
     }
   }
   // Counts the reactions can hold: four shrapnel angles, three fire shards, three ice shards.
