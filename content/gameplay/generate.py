@@ -278,10 +278,10 @@ def stage_waves(s, count):
     w = 0
     while True:
         size = 4 + s // 3 + w // 12
-        walkers = min(count, 4)  # a fifth entry is an elite escort: one in every fourth wave
+        walkers = min(count, 4)  # a fifth entry is an elite escort: one in every eighth wave
         pairs = [(k + 1, size // walkers + (1 if k < size % walkers else 0)) for k in range(walkers)]
         pairs = [p for p in pairs if p[1] > 0]
-        if count > walkers and w % 4 == 3:
+        if count > walkers and w % 8 == 7:
             pairs.append((count, 1))
         total = sum(n for _, n in pairs)
         t += (3.0 if w else 0.0) + 0.4 * (total - 1)
@@ -312,7 +312,7 @@ def write_stages(monster_by_id):
         boss = 301000 + min(9, (s - 1) * 9 // STAGES + 1)
         health += (monster_by_id[elite][7] + monster_by_id[boss][7]) * difficulty
         coin = 20 + 10 * (s - 1)
-        win = int(round(150 * 1.2 ** (s - 1), -1))
+        win = int(round(200 * 1.25 ** (s - 1), -1))
         reward = [coin, coin, coin + 10, win]
         stage_rows.append([s, 1, wave_ids, "%d. %s" % (s, STAGE_NAMES[s - 1]), "", "_".join(map(str, reward)),
                            "BattleBg_%d" % ((s + 1) // 2), "stage_%d" % s, normals, [elite], [boss], float(difficulty)])
@@ -384,13 +384,16 @@ def write_balance(sheet, tree):
            "The route takes %.2f s; the last normal monster of every stage spawns later (\"last spawn\"), so a stage" % ROUTE_TIME,
            "is never won before its boss has come. Health is the sum over every normal monster of HP x Difficulty x",
            "WaveDifficulty, plus the elite and the boss (HP x Difficulty). Experience is that of every monster of the",
-           "stage; the battle level is the one it reaches from level 1 (the last is %d)." % HERO_LEVELS, "",
-           "| stage | waves | monsters | last spawn (s) | total health | coins 25/50/75 % | win | elite | boss | difficulty | experience | battle level |",
-           "|---|---|---|---|---|---|---|---|---|---|---|---|"]
+           "stage; the battle level is the one it reaches from level 1 (the last is %d). Needed DPS is the total health" % HERO_LEVELS,
+           "over the last spawn time; gold before is what winning every earlier stage once pays.", "",
+           "| stage | waves | monsters | last spawn (s) | total health | coins 25/50/75 % | win | elite | boss | difficulty | experience | battle level | needed DPS | gold before |",
+           "|---|---|---|---|---|---|---|---|---|---|---|---|---|---|"]
+    gold = 0
     for s, waves, count, t, health, reward, elite, boss, diff, exp in sheet:
-        out.append("| %d | %d | %d | %.1f | %d | %d/%d/%d | %d | %d | %d | %s | %d | %d |" % (
+        out.append("| %d | %d | %d | %.1f | %d | %d/%d/%d | %d | %d | %d | %s | %d | %d | %.0f | %d |" % (
             s, waves, count, t, round(health), reward[0], reward[1], reward[2], reward[3], elite, boss, fmt(diff), exp,
-            battle_level(exp)))
+            battle_level(exp), health / t, gold))
+        gold += sum(reward)
     out += ["", "## Weapon families", "",
             "Damage per second of one carriage = Atk x EquipValues[0] / CD (the captain's gun: its power, 10 + 2 per",
             "skill-tree node, at CD %.1f s). Lasting shots (107, 108, 110) hit one monster every DamageInterval for" % EQUIPS[100][3],
