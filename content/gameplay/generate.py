@@ -411,7 +411,14 @@ def write_balance(sheet, tree):
         total = sum(level_stats(fid, lv)[0] for lv in range(2, MAX_EQUIP_LEVEL + 1))
         out.append("| %d | %s | %d | %.1f | %.1f | %d |" % (fid, e[0], e[2], dps(fid, a1, cd1), dps(fid, an, cdn), total))
     tree_cost = sum(r[5] for r in tree)
-    out += ["", "The captain's skill tree: %d nodes, %d gold in all." % (nodes, tree_cost), "",
+    out += ["", "## Captain skill tree", "",
+            "%d nodes, %d gold in all. The captain form's template draws them: a child \"skill_tree_node_<id>\" of" % (nodes, tree_cost),
+            "\"skills_nodes\" per node (rows 150 units apart, row 1 at the top) and a child \"line_<parent>-<id>\" of \"lines\"",
+            "per link.", "",
+            "| node | skill | row | column | parent | cost |", "|---|---|---|---|---|---|"]
+    for nid, skill, row, col, parents, cost in tree:
+        out.append("| %d | %d | %d | %d | %s | %d |" % (nid, skill, row, col, parents[0] or "-", cost))
+    out += ["",
             "## Art and skeleton names", "",
             "| cell | sprite or skeleton | atlas |", "|---|---|---|",
             "| Buff Icon | buff_<buff id> | BattleSelectBuffIcon |",
