@@ -161,12 +161,13 @@ void ItemComponent::GetAllLoadedItems(std::vector<fw::item::Item*>* results) con
 void ItemComponent::ShowItem(int itemId, const ItemLogicType& itemLogicType, const std::string& itemAssetName,
                              const std::string& itemGroupName, int priority, void* userData) {
   ShowItemInfo* info = ShowItemInfo::Create(itemLogicType, userData);
+  const bool wasLoading = m_ItemManager->IsLoadingItem(itemId);
   try {
     m_ItemManager->ShowItem(itemId, itemAssetName, itemGroupName, priority, info);
   } catch (...) {
-    // Refused before anything started (or failed at once with nobody listening): the info is
-    // nobody else's.
-    if (ShowItemInfo::IsShowItemInfo(info) && !m_ItemManager->IsLoadingItem(itemId)) ReferencePool::Release(info);
+    // Refused (or failed at once with nobody listening): unless a load of its own started, the
+    // info is nobody else's.
+    if (wasLoading || !m_ItemManager->IsLoadingItem(itemId)) ReferencePool::Release(info);
     throw;
   }
   if (m_ItemManager->IsLoadingItem(itemId)) m_PendingInfos[itemId] = info;

@@ -118,7 +118,6 @@ class ItemComponent : public FrameworkComponent {
   BaseComponent* m_BaseComponent = nullptr;
   EventComponent* m_EventComponent = nullptr;
   ItemHelperBase* m_ItemHelper = nullptr;
-  std::vector<fw::item::Item*> m_InternalItemResults;
   // Show infos of loads in flight, by item id: a hide while loading gives its info back at once.
   std::map<int, ShowItemInfo*> m_PendingInfos;
   bool m_Subscribed = false;

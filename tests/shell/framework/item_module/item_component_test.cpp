@@ -208,6 +208,7 @@ TEST_F(ItemComponentTest, FailuresAreLoggedAndFiredAndLogicErrorsStayWithTheirIt
   fw::LogCapture log;
   component->ShowItem<CrateLogic>(1, "Assets/GameMain/Items/Missing.json", "Pickup");
   EXPECT_THROW(component->ShowItem<CrateLogic>(2, kCrate, "Nowhere"), fw::FrameworkException);
+  EXPECT_THROW(component->ShowItem<CrateLogic>(1, kCrate, "Pickup"), fw::FrameworkException) << "1 is loading";
   EXPECT_EQ(fw::ReferencePool::UsingCount<fw::item::ShowItemInfo>(), 1u) << "a refused show keeps no info";
   Frame();
   EXPECT_TRUE(log.Contains(fw::LogLevel::Warning,
