@@ -7,7 +7,12 @@
 #include "data/tables/binary_row_writer.h"
 #include "data/tables/row_classes.h"
 #include "engine/core/world.h"
+#include "framework/config/config_manager.h"
+#include "framework/config/config_manager.h"
 #include "framework/core/framework_driver.h"
+#include "framework/entity/entity_manager.h"
+#include "framework/sound/sound_manager.h"
+#include "framework/webrequest/web_request_manager.h"
 #include "framework/event/event_pool.h"
 #include "framework/file/asset_source.h"
 #include "framework/file/paths.h"
@@ -68,11 +73,16 @@ class StartupProceduresTest : public ::testing::Test {
     auto* o = world.CreateObject("GameFramework");
     GameEntry::Base = o->AddComponent<fw::BaseComponent>();
     GameEntry::Resource = o->AddComponent<fw::ResourceComponent>();
+    GameEntry::Config = o->AddComponent<fw::ConfigComponent>();
     GameEntry::Localization = o->AddComponent<fw::LocalizationComponent>();
     GameEntry::Setting = o->AddComponent<fw::SettingComponent>();
     GameEntry::Event = o->AddComponent<fw::EventComponent>();
     GameEntry::Scene = o->AddComponent<fw::SceneComponent>();
     GameEntry::UI = o->AddComponent<fw::UIComponent>();
+    GameEntry::Config = o->AddComponent<fw::ConfigComponent>();
+    GameEntry::Sound = o->AddComponent<fw::SoundComponent>();
+    GameEntry::Entity = o->AddComponent<fw::EntityComponent>();
+    GameEntry::WebRequest = o->AddComponent<fw::WebRequestComponent>();
     GameEntry::BuiltinData = o->AddComponent<BuiltinDataComponent>();
     GameEntry::Data = o->AddComponent<fw::data::DataComponent>();
     fw::ModuleRegistry::Get<fw::ResourceManager>().SetResourceMode(fw::ResourceMode::Package);
@@ -91,6 +101,11 @@ class StartupProceduresTest : public ::testing::Test {
     fw::ModuleRegistry::ShutdownAll();
     fw::AssetSource::SetReader(nullptr);
     GameEntry::Base = nullptr;
+    GameEntry::Config = nullptr;
+    GameEntry::Sound = nullptr;
+    GameEntry::Entity = nullptr;
+    GameEntry::WebRequest = nullptr;
+    GameEntry::BuiltinData = nullptr;
     GameEntry::Data = nullptr;
     fs::remove_all(dataDir);
   }
@@ -155,7 +170,10 @@ INSTANTIATE_TEST_SUITE_P(Roads, ResourceModeRoadTest,
                                            RoadCase{false, fw::ResourceMode::Unspecified, "Updatable resource mode detected.",
                                                     &typeid(ProcedureCheckVersion)},
                                            RoadCase{false, fw::ResourceMode::Updatable, "Updatable resource mode detected.",
-                                                    &typeid(ProcedureCheckVersion)}));
+                                                    &typeid(ProcedureCheckVersion)}),
+                         [](const ::testing::TestParamInfo<RoadCase>& info) {
+                           return std::string(info.param.editor ? "Editor" : fw::ResourceModeName(info.param.mode));
+                         });
 
 TEST_F(StartupProceduresTest, TheVariantFollowsTheFrameworkLanguageAndEditorModeSetsNone) {
   struct Case {
