@@ -11,7 +11,12 @@
 #include "framework/resource/resource_component.h"
 #include "shell/entry/game_entry.h"
 #include "shell/framework/data_module/data_component.h"
+#include "framework/entity/entity.h"
+#include "framework/entity/entity_manager.h"
+#include "shell/framework/entity/entity_data.h"
 #include "shell/framework/entity/entity_extension.h"
+#include "shell/framework/entity/entity_loader.h"
+#include "shell/framework/entity/entity_logic_with_data.h"
 #include "shell/framework/item_loader/item_extension.h"
 #include "shell/framework/item_loader/item_logic_ex.h"
 #include "shell/framework/item_module/item_component.h"
@@ -20,8 +25,10 @@
 namespace {
 
 constexpr int kDemoItem = 1;  // the item table's demo item, in the group "Item"
+constexpr int kMapCoin = 110001;  // an entity of the entity table
 
 class BoxLogic : public Ombrel::ItemLogicEx {};
+class CoinLogic : public Ombrel::EntityLogicEx {};
 
 // The catalogue stores over the build's compiled tables and an item component with the item
 // table's group, under a world pumped frame by frame.
@@ -36,9 +43,10 @@ class ItemLoaderTest : public ::testing::Test {
     root->AddComponent<fw::ResourceComponent>();
     Ombrel::GameEntry::Item = root->AddComponent<fw::item::ItemComponent>();
     Ombrel::GameEntry::Item->itemGroups = {{"Item"}};
+    Ombrel::GameEntry::Entity = root->AddComponent<fw::EntityComponent>();
     Ombrel::GameEntry::Data = root->AddComponent<fw::data::DataComponent>();
     Ombrel::GameEntry::Data->dataItems = {{true, "Ombrel.Data.DataAssetsPath"}, {true, "Ombrel.Data.DataPoolParam"},
-                                          {true, "Ombrel.Data.DataItem"}};
+                                          {true, "Ombrel.Data.DataEntity"}, {true, "Ombrel.Data.DataItem"}};
     Frame();  // the components start
     Ombrel::GameEntry::Data->PreLoadAllData();
     Frames(3);
@@ -50,6 +58,7 @@ class ItemLoaderTest : public ::testing::Test {
     fw::ModuleRegistry::ShutdownAll();
     Ombrel::GameEntry::Data = nullptr;
     Ombrel::GameEntry::Item = nullptr;
+    Ombrel::GameEntry::Entity = nullptr;
   }
   void Frame() {
     world.RunUpdate(1 / 60.f);
@@ -144,6 +153,24 @@ TEST_F(ItemLoaderTest, HidingAnItemLogicExHidesTheItemsItShowed) {
   EXPECT_EQ(logic->itemLoader, nullptr) << "the logic's loader went back to the pool";
   EXPECT_FALSE(Items().HasItem(childSerial)) << "and hid what it showed";
   EXPECT_FALSE(Items().HasItem(parentSerial));
+}
+
+TEST_F(ItemLoaderTest, HidingAnEntityLogicExHidesTheItemsItShowed) {
+  Ombrel::EntityLoader* entities = Ombrel::EntityLoader::Create(this);
+  int coin = entities->ShowEntity<CoinLogic>(kMapCoin, nullptr, Ombrel::EntityData::Create(nullptr));
+  Frames(3);
+  ASSERT_TRUE(entities->HasEntity(coin));
+  auto* logic = dynamic_cast<CoinLogic*>(entities->GetEntity(coin)->Logic());
+  ASSERT_NE(logic, nullptr);
+  int itemSerial = logic->ShowItem(kDemoItem);
+  Frames(2);
+  ASSERT_TRUE(logic->HasItem(itemSerial));
+
+  entities->HideEntity(coin);
+  EXPECT_EQ(logic->itemLoader, nullptr);
+  EXPECT_FALSE(Items().HasItem(itemSerial));
+  EXPECT_EQ(fw::ReferencePool::UsingCount<Ombrel::EntityData>(), 0u);
+  fw::ReferencePool::Release(entities);
 }
 
 }  // namespace
