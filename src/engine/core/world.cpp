@@ -175,7 +175,10 @@ void World::CollectComponents() {
   }
 }
 
-void World::RunFixedUpdate(float step) {
+// One pass over this frame's components: a component not yet started starts first (and may
+// deactivate itself there), then runs the pass's hook.
+template <class Hook>
+void World::RunStartedPass(const char* hookName, Hook&& hook) {
   CollectComponents();
   for (size_t i = 0; i < frameComponents_.size(); ++i) {
     Component* c = frameComponents_[i];
@@ -185,22 +188,16 @@ void World::RunFixedUpdate(float step) {
       RunHook(c, "Start", [&] { c->Start(); });
       if (!c->isActiveAndEnabled()) continue;
     }
-    RunHook(c, "FixedUpdate", [&] { c->FixedUpdate(step); });
+    RunHook(c, hookName, [&] { hook(*c); });
   }
 }
 
+void World::RunFixedUpdate(float step) {
+  RunStartedPass("FixedUpdate", [step](Component& c) { c.FixedUpdate(step); });
+}
+
 void World::RunUpdate(float dt) {
-  CollectComponents();
-  for (size_t i = 0; i < frameComponents_.size(); ++i) {
-    Component* c = frameComponents_[i];
-    if (!c->isActiveAndEnabled()) continue;
-    if (!c->started_) {
-      c->started_ = true;
-      RunHook(c, "Start", [&] { c->Start(); });
-      if (!c->isActiveAndEnabled()) continue;
-    }
-    RunHook(c, "Update", [&] { c->Update(dt); });
-  }
+  RunStartedPass("Update", [dt](Component& c) { c.Update(dt); });
 }
 
 void World::RunLateUpdate(float dt) {

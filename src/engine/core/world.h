@@ -96,6 +96,8 @@ class World {
   friend class GameObject;
   friend class Component;
   void CollectComponents();
+  template <class Hook>
+  void RunStartedPass(const char* hookName, Hook&& hook);
   void Bury(std::unique_ptr<GameObject> object);
 
   Time time_;
