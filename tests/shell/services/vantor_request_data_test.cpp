@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "scoped_time_zone.h"
+#include "support/scoped_time_zone.h"
 #include "shell/services/service_settings.h"
 
 namespace Ombrel {

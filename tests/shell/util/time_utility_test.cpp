@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-#include "scoped_time_zone.h"
+#include "support/scoped_time_zone.h"
 #include "shell/util/local_calendar.h"
 
 namespace Ombrel {
