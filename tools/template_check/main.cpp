@@ -15,10 +15,13 @@
 #include "engine/particles/particle_system.h"
 #include "engine/physics/physics_components.h"
 #include "engine/render/render_components.h"
+#include "engine/render/sprite.h"
+#include "engine/render/text_renderer.h"
 #include "engine/skeleton/skeleton_components.h"
 #include "engine/templates/core_components.h"
 #include "engine/ui/register_ui_components.h"
 #include "engine/templates/template_validator.h"
+#include "shell/procedures/forms/startup_forms.h"
 
 namespace fs = std::filesystem;
 
@@ -75,9 +78,22 @@ int main(int argc, char** argv) {
   eng::RegisterUiComponents();
   eng::RegisterPhysicsComponents();
   eng::RegisterParticleComponents();
+  Ombrel::RegisterStartupFormComponents();
 
   std::vector<std::string> errors;
   eng::MemoryAssetProvider assets;
+  // A sprite "Atlas/name" is known when its art file exists.
+  assets.SetLoader<eng::Sprite>([&content](std::string_view name) {
+    return SpriteExists(content / "art", std::string(name)) ? std::make_shared<eng::Sprite>() : nullptr;
+  });
+  // Fonts by name: the game's one family, DejaVu Sans ("DejaVuSans", "DejaVuSans-Bold").
+  struct NamedFont : eng::Font {
+    explicit NamedFont(std::string name) : eng::Font(std::move(name), "") {}
+  };
+  assets.SetLoader<eng::Font>([](std::string_view name) -> std::shared_ptr<eng::Font> {
+    if (name != "DejaVuSans" && name != "DejaVuSans-Bold") return nullptr;
+    return std::make_shared<NamedFont>(std::string(name));
+  });
 
   // Skeletons by name: content/skeletons/<name>.json.
   size_t skeletons = 0;

@@ -10,6 +10,7 @@
 #include "framework/log/log.h"
 #include "framework/setting/setting_manager.h"
 #include "nlohmann/json.hpp"
+#include "../../shell/procedures/preload/startup_assets.h"
 
 namespace fs = std::filesystem;
 
@@ -23,11 +24,17 @@ class GameStartupTest : public ::testing::Test {
     fs::remove_all(dataDir);
     options.headless = true;
     options.dataDir = dataDir.string();
-    options.assetsDir = std::getenv("OMBREL_ASSETS");
+    // The preload waits for every default atlas and background, and for the agreement: stand-ins
+    // for the art not made yet, and an agreement given on an earlier run.
+    assetsDir = Ombrel::Testing::MakeStartupAssets(std::getenv("OMBREL_ASSETS"), dataDir.string() + "_assets");
+    options.assetsDir = assetsDir.string();
+    fs::create_directories(dataDir);
+    std::ofstream(dataDir / "settings.json") << R"({"Agreement": true})";
   }
   void TearDown() override {
     fw::ModuleRegistry::ShutdownAll();
     fs::remove_all(dataDir);
+    fs::remove_all(assetsDir);
   }
   static void Run(Ombrel::App::GameHost& host, int frames) {
     for (int i = 0; i < frames; ++i) {
@@ -37,6 +44,7 @@ class GameStartupTest : public ::testing::Test {
   }
 
   fs::path dataDir;
+  fs::path assetsDir;
   Ombrel::App::HostOptions options;
 };
 
@@ -44,7 +52,7 @@ TEST_F(GameStartupTest, ProceduresRunFromLaunchToTheLevelWithTheirMessages) {
   fw::LogCapture log;
   Ombrel::App::GameHost host(options);
   ASSERT_TRUE(Ombrel::App::StartGameShell(host));
-  Run(host, 60);
+  Run(host, 60 + 160);  // the loading screen shows 2.5 s of progress
   for (const char* line : {"Init current variant complete.current variant :en-us.", "Package resource mode detected.",
                            "Init resources complete.", "Load scene 'Assets/GameMain/Scenes/Level/Level.json' OK.",
                            "Enter level procedure."})

@@ -7,7 +7,11 @@
 #include "shell/procedures/startup/procedure_menu.h"
 #include "shell/procedures/startup/procedure_preload.h"
 #include "shell/procedures/startup/procedure_splash.h"
+#include "shell/procedures/forms/startup_forms.h"
+#include "shell/procedures/update/procedure_check_resources.h"
 #include "shell/procedures/update/procedure_check_version.h"
+#include "shell/procedures/update/procedure_update_resources.h"
+#include "shell/procedures/update/procedure_update_version.h"
 
 namespace Ombrel {
 
@@ -19,6 +23,11 @@ void RegisterStartupProcedures() {
   fw::ClassRegistry::Register<ProcedureLoadingScene>("Ombrel.ProcedureLoadingScene");
   fw::ClassRegistry::Register<ProcedureMenu>("Ombrel.ProcedureMenu");
   fw::ClassRegistry::Register<ProcedureCheckVersion>("Ombrel.ProcedureCheckVersion");
+  fw::ClassRegistry::Register<ProcedureUpdateVersion>("Ombrel.ProcedureUpdateVersion");
+  fw::ClassRegistry::Register<ProcedureCheckResources>("Ombrel.ProcedureCheckResources");
+  fw::ClassRegistry::Register<ProcedureUpdateResources>("Ombrel.ProcedureUpdateResources");
+  // The loading screen and the agreement form are built from templates by these procedures.
+  RegisterStartupFormComponents();
 }
 
 }  // namespace Ombrel
