@@ -1,10 +1,9 @@
 #include "app/startup/startup.h"
 
-#include "app/demo/demo_scene.h"
+#include "app/startup/game_startup.h"
 
 namespace Ombrel::App {
 
-// Until the game's own start-up exists, both executables show the demo scene.
-void StartGame(GameHost& host) { BuildDemoScene(host); }
+void StartGame(GameHost& host) { StartGameShell(host); }
 
 }  // namespace Ombrel::App
