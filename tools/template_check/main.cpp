@@ -14,6 +14,7 @@
 
 #include "engine/particles/particle_system.h"
 #include "engine/physics/physics_components.h"
+#include "engine/render/material.h"
 #include "engine/render/render_components.h"
 #include "engine/render/sprite.h"
 #include "engine/render/text_renderer.h"
@@ -85,6 +86,12 @@ int main(int argc, char** argv) {
   // A sprite "Atlas/name" is known when its art file exists.
   assets.SetLoader<eng::Sprite>([&content](std::string_view name) {
     return SpriteExists(content / "art", std::string(name)) ? std::make_shared<eng::Sprite>() : nullptr;
+  });
+  // Materials by name: content/materials/UI/<name>.mat, where the game's resolver finds them.
+  assets.SetLoader<eng::Material>([&content](std::string_view name) -> std::shared_ptr<eng::Material> {
+    std::error_code ec;
+    if (!fs::exists(content / "materials" / "UI" / (std::string(name) + ".mat"), ec)) return nullptr;
+    return eng::Material::Create(std::string(name));
   });
   // Fonts by name: the game's one family, DejaVu Sans ("DejaVuSans", "DejaVuSans-Bold").
   struct NamedFont : eng::Font {

@@ -1,7 +1,7 @@
 // The campaign's content rules, checked on the compiled gameplay tables: weapons, their levels and
 // buffs fit what the weapon families read, the level-up pool never runs dry, every stage can only be
-// won after its boss came, every monster is fought, the captain's tree is a tree, and the balance
-// sheet matches the tables. Failures name the table and the row.
+// won after its boss came, every monster is fought, the captain's tree is a tree, every icon a
+// table names is in its packed atlas, and the balance sheet matches the tables. Failures name the table and the row.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -33,6 +33,7 @@
 #include "data/tables/row_classes.h"
 #include "data/tables/text_cells.h"
 #include "framework/datatable/data_table_manager.h"
+#include "nlohmann/json.hpp"
 
 namespace Ombrel {
 namespace {
@@ -615,6 +616,42 @@ TEST_F(GameplayContent, GuideRewardAndUnitRows) {
   }
   for (auto* u : Rows<DRUnit>()) {
     EXPECT_NO_THROW(TextCells::ParseInt(u->NameKey())) << "Unit row " << u->Id() << ": NameKey is no word id";
+  }
+}
+
+// The sprite names of each packed atlas of this build.
+std::set<std::string> AtlasSprites(const std::string& atlas) {
+  const char* assets = std::getenv("OMBREL_ASSETS");
+  std::ifstream in(fs::path(assets) / "GameMain" / "Res" / "Atlas" / (atlas + ".atlas"));
+  std::set<std::string> names;
+  if (!in) return names;
+  nlohmann::json doc = nlohmann::json::parse(in, nullptr, /*allow_exceptions=*/false);
+  if (doc.is_object() && doc.contains("sprites") && doc["sprites"].is_object())
+    for (auto& [name, sprite] : doc["sprites"].items()) names.insert(name);
+  return names;
+}
+
+TEST_F(GameplayContent, EveryIconATableNamesIsInItsAtlas) {
+  std::map<std::string, std::vector<std::pair<std::string, std::string>>> wanted;  // atlas -> (row, sprite)
+  auto want = [&](const std::string& atlas, const std::string& row, const std::string& sprite) {
+    wanted[atlas].emplace_back(row, sprite);
+  };
+  for (auto* b : Rows<DRBuff>()) want("BattleSelectBuffIcon", "Buff " + std::to_string(b->Id()), b->Icon());
+  for (auto* m : Rows<DRMonster>()) want("MonstersIcon", "Monster " + std::to_string(m->Id()), m->Icon());
+  for (auto* e : Rows<DREquip>()) {
+    want("ArmyCardIcon", "Equip " + std::to_string(e->Id()), e->Icon());
+    want("ArmyLockIcon", "Equip " + std::to_string(e->Id()), e->LockImg());
+  }
+  for (auto* c : Rows<DRCaptainSkill>()) {
+    want("CaptainSkillsIcon", "CaptainSkill " + std::to_string(c->Id()), c->Icon());
+    want("CaptainSkillsIcon", "CaptainSkill " + std::to_string(c->Id()), c->LockIcon());
+  }
+  for (auto* s : Rows<DRStage>()) want("UIBattlePrepareForm", "Stage " + std::to_string(s->Id()), s->StageIcon());
+  for (const char* card : {"normal_bg", "elite_bg", "boss_bg"}) want("UIMonsterInfoForm", "monster cards", card);
+  for (auto& [atlas, list] : wanted) {
+    const std::set<std::string> sprites = AtlasSprites(atlas);
+    ASSERT_FALSE(sprites.empty()) << "atlas " << atlas << " is missing or empty";
+    for (auto& [row, sprite] : list) EXPECT_TRUE(sprites.count(sprite)) << row << ": no sprite '" << sprite << "' in " << atlas;
   }
 }
 
