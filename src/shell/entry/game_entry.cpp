@@ -23,6 +23,7 @@
 #include "framework/ui/ui_manager.h"
 #include "framework/webrequest/web_request_manager.h"
 #include "shell/framework/data_module/data_component.h"
+#include "shell/framework/item_module/item_component.h"
 #include "shell/procedures/builtin/builtin_data_component.h"
 
 namespace Ombrel {
@@ -53,6 +54,7 @@ void GameEntry::InitBuiltinComponents() {
 
 void GameEntry::InitCustomComponents() {
   BuiltinData = fw::FrameworkComponents::Get<BuiltinDataComponent>();
+  Item = fw::FrameworkComponents::Get<fw::item::ItemComponent>();
   Data = fw::FrameworkComponents::Get<fw::data::DataComponent>();
 }
 

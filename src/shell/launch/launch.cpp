@@ -24,6 +24,7 @@
 #include "shell/assets/text/localization_text.h"
 #include "shell/entry/game_entry.h"
 #include "shell/framework/data_module/data_component.h"
+#include "shell/framework/item_module/item_component.h"
 #include "shell/procedures/builtin/builtin_data_component.h"
 #include "shell/procedures/startup/register_procedures.h"
 
@@ -44,6 +45,7 @@ void RegisterShell() {
   RegisterGameEntryComponent();
   RegisterBuiltinDataComponent();
   fw::data::RegisterDataComponent();
+  fw::item::RegisterItemComponent();
   RegisterLocalizeTextComponent();
   RegisterStartupProcedures();
   Data::RegisterCatalogueStores();
