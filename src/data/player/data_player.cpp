@@ -30,8 +30,8 @@ void DataPlayer::LoadData() {
     case SaveFile::Status::Missing:
       fw::Log::Info("No saved player data in '{0}'; a new game starts.", saveFile_.Path());
       return;
-    case SaveFile::Status::Damaged:
-      fw::Log::Error("The saved player data in '{0}' is damaged; a new game starts.", saveFile_.Path());
+    case SaveFile::Status::Damaged:  // the save file has logged the fault as an error already
+      fw::Log::Warning("The saved player data in '{0}' is damaged; a new game starts.", saveFile_.Path());
       return;
     case SaveFile::Status::Found:
       break;
