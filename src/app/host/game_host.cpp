@@ -98,6 +98,7 @@ GameHost::GameHost(const HostOptions& options)
 }
 
 GameHost::~GameHost() {
+  for (auto it = atShutdown_.rbegin(); it != atShutdown_.rend(); ++it) (*it)();
   // Scene objects hold textures and sounds: let them go while the devices still live.
   while (!world_.scenes().empty()) world_.UnloadScene(*world_.scenes().back());
   world_.RemoveHook(renderSystem_.get());

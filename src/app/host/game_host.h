@@ -98,6 +98,11 @@ class GameHost {
   uint64_t frameCount() const { return world_.time().frameCount; }
   // Runs frames until the window closes.
   void RunWindowLoop();
+  // Ends the frame loop after the current frame (the game asked to quit).
+  void RequestQuit() { quit_ = true; }
+  bool quitRequested() const { return quit_; }
+  // Runs first when the host goes, while everything still lives (handlers that point at it).
+  void AtShutdown(std::function<void()> action) { atShutdown_.push_back(std::move(action)); }
 
  private:
   static void RegisterComponentTypes();
@@ -125,6 +130,7 @@ class GameHost {
   std::unique_ptr<eng::FrameLoop> loop_;
   StatusProviders status_;
   bool quit_ = false;
+  std::vector<std::function<void()>> atShutdown_;
 };
 
 }  // namespace Ombrel::App

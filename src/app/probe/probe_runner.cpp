@@ -13,7 +13,7 @@ namespace fs = std::filesystem;
 double ProbeRunner::Now() const { return host_.world().time().unscaledTime; }
 
 void ProbeRunner::RunFrames(long frames) {
-  for (long i = 0; i < frames; ++i) {
+  for (long i = 0; i < frames && !host_.quitRequested(); ++i) {
     if (auto* clock = host_.virtualClock()) clock->Advance(kFrameSeconds);
     host_.Frame();
   }
@@ -95,8 +95,10 @@ bool ProbeRunner::Execute(const ProbeCommand& c, std::string& error) {
 }
 
 bool ProbeRunner::Run(const ProbeScript& script, std::string& error) {
-  for (const ProbeCommand& c : script.commands)
+  for (const ProbeCommand& c : script.commands) {
+    if (host_.quitRequested()) break;  // the game has ended: the rest of the script has nothing to act on
     if (!Execute(c, error)) return false;
+  }
   return true;
 }
 
@@ -118,6 +120,7 @@ nlohmann::json ProbeRunner::Status(bool ok, const std::string& error) const {
   s["forms"] = std::move(forms);
   s["frames"] = host_.frameCount();
   s["log"] = LogCounts();
+  s["quit"] = host_.quitRequested();
   s["result"] = ok ? "ok" : "error";
   if (!ok) s["error"] = error;
   return s;

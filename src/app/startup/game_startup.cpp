@@ -16,6 +16,7 @@
 #include "framework/ui/ui_form.h"
 #include "framework/ui/ui_manager.h"
 #include "shell/launch/launch.h"
+#include "shell/procedures/forms/application_quit.h"
 
 namespace Ombrel::App {
 
@@ -51,6 +52,8 @@ bool StartGameShell(GameHost& host) {
   RegisterLevelProcedure();
   ConfigureShellAssets();
   ReportStatus(host);
+  ApplicationQuit::SetHandler([&host] { host.RequestQuit(); });
+  host.AtShutdown([] { ApplicationQuit::SetHandler(nullptr); });
   return LoadLauncherScene(host.world());
 }
 

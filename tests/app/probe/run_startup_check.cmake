@@ -1,10 +1,14 @@
-# Runs ombrel-probe (PROBE) twice on one fresh data folder under OUT: a first run that accepts
-# the agreement, then a second run that must not ask again. Checks status, shots, the save file.
+# Runs ombrel-probe (PROBE) on fresh data folders under OUT: a first run that accepts the
+# agreement, then a second run that must not ask again, then a damaged save; and on another
+# folder a run that cancels (the game quits) followed by one that must ask again. Checks status,
+# shots, the log, the settings and the save file.
 file(REMOVE_RECURSE "${OUT}")
 file(MAKE_DIRECTORY "${OUT}")
+set(DATA "${OUT}/data")
+set(EXPECT_PROCEDURE "Ombrel.ProcedureLevel")
 function(run_probe name script expected_errors)
   execute_process(
-    COMMAND "${PROBE}" --data-dir "${OUT}/data" --script "${script}" --shots "${OUT}/shots"
+    COMMAND "${PROBE}" --data-dir "${DATA}" --script "${script}" --shots "${OUT}/shots"
             --status "${OUT}/${name}.json" --log "${OUT}/${name}.log" --screen 750x1560
     RESULT_VARIABLE rc)
   if(NOT rc EQUAL 0)
@@ -15,7 +19,7 @@ function(run_probe name script expected_errors)
   string(JSON result GET "${status}" result)
   string(JSON procedure GET "${status}" procedure)
   string(JSON errors GET "${status}" log error)
-  if(NOT result STREQUAL "ok" OR NOT procedure STREQUAL "Ombrel.ProcedureLevel" OR NOT errors EQUAL expected_errors)
+  if(NOT result STREQUAL "ok" OR NOT procedure STREQUAL EXPECT_PROCEDURE OR NOT errors EQUAL expected_errors)
     file(READ "${OUT}/${name}.log" log)
     message(FATAL_ERROR "${name}: unexpected status ${status}\n${log}")
   endif()
@@ -38,6 +42,16 @@ foreach(line "Package resource mode detected." "Load scene 'Assets/GameMain/Scen
     message(FATAL_ERROR "the first run did not log \"${line}\"")
   endif()
 endforeach()
+string(REGEX MATCHALL "Load data table '[^']+' OK\\." tables "${log}")
+list(LENGTH tables table_count)
+if(NOT table_count EQUAL 24)
+  message(FATAL_ERROR "the first run loaded ${table_count} data tables, not 24")
+endif()
+file(READ "${OUT}/data/settings.json" settings)
+string(JSON language ERROR_VARIABLE bad GET "${settings}" "Setting.Language")
+if(bad OR NOT language EQUAL 10)
+  message(FATAL_ERROR "the saved settings do not hold Setting.Language 10: ${settings}")
+endif()
 if(NOT EXISTS "${OUT}/data/player.es3")
   message(FATAL_ERROR "the first run wrote no save")
 endif()
@@ -79,4 +93,21 @@ execute_process(COMMAND "${PROBE}" --data-dir "${OUT}/data" --script "${OUT}/bad
                 ERROR_VARIABLE bad_err)
 if(bad EQUAL 0 OR NOT bad_err MATCHES "NoSuchWidget")
   message(FATAL_ERROR "a missing click target did not fail the probe (${bad}): ${bad_err}")
+endif()
+
+# Cancel on the agreement quits the game; the next start asks again.
+set(DATA "${OUT}/cancel")
+set(EXPECT_PROCEDURE "Ombrel.ProcedurePreload")
+file(WRITE "${OUT}/cancel.probe" "seconds 3\nclick Cancel\nseconds 2\nshot after_cancel\n")
+run_probe(cancelled "${OUT}/cancel.probe" 0)
+file(READ "${OUT}/cancelled.json" status)
+string(JSON quit GET "${status}" quit)
+if(NOT quit OR EXISTS "${OUT}/shots/after_cancel.png")
+  message(FATAL_ERROR "Cancel did not end the game: ${status}")
+endif()
+set(EXPECT_PROCEDURE "Ombrel.ProcedureLevel")
+run_probe(after_cancel "${SOURCE_DIR}/first_run.probe" 0)
+file(READ "${OUT}/shots/agreement.json" tree)
+if(NOT tree MATCHES "UIAgreementForm")
+  message(FATAL_ERROR "the run after Cancel did not ask for the agreement again")
 endif()
