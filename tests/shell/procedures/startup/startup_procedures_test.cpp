@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 
 #include "data/stores/catalogue_stores.h"
+#include "data/stores/data_sound.h"
+#include "data/stores/data_ui.h"
 #include "data/tables/binary_row_writer.h"
 #include "data/tables/row_classes.h"
 #include "engine/core/world.h"
@@ -24,6 +27,7 @@
 #include "framework/resource/resource_manager.h"
 #include "framework/scene/scene_manager.h"
 #include "framework/setting/setting_manager.h"
+#include "framework/ui/ui_group.h"
 #include "framework/ui/ui_manager.h"
 #include "shell/assets/asset_utility.h"
 #include "shell/entry/game_entry.h"
@@ -256,6 +260,67 @@ TEST_F(StartupProceduresTest, AMissingSceneRowIsLoggedOnceAndNothingLoads) {
   Frames(5);
   EXPECT_EQ(log.Count(fw::LogLevel::Warning, "Can not can scene data id :'7'."), 1u);
   EXPECT_TRUE(fw::ModuleRegistry::Get<fw::SceneManager>().GetLoadedSceneAssetNames().empty());
+}
+
+// Group rows whose store order is neither by name nor by depth, so only the store's order passes.
+TEST_F(StartupProceduresTest, GroupsAreAddedInTheStoresOrderAndEachSoundGroupGetsItsSavedVolume) {
+  Table("AssetsPath", {"1\tform\tAssets/GameMain/UI/UIForms/A.json\t0", "2\tclip\tAssets/GameMain/Sounds/a.wav\t0"});
+  Table("UIGroup", {"1\tz\tZeta\t30", "2\ta\tAlpha\t10", "3\tm\tMid\t20"});
+  Table("UIForm", {"101\tf\tF1\t3\t1\tFalse\tFalse", "102\tf\tF2\t1\t1\tFalse\tFalse", "103\tf\tF3\t2\t1\tFalse\tFalse"});
+  Table("SoundPlayParam", {"1\tp\t0\tFalse\tFalse\t0\t1\t0\t1\t0\t0\t100\t1"});
+  struct VolumeCase {
+    const char* group;
+    std::function<void()> saved;  // what the settings hold before the set-up
+    float volume;
+  };
+  fw::SettingComponent& settings = *GameEntry::Setting;
+  const VolumeCase cases[] = {
+      {"Zed", [] {}, 1.0f},                                                        // missing: full volume
+      {"Amp", [&] { settings.SetString("Setting.AmpVolume", "loud"); }, 1.0f},     // not a number
+      {"Mid", [&] { settings.SetFloat("Setting.MidVolume", 0.25f); }, 0.25f},      // kept
+      {"Hot", [&] { settings.SetFloat("Setting.HotVolume", 3.5f); }, 1.0f},        // above 1
+      {"Neg", [&] { settings.SetFloat("Setting.NegVolume", -0.5f); }, 0.0f},       // below 0
+  };
+  std::vector<std::string> groupRows, soundRows;
+  int id = 1;
+  for (const VolumeCase& c : cases) {
+    groupRows.push_back(std::to_string(id) + "\tg\t" + c.group + "\t1\tFalse\tFalse\t1");
+    // Sounds name the groups last to first: the store keeps the order its sounds name them in.
+    soundRows.insert(soundRows.begin(), std::to_string(id) + "\ts\tS\t2\t" + std::to_string(id) + "\t1");
+    ++id;
+    c.saved();
+  }
+  Table("SoundGroup", groupRows);
+  Table("Sound", soundRows);
+  GameEntry::Data->dataItems = {{true, "Ombrel.Data.DataAssetsPath"}, {true, "Ombrel.Data.DataUI"}, {true, "Ombrel.Data.DataSound"}};
+  GameEntry::Data->CreateConfiguredData();
+  GameEntry::Data->PreLoadAllData();
+  Frames(3);
+  GameEntry::Data->LoadAllData();
+
+  std::vector<std::string> uiStore, uiAdded, soundStore, soundAdded;
+  for (auto* g : GameEntry::Data->GetData<Data::DataUI>()->GetAllUIGroupData()) uiStore.push_back("UI Group - " + g->Name());
+  for (auto* g : GameEntry::Data->GetData<Data::DataSound>()->GetAllSoundGroupData()) soundStore.push_back(g->Name());
+  ASSERT_EQ(uiStore, (std::vector<std::string>{"UI Group - Mid", "UI Group - Zeta", "UI Group - Alpha"}));
+  ASSERT_EQ(soundStore, (std::vector<std::string>{"Neg", "Hot", "Mid", "Amp", "Zed"}));
+  fw::ModuleRegistry::Get<fw::UIManager>().SetUIGroupHelperFactory([&](eng::GameObject& object) {
+    uiAdded.push_back(object.name());
+    return object.AddComponent<fw::UIGroupHelper>();
+  });
+
+  ProcedurePreload preload;
+  preload.SetUIComponent();
+  preload.SetSoundComponent();
+  EXPECT_EQ(uiAdded, uiStore);
+  for (auto* g : GameEntry::Sound->GetAllSoundGroups()) soundAdded.push_back(g->Name());
+  EXPECT_EQ(soundAdded, soundStore);
+
+  fw::SettingManager saved;  // what reached the file
+  for (const VolumeCase& c : cases) {
+    const std::string key = std::string("Setting.") + c.group + "Volume";
+    EXPECT_FLOAT_EQ(GameEntry::Sound->GetSoundGroup(c.group)->Volume(), c.volume) << c.group;
+    EXPECT_FLOAT_EQ(saved.GetFloat(key, -1), c.volume) << key;
+  }
 }
 
 }  // namespace
