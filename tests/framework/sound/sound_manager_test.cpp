@@ -4,6 +4,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/core/world.h"
 #include "framework/log/log.h"
@@ -13,6 +16,47 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+// The null device, with what the mixer was told about mute and fades kept for the test to read.
+class RecordingAudio final : public eng::Audio {
+ public:
+  explicit RecordingAudio(eng::NullAudio& device) : device_(device) {}
+  std::shared_ptr<eng::SoundClip> LoadClip(const std::string& path) override { return device_.LoadClip(path); }
+  std::shared_ptr<eng::MusicClip> LoadMusic(const std::string& path) override { return device_.LoadMusic(path); }
+  void SetChannelCount(int count) override {
+    device_.SetChannelCount(count);
+    muted.resize(size_t(count), false);
+  }
+  int channelCount() const override { return device_.channelCount(); }
+  int Play(int channel, const eng::SoundClip& clip, const eng::PlayParams& params) override {
+    fadeIns.push_back(params.fadeInSeconds);
+    return device_.Play(channel, clip, params);
+  }
+  void Stop(int channel, float fadeOutSeconds) override {
+    lastFadeOut = fadeOutSeconds;
+    device_.Stop(channel, fadeOutSeconds);
+  }
+  void StopAll() override { device_.StopAll(); }
+  bool IsPlaying(int channel) const override { return device_.IsPlaying(channel); }
+  void SetChannelVolume(int channel, float volume) override { device_.SetChannelVolume(channel, volume); }
+  void SetChannelMuted(int channel, bool mute) override {
+    muted.at(size_t(channel)) = mute;
+    device_.SetChannelMuted(channel, mute);
+  }
+  void PlayMusic(const eng::MusicClip& music, bool loop, float volume, float fadeInSeconds) override {
+    device_.PlayMusic(music, loop, volume, fadeInSeconds);
+  }
+  void StopMusic(float fadeOutSeconds) override { device_.StopMusic(fadeOutSeconds); }
+  bool IsMusicPlaying() const override { return device_.IsMusicPlaying(); }
+  void SetMusicVolume(float volume) override { device_.SetMusicVolume(volume); }
+
+  std::vector<bool> muted;
+  std::vector<float> fadeIns;  // of every play, in order
+  float lastFadeOut = -1;
+
+ private:
+  eng::NullAudio& device_;
+};
 
 class SoundFixture : public ::testing::Test {
  protected:
@@ -67,6 +111,40 @@ TEST_F(SoundFixture, ASoundPlaysOnALaterFrameAtGroupTimesSoundVolume) {
   EXPECT_TRUE(sound().StopSound(serial, 1.0f));
   EXPECT_EQ(sound().GetPlayingAgent(serial), nullptr);
   EXPECT_FALSE(sound().StopSound(serial));
+}
+
+TEST_F(SoundFixture, GroupAndSoundMuteSilenceTheChannelAndFadesReachTheDevice) {
+  RecordingAudio device(audio);
+  sound().SetAudio(&device);
+  sound().AddSoundGroup("Music", false, false, 1, 1);
+  sound().AddSoundGroup("Sound", false, true, 1, 1);  // starts muted, as a switched-off setting
+  fw::PlaySoundParams music;
+  music.Loop = true;
+  music.FadeInSeconds = 0.5f;
+  int bgm = sound().PlaySound("Assets/GameMain/Sounds/bgm.wav", "Music", 0, &music);
+  fw::PlaySoundParams quiet;
+  quiet.Loop = true;
+  quiet.MuteInSoundGroup = true;
+  int hit = sound().PlaySound("Assets/GameMain/Sounds/hit.wav", "Sound", 0, &quiet);
+  Frame();
+  int musicChannel = sound().GetPlayingAgent(bgm)->Channel();
+  int soundChannel = sound().GetPlayingAgent(hit)->Channel();
+  EXPECT_EQ(device.fadeIns, (std::vector<float>{0.5f, 0.0f}));
+  EXPECT_FALSE(device.muted[size_t(musicChannel)]);
+  EXPECT_TRUE(device.muted[size_t(soundChannel)]);
+
+  sound().GetSoundGroup("Music")->SetMute(true);
+  EXPECT_TRUE(device.muted[size_t(musicChannel)]);
+  sound().GetSoundGroup("Music")->SetMute(false);
+  EXPECT_FALSE(device.muted[size_t(musicChannel)]);
+  sound().GetSoundGroup("Sound")->SetMute(false);
+  EXPECT_TRUE(device.muted[size_t(soundChannel)]);  // the sound's own mute still holds
+  sound().GetPlayingAgent(hit)->SetMuteInSoundGroup(false);
+  EXPECT_FALSE(device.muted[size_t(soundChannel)]);
+
+  EXPECT_TRUE(sound().StopSound(bgm, 1.5f));
+  EXPECT_FLOAT_EQ(device.lastFadeOut, 1.5f);
+  sound().SetAudio(&audio);
 }
 
 TEST_F(SoundFixture, BusyAgentsAreTakenByTheRulesOfTheirGroup) {

@@ -34,7 +34,11 @@ class RecordingForm : public fw::UIFormLogic {
   void OnReveal() override { Note("Reveal"); }
   void OnRefocus(void*) override { Note("Refocus"); }
   void OnDepthChanged(int g, int d) override { Note("Depth" + std::to_string(g) + "," + std::to_string(d)); }
+  void OnUpdate(float, float) override { ++updates; }  // counted, not noted: it runs every frame
+  int updates = 0;
 };
+
+int Updates(fw::UIForm* form) { return static_cast<RecordingForm*>(form->Logic())->updates; }
 
 class UIFixture : public ::testing::Test {
  protected:
@@ -145,10 +149,19 @@ TEST_F(UIFixture, AFormThatPausesCoveredFormsPausesThemUntilItCloses) {
   EXPECT_EQ(hooks, (std::vector<std::string>{"Pause.Init", "Pause.Open", "Pause.Depth1,2", "Pause.Resume",
                                              "Pause.Reveal", "Main.Cover", "Main.Pause"}));  // Main keeps depth 1
   EXPECT_FALSE(ui().GetUIForm(main)->Handle()->activeSelf());
+  // Open forms update every frame; a paused one waits.
+  int mainUpdates = Updates(ui().GetUIForm(main));
+  int pauseUpdates = Updates(ui().GetUIForm(pause));
+  Frame();
+  Frame();
+  EXPECT_EQ(Updates(ui().GetUIForm(main)), mainUpdates);
+  EXPECT_EQ(Updates(ui().GetUIForm(pause)), pauseUpdates + 2);
   hooks.clear();
   ui().CloseUIForm(pause);
   EXPECT_EQ(hooks, (std::vector<std::string>{"Pause.Cover", "Pause.Pause", "Pause.Close", "Main.Resume", "Main.Reveal"}));
   EXPECT_TRUE(ui().GetUIForm(main)->Handle()->activeSelf());
+  Frame();
+  EXPECT_EQ(Updates(ui().GetUIForm(main)), mainUpdates + 1);
 }
 
 TEST_F(UIFixture, ClosingAClosedFormIsALoggedNoOpAndAReopenUsesThePooledInstance) {
