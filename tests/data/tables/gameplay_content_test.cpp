@@ -614,8 +614,18 @@ TEST_F(GameplayContent, GuideRewardAndUnitRows) {
     const std::pair<int, int> key(r->Type(), bySub ? r->SubId() : 0);
     EXPECT_EQ(++lookups[key], 1) << "RewardItem row " << r->Id() << " shares its lookup";
   }
+  // NameKey is the one cell read through the localization package: it must name one of its words.
+  std::set<int> words;
+  std::ifstream in(fs::path(std::getenv("OMBREL_ASSETS")) / "GameMain" / "Localization" / "words.json");
+  ASSERT_TRUE(in) << "the build has no localization package";
+  nlohmann::json package = nlohmann::json::parse(in, nullptr, /*allow_exceptions=*/false);
+  ASSERT_TRUE(package.is_object() && package.contains("words") && package["words"].is_array());
+  for (const auto& word : package["words"])
+    if (word.is_object() && word.contains("id") && word["id"].is_number_integer()) words.insert(word["id"].get<int>());
   for (auto* u : Rows<DRUnit>()) {
-    EXPECT_NO_THROW(TextCells::ParseInt(u->NameKey())) << "Unit row " << u->Id() << ": NameKey is no word id";
+    int key = 0;
+    ASSERT_NO_THROW(key = TextCells::ParseInt(u->NameKey())) << "Unit row " << u->Id() << ": NameKey is no word id";
+    EXPECT_TRUE(words.count(key)) << "Unit row " << u->Id() << ": NameKey " << key << " is no word of the localization package";
   }
 }
 
@@ -699,6 +709,54 @@ TEST_F(GameplayContent, BalanceSheetMatchesTheTables) {
     ++seen;
   }
   EXPECT_EQ(seen, static_cast<int>(stages.size())) << "balance.md lists every stage once";
+}
+
+TEST_F(GameplayContent, BalanceSheetFamiliesMatchTheTables) {
+  std::ifstream in(fs::path(OMBREL_SOURCE_DIR) / "content" / "balance.md");
+  ASSERT_TRUE(in) << "content/balance.md is missing";
+  const auto equips = ById<DREquip>();
+  const int top = MaxEquipLevel();
+  std::map<std::pair<int, int>, const DREquipLevel*> levels;
+  for (auto* r : Rows<DREquipLevel>()) levels[{r->EquipId(), r->Level()}] = r;
+  // One carriage against one target: Atk x EquipValues[0] / CD; a lasting shot hits every
+  // DamageInterval for Duration (both in ms in the table).
+  auto dps = [&](const DREquip* e, float atk, float cd) {
+    const double base = atk * Floats(e->EquipValues()).at(0);
+    const double duration = e->Duration() / 1000.0, interval = e->DamageInterval() / 1000.0;
+    return duration > 0 && interval > 0 ? base * (duration / interval) / (cd + duration) : base / cd;
+  };
+  // "192.0 (all 43 nodes)" reads as 192.
+  auto number = [](const std::string& cell) { return TextCells::ParseFloat(cell.substr(0, cell.find('('))); };
+  std::string line;
+  bool inFamilies = false;
+  std::set<int> seen;
+  while (std::getline(in, line)) {
+    if (line.rfind("## ", 0) == 0) inFamilies = line == "## Weapon families";
+    if (!inFamilies || line.rfind("| 1", 0) != 0) continue;
+    auto cells = Pieces(line, '|');
+    ASSERT_GE(cells.size(), 7u) << "balance.md: " << line;
+    const int id = TextCells::ParseInt(cells[1]);
+    ASSERT_TRUE(equips.count(id)) << "balance.md names family " << id;
+    const DREquip* e = equips.at(id);
+    const std::string where = "balance.md family " + std::to_string(id);
+    EXPECT_EQ(TextCells::ParseInt(cells[3]), e->UnlockCondition()) << where << ": unlock stage";
+    if (id == 100) {
+      // The captain's gun: its power, 10 + 2 per unlocked node, at the table's CD.
+      const float nodes = static_cast<float>(Rows<DRCaptainSkillTree>().size());
+      EXPECT_NEAR(number(cells[4]), dps(e, 10, e->CD()), 0.051) << where << ": DPS at level 1";
+      EXPECT_NEAR(number(cells[5]), dps(e, 10 + 2 * nodes, e->CD()), 0.051) << where << ": DPS with every node";
+    } else {
+      const DREquipLevel* first = levels.at({id, 1});
+      const DREquipLevel* last = levels.at({id, top});
+      EXPECT_NEAR(number(cells[4]), dps(e, static_cast<float>(first->Atk()), first->CD()), 0.051) << where << ": DPS at level 1";
+      EXPECT_NEAR(number(cells[5]), dps(e, static_cast<float>(last->Atk()), last->CD()), 0.051) << where << ": DPS at the top level";
+      int cost = 0;
+      for (int level = 2; level <= top; ++level) cost += levels.at({id, level})->UnlockCost();
+      EXPECT_EQ(TextCells::ParseInt(cells[6]), cost) << where << ": cost to the top level";
+    }
+    EXPECT_TRUE(seen.insert(id).second) << where << " is listed twice";
+  }
+  EXPECT_EQ(seen.size(), equips.size()) << "balance.md lists every weapon family";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -117,6 +118,31 @@ TEST(TextRowTest, EachTableReadsAroundItsCommentCell) {
                                      nullptr));
   EXPECT_EQ(character.Name(), "Name");
   EXPECT_EQ(character.SkillValue(), "svalue");
+}
+
+TEST(TextRowTest, EveryTableSkipsItsOwnCommentCell) {
+  // The text files designers write put the comment cell here (0: none); a wrong place shifts every
+  // later column of the table.
+  const std::map<std::string, int> skipped = {
+      // catalogue
+      {"AssetsPath", 2}, {"Entity", 2}, {"EntityGroup", 2}, {"Item", 2}, {"ItemGroup", 2}, {"PoolParam", 2},
+      {"Scene", 2}, {"Sound", 2}, {"SoundGroup", 2}, {"SoundPlayParam", 2}, {"UIForm", 2}, {"UIGroup", 2},
+      // gameplay
+      {"Buff", 0}, {"CaptainSkill", 2}, {"CaptainSkillTree", 0}, {"Equip", 3}, {"EquipLevel", 2}, {"Guide", 2},
+      {"HeroLevel", 0}, {"Monster", 2}, {"RewardItem", 0}, {"Stage", 5}, {"Unit", 2}, {"Waves", 0},
+      // tables without a store
+      {"Attribute", 2}, {"BattleRandom", 0}, {"BoxLv", 0}, {"Character", 0}, {"CharacterCost", 0}, {"Dungeon", 2},
+      {"EquipSlot", 0}, {"Level", 2}, {"Unlock", 2},
+  };
+  ASSERT_EQ(skipped.size(), AllRowClasses().size());
+  for (const auto& info : AllRowClasses()) {
+    const std::string table(info.tableName);
+    ASSERT_TRUE(skipped.count(table)) << table;
+    const auto header = info.create()->TextHeader();
+    const auto comment = std::find(header.begin() + 1, header.end(), "#");
+    const int at = comment == header.end() ? 0 : static_cast<int>(comment - header.begin());
+    EXPECT_EQ(at, skipped.at(table)) << table;
+  }
 }
 
 TEST(TextRowTest, SoundNeedsSevenCellsAndItsCommentCellMayHoldAnything) {
