@@ -5,12 +5,17 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "app/host/game_host.h"
 #include "app/startup/game_startup.h"
 #include "engine/core/game_object.h"
+#include "engine/device/url_opener.h"
+#include "engine/input/input.h"
 #include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
+#include "engine/ui/text.h"
 #include "framework/core/framework_module.h"
 #include "framework/log/log.h"
 #include "framework/setting/setting_manager.h"
@@ -38,11 +43,15 @@ class PreloadStartupTest : public ::testing::Test {
 
   // One launch of the game on the same data folder; frames run until done() or the limit.
   struct Launch {
-    explicit Launch(const fs::path& dataDir) {
+    explicit Launch(const fs::path& dataDir, const fs::path& assetsDir = assets, int screenWidth = 0, int screenHeight = 0) {
       Ombrel::App::HostOptions options;
       options.headless = true;
       options.dataDir = dataDir.string();
-      options.assetsDir = assets.string();
+      options.assetsDir = assetsDir.string();
+      if (screenWidth > 0) {
+        options.screenWidth = screenWidth;
+        options.screenHeight = screenHeight;
+      }
       host = std::make_unique<Ombrel::App::GameHost>(options);
       started = Ombrel::App::StartGameShell(*host);
     }
@@ -63,14 +72,48 @@ class PreloadStartupTest : public ::testing::Test {
       host->virtualClock()->Advance(1.0 / 60.0);
     }
     std::string Procedure() { return host->status().procedureName(); }
+    float Progress() { return Find("UIUpdateResourceForm")->GetComponent<Ombrel::UIUpdateResourceForm>()->m_ProgressSlider->value(); }
+    // A press and release at a screen point, as a tap on the screen gives them.
+    void Tap(eng::Vec2 at) {
+      for (eng::PointerPhase phase : {eng::PointerPhase::Down, eng::PointerPhase::Up}) {
+        host->input().Push({phase, eng::PointerEvent::kMouseId, at, host->world().time().unscaledTime});
+        Frame();
+      }
+    }
     eng::GameObject* Find(const char* name) { return host->world().FindObject(name); }
     std::unique_ptr<Ombrel::App::GameHost> host;
     bool started = false;
   };
 
+  // An agreement given on an earlier run.
+  void AgreedBefore() {
+    fs::create_directories(dataDir);
+    std::ofstream(dataDir / "settings.json") << R"({"Agreement": true})";
+  }
+
   static inline fs::path assets;
   fs::path dataDir;
 };
+
+// Takes `relative` out of a linked copy of the assets: each linked folder on the way becomes a
+// real folder of links, so the build's own assets stay untouched.
+void RemoveFromCopy(const fs::path& root, const fs::path& relative) {
+  fs::path at = root;
+  for (auto part = relative.begin(); part != relative.end(); ++part) {
+    at /= *part;
+    if (std::next(part) == relative.end() || !fs::is_symlink(at)) continue;
+    fs::path target = fs::read_symlink(at);
+    fs::remove(at);
+    fs::create_directory(at);
+    for (auto& e : fs::directory_iterator(target)) {
+      if (e.is_directory())
+        fs::create_directory_symlink(e.path(), at / e.path().filename());
+      else
+        fs::create_symlink(e.path(), at / e.path().filename());
+    }
+  }
+  ASSERT_TRUE(fs::remove(at)) << at;
+}
 
 TEST_F(PreloadStartupTest, FirstRunAsksOnceAcceptStartsTheProgressAndTheLevelFollowsAfterTwoAndAHalfSeconds) {
   fw::LogCapture log;
@@ -140,6 +183,107 @@ TEST_F(PreloadStartupTest, AnAcceptedAgreementIsNotAskedAgainWhileACancelledOneI
               0);
     EXPECT_FALSE(asked);
   }
+}
+
+// A configuration, dictionary or table that fails to load keeps the preload waiting on the loading
+// screen, never asking for the agreement, while the frames go on. (The default-asset caches live
+// as long as the process, so a later start in the same test would find them loaded already.)
+TEST_F(PreloadStartupTest, AFailedLoadKeepsThePreloadWaitingWithoutTheAgreement) {
+  struct Case {
+    const char* missing;  // under the assets folder
+    const char* error;    // the error logged for it, or "" for any error
+  } cases[] = {
+      {"GameMain/Configs/DefaultConfig.txt",
+       "Can not load config 'Assets/GameMain/Configs/DefaultConfig.txt' from 'Assets/GameMain/Configs/DefaultConfig.txt' "
+       "with error message '"},
+      {"GameMain/Localization/English/Dictionaries/Default.json",
+       "Can not load dictionary 'Assets/GameMain/Localization/English/Dictionaries/Default.json' from "
+       "'Assets/GameMain/Localization/English/Dictionaries/Default.json' with error message '"},
+      {"GameMain/DataTables/Monster.bytes", ""},  // a store's table
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.missing);
+    const fs::path copy = fs::temp_directory_path() / ("ombrel_preload_missing_" + std::to_string(::getpid()));
+    Ombrel::Testing::MakeStartupAssets(std::getenv("OMBREL_ASSETS"), copy);
+    RemoveFromCopy(copy, c.missing);
+    fw::LogCapture log;
+    {
+      Launch run(dataDir, copy);
+      ASSERT_TRUE(run.started);
+      for (int i = 0; i < 120; ++i) run.Frame();  // everything else has loaded long before
+      EXPECT_EQ(run.Procedure(), "Ombrel.ProcedurePreload");
+      EXPECT_EQ(run.Find("UIAgreementForm"), nullptr);
+      ASSERT_NE(run.Find("UIUpdateResourceForm"), nullptr) << "the loading screen stays";
+      EXPECT_EQ(run.Progress(), 0.f);
+      EXPECT_GE(run.host->frameCount(), 120u);
+    }
+    EXPECT_GE(log.CountAt(fw::LogLevel::Error), 1u);
+    if (*c.error) {
+      EXPECT_TRUE(log.Contains(fw::LogLevel::Error, c.error)) << c.error;
+    }
+    fs::remove_all(copy);
+    fs::remove_all(dataDir);
+  }
+}
+
+// The 2.5 s of progress are game time: at half speed they take twice the frames.
+TEST_F(PreloadStartupTest, TheProgressRunsOnScaledTime) {
+  AgreedBefore();
+  Launch run(dataDir);
+  run.host->world().time().timeScale = 0.5f;
+  ASSERT_GE(run.RunUntil([&] { return run.Find("UIUpdateResourceForm") && run.Progress() > 0.f; }), 0);
+  EXPECT_EQ(run.Find("UIAgreementForm"), nullptr) << "agreed before: not asked";
+  int frames = run.RunUntil([&] { return run.Procedure() != "Ombrel.ProcedurePreload"; });
+  // 2.5 s at 1/120 s of game time a frame, the first of them already run.
+  EXPECT_GE(frames, 299);
+  EXPECT_LE(frames, 301);
+  EXPECT_GE(run.Progress(), 1.f);
+}
+
+// The background is scaled only when it is narrower than the screen in pixels.
+TEST_F(PreloadStartupTest, TheLoadingScreenFitsItsBackgroundToTheScreen) {
+  struct Case {
+    int width, height;
+    float scale;
+  } cases[] = {{1080, 2340, (2340.f / 1080.f) / 2.08f}, {1280, 720, 2.08f / (720.f / 1280.f)}, {750, 1560, 1.f}, {375, 780, 1.f}};
+  for (const Case& c : cases) {
+    Launch run(dataDir, assets, c.width, c.height);
+    ASSERT_GE(run.RunUntil([&] { return run.Find("UIUpdateResourceForm") != nullptr; }), 0);
+    run.Frame();  // past its first frame
+    auto* screen = run.Find("UIUpdateResourceForm")->GetComponent<Ombrel::UIUpdateResourceForm>();
+    ASSERT_NE(screen->Bg, nullptr);
+    EXPECT_NEAR(screen->Bg->gameObject().transform().localScale().x, c.scale, 1e-4) << c.width << "x" << c.height;
+    EXPECT_NEAR(screen->Bg->gameObject().transform().localScale().y, c.scale, 1e-4) << c.width << "x" << c.height;
+  }
+}
+
+// The two link buttons and the links in the description open the documents in the browser.
+TEST_F(PreloadStartupTest, TheAgreementsLinksOpenTheirDocuments) {
+  Launch run(dataDir);
+  ASSERT_GE(run.RunUntil([&] { return run.Find("UIAgreementForm") != nullptr; }), 0);
+  run.Frame();
+  auto& browser = static_cast<eng::RecordingUrlOpener&>(run.host->urlOpener());
+  run.Find("TermsService")->GetComponent<eng::ui::Button>()->Press();
+  EXPECT_EQ(browser.lastOpened(), "https://ombrel.example/terms");
+  run.Find("PrivacyPolicy")->GetComponent<eng::ui::Button>()->Press();
+  EXPECT_EQ(browser.lastOpened(), "https://ombrel.example/privacy");
+
+  // A tap on each link of the description, found where the text reports it.
+  auto* des = run.Find("des")->GetComponent<eng::ui::Text>();
+  ASSERT_EQ(des->links().size(), 2u);
+  eng::Rect area = eng::ui::RectTransform::Of(des->gameObject()).ScreenRect();
+  for (const char* url : {"https://ombrel.example/terms", "https://ombrel.example/privacy"}) {
+    std::optional<eng::Vec2> at;
+    for (float y = area.y; y < area.y + area.h && !at; y += 3)
+      for (float x = area.x; x < area.x + area.w && !at; x += 3)
+        if (des->FindLinkAt({x, y}) == url) at = eng::Vec2{x, y};
+    ASSERT_TRUE(at) << url;
+    int opened = browser.openedCount();
+    run.Tap(*at);
+    EXPECT_EQ(browser.openedCount(), opened + 1) << url;
+    EXPECT_EQ(browser.lastOpened(), url);
+  }
+  EXPECT_NE(run.Find("UIAgreementForm"), nullptr) << "a link does not answer the agreement";
 }
 
 TEST(LoadingScreenTest, BackgroundScaleFollowsTheScreenShape) {
