@@ -16,12 +16,15 @@
 #include <thread>
 #include <vector>
 
+#include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/ui/slider.h"
 #include "framework/core/class_registry.h"
 #include "framework/core/framework_driver.h"
 #include "framework/core/framework_module.h"
 #include "framework/download/download_manager.h"
 #include "framework/event/event_pool.h"
+#include "framework/event/framework_events.h"
 #include "framework/file/paths.h"
 #include "framework/log/log.h"
 #include "framework/procedure/procedure_manager.h"
@@ -33,6 +36,7 @@
 #include "shell/entry/game_entry.h"
 #include "shell/procedures/builtin/builtin_data_component.h"
 #include "shell/procedures/forms/startup_forms.h"
+#include "shell/procedures/forms/ui_update_resource_form.h"
 #include "shell/procedures/update/platform_path.h"
 #include "shell/procedures/update/procedure_check_resources.h"
 #include "shell/procedures/update/procedure_check_version.h"
@@ -299,6 +303,73 @@ TEST(UpdateProgressTest, NothingToDownloadShowsZero) {
   update.m_UpdateLengthData.emplace_back("b", 300);
   update.m_UpdateLengthData.back().Length = 100;
   EXPECT_FLOAT_EQ(update.Progress(), 1.0f / 3.0f);
+}
+
+// The loading screen's bar follows the resource events; a failed try drops its entry, so its retry
+// starts again from 0, and only the last try's failure is an error.
+TEST(UpdateProgressTest, TheBarFollowsEachResourceAndARetryStartsFromZero) {
+  eng::World world;
+  eng::GameObject* object = world.CreateObject("UIUpdateResourceForm");
+  auto* screen = object->AddComponent<UIUpdateResourceForm>();
+  screen->m_ProgressSlider = object->AddComponent<eng::ui::Slider>();
+  ProcedureUpdateResources update;
+  update.m_UpdateResourceForm = screen;
+  fw::LogCapture log;
+  auto start = [&](const char* name, int64_t zip) {
+    fw::ResourceUpdateStartEventArgs e;
+    e.Name = name;
+    e.CompressedLength = zip;
+    update.OnResourceUpdateStart(nullptr, e);
+  };
+  auto changed = [&](const char* name, int64_t length) {
+    fw::ResourceUpdateChangedEventArgs e;
+    e.Name = name;
+    e.CurrentLength = length;
+    update.OnResourceUpdateChanged(nullptr, e);
+  };
+  auto failed = [&](const char* name, int retry, int total) {
+    fw::ResourceUpdateFailureEventArgs e;
+    e.Name = name;
+    e.DownloadUri = "http://127.0.0.1/a";
+    e.RetryCount = retry;
+    e.TotalRetryCount = total;
+    e.ErrorMessage = "timed out";
+    update.OnResourceUpdateFailure(nullptr, e);
+  };
+  auto succeeded = [&](const char* name, int64_t zip) {
+    fw::ResourceUpdateSuccessEventArgs e;
+    e.Name = name;
+    e.CompressedLength = zip;
+    update.OnResourceUpdateSuccess(nullptr, e);
+  };
+  auto bar = [&] { return screen->m_ProgressSlider->value(); };
+
+  start("a", 100);
+  start("b", 300);
+  changed("a", 50);
+  EXPECT_FLOAT_EQ(bar(), 50.f / 400.f);
+  failed("a", 0, 1);
+  EXPECT_TRUE(log.Contains(fw::LogLevel::Info,
+                           "Update resource 'a' failure from 'http://127.0.0.1/a' with error message 'timed out', retry count '0'."));
+  EXPECT_FLOAT_EQ(bar(), 0.f) << "a's entry is gone; b has nothing yet";
+  start("a", 100);
+  changed("a", 20);
+  EXPECT_FLOAT_EQ(bar(), 20.f / 400.f) << "the retry counts from 0";
+  start("a", 100);  // started again while it has an entry
+  EXPECT_TRUE(log.Contains(fw::LogLevel::Warning, "Update resource 'a' is invalid."));
+  EXPECT_FLOAT_EQ(bar(), 0.f);
+  succeeded("b", 300);
+  succeeded("a", 100);
+  EXPECT_TRUE(log.Contains(fw::LogLevel::Info, "Update resource 'b' success."));
+  EXPECT_FLOAT_EQ(bar(), 1.f);
+  EXPECT_EQ(log.CountAt(fw::LogLevel::Error), 0u);
+
+  failed("c", 1, 1);
+  EXPECT_TRUE(log.Contains(fw::LogLevel::Error,
+                           "Update resource 'c' failure from 'http://127.0.0.1/a' with error message 'timed out', retry count '1'."));
+  changed("d", 5);
+  EXPECT_TRUE(log.Contains(fw::LogLevel::Warning, "Update resource 'd' is invalid."));
+  EXPECT_FLOAT_EQ(bar(), 1.f);
 }
 
 TEST(PlatformPathTest, EachKnownPlatformHasItsNameAndOthersNone) {
