@@ -39,7 +39,8 @@ bool LocalizationManager::ParseData(std::string_view text, void* userData) {
 
 bool LocalizationManager::ParseJsonDictionary(LocalizationManager& manager, std::string_view text, void*) {
   try {
-    nlohmann::json list = nlohmann::json::parse(text);
+    // Ordered: a refused key stops the parse, so "the entries before it" are those of the text.
+    nlohmann::ordered_json list = nlohmann::ordered_json::parse(text);
     if (!list.is_array()) throw std::runtime_error("a dictionary is a JSON array");
     const std::string_view language = LanguageName(manager.language());
     for (const auto& object : list) {

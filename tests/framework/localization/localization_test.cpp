@@ -40,10 +40,10 @@ TEST(LocalizationManager, JsonDictionaryAddsOnlyTheCurrentLanguageAndStopsAtADup
                               {"language":"English","dic":{"d":"D"}}])"));
   EXPECT_EQ(m.DictionaryCount(), 3);
   EXPECT_FALSE(m.HasRawString("x"));
-  EXPECT_FALSE(m.ParseData(R"([{"language":"English","dic":{"a0":"A0","b":"again","z":"Z"}}])"));
+  EXPECT_FALSE(m.ParseData(R"([{"language":"English","dic":{"z0":"Z0","b":"again","a0":"A0"}}])"));
   EXPECT_TRUE(log.Contains(fw::LogLevel::Warning, "Can not add raw string with key 'b' which may be invalid or duplicate."));
-  EXPECT_TRUE(m.HasRawString("a0"));  // entries before the refused key stay
-  EXPECT_FALSE(m.HasRawString("z"));
+  EXPECT_TRUE(m.HasRawString("z0"));  // entries before the refused key, in the text's order, stay
+  EXPECT_FALSE(m.HasRawString("a0"));
   EXPECT_FALSE(m.ParseData("{not json"));
   EXPECT_FALSE(m.ParseData(R"([{"language":"English","dic":{"g":3}}])"));
   EXPECT_EQ(log.Count(fw::LogLevel::Warning, "Can not parse dictionary data with exception"), 2u);
