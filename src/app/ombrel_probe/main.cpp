@@ -1,5 +1,6 @@
 // The headless probe: the game's real frame loop on a virtual clock, driven by a script.
-// Exit codes: 0 the script ran to its end; 1 a command failed; 2 bad options or script.
+// Exit codes: 0 the script ran to its end; 1 a command, the game or the last status write failed;
+// 2 bad options, script, log or status file.
 #include <cstdio>
 #include <exception>
 #include <fstream>
@@ -15,11 +16,18 @@
 
 namespace {
 
-void WriteStatus(const std::string& path, const nlohmann::json& status) {
-  if (path.empty()) return;
+bool WriteStatus(const std::string& path, const nlohmann::json& status) {
+  if (path.empty()) return true;
   std::ofstream out(path);
   out << status.dump(1) << "\n";
   if (!out) std::fprintf(stderr, "ombrel-probe: could not write the status file %s\n", path.c_str());
+  return bool(out);
+}
+
+// The status of a run that stopped before its script's end, with nothing of the game to report.
+nlohmann::json StoppedStatus(const std::string& error) {
+  return {{"procedure", nullptr}, {"forms", nlohmann::json::array()}, {"frames", 0},
+          {"log", Ombrel::App::ProbeRunner::LogCounts()}, {"result", "error"}, {"error", error}};
 }
 
 }  // namespace
@@ -32,9 +40,13 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "ombrel-probe: %s\n%s\n", error.c_str(), kProbeUsage);
     return 2;
   }
+  // Written first and replaced at the end, so that a run that stops early (or crashes) never
+  // leaves an older run's "ok" in the status file.
+  if (!WriteStatus(options->statusPath, StoppedStatus("the probe stopped before the end of its script"))) return 2;
   std::ifstream scriptFile(options->scriptPath);
   if (!scriptFile) {
     std::fprintf(stderr, "ombrel-probe: can not read the script %s\n", options->scriptPath.c_str());
+    WriteStatus(options->statusPath, StoppedStatus("can not read the script " + options->scriptPath));
     return 2;
   }
   std::stringstream source;
@@ -43,8 +55,7 @@ int main(int argc, char** argv) {
   if (!script) {
     std::fprintf(stderr, "ombrel-probe: %s: %s\n", options->scriptPath.c_str(), error.c_str());
     // Nothing ran: the status says so, so a caller reading only the status file sees why.
-    WriteStatus(options->statusPath, {{"procedure", nullptr}, {"forms", nlohmann::json::array()}, {"frames", 0},
-                                      {"log", ProbeRunner::LogCounts()}, {"result", "error"}, {"error", options->scriptPath + ": " + error}});
+    WriteStatus(options->statusPath, StoppedStatus(options->scriptPath + ": " + error));
     return 2;
   }
 
@@ -54,6 +65,7 @@ int main(int argc, char** argv) {
     logFile = std::make_unique<std::ofstream>(options->logPath);
     if (!*logFile) {
       std::fprintf(stderr, "ombrel-probe: can not write the log %s\n", options->logPath.c_str());
+      WriteStatus(options->statusPath, StoppedStatus("can not write the log " + options->logPath));
       return 2;
     }
     std::ofstream* f = logFile.get();
@@ -79,9 +91,10 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "ombrel-probe: %s\n", error.c_str());
       code = 1;
     }
-    WriteStatus(options->statusPath, runner.Status(ok, error));
+    if (!WriteStatus(options->statusPath, runner.Status(ok, error))) code = 1;
   } catch (const std::exception& e) {
     std::fprintf(stderr, "ombrel-probe: %s\n", e.what());
+    WriteStatus(options->statusPath, StoppedStatus(e.what()));
     code = 1;
   }
   if (sinkId >= 0) fw::Log::RemoveSink(sinkId);

@@ -95,6 +95,23 @@ if(bad EQUAL 0 OR NOT bad_err MATCHES "NoSuchWidget")
   message(FATAL_ERROR "a missing click target did not fail the probe (${bad}): ${bad_err}")
 endif()
 
+# A run that stops early says so in its status file, over an older run's "ok"; a status file
+# that can not be written stops the probe before it runs.
+file(WRITE "${OUT}/stale.json" "{\"result\": \"ok\"}\n")
+execute_process(COMMAND "${PROBE}" --data-dir "${OUT}/data" --script "${OUT}/no_such.probe" --status "${OUT}/stale.json"
+                RESULT_VARIABLE early ERROR_QUIET)
+file(READ "${OUT}/stale.json" status)
+string(JSON result GET "${status}" result)
+string(JSON why GET "${status}" error)
+if(early EQUAL 0 OR NOT result STREQUAL "error" OR NOT why MATCHES "no_such.probe")
+  message(FATAL_ERROR "a run without its script left the status (${early}): ${status}")
+endif()
+execute_process(COMMAND "${PROBE}" --data-dir "${OUT}/data" --script "${OUT}/bad.probe"
+                --status "${OUT}/no_such_folder/status.json" RESULT_VARIABLE unwritable ERROR_VARIABLE unwritable_err)
+if(NOT unwritable EQUAL 2 OR NOT unwritable_err MATCHES "status file")
+  message(FATAL_ERROR "an unwritable status file did not stop the probe (${unwritable}): ${unwritable_err}")
+endif()
+
 # Cancel on the agreement quits the game; the next start asks again.
 set(DATA "${OUT}/cancel")
 set(EXPECT_PROCEDURE "Ombrel.ProcedurePreload")
