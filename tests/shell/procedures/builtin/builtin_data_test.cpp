@@ -5,6 +5,11 @@
 #include "framework/log/log.h"
 #include "shell/procedures/builtin/builtin_data_component.h"
 #include "shell/procedures/builtin/json_helper.h"
+#include "shell/procedures/builtin/json_localization_helper.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
 
 namespace {
 
@@ -68,6 +73,84 @@ TEST(JsonHelper, RoundTripAndUnsupportedRead) {
   } catch (const std::logic_error& e) {
     EXPECT_STREQ(e.what(), "ToObject(Type objectType, string json)");
   }
+}
+
+// The game's parser, as the launcher scene installs it.
+class DictionaryParserTest : public ::testing::Test {
+ protected:
+  void SetUp() override { world.CreateObject("GameFramework")->AddComponent<Ombrel::JsonLocallizationHelper>(); }
+  void TearDown() override { fw::ModuleRegistry::ShutdownAll(); }
+  fw::LocalizationManager& loc() { return fw::ModuleRegistry::Get<fw::LocalizationManager>(); }
+  eng::World world;
+};
+
+TEST_F(DictionaryParserTest, OnlyTheCurrentLanguageAddsAndEveryKeyOnce) {
+  struct Case {
+    const char* name;
+    const char* text;
+    bool result;
+    std::vector<std::string> added;
+  };
+  const Case cases[] = {
+      {"empty list", "[]", true, {}},
+      {"languages are names, case-sensitive",
+       R"([{"language": "ChineseSimplified", "dic": {"A": "a"}}, {"language": "english", "dic": {"B": "b"}},
+           {"language": "English", "dic": {"C": "c"}}])",
+       true, {"C"}},
+      {"two objects of the language add both",
+       R"([{"language": "English", "dic": {"A": "a"}}, {"language": "English", "dic": {"B": "b"}}])", true, {"A", "B"}},
+      // Members are taken in the text's order: "Z" is added before the repeated "A" stops the parse.
+      {"a repeated key stops after what came before",
+       R"([{"language": "English", "dic": {"A": "a", "B": "b"}}, {"language": "English", "dic": {"Z": "z", "A": "again", "C": "c"}}])",
+       false, {"A", "B", "Z"}},
+      {"an empty key is refused", R"([{"language": "English", "dic": {"": "x", "D": "d"}}])", false, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    loc().RemoveAllRawStrings();
+    fw::LogCapture log;
+    EXPECT_EQ(loc().ParseData(c.text), c.result);
+    EXPECT_EQ(loc().DictionaryCount(), static_cast<int>(c.added.size()));
+    for (const std::string& key : c.added) EXPECT_TRUE(loc().HasRawString(key)) << key;
+    if (!c.result) {
+      EXPECT_TRUE(log.Contains(fw::LogLevel::Warning, "which may be invalid or duplicate."));
+    }
+    if (loc().HasRawString("A")) {
+      EXPECT_EQ(loc().GetRawString("A"), "a") << "the first text of a key stays";
+    }
+  }
+}
+
+TEST_F(DictionaryParserTest, AnUnreadableTextIsAWarningNamingTheFault) {
+  for (const char* text : {"not json", R"({"language": "English"})", R"([{"language": "English", "dic": {"A": 5}}])",
+                           R"([{"language": "English", "dic": ["A"]}])"}) {
+    SCOPED_TRACE(text);
+    fw::LogCapture log;
+    EXPECT_FALSE(loc().ParseData(text));
+    EXPECT_TRUE(log.Contains(fw::LogLevel::Warning, "Can not parse dictionary data with exception '"));
+  }
+  EXPECT_EQ(loc().DictionaryCount(), 0);
+}
+
+std::string ReadAsset(const std::string& path) {
+  std::ifstream in(std::string(std::getenv("OMBREL_ASSETS")) + "/" + path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// The built-in dictionary at launch and the asset "Default" at preload fill one dictionary: both
+// must be in the framework's language and share no key, or the second parse fails.
+TEST_F(DictionaryParserTest, TheShippedDictionariesLoadTogether) {
+  std::string builtin = ReadAsset("GameMain/Launcher/DefaultDictionary.json");
+  std::string asset = ReadAsset("GameMain/Localization/English/Dictionaries/Default.json");
+  ASSERT_FALSE(builtin.empty());
+  ASSERT_FALSE(asset.empty());
+  EXPECT_TRUE(loc().ParseData(builtin));
+  int fromBuiltin = loc().DictionaryCount();
+  EXPECT_GT(fromBuiltin, 0) << "its language is the framework's";
+  EXPECT_TRUE(loc().ParseData(asset));
+  EXPECT_GT(loc().DictionaryCount(), fromBuiltin);
 }
 
 }  // namespace
