@@ -21,12 +21,17 @@
 #include "framework/sound/sound_manager.h"
 #include "framework/ui/ui_manager.h"
 #include "shell/assets/skeleton_load_manage.h"
+#include "shell/assets/sound/sound_extension.h"
 #include "shell/assets/text/localization_text.h"
 #include "shell/entry/game_entry.h"
 #include "shell/framework/data_module/data_component.h"
 #include "shell/framework/item_module/item_component.h"
 #include "shell/procedures/builtin/builtin_data_component.h"
+#include "shell/procedures/builtin/json_localization_helper.h"
 #include "shell/procedures/startup/register_procedures.h"
+#include "shell/services/service_components.h"
+#include "shell/services/service_settings.h"
+#include "shell/util/behaviours/scene_behaviours.h"
 
 namespace Ombrel {
 
@@ -44,9 +49,13 @@ void RegisterShell() {
   fw::RegisterUIComponentType();
   RegisterGameEntryComponent();
   RegisterBuiltinDataComponent();
+  RegisterJsonLocallizationHelper();
   fw::data::RegisterDataComponent();
   fw::item::RegisterItemComponent();
   RegisterLocalizeTextComponent();
+  RegisterRandomSoundComponent();
+  RegisterSceneBehaviourComponents();
+  RegisterServiceComponents();
   RegisterStartupProcedures();
   Data::RegisterCatalogueStores();
 }
@@ -86,6 +95,8 @@ void ConfigureShellAssets() {
 }
 
 bool LoadLauncherScene(eng::World& world, const std::string& assetPath) {
+  // The service components read their keys when they are made.
+  ServiceSettings::Load();
   eng::Scene& scene = world.CreateScene("Launcher");
   world.SetActiveScene(scene);
   eng::TemplateInstantiator instantiator(world, fw::DefaultAssetProvider());

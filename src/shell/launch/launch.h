@@ -18,8 +18,8 @@ void RegisterShell();
 // Asset kinds of the shell's files (".asset" skeleton data and font descriptors, ".mat" materials)
 // and how templates find sprites ("Atlas/sprite"), fonts, materials and skeleton data by name.
 void ConfigureShellAssets();
-// Builds the launcher scene into a scene of its own; false (logged with every error) when it can
-// not be built.
+// Reads the service settings (ServiceSettings::Load), then builds the launcher scene into a scene
+// of its own; false (logged with every error) when it can not be built.
 bool LoadLauncherScene(eng::World& world, const std::string& assetPath = kLauncherScene);
 
 }  // namespace Ombrel

@@ -1,7 +1,10 @@
 #include "shell/assets/sound/sound_extension.h"
 
 #include "data/stores/data_sound.h"
+#include "engine/core/game_object.h"
 #include "engine/random/random_streams.h"
+#include "engine/templates/component_registry.h"
+#include "engine/templates/template_fields.h"
 #include "framework/entity/entity.h"
 #include "framework/log/log.h"
 #include "framework/setting/setting_manager.h"
@@ -116,6 +119,34 @@ EnumSound RandomSound::Pick(float r) const {
 EnumSound RandomSound::GetRandomSound() const {
   float total = static_cast<float>(TotalWeight());
   return Pick(eng::RandomStreams::Get("sound.random").Range(0.f, total));
+}
+
+void RegisterRandomSoundComponent() {
+  eng::ComponentRegistry::Register("RandomSound", [](eng::GameObject& owner, const nlohmann::json& f,
+                                                     eng::TemplateContext& ctx) -> eng::Component* {
+    eng::fields::OnlyKnown(f, {"weightedItems"}, ctx);
+    auto* random = owner.AddComponent<RandomSound>();
+    auto it = f.find("weightedItems");
+    if (it == f.end()) return random;
+    if (!it->is_array()) {
+      eng::fields::ReportWrongType("weightedItems", "a list of {sound, weight}", *it, ctx);
+      return random;
+    }
+    for (const nlohmann::json& entry : *it) {
+      if (!entry.is_object()) {
+        eng::fields::ReportWrongType("weightedItems", "a list of {sound, weight}", entry, ctx);
+        continue;
+      }
+      eng::fields::OnlyKnown(entry, {"sound", "weight"}, ctx);
+      WeightedSound item;
+      int sound = 0;
+      eng::fields::Read(entry, "sound", sound, ctx);
+      eng::fields::Read(entry, "weight", item.weight, ctx);
+      item.sound = static_cast<EnumSound>(sound);
+      random->weightedItems.push_back(item);
+    }
+    return random;
+  });
 }
 
 }  // namespace Ombrel

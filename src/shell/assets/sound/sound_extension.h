@@ -58,4 +58,7 @@ class RandomSound : public eng::Component {
   EnumSound Pick(float r) const;
 };
 
+// "RandomSound" for templates and scenes: "weightedItems": [{"sound": 32, "weight": 1}, ...].
+void RegisterRandomSoundComponent();
+
 }  // namespace Ombrel
