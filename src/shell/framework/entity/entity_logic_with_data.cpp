@@ -1,6 +1,7 @@
 #include "shell/framework/entity/entity_logic_with_data.h"
 
 #include "engine/core/game_object.h"
+#include "engine/skeleton/skeleton_animation.h"
 #include "framework/entity/entity.h"
 #include "framework/log/log.h"
 #include "shell/framework/entity/entity_loader.h"
@@ -11,7 +12,10 @@ namespace Ombrel {
 
 int EntityLogicWithData::Id() const { return Entity() ? Entity()->Id() : 0; }
 
-void EntityLogicWithData::OnInit(void* userData) { fw::EntityLogic::OnInit(userData); }
+void EntityLogicWithData::OnInit(void* userData) {
+  fw::EntityLogic::OnInit(userData);
+  CachedAnimation = gameObject().GetComponent<eng::SkeletonAnimation>();
+}
 
 void EntityLogicWithData::OnShow(void* userData) {
   fw::EntityLogic::OnShow(userData);

@@ -16,34 +16,34 @@ EventSubscriber* EventSubscriber::Create(void* owner) {
 
 void EventSubscriber::Subscribe(int id, const fw::EventHandler& handler) {
   if (!handler) throw fw::FrameworkException("Event handler is invalid.");
-  auto it = std::find_if(dicEventHandler_.begin(), dicEventHandler_.end(), [&](const auto& p) { return p.first == id; });
-  if (it == dicEventHandler_.end()) {
-    dicEventHandler_.push_back({id, {}});
-    it = std::prev(dicEventHandler_.end());
+  auto it = std::find_if(dicEventHandler.begin(), dicEventHandler.end(), [&](const auto& p) { return p.first == id; });
+  if (it == dicEventHandler.end()) {
+    dicEventHandler.push_back({id, {}});
+    it = std::prev(dicEventHandler.end());
   }
   it->second.push_back(handler);
   fw::ModuleRegistry::Get<fw::EventPool>().Subscribe(id, handler);
 }
 
 void EventSubscriber::UnSubscribe(int id, const fw::EventHandler& handler) {
-  auto it = std::find_if(dicEventHandler_.begin(), dicEventHandler_.end(), [&](const auto& p) { return p.first == id; });
-  auto found = it == dicEventHandler_.end() ? decltype(it->second.begin()){} : std::find(it->second.begin(), it->second.end(), handler);
-  if (it == dicEventHandler_.end() || found == it->second.end())
+  auto it = std::find_if(dicEventHandler.begin(), dicEventHandler.end(), [&](const auto& p) { return p.first == id; });
+  auto found = it == dicEventHandler.end() ? decltype(it->second.begin()){} : std::find(it->second.begin(), it->second.end(), handler);
+  if (it == dicEventHandler.end() || found == it->second.end())
     throw fw::FrameworkException("Event '{0}' not exists specified handler.", id);
   it->second.erase(found);
-  if (it->second.empty()) dicEventHandler_.erase(it);
+  if (it->second.empty()) dicEventHandler.erase(it);
   fw::ModuleRegistry::Get<fw::EventPool>().Unsubscribe(id, handler);
 }
 
 void EventSubscriber::UnSubscribeAll() {
   auto& pool = fw::ModuleRegistry::Get<fw::EventPool>();
-  for (auto& [id, handlers] : dicEventHandler_)
+  for (auto& [id, handlers] : dicEventHandler)
     for (auto& h : handlers) pool.Unsubscribe(id, h);
-  dicEventHandler_.clear();
+  dicEventHandler.clear();
 }
 
 void EventSubscriber::Clear() {
-  dicEventHandler_.clear();
+  dicEventHandler.clear();
   Owner = nullptr;
 }
 

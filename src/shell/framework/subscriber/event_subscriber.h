@@ -26,7 +26,7 @@ class EventSubscriber : public fw::IReference {
   void* Owner = nullptr;
 
  private:
-  std::vector<std::pair<int, std::vector<fw::EventHandler>>> dicEventHandler_;
+  std::vector<std::pair<int, std::vector<fw::EventHandler>>> dicEventHandler;
 };
 
 }  // namespace Ombrel
