@@ -3,6 +3,8 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <cctype>
+#include <string_view>
 #include <mutex>
 
 #include "framework/event/event_pool.h"
@@ -63,6 +65,14 @@ int WebRequestManager::AddWebRequest(const std::string& webRequestUri, const std
   return Add(webRequestUri, &postData, userData, contentType);
 }
 
+const char* WebRequestManager::RedirectProtocols(const std::string& uri) {
+  static constexpr std::string_view kSecure = "https://";
+  bool secure = uri.size() >= kSecure.size() &&
+                std::equal(kSecure.begin(), kSecure.end(), uri.begin(),
+                           [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
+  return secure ? "https" : "http,https";
+}
+
 int WebRequestManager::Add(const std::string& uri, const std::vector<uint8_t>* postData, void* userData,
                            const std::string& contentType) {
   auto t = std::make_unique<Transfer>();
@@ -74,7 +84,7 @@ int WebRequestManager::Add(const std::string& uri, const std::vector<uint8_t>* p
   CURL* e = t->easy;
   curl_easy_setopt(e, CURLOPT_URL, uri.c_str());
   curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, RedirectProtocols(uri));
   curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
   curl_easy_setopt(e, CURLOPT_MAXREDIRS, 5L);
   curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);

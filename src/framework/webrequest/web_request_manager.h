@@ -37,6 +37,10 @@ class WebRequestManager : public FrameworkModule {
   void RemoveAllWebRequests();
   int TotalRequestCount() const;
 
+  // The schemes a request may be redirected to: a request made over https never follows a
+  // redirect to plain http.
+  static const char* RedirectProtocols(const std::string& uri);
+
   struct Transfer;  // one running request (defined in the source)
 
  private:

@@ -143,3 +143,17 @@ TEST_F(WebRequestTest, OtherSchemesAndRemovedRequestsGiveNoSuccess) {
 }
 
 }  // namespace
+
+TEST(WebRequestRedirects, AnHttpsRequestIsNeverRedirectedToPlainHttp) {
+  struct Case {
+    const char* uri;
+    const char* allowed;
+  } cases[] = {
+      {"https://example.org/v.json", "https"},
+      {"HTTPS://example.org/v.json", "https"},
+      {"http://127.0.0.1:8080/v.json", "http,https"},
+      {"", "http,https"},
+  };
+  for (const Case& c : cases)
+    EXPECT_STREQ(fw::WebRequestManager::RedirectProtocols(c.uri), c.allowed) << c.uri;
+}
