@@ -3,6 +3,8 @@
 #include "engine/core/game_object.h"
 #include "engine/templates/component_registry.h"
 #include "engine/templates/template_context.h"
+#include "framework/file/file_io.h"
+#include "framework/file/paths.h"
 #include "framework/localization/localization_manager.h"
 #include "framework/log/log.h"
 #include "shell/procedures/builtin/json_helper.h"
@@ -31,15 +33,16 @@ void RegisterBuiltinDataComponent() {
   eng::ComponentRegistry::Register(
       "BuiltinDataComponent", [](eng::GameObject& owner, const nlohmann::json& fields, eng::TemplateContext& ctx) -> eng::Component* {
         auto* c = owner.AddComponent<BuiltinDataComponent>();
+        // The two texts are read as they are: a file that is missing or not JSON must not stop the
+        // launcher, its launch step reports it ("... can not be found or empty.", "Parse ... failure.").
         auto text = [&](const char* key) -> std::optional<std::string> {
           if (!fields.contains(key)) return std::nullopt;
           std::string path = fields.at(key).get<std::string>();
-          auto doc = ctx.assets().FindTemplate(path);
-          if (!doc) {
-            ctx.Error("'" + std::string(key) + "' names '" + path + "', which can not be read");
-            return std::nullopt;
-          }
-          return doc->dump();
+          std::string error;
+          std::string file = fw::Paths::ResolveAsset(path, &error);
+          std::optional<std::string> content = file.empty() ? std::nullopt : fw::FileIO::ReadAll(file, &error);
+          if (!content) fw::Log::Warning("'{0}' names '{1}', which can not be read: {2}", key, path, error);
+          return content;
         };
         auto templ = [&](const char* key) {
           BuiltinDataComponent::TemplateRef ref;

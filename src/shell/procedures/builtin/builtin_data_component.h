@@ -38,7 +38,8 @@ class BuiltinDataComponent : public fw::FrameworkComponent {
 };
 
 // "BuiltinDataComponent" for the launcher scene: "buildInfo" and "defaultDictionary" name JSON
-// files (kept as text), "updateResourceFormTemplate" and "agreementFormTemplate" name templates.
+// files, kept as text (one that can not be read is a warning and stays absent), and
+// "updateResourceFormTemplate" and "agreementFormTemplate" name templates.
 void RegisterBuiltinDataComponent();
 
 }  // namespace Ombrel

@@ -1,13 +1,19 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/world.h"
+#include "engine/templates/asset_provider.h"
+#include "engine/templates/template_instantiator.h"
+#include "framework/file/paths.h"
 #include "framework/localization/localization_manager.h"
 #include "framework/log/log.h"
 #include "shell/procedures/builtin/builtin_data_component.h"
 #include "shell/procedures/builtin/json_helper.h"
 #include "shell/procedures/builtin/json_localization_helper.h"
 
+#include <unistd.h>
+
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -56,6 +62,36 @@ TEST_F(BuiltinDataTest, DefaultDictionaryFeedsTheFrameworkAndSharedKeysAreRefuse
   c->InitDefaultDictionary();
   EXPECT_TRUE(log.Contains(fw::LogLevel::Warning, "Parse default dictionary failure."));
   EXPECT_EQ(loc().GetRawString("Game.Title"), "Ombrel");
+}
+
+// The launcher scene's two texts: one that is missing or not JSON leaves the scene standing, and
+// the launch step reports it.
+TEST_F(BuiltinDataTest, ALauncherWithAMissingOrBrokenTextStillBuilds) {
+  namespace fs = std::filesystem;
+  const std::string assets = fw::Paths::AssetsDir();
+  fs::path dir = fs::temp_directory_path() / ("ombrel_builtin_" + std::to_string(::getpid()));
+  fs::create_directories(dir / "GameMain/Launcher");
+  std::ofstream(dir / "GameMain/Launcher/DefaultDictionary.json") << "[{\"language\": \"English\", \"dic\": {";
+  fw::Paths::SetAssetsDir(dir.string());
+  Ombrel::RegisterBuiltinDataComponent();
+  nlohmann::json scene = nlohmann::json::parse(R"({"roots": [{"name": "GameFramework", "components": [
+      {"type": "BuiltinDataComponent", "buildInfo": "Assets/GameMain/Launcher/BuildInfo.json",
+       "defaultDictionary": "Assets/GameMain/Launcher/DefaultDictionary.json"}]}]})");
+  eng::MemoryAssetProvider provider;
+  eng::TemplateInstantiator instantiator(world, provider);
+  fw::LogCapture log;
+  auto loaded = instantiator.LoadSceneDocument(scene, "Assets/GameMain/Launcher/Launcher.json", world.CreateScene("Launcher"));
+  fw::Paths::SetAssetsDir(assets);
+  fs::remove_all(dir);
+  ASSERT_TRUE(loaded) << loaded.ErrorText();
+  EXPECT_TRUE(log.Contains(fw::LogLevel::Warning, "'buildInfo' names 'Assets/GameMain/Launcher/BuildInfo.json', which can not be read"));
+
+  auto* c = loaded.roots[0]->GetComponent<Ombrel::BuiltinDataComponent>();
+  ASSERT_NE(c, nullptr);
+  c->InitBuildInfo();
+  EXPECT_TRUE(log.Contains(fw::LogLevel::Info, "Build info can not be found or empty."));
+  c->InitDefaultDictionary();
+  EXPECT_TRUE(log.Contains(fw::LogLevel::Warning, "Parse default dictionary failure."));
 }
 
 TEST(JsonHelper, RoundTripAndUnsupportedRead) {
