@@ -1,15 +1,16 @@
 # Runs ombrel-probe (PROBE) on fresh data folders under OUT: a first run that accepts the
 # agreement, then a second run that must not ask again, then a damaged save; and on another
-# folder a run that cancels (the game quits) followed by one that must ask again. Checks status,
-# shots, the log, the settings and the save file.
+# folder a run that cancels (the game quits) followed by one that must ask again, and a first run
+# in a 16:9 window. Checks status, shots, the log, the settings and the save file.
 file(REMOVE_RECURSE "${OUT}")
 file(MAKE_DIRECTORY "${OUT}")
 set(DATA "${OUT}/data")
 set(EXPECT_PROCEDURE "Ombrel.ProcedureLevel")
+set(SCREEN 750x1560)
 function(run_probe name script expected_errors)
   execute_process(
     COMMAND "${PROBE}" --data-dir "${DATA}" --script "${script}" --shots "${OUT}/shots"
-            --status "${OUT}/${name}.json" --log "${OUT}/${name}.log" --screen 750x1560
+            --status "${OUT}/${name}.json" --log "${OUT}/${name}.log" --screen ${SCREEN}
     RESULT_VARIABLE rc)
   if(NOT rc EQUAL 0)
     file(READ "${OUT}/${name}.log" log)
@@ -62,6 +63,9 @@ if(bad)
 endif()
 
 run_probe(second "${SOURCE_DIR}/second_run.probe" 0)
+if(NOT EXISTS "${OUT}/shots/progress.png")
+  message(FATAL_ERROR "the second run wrote no shot of the loading screen's progress")
+endif()
 file(READ "${OUT}/shots/second_run.json" tree)
 if(tree MATCHES "UIAgreementForm")
   message(FATAL_ERROR "the second run asked for the agreement again")
@@ -127,4 +131,14 @@ run_probe(after_cancel "${SOURCE_DIR}/first_run.probe" 0)
 file(READ "${OUT}/shots/agreement.json" tree)
 if(NOT tree MATCHES "UIAgreementForm")
   message(FATAL_ERROR "the run after Cancel did not ask for the agreement again")
+endif()
+
+# A first run in a 16:9 window: the agreement is shown and accepted there too.
+set(DATA "${OUT}/wide")
+set(SCREEN 1280x720)
+file(WRITE "${OUT}/wide.probe" "seconds 2\nshot wide_agreement\ntree wide_agreement\nclick Accept\nseconds 1\nshot wide_loading\nseconds 3\n")
+run_probe(wide "${OUT}/wide.probe" 0)
+file(READ "${OUT}/shots/wide_agreement.json" tree)
+if(NOT tree MATCHES "UIAgreementForm")
+  message(FATAL_ERROR "the 16:9 run showed no agreement form")
 endif()
