@@ -6,14 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/game_object.h"
 #include "engine/core/math.h"
+#include "engine/core/ref.h"
 #include "framework/event/game_event_args.h"
 #include "framework/pool/reference_pool.h"
 #include "shell/framework/events/game_enums.h"
-
-namespace eng {
-class GameObject;
-}
 
 namespace Ombrel {
 namespace Data {
@@ -280,7 +278,8 @@ class ShowGuidePrintFingerEventArgs : public fw::GameEventArgs {
  public:
   static inline const int EventId = fw::EventIdOf<ShowGuidePrintFingerEventArgs>();
   int Id() const override { return EventId; }
-  eng::GameObject* TargetGameObject = nullptr;
+  // Weak: the event is delivered a frame later, by when the target may be gone.
+  eng::Ref<eng::GameObject> TargetGameObject;
   eng::Vec2 Position{};
   bool IsMask = false;
   static ShowGuidePrintFingerEventArgs* Create(eng::GameObject* targetGameObject, const eng::Vec2& position, bool isMask) {

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "engine/core/world.h"
 #include "framework/event/event_pool.h"
 #include "shell/framework/events/game_events.h"
 
@@ -62,6 +63,28 @@ TEST(GameEvents, ClearResetsOnlyWhatItLists) {
   state->Clear();
   EXPECT_EQ(state->StateAfterChange, BattleState::Settlement) << "this event's reset clears nothing";
   fw::ReferencePool::Release(state);
+}
+
+TEST(GameEvents, AGuideTargetDestroyedBeforeDeliveryArrivesAsNone) {
+  eng::World world;
+  eng::GameObject* button = world.CreateObject("BattleButton");
+  fw::EventPool pool;
+  struct Guide {
+    void OnShow(void*, fw::GameEventArgs& e) {
+      auto& finger = static_cast<ShowGuidePrintFingerEventArgs&>(e);
+      delivered = true;
+      target = finger.TargetGameObject.Get();
+    }
+    bool delivered = false;
+    eng::GameObject* target = nullptr;
+  } guide;
+  pool.Subscribe(ShowGuidePrintFingerEventArgs::EventId, fw::EventHandler(&guide, &Guide::OnShow));
+  pool.Fire(nullptr, ShowGuidePrintFingerEventArgs::Create(button, {1, 2}, true));
+  world.Destroy(button);
+  world.FlushDestroyed();
+  pool.Update(0, 0);
+  EXPECT_TRUE(guide.delivered);
+  EXPECT_EQ(guide.target, nullptr);
 }
 
 }  // namespace
