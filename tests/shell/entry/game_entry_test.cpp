@@ -1,5 +1,6 @@
 // The shipped launcher scene, headless: every GameEntry property is filled, and every store and
-// procedure it names resolves, before the entrance procedure enters.
+// procedure it names resolves, before the entrance procedure enters; the service keys are read
+// before the scene is built.
 #include "shell/entry/game_entry.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +8,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,7 @@
 #include "framework/log/log.h"
 #include "framework/procedure/procedure_base.h"
 #include "shell/framework/data_module/data_component.h"
+#include "shell/services/service_settings.h"
 
 namespace fs = std::filesystem;
 
@@ -49,6 +52,9 @@ struct EntranceProbe : fw::ProcedureBase {
 TEST(GameEntryTest, TheLauncherSceneFillsEveryPropertyBeforeTheEntranceEnters) {
   fs::path dataDir = fs::temp_directory_path() / ("ombrel_entry_" + std::to_string(::getpid()));
   fs::remove_all(dataDir);
+  fs::create_directories(dataDir);
+  // A service key kept in the settings reaches the service components, which read it when made.
+  std::ofstream(dataDir / "settings.json") << R"({"Service.EventLogEndpoint": "https://logs.example.net"})";
   {
     Ombrel::App::HostOptions options;
     options.headless = true;
@@ -57,6 +63,7 @@ TEST(GameEntryTest, TheLauncherSceneFillsEveryPropertyBeforeTheEntranceEnters) {
     Ombrel::App::GameHost host(options);
     fw::LogCapture log;
     ASSERT_TRUE(Ombrel::App::StartGameShell(host));
+    EXPECT_EQ(Ombrel::ServiceSettings::Current().eventLogEndpoint, "https://logs.example.net");
     fw::ClassRegistry::Register<EntranceProbe>("Ombrel.ProcedureLaunch");
     for (int i = 0; i < 10 && !EntranceProbe::entered; ++i) {
       host.Frame();
@@ -68,6 +75,7 @@ TEST(GameEntryTest, TheLauncherSceneFillsEveryPropertyBeforeTheEntranceEnters) {
     EXPECT_EQ(log.CountAt(fw::LogLevel::Error), 0u) << "every component, store and procedure resolves";
   }
   fw::ModuleRegistry::ShutdownAll();
+  Ombrel::ServiceSettings::Current() = {};
   fs::remove_all(dataDir);
 }
 
