@@ -19,483 +19,278 @@ class UIForm;
 class UIGroup;
 
 // Configuration loaded.
-class LoadConfigSuccessEventArgs : public GameEventArgs {
- public:
-  static inline const int EventId = EventIdOf<LoadConfigSuccessEventArgs>();
-  int Id() const override { return EventId; }
+struct LoadConfigSuccessFields {
   std::string ConfigAssetName;
   float Duration = 0;
   void* UserData = nullptr;
+};
+class LoadConfigSuccessEventArgs : public PooledEventArgs<LoadConfigSuccessEventArgs, LoadConfigSuccessFields> {
+ public:
   static LoadConfigSuccessEventArgs* Create(std::string configAssetName, float duration, void* userData) {
-    auto* e = ReferencePool::Acquire<LoadConfigSuccessEventArgs>();
-    e->ConfigAssetName = std::move(configAssetName);
-    e->Duration = duration;
-    e->UserData = userData;
-    return e;
-  }
-  void Clear() override {
-    ConfigAssetName.clear();
-    Duration = 0;
-    UserData = nullptr;
+    return Make({.ConfigAssetName = std::move(configAssetName), .Duration = duration, .UserData = userData});
   }
 };
 
 // Configuration failed.
-class LoadConfigFailureEventArgs : public GameEventArgs {
- public:
-  static inline const int EventId = EventIdOf<LoadConfigFailureEventArgs>();
-  int Id() const override { return EventId; }
+struct LoadConfigFailureFields {
   std::string ConfigAssetName;
   std::string ErrorMessage;
   void* UserData = nullptr;
+};
+class LoadConfigFailureEventArgs : public PooledEventArgs<LoadConfigFailureEventArgs, LoadConfigFailureFields> {
+ public:
   static LoadConfigFailureEventArgs* Create(std::string configAssetName, std::string errorMessage, void* userData) {
-    auto* e = ReferencePool::Acquire<LoadConfigFailureEventArgs>();
-    e->ConfigAssetName = std::move(configAssetName);
-    e->ErrorMessage = std::move(errorMessage);
-    e->UserData = userData;
-    return e;
-  }
-  void Clear() override {
-    ConfigAssetName.clear();
-    ErrorMessage.clear();
-    UserData = nullptr;
+    return Make({.ConfigAssetName = std::move(configAssetName), .ErrorMessage = std::move(errorMessage), .UserData = userData});
   }
 };
 
 // Dictionary loaded.
-class LoadDictionarySuccessEventArgs : public GameEventArgs {
- public:
-  static inline const int EventId = EventIdOf<LoadDictionarySuccessEventArgs>();
-  int Id() const override { return EventId; }
+struct LoadDictionarySuccessFields {
   std::string DictionaryAssetName;
   float Duration = 0;
   void* UserData = nullptr;
+};
+class LoadDictionarySuccessEventArgs : public PooledEventArgs<LoadDictionarySuccessEventArgs, LoadDictionarySuccessFields> {
+ public:
   static LoadDictionarySuccessEventArgs* Create(std::string dictionaryAssetName, float duration, void* userData) {
-    auto* e = ReferencePool::Acquire<LoadDictionarySuccessEventArgs>();
-    e->DictionaryAssetName = std::move(dictionaryAssetName);
-    e->Duration = duration;
-    e->UserData = userData;
-    return e;
-  }
-  void Clear() override {
-    DictionaryAssetName.clear();
-    Duration = 0;
-    UserData = nullptr;
+    return Make({.DictionaryAssetName = std::move(dictionaryAssetName), .Duration = duration, .UserData = userData});
   }
 };
 
 // Dictionary failed.
-class LoadDictionaryFailureEventArgs : public GameEventArgs {
- public:
-  static inline const int EventId = EventIdOf<LoadDictionaryFailureEventArgs>();
-  int Id() const override { return EventId; }
+struct LoadDictionaryFailureFields {
   std::string DictionaryAssetName;
   std::string ErrorMessage;
   void* UserData = nullptr;
+};
+class LoadDictionaryFailureEventArgs : public PooledEventArgs<LoadDictionaryFailureEventArgs, LoadDictionaryFailureFields> {
+ public:
   static LoadDictionaryFailureEventArgs* Create(std::string dictionaryAssetName, std::string errorMessage, void* userData) {
-    auto* e = ReferencePool::Acquire<LoadDictionaryFailureEventArgs>();
-    e->DictionaryAssetName = std::move(dictionaryAssetName);
-    e->ErrorMessage = std::move(errorMessage);
-    e->UserData = userData;
-    return e;
-  }
-  void Clear() override {
-    DictionaryAssetName.clear();
-    ErrorMessage.clear();
-    UserData = nullptr;
+    return Make({.DictionaryAssetName = std::move(dictionaryAssetName), .ErrorMessage = std::move(errorMessage), .UserData = userData});
   }
 };
 
 // Data table loaded.
-class LoadDataTableSuccessEventArgs : public GameEventArgs {
- public:
-  static inline const int EventId = EventIdOf<LoadDataTableSuccessEventArgs>();
-  int Id() const override { return EventId; }
+struct LoadDataTableSuccessFields {
   std::string DataTableAssetName;
   float Duration = 0;
   void* UserData = nullptr;
+};
+class LoadDataTableSuccessEventArgs : public PooledEventArgs<LoadDataTableSuccessEventArgs, LoadDataTableSuccessFields> {
+ public:
   static LoadDataTableSuccessEventArgs* Create(std::string dataTableAssetName, float duration, void* userData) {
-    auto* e = ReferencePool::Acquire<LoadDataTableSuccessEventArgs>();
-    e->DataTableAssetName = std::move(dataTableAssetName);
-    e->Duration = duration;
-    e->UserData = userData;
-    return e;
-  }
-  void Clear() override {
-    DataTableAssetName.clear();
-    Duration = 0;
-    UserData = nullptr;
+    return Make({.DataTableAssetName = std::move(dataTableAssetName), .Duration = duration, .UserData = userData});
   }
 };
 
 // Data table failed.
-class LoadDataTableFailureEventArgs : public GameEventArgs {
- public:
-  static inline const int EventId = EventIdOf<LoadDataTableFailureEventArgs>();
-  int Id() const override { return EventId; }
+struct LoadDataTableFailureFields {
   std::string DataTableAssetName;
   std::string ErrorMessage;
   void* UserData = nullptr;
+};
+class LoadDataTableFailureEventArgs : public PooledEventArgs<LoadDataTableFailureEventArgs, LoadDataTableFailureFields> {
+ public:
   static LoadDataTableFailureEventArgs* Create(std::string dataTableAssetName, std::string errorMessage, void* userData) {
-    auto* e = ReferencePool::Acquire<LoadDataTableFailureEventArgs>();
-    e->DataTableAssetName = std::move(dataTableAssetName);
-    e->ErrorMessage = std::move(errorMessage);
-    e->UserData = userData;
-    return e;
-  }
-  void Clear() override {
-    DataTableAssetName.clear();
-    ErrorMessage.clear();
-    UserData = nullptr;
+    return Make({.DataTableAssetName = std::move(dataTableAssetName), .ErrorMessage = std::move(errorMessage), .UserData = userData});
   }
 };
 
 // Scene loaded.
-class LoadSceneSuccessEventArgs : public GameEventArgs {
- public:
-  static inline const int EventId = EventIdOf<LoadSceneSuccessEventArgs>();
-  int Id() const override { return EventId; }
+struct LoadSceneSuccessFields {
   std::string SceneAssetName;
   float Duration = 0;
   void* UserData = nullptr;
+};
+class LoadSceneSuccessEventArgs : public PooledEventArgs<LoadSceneSuccessEventArgs, LoadSceneSuccessFields> {
+ public:
   static LoadSceneSuccessEventArgs* Create(std::string sceneAssetName, float duration, void* userData) {
-    auto* e = ReferencePool::Acquire<LoadSceneSuccessEventArgs>();
-    e->SceneAssetName = std::move(sceneAssetName);
-    e->Duration = duration;
-    e->UserData = userData;
-    return e;
-  }
-  void Clear() override {
-    SceneAssetName.clear();
-    Duration = 0;
-    UserData = nullptr;
+    return Make({.SceneAssetName = std::move(sceneAssetName), .Duration = duration, .UserData = userData});
   }
 };
 
 // Scene failed.
-class LoadSceneFailureEventArgs : public GameEventArgs {
- public:
-  static inline const int EventId = EventIdOf<LoadSceneFailureEventArgs>();
-  int Id() const override { return EventId; }
+struct LoadSceneFailureFields {
   std::string SceneAssetName;
   std::string ErrorMessage;
   void* UserData = nullptr;
+};
+class LoadSceneFailureEventArgs : public PooledEventArgs<LoadSceneFailureEventArgs, LoadSceneFailureFields> {
+ public:
   static LoadSceneFailureEventArgs* Create(std::string sceneAssetName, std::string errorMessage, void* userData) {
-    auto* e = ReferencePool::Acquire<LoadSceneFailureEventArgs>();
-    e->SceneAssetName = std::move(sceneAssetName);
-    e->ErrorMessage = std::move(errorMessage);
-    e->UserData = userData;
-    return e;
-  }
-  void Clear() override {
-    SceneAssetName.clear();
-    ErrorMessage.clear();
-    UserData = nullptr;
+    return Make({.SceneAssetName = std::move(sceneAssetName), .ErrorMessage = std::move(errorMessage), .UserData = userData});
   }
 };
 
 // Scene load progress (0 to 1).
-class LoadSceneUpdateEventArgs : public GameEventArgs {
- public:
-  static inline const int EventId = EventIdOf<LoadSceneUpdateEventArgs>();
-  int Id() const override { return EventId; }
+struct LoadSceneUpdateFields {
   std::string SceneAssetName;
   float Progress = 0;
   void* UserData = nullptr;
+};
+class LoadSceneUpdateEventArgs : public PooledEventArgs<LoadSceneUpdateEventArgs, LoadSceneUpdateFields> {
+ public:
   static LoadSceneUpdateEventArgs* Create(std::string sceneAssetName, float progress, void* userData) {
-    auto* e = ReferencePool::Acquire<LoadSceneUpdateEventArgs>();
-    e->SceneAssetName = std::move(sceneAssetName);
-    e->Progress = progress;
-    e->UserData = userData;
-    return e;
-  }
-  void Clear() override {
-    SceneAssetName.clear();
-    Progress = 0;
-    UserData = nullptr;
+    return Make({.SceneAssetName = std::move(sceneAssetName), .Progress = progress, .UserData = userData});
   }
 };
 
 // A dependency of a scene loaded.
-class LoadSceneDependencyAssetEventArgs : public GameEventArgs {
- public:
-  static inline const int EventId = EventIdOf<LoadSceneDependencyAssetEventArgs>();
-  int Id() const override { return EventId; }
+struct LoadSceneDependencyAssetFields {
   std::string SceneAssetName;
   std::string DependencyAssetName;
   int LoadedCount = 0;
   int TotalCount = 0;
   void* UserData = nullptr;
+};
+class LoadSceneDependencyAssetEventArgs : public PooledEventArgs<LoadSceneDependencyAssetEventArgs, LoadSceneDependencyAssetFields> {
+ public:
   static LoadSceneDependencyAssetEventArgs* Create(std::string sceneAssetName, std::string dependencyAssetName, int loadedCount, int totalCount, void* userData) {
-    auto* e = ReferencePool::Acquire<LoadSceneDependencyAssetEventArgs>();
-    e->SceneAssetName = std::move(sceneAssetName);
-    e->DependencyAssetName = std::move(dependencyAssetName);
-    e->LoadedCount = loadedCount;
-    e->TotalCount = totalCount;
-    e->UserData = userData;
-    return e;
-  }
-  void Clear() override {
-    SceneAssetName.clear();
-    DependencyAssetName.clear();
-    LoadedCount = 0;
-    TotalCount = 0;
-    UserData = nullptr;
+    return Make({.SceneAssetName = std::move(sceneAssetName), .DependencyAssetName = std::move(dependencyAssetName), .LoadedCount = loadedCount, .TotalCount = totalCount, .UserData = userData});
   }
 };
 
 // Scene unloaded.
-class UnloadSceneSuccessEventArgs : public GameEventArgs {
- public:
-  static inline const int EventId = EventIdOf<UnloadSceneSuccessEventArgs>();
-  int Id() const override { return EventId; }
+struct UnloadSceneSuccessFields {
   std::string SceneAssetName;
   void* UserData = nullptr;
+};
+class UnloadSceneSuccessEventArgs : public PooledEventArgs<UnloadSceneSuccessEventArgs, UnloadSceneSuccessFields> {
+ public:
   static UnloadSceneSuccessEventArgs* Create(std::string sceneAssetName, void* userData) {
-    auto* e = ReferencePool::Acquire<UnloadSceneSuccessEventArgs>();
-    e->SceneAssetName = std::move(sceneAssetName);
-    e->UserData = userData;
-    return e;
-  }
-  void Clear() override {
-    SceneAssetName.clear();
-    UserData = nullptr;
+    return Make({.SceneAssetName = std::move(sceneAssetName), .UserData = userData});
   }
 };
 
 // Scene unload failed.
-class UnloadSceneFailureEventArgs : public GameEventArgs {
- public:
-  static inline const int EventId = EventIdOf<UnloadSceneFailureEventArgs>();
-  int Id() const override { return EventId; }
+struct UnloadSceneFailureFields {
   std::string SceneAssetName;
   void* UserData = nullptr;
+};
+class UnloadSceneFailureEventArgs : public PooledEventArgs<UnloadSceneFailureEventArgs, UnloadSceneFailureFields> {
+ public:
   static UnloadSceneFailureEventArgs* Create(std::string sceneAssetName, void* userData) {
-    auto* e = ReferencePool::Acquire<UnloadSceneFailureEventArgs>();
-    e->SceneAssetName = std::move(sceneAssetName);
-    e->UserData = userData;
-    return e;
-  }
-  void Clear() override {
-    SceneAssetName.clear();
-    UserData = nullptr;
+    return Make({.SceneAssetName = std::move(sceneAssetName), .UserData = userData});
   }
 };
 
 // Entity shown (after its logic's OnShow).
-class ShowEntitySuccessEventArgs : public GameEventArgs {
- public:
-  static inline const int EventId = EventIdOf<ShowEntitySuccessEventArgs>();
-  int Id() const override { return EventId; }
+struct ShowEntitySuccessFields {
   fw::Entity* Entity = nullptr;
   std::type_index EntityLogicType{typeid(void)};
   float Duration = 0;
   void* UserData = nullptr;
+};
+class ShowEntitySuccessEventArgs : public PooledEventArgs<ShowEntitySuccessEventArgs, ShowEntitySuccessFields> {
+ public:
   static ShowEntitySuccessEventArgs* Create(fw::Entity* entity, std::type_index entityLogicType, float duration, void* userData) {
-    auto* e = ReferencePool::Acquire<ShowEntitySuccessEventArgs>();
-    e->Entity = entity;
-    e->EntityLogicType = entityLogicType;
-    e->Duration = duration;
-    e->UserData = userData;
-    return e;
-  }
-  void Clear() override {
-    Entity = nullptr;
-    EntityLogicType = std::type_index(typeid(void));
-    Duration = 0;
-    UserData = nullptr;
+    return Make({.Entity = entity, .EntityLogicType = entityLogicType, .Duration = duration, .UserData = userData});
   }
 };
 
 // Entity show failed.
-class ShowEntityFailureEventArgs : public GameEventArgs {
- public:
-  static inline const int EventId = EventIdOf<ShowEntityFailureEventArgs>();
-  int Id() const override { return EventId; }
+struct ShowEntityFailureFields {
   int EntityId = 0;
   std::type_index EntityLogicType{typeid(void)};
   std::string EntityAssetName;
   std::string EntityGroupName;
   std::string ErrorMessage;
   void* UserData = nullptr;
+};
+class ShowEntityFailureEventArgs : public PooledEventArgs<ShowEntityFailureEventArgs, ShowEntityFailureFields> {
+ public:
   static ShowEntityFailureEventArgs* Create(int entityId, std::type_index entityLogicType, std::string entityAssetName, std::string entityGroupName, std::string errorMessage, void* userData) {
-    auto* e = ReferencePool::Acquire<ShowEntityFailureEventArgs>();
-    e->EntityId = entityId;
-    e->EntityLogicType = entityLogicType;
-    e->EntityAssetName = std::move(entityAssetName);
-    e->EntityGroupName = std::move(entityGroupName);
-    e->ErrorMessage = std::move(errorMessage);
-    e->UserData = userData;
-    return e;
-  }
-  void Clear() override {
-    EntityId = 0;
-    EntityLogicType = std::type_index(typeid(void));
-    EntityAssetName.clear();
-    EntityGroupName.clear();
-    ErrorMessage.clear();
-    UserData = nullptr;
+    return Make({.EntityId = entityId, .EntityLogicType = entityLogicType, .EntityAssetName = std::move(entityAssetName), .EntityGroupName = std::move(entityGroupName), .ErrorMessage = std::move(errorMessage), .UserData = userData});
   }
 };
 
 // Entity hidden.
-class HideEntityCompleteEventArgs : public GameEventArgs {
- public:
-  static inline const int EventId = EventIdOf<HideEntityCompleteEventArgs>();
-  int Id() const override { return EventId; }
+struct HideEntityCompleteFields {
   int EntityId = 0;
   std::string EntityAssetName;
   fw::EntityGroup* EntityGroup = nullptr;
   void* UserData = nullptr;
+};
+class HideEntityCompleteEventArgs : public PooledEventArgs<HideEntityCompleteEventArgs, HideEntityCompleteFields> {
+ public:
   static HideEntityCompleteEventArgs* Create(int entityId, std::string entityAssetName, fw::EntityGroup* entityGroup, void* userData) {
-    auto* e = ReferencePool::Acquire<HideEntityCompleteEventArgs>();
-    e->EntityId = entityId;
-    e->EntityAssetName = std::move(entityAssetName);
-    e->EntityGroup = entityGroup;
-    e->UserData = userData;
-    return e;
-  }
-  void Clear() override {
-    EntityId = 0;
-    EntityAssetName.clear();
-    EntityGroup = nullptr;
-    UserData = nullptr;
+    return Make({.EntityId = entityId, .EntityAssetName = std::move(entityAssetName), .EntityGroup = entityGroup, .UserData = userData});
   }
 };
 
 // Form opened.
-class OpenUIFormSuccessEventArgs : public GameEventArgs {
- public:
-  static inline const int EventId = EventIdOf<OpenUIFormSuccessEventArgs>();
-  int Id() const override { return EventId; }
+struct OpenUIFormSuccessFields {
   fw::UIForm* UIForm = nullptr;
   float Duration = 0;
   void* UserData = nullptr;
+};
+class OpenUIFormSuccessEventArgs : public PooledEventArgs<OpenUIFormSuccessEventArgs, OpenUIFormSuccessFields> {
+ public:
   static OpenUIFormSuccessEventArgs* Create(fw::UIForm* uiForm, float duration, void* userData) {
-    auto* e = ReferencePool::Acquire<OpenUIFormSuccessEventArgs>();
-    e->UIForm = uiForm;
-    e->Duration = duration;
-    e->UserData = userData;
-    return e;
-  }
-  void Clear() override {
-    UIForm = nullptr;
-    Duration = 0;
-    UserData = nullptr;
+    return Make({.UIForm = uiForm, .Duration = duration, .UserData = userData});
   }
 };
 
 // Form open failed.
-class OpenUIFormFailureEventArgs : public GameEventArgs {
- public:
-  static inline const int EventId = EventIdOf<OpenUIFormFailureEventArgs>();
-  int Id() const override { return EventId; }
+struct OpenUIFormFailureFields {
   int SerialId = 0;
   std::string UIFormAssetName;
   std::string UIGroupName;
   bool PauseCoveredUIForm = false;
   std::string ErrorMessage;
   void* UserData = nullptr;
+};
+class OpenUIFormFailureEventArgs : public PooledEventArgs<OpenUIFormFailureEventArgs, OpenUIFormFailureFields> {
+ public:
   static OpenUIFormFailureEventArgs* Create(int serialId, std::string uiFormAssetName, std::string uiGroupName, bool pauseCoveredUIForm, std::string errorMessage, void* userData) {
-    auto* e = ReferencePool::Acquire<OpenUIFormFailureEventArgs>();
-    e->SerialId = serialId;
-    e->UIFormAssetName = std::move(uiFormAssetName);
-    e->UIGroupName = std::move(uiGroupName);
-    e->PauseCoveredUIForm = pauseCoveredUIForm;
-    e->ErrorMessage = std::move(errorMessage);
-    e->UserData = userData;
-    return e;
-  }
-  void Clear() override {
-    SerialId = 0;
-    UIFormAssetName.clear();
-    UIGroupName.clear();
-    PauseCoveredUIForm = false;
-    ErrorMessage.clear();
-    UserData = nullptr;
+    return Make({.SerialId = serialId, .UIFormAssetName = std::move(uiFormAssetName), .UIGroupName = std::move(uiGroupName), .PauseCoveredUIForm = pauseCoveredUIForm, .ErrorMessage = std::move(errorMessage), .UserData = userData});
   }
 };
 
 // Form closed.
-class CloseUIFormCompleteEventArgs : public GameEventArgs {
- public:
-  static inline const int EventId = EventIdOf<CloseUIFormCompleteEventArgs>();
-  int Id() const override { return EventId; }
+struct CloseUIFormCompleteFields {
   int SerialId = 0;
   std::string UIFormAssetName;
   fw::UIGroup* UIGroup = nullptr;
   void* UserData = nullptr;
+};
+class CloseUIFormCompleteEventArgs : public PooledEventArgs<CloseUIFormCompleteEventArgs, CloseUIFormCompleteFields> {
+ public:
   static CloseUIFormCompleteEventArgs* Create(int serialId, std::string uiFormAssetName, fw::UIGroup* uiGroup, void* userData) {
-    auto* e = ReferencePool::Acquire<CloseUIFormCompleteEventArgs>();
-    e->SerialId = serialId;
-    e->UIFormAssetName = std::move(uiFormAssetName);
-    e->UIGroup = uiGroup;
-    e->UserData = userData;
-    return e;
-  }
-  void Clear() override {
-    SerialId = 0;
-    UIFormAssetName.clear();
-    UIGroup = nullptr;
-    UserData = nullptr;
+    return Make({.SerialId = serialId, .UIFormAssetName = std::move(uiFormAssetName), .UIGroup = uiGroup, .UserData = userData});
   }
 };
 
 // Web request answered with a 2xx status.
-class WebRequestSuccessEventArgs : public GameEventArgs {
- public:
-  static inline const int EventId = EventIdOf<WebRequestSuccessEventArgs>();
-  int Id() const override { return EventId; }
+struct WebRequestSuccessFields {
   int SerialId = 0;
   std::string WebRequestUri;
   std::vector<uint8_t> WebResponseBytes;
   void* UserData = nullptr;
+};
+class WebRequestSuccessEventArgs : public PooledEventArgs<WebRequestSuccessEventArgs, WebRequestSuccessFields> {
+ public:
   static WebRequestSuccessEventArgs* Create(int serialId, std::string webRequestUri, std::vector<uint8_t> webResponseBytes, void* userData) {
-    auto* e = ReferencePool::Acquire<WebRequestSuccessEventArgs>();
-    e->SerialId = serialId;
-    e->WebRequestUri = std::move(webRequestUri);
-    e->WebResponseBytes = std::move(webResponseBytes);
-    e->UserData = userData;
-    return e;
-  }
-  void Clear() override {
-    SerialId = 0;
-    WebRequestUri.clear();
-    WebResponseBytes.clear();
-    UserData = nullptr;
+    return Make({.SerialId = serialId, .WebRequestUri = std::move(webRequestUri), .WebResponseBytes = std::move(webResponseBytes), .UserData = userData});
   }
 };
 
 // Web request failed (transport error, timeout or non-2xx status).
-class WebRequestFailureEventArgs : public GameEventArgs {
- public:
-  static inline const int EventId = EventIdOf<WebRequestFailureEventArgs>();
-  int Id() const override { return EventId; }
+struct WebRequestFailureFields {
   int SerialId = 0;
   std::string WebRequestUri;
   std::string ErrorMessage;
   void* UserData = nullptr;
+};
+class WebRequestFailureEventArgs : public PooledEventArgs<WebRequestFailureEventArgs, WebRequestFailureFields> {
+ public:
   static WebRequestFailureEventArgs* Create(int serialId, std::string webRequestUri, std::string errorMessage, void* userData) {
-    auto* e = ReferencePool::Acquire<WebRequestFailureEventArgs>();
-    e->SerialId = serialId;
-    e->WebRequestUri = std::move(webRequestUri);
-    e->ErrorMessage = std::move(errorMessage);
-    e->UserData = userData;
-    return e;
-  }
-  void Clear() override {
-    SerialId = 0;
-    WebRequestUri.clear();
-    ErrorMessage.clear();
-    UserData = nullptr;
+    return Make({.SerialId = serialId, .WebRequestUri = std::move(webRequestUri), .ErrorMessage = std::move(errorMessage), .UserData = userData});
   }
 };
 
 // A resource download started.
-class ResourceUpdateStartEventArgs : public GameEventArgs {
- public:
-  static inline const int EventId = EventIdOf<ResourceUpdateStartEventArgs>();
-  int Id() const override { return EventId; }
+struct ResourceUpdateStartFields {
   std::string Name;
   std::string DownloadPath;
   std::string DownloadUri;
@@ -503,118 +298,59 @@ class ResourceUpdateStartEventArgs : public GameEventArgs {
   int64_t CompressedLength = 0;
   int RetryCount = 0;
   void* UserData = nullptr;
+};
+class ResourceUpdateStartEventArgs : public PooledEventArgs<ResourceUpdateStartEventArgs, ResourceUpdateStartFields> {
+ public:
   static ResourceUpdateStartEventArgs* Create(std::string name, std::string downloadPath, std::string downloadUri, int64_t currentLength, int64_t compressedLength, int retryCount, void* userData) {
-    auto* e = ReferencePool::Acquire<ResourceUpdateStartEventArgs>();
-    e->Name = std::move(name);
-    e->DownloadPath = std::move(downloadPath);
-    e->DownloadUri = std::move(downloadUri);
-    e->CurrentLength = currentLength;
-    e->CompressedLength = compressedLength;
-    e->RetryCount = retryCount;
-    e->UserData = userData;
-    return e;
-  }
-  void Clear() override {
-    Name.clear();
-    DownloadPath.clear();
-    DownloadUri.clear();
-    CurrentLength = 0;
-    CompressedLength = 0;
-    RetryCount = 0;
-    UserData = nullptr;
+    return Make({.Name = std::move(name), .DownloadPath = std::move(downloadPath), .DownloadUri = std::move(downloadUri), .CurrentLength = currentLength, .CompressedLength = compressedLength, .RetryCount = retryCount, .UserData = userData});
   }
 };
 
 // A resource download progressed.
-class ResourceUpdateChangedEventArgs : public GameEventArgs {
- public:
-  static inline const int EventId = EventIdOf<ResourceUpdateChangedEventArgs>();
-  int Id() const override { return EventId; }
+struct ResourceUpdateChangedFields {
   std::string Name;
   std::string DownloadPath;
   std::string DownloadUri;
   int64_t CurrentLength = 0;
   int64_t CompressedLength = 0;
   void* UserData = nullptr;
+};
+class ResourceUpdateChangedEventArgs : public PooledEventArgs<ResourceUpdateChangedEventArgs, ResourceUpdateChangedFields> {
+ public:
   static ResourceUpdateChangedEventArgs* Create(std::string name, std::string downloadPath, std::string downloadUri, int64_t currentLength, int64_t compressedLength, void* userData) {
-    auto* e = ReferencePool::Acquire<ResourceUpdateChangedEventArgs>();
-    e->Name = std::move(name);
-    e->DownloadPath = std::move(downloadPath);
-    e->DownloadUri = std::move(downloadUri);
-    e->CurrentLength = currentLength;
-    e->CompressedLength = compressedLength;
-    e->UserData = userData;
-    return e;
-  }
-  void Clear() override {
-    Name.clear();
-    DownloadPath.clear();
-    DownloadUri.clear();
-    CurrentLength = 0;
-    CompressedLength = 0;
-    UserData = nullptr;
+    return Make({.Name = std::move(name), .DownloadPath = std::move(downloadPath), .DownloadUri = std::move(downloadUri), .CurrentLength = currentLength, .CompressedLength = compressedLength, .UserData = userData});
   }
 };
 
 // A resource downloaded and checked.
-class ResourceUpdateSuccessEventArgs : public GameEventArgs {
- public:
-  static inline const int EventId = EventIdOf<ResourceUpdateSuccessEventArgs>();
-  int Id() const override { return EventId; }
+struct ResourceUpdateSuccessFields {
   std::string Name;
   std::string DownloadPath;
   std::string DownloadUri;
   int64_t Length = 0;
   int64_t CompressedLength = 0;
   void* UserData = nullptr;
+};
+class ResourceUpdateSuccessEventArgs : public PooledEventArgs<ResourceUpdateSuccessEventArgs, ResourceUpdateSuccessFields> {
+ public:
   static ResourceUpdateSuccessEventArgs* Create(std::string name, std::string downloadPath, std::string downloadUri, int64_t length, int64_t compressedLength, void* userData) {
-    auto* e = ReferencePool::Acquire<ResourceUpdateSuccessEventArgs>();
-    e->Name = std::move(name);
-    e->DownloadPath = std::move(downloadPath);
-    e->DownloadUri = std::move(downloadUri);
-    e->Length = length;
-    e->CompressedLength = compressedLength;
-    e->UserData = userData;
-    return e;
-  }
-  void Clear() override {
-    Name.clear();
-    DownloadPath.clear();
-    DownloadUri.clear();
-    Length = 0;
-    CompressedLength = 0;
-    UserData = nullptr;
+    return Make({.Name = std::move(name), .DownloadPath = std::move(downloadPath), .DownloadUri = std::move(downloadUri), .Length = length, .CompressedLength = compressedLength, .UserData = userData});
   }
 };
 
 // A resource download failed.
-class ResourceUpdateFailureEventArgs : public GameEventArgs {
- public:
-  static inline const int EventId = EventIdOf<ResourceUpdateFailureEventArgs>();
-  int Id() const override { return EventId; }
+struct ResourceUpdateFailureFields {
   std::string Name;
   std::string DownloadUri;
   int RetryCount = 0;
   int TotalRetryCount = 0;
   std::string ErrorMessage;
   void* UserData = nullptr;
+};
+class ResourceUpdateFailureEventArgs : public PooledEventArgs<ResourceUpdateFailureEventArgs, ResourceUpdateFailureFields> {
+ public:
   static ResourceUpdateFailureEventArgs* Create(std::string name, std::string downloadUri, int retryCount, int totalRetryCount, std::string errorMessage, void* userData) {
-    auto* e = ReferencePool::Acquire<ResourceUpdateFailureEventArgs>();
-    e->Name = std::move(name);
-    e->DownloadUri = std::move(downloadUri);
-    e->RetryCount = retryCount;
-    e->TotalRetryCount = totalRetryCount;
-    e->ErrorMessage = std::move(errorMessage);
-    e->UserData = userData;
-    return e;
-  }
-  void Clear() override {
-    Name.clear();
-    DownloadUri.clear();
-    RetryCount = 0;
-    TotalRetryCount = 0;
-    ErrorMessage.clear();
-    UserData = nullptr;
+    return Make({.Name = std::move(name), .DownloadUri = std::move(downloadUri), .RetryCount = retryCount, .TotalRetryCount = totalRetryCount, .ErrorMessage = std::move(errorMessage), .UserData = userData});
   }
 };
 

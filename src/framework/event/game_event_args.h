@@ -1,5 +1,6 @@
 #pragma once
-// Base of every event argument class. Each class has a static EventId, unique in the run:
+// Base of every event argument class. Each class has a static EventId, unique in the run
+// (PooledEventArgs below gives it, with Create and Clear, to classes whose fields sit in a struct):
 //   class StartLevelEventArgs : public fw::GameEventArgs {
 //    public:
 //     static inline const int EventId = fw::EventIdOf<StartLevelEventArgs>();
@@ -9,6 +10,7 @@
 //   };
 #include <atomic>
 
+#include "framework/pool/pooled_fields.h"
 #include "framework/pool/reference_pool.h"
 
 namespace fw {
@@ -28,5 +30,13 @@ int EventIdOf() {
   static const int id = detail::NextEventId();
   return id;
 }
+
+// Event arguments held in a struct of fields (see PooledFields), with their class's event id.
+template <class Self, class Fields>
+class PooledEventArgs : public PooledFields<Self, Fields, GameEventArgs> {
+ public:
+  static inline const int EventId = EventIdOf<Self>();
+  int Id() const override { return EventId; }
+};
 
 }  // namespace fw

@@ -3,7 +3,7 @@
 // of the same name (item_events.h).
 #include <string>
 
-#include "framework/pool/reference_pool.h"
+#include "framework/pool/pooled_fields.h"
 
 namespace fw::item {
 
@@ -12,79 +12,49 @@ class IItemGroup;
 
 namespace core {
 
-class ShowItemSuccessEventArgs : public IReference {
- public:
+struct ShowItemSuccessFields {
   IItem* Item = nullptr;
   float Duration = 0;  // seconds of loading; 0 for a pooled instance
   void* UserData = nullptr;
+};
+class ShowItemSuccessEventArgs : public PooledFields<ShowItemSuccessEventArgs, ShowItemSuccessFields> {
+ public:
   static ShowItemSuccessEventArgs* Create(IItem* item, float duration, void* userData) {
-    auto* e = ReferencePool::Acquire<ShowItemSuccessEventArgs>();
-    e->Item = item;
-    e->Duration = duration;
-    e->UserData = userData;
-    return e;
-  }
-  void Clear() override {
-    Item = nullptr;
-    Duration = 0;
-    UserData = nullptr;
+    return Make({.Item = item, .Duration = duration, .UserData = userData});
   }
 };
 
-class ShowItemFailureEventArgs : public IReference {
- public:
+struct ShowItemFailureFields {
   int ItemId = 0;
   std::string ItemAssetName;
   std::string ItemGroupName;
   std::string ErrorMessage;
   void* UserData = nullptr;
+};
+class ShowItemFailureEventArgs : public fw::PooledFields<ShowItemFailureEventArgs, ShowItemFailureFields> {
+ public:
   static ShowItemFailureEventArgs* Create(int itemId, std::string itemAssetName, std::string itemGroupName,
                                           std::string errorMessage, void* userData) {
-    auto* e = ReferencePool::Acquire<ShowItemFailureEventArgs>();
-    e->ItemId = itemId;
-    e->ItemAssetName = std::move(itemAssetName);
-    e->ItemGroupName = std::move(itemGroupName);
-    e->ErrorMessage = std::move(errorMessage);
-    e->UserData = userData;
-    return e;
-  }
-  void Clear() override {
-    ItemId = 0;
-    ItemAssetName.clear();
-    ItemGroupName.clear();
-    ErrorMessage.clear();
-    UserData = nullptr;
+    return Make({.ItemId = itemId, .ItemAssetName = std::move(itemAssetName), .ItemGroupName = std::move(itemGroupName), .ErrorMessage = std::move(errorMessage), .UserData = userData});
   }
 };
 
-class ShowItemUpdateEventArgs : public IReference {
- public:
+struct ShowItemUpdateFields {
   int ItemId = 0;
   std::string ItemAssetName;
   std::string ItemGroupName;
   float Progress = 0;
   void* UserData = nullptr;
+};
+class ShowItemUpdateEventArgs : public fw::PooledFields<ShowItemUpdateEventArgs, ShowItemUpdateFields> {
+ public:
   static ShowItemUpdateEventArgs* Create(int itemId, std::string itemAssetName, std::string itemGroupName,
                                          float progress, void* userData) {
-    auto* e = ReferencePool::Acquire<ShowItemUpdateEventArgs>();
-    e->ItemId = itemId;
-    e->ItemAssetName = std::move(itemAssetName);
-    e->ItemGroupName = std::move(itemGroupName);
-    e->Progress = progress;
-    e->UserData = userData;
-    return e;
-  }
-  void Clear() override {
-    ItemId = 0;
-    ItemAssetName.clear();
-    ItemGroupName.clear();
-    Progress = 0;
-    UserData = nullptr;
+    return Make({.ItemId = itemId, .ItemAssetName = std::move(itemAssetName), .ItemGroupName = std::move(itemGroupName), .Progress = progress, .UserData = userData});
   }
 };
 
-class ShowItemDependencyAssetEventArgs : public IReference {
- public:
+struct ShowItemDependencyAssetFields {
   int ItemId = 0;
   std::string ItemAssetName;
   std::string ItemGroupName;
@@ -92,50 +62,27 @@ class ShowItemDependencyAssetEventArgs : public IReference {
   int LoadedCount = 0;
   int TotalCount = 0;
   void* UserData = nullptr;
+};
+class ShowItemDependencyAssetEventArgs : public fw::PooledFields<ShowItemDependencyAssetEventArgs, ShowItemDependencyAssetFields> {
+ public:
   static ShowItemDependencyAssetEventArgs* Create(int itemId, std::string itemAssetName, std::string itemGroupName,
                                                   std::string dependencyAssetName, int loadedCount, int totalCount,
                                                   void* userData) {
-    auto* e = ReferencePool::Acquire<ShowItemDependencyAssetEventArgs>();
-    e->ItemId = itemId;
-    e->ItemAssetName = std::move(itemAssetName);
-    e->ItemGroupName = std::move(itemGroupName);
-    e->DependencyAssetName = std::move(dependencyAssetName);
-    e->LoadedCount = loadedCount;
-    e->TotalCount = totalCount;
-    e->UserData = userData;
-    return e;
-  }
-  void Clear() override {
-    ItemId = 0;
-    ItemAssetName.clear();
-    ItemGroupName.clear();
-    DependencyAssetName.clear();
-    LoadedCount = 0;
-    TotalCount = 0;
-    UserData = nullptr;
+    return Make({.ItemId = itemId, .ItemAssetName = std::move(itemAssetName), .ItemGroupName = std::move(itemGroupName), .DependencyAssetName = std::move(dependencyAssetName), .LoadedCount = loadedCount, .TotalCount = totalCount, .UserData = userData});
   }
 };
 
-class HideItemCompleteEventArgs : public IReference {
- public:
+struct HideItemCompleteFields {
   int ItemId = 0;
   std::string ItemAssetName;
   IItemGroup* ItemGroup = nullptr;
   void* UserData = nullptr;
+};
+class HideItemCompleteEventArgs : public fw::PooledFields<HideItemCompleteEventArgs, HideItemCompleteFields> {
+ public:
   static HideItemCompleteEventArgs* Create(int itemId, std::string itemAssetName, IItemGroup* itemGroup,
                                            void* userData) {
-    auto* e = ReferencePool::Acquire<HideItemCompleteEventArgs>();
-    e->ItemId = itemId;
-    e->ItemAssetName = std::move(itemAssetName);
-    e->ItemGroup = itemGroup;
-    e->UserData = userData;
-    return e;
-  }
-  void Clear() override {
-    ItemId = 0;
-    ItemAssetName.clear();
-    ItemGroup = nullptr;
-    UserData = nullptr;
+    return Make({.ItemId = itemId, .ItemAssetName = std::move(itemAssetName), .ItemGroup = itemGroup, .UserData = userData});
   }
 };
 
