@@ -1,75 +1,26 @@
 #include "framework/webrequest/web_request_manager.h"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <chrono>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <thread>
 
 #include "framework/event/event_pool.h"
 #include "framework/event/framework_events.h"
+#include "support/loopback_http_server.h"
 
 namespace {
 
-// A one-thread HTTP server on 127.0.0.1: "/ok" answers 200 "hello", "/missing" 404, "/slow"
-// never answers.
-class LoopbackServer {
- public:
-  LoopbackServer() {
-    fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    addr.sin_port = 0;
-    ::bind(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof(addr));
-    socklen_t len = sizeof(addr);
-    ::getsockname(fd_, reinterpret_cast<sockaddr*>(&addr), &len);
-    port_ = ntohs(addr.sin_port);
-    ::listen(fd_, 8);
-    thread_ = std::thread([this] { Serve(); });
-  }
-  ~LoopbackServer() {
-    stop_ = true;
-    ::shutdown(fd_, SHUT_RDWR);
-    ::close(fd_);
-    thread_.join();
-    for (int c : held_) ::close(c);
-  }
-  std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
-
- private:
-  void Serve() {
-    while (!stop_) {
-      int c = ::accept(fd_, nullptr, nullptr);
-      if (c < 0) return;
-      char buf[2048] = {0};
-      ssize_t n = ::recv(c, buf, sizeof(buf) - 1, 0);
-      std::string request(buf, n > 0 ? static_cast<size_t>(n) : 0);
-      std::string reply;
-      if (request.rfind("GET /ok ", 0) == 0 || request.rfind("POST /ok ", 0) == 0)
-        reply = "HTTP/1.1 200 OK\r\nContent-Length: 5\r\nConnection: close\r\n\r\nhello";
-      else if (request.rfind("GET /slow ", 0) == 0) {
-        held_.push_back(c);  // keeps the connection open without a reply
-        continue;
-      } else
-        reply = "HTTP/1.1 404 Not Found\r\nContent-Length: 9\r\nConnection: close\r\n\r\nnot found";
-      ::send(c, reply.data(), reply.size(), MSG_NOSIGNAL);
-      ::close(c);
-    }
-  }
-  int fd_ = -1;
-  int port_ = 0;
-  std::atomic<bool> stop_{false};
-  std::thread thread_;
-  std::vector<int> held_;
-};
+// "/ok" answers 200 "hello", "/slow" never answers, anything else 404.
+std::optional<std::string> Answer(const testsupport::LoopbackHttpServer::Request& r) {
+  if (r.path == "/ok" && (r.method == "GET" || r.method == "POST")) return testsupport::HttpReply(200, "OK", "hello");
+  if (r.path == "/slow") return std::nullopt;
+  return testsupport::HttpReply(404, "Not Found", "not found");
+}
 
 struct Outcome {
   std::vector<std::string> lines;
@@ -99,7 +50,7 @@ class WebRequestTest : public ::testing::Test {
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
   }
-  LoopbackServer server;
+  testsupport::LoopbackHttpServer server{Answer};
   Outcome outcome;
   fw::WebRequestManager& manager = fw::ModuleRegistry::Get<fw::WebRequestManager>();
 };

@@ -1,9 +1,5 @@
 // The version and resource update road against a server on 127.0.0.1: version information, the
 // version list and the resources of group "0", each download checked before it is used.
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -12,6 +8,7 @@
 #include <fstream>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -42,6 +39,7 @@
 #include "shell/procedures/update/procedure_check_version.h"
 #include "shell/procedures/update/procedure_update_resources.h"
 #include "shell/procedures/update/procedure_update_version.h"
+#include "support/loopback_http_server.h"
 
 namespace fs = std::filesystem;
 
@@ -49,71 +47,29 @@ namespace {
 
 using namespace Ombrel;
 
-// Serves fixed bodies by path (404 otherwise) and keeps the paths asked for.
+// Serves fixed bodies by path (404 otherwise); the paths asked for are kept.
 class FileServer {
  public:
-  FileServer() {
-    fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof(addr));
-    socklen_t len = sizeof(addr);
-    ::getsockname(fd_, reinterpret_cast<sockaddr*>(&addr), &len);
-    port_ = ntohs(addr.sin_port);
-    ::listen(fd_, 16);
-    thread_ = std::thread([this] { Serve(); });
-  }
-  ~FileServer() {
-    ::shutdown(fd_, SHUT_RDWR);
-    ::close(fd_);
-    thread_.join();
-  }
-  std::string Root() const { return "http://127.0.0.1:" + std::to_string(port_); }
+  std::string Root() const { return http_.Root(); }
   void Put(const std::string& path, std::string body) {
     std::lock_guard<std::mutex> lock(mutex_);
     files_[path] = std::move(body);
   }
   std::vector<std::string> Requested() {
-    std::lock_guard<std::mutex> lock(mutex_);
-    return requested_;
+    std::vector<std::string> paths;
+    for (const auto& r : http_.Requests()) paths.push_back(r.path);
+    return paths;
   }
 
  private:
-  void Serve() {
-    for (;;) {
-      int c = ::accept(fd_, nullptr, nullptr);
-      if (c < 0) return;
-      std::string request;
-      char buf[4096];
-      while (request.find("\r\n\r\n") == std::string::npos) {
-        ssize_t n = ::recv(c, buf, sizeof(buf), 0);
-        if (n <= 0) break;
-        request.append(buf, static_cast<size_t>(n));
-      }
-      std::string line = request.substr(0, request.find("\r\n"));
-      std::string path = line.substr(line.find(' ') + 1);
-      path = path.substr(0, path.find(' '));
-      std::string reply;
-      {
-        std::lock_guard<std::mutex> lock(mutex_);
-        requested_.push_back(path);
-        auto it = files_.find(path);
-        reply = it == files_.end()
-                    ? "HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\nConnection: close\r\n\r\n"
-                    : "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(it->second.size()) +
-                          "\r\nConnection: close\r\n\r\n" + it->second;
-      }
-      ::send(c, reply.data(), reply.size(), MSG_NOSIGNAL);
-      ::close(c);
-    }
+  std::optional<std::string> Answer(const testsupport::LoopbackHttpServer::Request& r) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    auto it = files_.find(r.path);
+    return it == files_.end() ? testsupport::HttpReply(404, "Not Found", "") : testsupport::HttpReply(200, "OK", it->second);
   }
-  int fd_ = -1;
-  int port_ = 0;
-  std::thread thread_;
   std::mutex mutex_;
   std::map<std::string, std::string> files_;
-  std::vector<std::string> requested_;
+  testsupport::LoopbackHttpServer http_{[this](const testsupport::LoopbackHttpServer::Request& r) { return Answer(r); }};
 };
 
 class FakePreload : public fw::ProcedureBase {
