@@ -406,28 +406,7 @@ void RegisterEntityComponentType() {
   eng::ComponentRegistry::Register("EntityComponent", [](eng::GameObject& o, const nlohmann::json& f, eng::TemplateContext& ctx) -> eng::Component* {
     eng::fields::OnlyKnown(f, {"entityGroups"}, ctx);
     auto* c = o.AddComponent<EntityComponent>();
-    auto groups = f.find("entityGroups");
-    if (groups == f.end()) return c;
-    if (!groups->is_array()) {
-      eng::fields::ReportWrongType("entityGroups", "an array of groups", *groups, ctx);
-      return c;
-    }
-    for (const auto& g : *groups) {
-      if (!g.is_object()) {
-        eng::fields::ReportWrongType("entityGroups", "an array of groups", *groups, ctx);
-        continue;
-      }
-      EntityComponent::GroupSettings s;
-      eng::fields::OnlyKnown(g, {"name", "instanceAutoReleaseInterval", "instanceCapacity", "instanceExpireTime",
-                                 "instancePriority"}, ctx);
-      eng::fields::Require(g, "name", ctx);
-      eng::fields::Read(g, "name", s.name, ctx);
-      eng::fields::Read(g, "instanceAutoReleaseInterval", s.instanceAutoReleaseInterval, ctx);
-      eng::fields::Read(g, "instanceCapacity", s.instanceCapacity, ctx);
-      eng::fields::Read(g, "instanceExpireTime", s.instanceExpireTime, ctx);
-      eng::fields::Read(g, "instancePriority", s.instancePriority, ctx);
-      c->entityGroups.push_back(s);
-    }
+    ReadPoolGroups(f, "entityGroups", c->entityGroups, ctx);
     return c;
   });
 }

@@ -18,6 +18,7 @@
 #include "framework/core/framework_component.h"
 #include "framework/core/framework_module.h"
 #include "framework/entity/entity.h"
+#include "framework/pool/pool_group_settings.h"
 #include "framework/entity/entity_group.h"
 #include "framework/entity/entity_logic.h"
 #include "framework/resource/resource_types.h"
@@ -120,13 +121,8 @@ class EntityManager : public FrameworkModule {
 // gives the game the manager's calls (GameEntry::Entity).
 class EntityComponent : public FrameworkComponent {
  public:
-  struct GroupSettings {
-    std::string name;
-    float instanceAutoReleaseInterval = 60;
-    int instanceCapacity = 16;
-    float instanceExpireTime = 60;
-    int instancePriority = 0;
-  };
+  using GroupSettings = PoolGroupSettings;
+
   std::vector<GroupSettings> entityGroups;  // added when the component wakes
 
   std::string_view TypeName() const override { return "EntityComponent"; }

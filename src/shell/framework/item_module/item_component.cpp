@@ -272,29 +272,7 @@ void RegisterItemComponent() {
         eng::fields::Read(f, "itemHelperTypeName", c->itemHelperTypeName, ctx);
         eng::fields::Read(f, "itemGroupHelperTypeName", c->itemGroupHelperTypeName, ctx);
         ctx.ReferenceNode(f, "instanceRoot", [c](eng::GameObject& target) { c->instanceRoot = &target; });
-        auto groups = f.find("itemGroups");
-        if (groups == f.end()) return c;
-        if (!groups->is_array()) {
-          eng::fields::ReportWrongType("itemGroups", "an array of groups", *groups, ctx);
-          return c;
-        }
-        for (const auto& g : *groups) {
-          if (!g.is_object()) {
-            eng::fields::ReportWrongType("itemGroups", "an array of groups", *groups, ctx);
-            continue;
-          }
-          ItemComponent::ItemGroup s;
-          eng::fields::OnlyKnown(g, {"name", "instanceAutoReleaseInterval", "instanceCapacity", "instanceExpireTime",
-                                     "instancePriority"},
-                                 ctx);
-          eng::fields::Require(g, "name", ctx);
-          eng::fields::Read(g, "name", s.name, ctx);
-          eng::fields::Read(g, "instanceAutoReleaseInterval", s.instanceAutoReleaseInterval, ctx);
-          eng::fields::Read(g, "instanceCapacity", s.instanceCapacity, ctx);
-          eng::fields::Read(g, "instanceExpireTime", s.instanceExpireTime, ctx);
-          eng::fields::Read(g, "instancePriority", s.instancePriority, ctx);
-          c->itemGroups.push_back(s);
-        }
+        ReadPoolGroups(f, "itemGroups", c->itemGroups, ctx);
         return c;
       });
 }

@@ -10,6 +10,7 @@
 
 #include "engine/core/ref.h"
 #include "framework/core/framework_component.h"
+#include "framework/pool/pool_group_settings.h"
 #include "shell/framework/item_module/default_item_helper.h"
 #include "shell/framework/item_module/item.h"
 #include "shell/framework/item_module/item_logic.h"
@@ -29,13 +30,8 @@ class ItemComponent : public FrameworkComponent {
   // The load priority when a show gives none.
   static constexpr int DefaultPriority = 0;
 
-  struct ItemGroup {
-    std::string name;
-    float instanceAutoReleaseInterval = 60;
-    int instanceCapacity = 16;
-    float instanceExpireTime = 60;
-    int instancePriority = 0;
-  };
+  using ItemGroup = PoolGroupSettings;
+
 
   ItemComponent();
   std::string_view TypeName() const override { return "ItemComponent"; }
