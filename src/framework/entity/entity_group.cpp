@@ -10,29 +10,6 @@
 
 namespace fw {
 
-EntityInstanceObject* EntityInstanceObject::Create(const std::string& assetName, eng::GameObject* instance,
-                                                   AssetPtr asset) {
-  if (!instance) throw FrameworkException("Entity instance is invalid.");
-  auto* o = ReferencePool::Acquire<EntityInstanceObject>();
-  o->Initialize(assetName, instance);
-  o->instance_ = instance;
-  o->asset_ = std::move(asset);
-  return o;
-}
-
-void EntityInstanceObject::Release(bool isShutdown) {
-  if (eng::GameObject* instance = instance_.Get()) instance->world().Destroy(instance);
-  if (!isShutdown && asset_)
-    if (auto* resources = ModuleRegistry::TryGet<ResourceManager>()) resources->UnloadAsset(asset_);
-  asset_.reset();
-}
-
-void EntityInstanceObject::Clear() {
-  ObjectBase::Clear();
-  instance_.Reset();
-  asset_.reset();
-}
-
 EntityGroup::EntityGroup(std::string name, float instanceAutoReleaseInterval, int instanceCapacity,
                          float instanceExpireTime, int instancePriority, eng::GameObject* helper)
     : name_(std::move(name)),

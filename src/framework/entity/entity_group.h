@@ -11,22 +11,18 @@
 #include "engine/core/ref.h"
 #include "framework/pool/object_pool.h"
 #include "framework/resource/asset.h"
+#include "framework/resource/template_instance_object.h"
 
 namespace fw {
 
 class Entity;
 
 // A pooled instance: the object made from an entity template, and the template it came from.
-class EntityInstanceObject : public ObjectBase {
+class EntityInstanceObject : public TemplateInstanceObject {
  public:
-  static EntityInstanceObject* Create(const std::string& assetName, eng::GameObject* instance, AssetPtr asset);
-  eng::GameObject* Instance() const { return instance_.Get(); }
-  void Release(bool isShutdown) override;
-  void Clear() override;
-
- private:
-  eng::Ref<eng::GameObject> instance_;
-  AssetPtr asset_;
+  static EntityInstanceObject* Create(const std::string& assetName, eng::GameObject* instance, AssetPtr asset) {
+    return Make<EntityInstanceObject>(assetName, instance, std::move(asset), "Entity instance is invalid.");
+  }
 };
 
 class EntityGroup {

@@ -18,29 +18,6 @@
 
 namespace fw {
 
-UIFormInstanceObject* UIFormInstanceObject::Create(const std::string& assetName, eng::GameObject* instance,
-                                                   AssetPtr asset) {
-  if (!instance) throw FrameworkException("UI form instance is invalid.");
-  auto* o = ReferencePool::Acquire<UIFormInstanceObject>();
-  o->Initialize(assetName, instance);
-  o->instance_ = instance;
-  o->asset_ = std::move(asset);
-  return o;
-}
-
-void UIFormInstanceObject::Release(bool isShutdown) {
-  if (eng::GameObject* instance = instance_.Get()) instance->world().Destroy(instance);
-  if (!isShutdown && asset_)
-    if (auto* resources = ModuleRegistry::TryGet<ResourceManager>()) resources->UnloadAsset(asset_);
-  asset_.reset();
-}
-
-void UIFormInstanceObject::Clear() {
-  ObjectBase::Clear();
-  instance_.Reset();
-  asset_.reset();
-}
-
 UIManager::UIManager() : pool_("UI Instance Pool", false, ObjectPoolSettings{}) {}
 UIManager::~UIManager() { pool_.Shutdown(); }
 

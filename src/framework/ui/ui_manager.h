@@ -22,21 +22,17 @@
 #include "framework/resource/asset.h"
 #include "framework/ui/ui_form.h"
 #include "framework/ui/ui_form_logic.h"
+#include "framework/resource/template_instance_object.h"
 #include "framework/ui/ui_group.h"
 
 namespace fw {
 
 // A pooled form instance and the template it came from.
-class UIFormInstanceObject : public ObjectBase {
+class UIFormInstanceObject : public TemplateInstanceObject {
  public:
-  static UIFormInstanceObject* Create(const std::string& assetName, eng::GameObject* instance, AssetPtr asset);
-  eng::GameObject* Instance() const { return instance_.Get(); }
-  void Release(bool isShutdown) override;
-  void Clear() override;
-
- private:
-  eng::Ref<eng::GameObject> instance_;
-  AssetPtr asset_;
+  static UIFormInstanceObject* Create(const std::string& assetName, eng::GameObject* instance, AssetPtr asset) {
+    return Make<UIFormInstanceObject>(assetName, instance, std::move(asset), "UI form instance is invalid.");
+  }
 };
 
 class UIManager : public FrameworkModule {
