@@ -1,5 +1,7 @@
 #include "platform/sdl_video/sdl_renderer.h"
 
+#include "platform/sdl_video/rect_triangles.h"
+
 #include <SDL_image.h>
 
 #include <algorithm>
@@ -178,22 +180,37 @@ void SdlRenderer::DrawGeometry(const eng::DrawState& state, std::span<const eng:
                                std::span<const int> indices) {
   SDL_Texture* tex = Resolve(state);
   if (state.texture && !tex) return;
-  Prepare(tex, state.blend, vertices.size());
-  int base = int(vertices_.size());
-  float th = TargetHeight();
-  for (const eng::Vertex& v : vertices)
-    vertices_.push_back({{v.position.x, th - v.position.y}, ToSdl(v.color), {v.uv.x, v.uv.y}});
-  if (indices.empty()) {
-    // No indices: the vertices are the triangles, in order.
-    for (size_t i = 0; i < vertices.size() - vertices.size() % 3; ++i) indices_.push_back(base + int(i));
-    return;
-  }
   // Whole triangles only: one bad index drops its triangle, never shifts the ones after it.
-  for (size_t t = 0; t + 3 <= indices.size(); t += 3) {
-    bool ok = true;
-    for (size_t k = 0; k < 3; ++k) ok = ok && indices[t + k] >= 0 && size_t(indices[t + k]) < vertices.size();
-    if (!ok) continue;
-    for (size_t k = 0; k < 3; ++k) indices_.push_back(base + indices[t + k]);
+  // No indices: the vertices are the triangles, in order.
+  triangles_.clear();
+  if (indices.empty()) {
+    for (int i = 0; i + 3 <= int(vertices.size()); i += 3) triangles_.push_back({i, i + 1, i + 2});
+  } else {
+    for (size_t t = 0; t + 3 <= indices.size(); t += 3) {
+      bool ok = true;
+      for (size_t k = 0; k < 3; ++k) ok = ok && indices[t + k] >= 0 && size_t(indices[t + k]) < vertices.size();
+      if (ok) triangles_.push_back({indices[t], indices[t + 1], indices[t + 2]});
+    }
+  }
+  int base = -1;  // where this mesh's vertices start in the batch; -1 until they are in it
+  float th = TargetHeight();
+  for (size_t t = 0; t < triangles_.size(); ++t) {
+    // The software renderer fills large textured triangles with the wrong texels: rectangles are copies.
+    RectQuad quad;
+    if (software_ && t + 1 < triangles_.size() &&
+        MatchRect(vertices, triangles_[t].data(), triangles_[t + 1].data(), quad) &&
+        CopyRect(tex, state, quad.corners, quad.uvs, quad.color)) {
+      base = -1;  // the copy flushed the batch
+      ++t;
+      continue;
+    }
+    if (base < 0) {
+      Prepare(tex, state.blend, vertices.size());
+      base = int(vertices_.size());
+      for (const eng::Vertex& v : vertices)
+        vertices_.push_back({{v.position.x, th - v.position.y}, ToSdl(v.color), {v.uv.x, v.uv.y}});
+    }
+    for (int k : triangles_[t]) indices_.push_back(base + k);
   }
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 // eng::Renderer on SDL_Renderer. Draws are batched into SDL_RenderGeometry calls (one per run
-// of the same texture and blend mode); on the software renderer, axis-aligned quads are rect
-// copies instead, which it blits far faster than it fills triangles. In a window the game's screen is drawn into a target
-// texture of the screen's size and shown scaled and letterboxed; headless, a software renderer
-// draws into an offscreen surface of the screen's size.
+// of the same texture and blend mode); on the software renderer, axis-aligned quads (and mesh
+// triangle pairs that make one) are rect copies instead, which it blits far faster than it fills
+// triangles, and right where its triangle filler samples wrong texels. In a window the game's
+// screen is drawn into a target texture of the screen's size and shown scaled and letterboxed;
+// headless, a software renderer draws into an offscreen surface of the screen's size.
 #include <SDL.h>
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -77,6 +79,7 @@ class SdlRenderer final : public eng::Renderer {
 
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
+  std::vector<std::array<int, 3>> triangles_;  // DrawGeometry's valid triangles, kept to reuse memory
   SDL_Texture* batchTexture_ = nullptr;
   eng::BlendMode batchBlend_ = eng::BlendMode::Alpha;
   const eng::Texture* target_ = nullptr;

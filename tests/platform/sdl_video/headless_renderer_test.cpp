@@ -249,3 +249,67 @@ TEST_F(HeadlessRenderer, ImmediateDrawingCountsFromTheTargetsTopLeft) {
 }
 
 }  // namespace
+
+namespace {
+
+// A texture whose every texel holds its own coordinates: x in red and green, y / 4 in blue.
+eng::TexturePtr CoordinateTexture(plat::SdlRenderer& renderer, int w, int h) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+  auto* p = static_cast<Uint32*>(s->pixels);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) p[y * (s->pitch / 4) + x] = SDL_MapRGBA(s->format, x >> 8, x & 255, y / 4, 255);
+  return renderer.CreateTexture(s, "coordinates");
+}
+
+TEST(HeadlessRendererMesh, LargeImageQuadsFromFarIntoABigTextureSampleTheirOwnTexels) {
+  // The loading screen's background tiles on a 1280 x 720 screen: 640 x 666 pixel quads cut from a
+  // 2048 x 1024 atlas, one partly above the screen. Texels are mapped 1.7 times apart.
+  struct Case {
+    const char* what;
+    eng::Rect quad;  // screen pixels, origin lower-left
+    eng::Rect texels;
+  };
+  const Case cases[] = {
+      {"right half, partly above the screen", {640, 360, 640, 665.6f}, {1139, 2, 375, 390}},
+      {"left half, partly below the screen", {0, -305.6f, 640, 665.6f}, {1518, 2, 375, 390}},
+      {"whole on the screen", {640, 20, 640, 665.6f}, {1139, 396, 375, 390}},
+  };
+  TestSdl();
+  auto renderer = plat::SdlRenderer::CreateHeadless(1280, 720);
+  auto tex = CoordinateTexture(*renderer, 2048, 1024);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    // Built the way a UI image builds its mesh.
+    const eng::Rect& q = c.quad;
+    const eng::Rect uv{c.texels.x / 2048, c.texels.y / 1024, c.texels.w / 2048, c.texels.h / 1024};
+    const eng::Vertex v[] = {{{q.x, q.y}, {uv.x, uv.y + uv.h}},
+                             {{q.x, q.y + q.h}, {uv.x, uv.y}},
+                             {{q.x + q.w, q.y + q.h}, {uv.x + uv.w, uv.y}},
+                             {{q.x + q.w, q.y}, {uv.x + uv.w, uv.y + uv.h}}};
+    const int indices[] = {0, 1, 2, 2, 3, 0};
+    renderer->BeginFrame(eng::Color::Black());
+    renderer->DrawGeometry({tex.get()}, v, indices);
+    renderer->EndFrame();
+    SDL_Surface* shot = renderer->ReadScreen();
+    ASSERT_NE(shot, nullptr);
+    int wrong = 0, checked = 0;
+    for (int y = 5; y < 720; y += 50)
+      for (int x = 5; x < 1280; x += 50) {
+        float fx = (x + 0.5f - q.x) / q.w, fy = (q.y + q.h - (719 - y + 0.5f)) / q.h;  // fy from the quad's top
+        if (fx <= 0.01f || fx >= 0.99f || fy <= 0.01f || fy >= 0.99f) continue;
+        auto* px = static_cast<Uint8*>(shot->pixels) + y * shot->pitch + x * 4;
+        int tx = px[0] * 256 + px[1], ty = px[2] * 4;
+        int wantX = int(c.texels.x + fx * c.texels.w), wantY = int(c.texels.y + fy * c.texels.h);
+        ++checked;
+        if (std::abs(tx - wantX) > 2 || std::abs(ty - wantY) > 6) {
+          if (++wrong <= 3) ADD_FAILURE() << "pixel " << x << "," << y << " shows texel " << tx << "," << ty
+                                          << ", not " << wantX << "," << wantY;
+        }
+      }
+    SDL_FreeSurface(shot);
+    EXPECT_GT(checked, 50);
+    EXPECT_EQ(wrong, 0);
+  }
+}
+
+}  // namespace
