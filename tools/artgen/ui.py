@@ -1,4 +1,5 @@
-"""The form atlases: a shared UI kit in "UIMainForm" and each form's own pieces.
+"""The form atlases: a shared UI kit in "UIMainForm" and each form's own pieces, and the loading
+screen's background tiles in "UIStartPage".
 
 UI sprites are drawn at the 750 x 1560 reference screen's scale: 4 px dark outline, dark translucent
 panels with a light edge, warm yellow for actions, green for "can upgrade", grey for locked.
@@ -521,6 +522,76 @@ def level_badge(size=72):
     return s
 
 
+# The loading screen's background: one 750 x 1560 picture cut into eight 375 x 390 tiles
+# (start_bg_<row><column>, row 0 at the top), each tile holding the whole picture under its own
+# viewBox. One texel per pixel of the reference screen: a 16:9 screen shows the background about
+# 1.7 times larger (at half resolution it was 3.4 times, and blocky); twice the texels would need a
+# 2048 x 4096 atlas for one loading screen.
+START_W, START_H = 750, 1560
+START_TILE_W, START_TILE_H = 375, 390
+START_TILE_SCALE = 1.0
+START_COMMENT = "  <!-- One of the eight tiles of the loading-screen background (750 x 1560, tiles 375 x 390); each tile holds the whole picture. -->"
+START_PICTURE = """\
+  <rect width="750" height="1560" fill="#141a2e"/>
+  <rect y="380" width="750" height="1180" fill="#1b2140"/>
+  <rect y="620" width="750" height="940" fill="#262748"/>
+  <rect y="800" width="750" height="760" fill="#3a2d50"/>
+  <rect y="900" width="750" height="660" fill="#6a3b54"/>
+  <rect y="960" width="750" height="600" fill="#a9574c"/>
+  <rect y="1010" width="750" height="550" fill="#d9824a"/>
+  <g fill="#ffd27a">
+    <circle cx="375" cy="1060" r="210" fill-opacity="0.10"/>
+    <circle cx="375" cy="1060" r="150" fill-opacity="0.14"/>
+    <circle cx="375" cy="1060" r="95" fill-opacity="0.9"/>
+  </g>
+  <g fill="#f4efe0">
+    <circle cx="90" cy="140" r="3"/><circle cx="220" cy="260" r="2"/><circle cx="610" cy="110" r="3"/>
+    <circle cx="480" cy="220" r="2"/><circle cx="680" cy="330" r="2"/><circle cx="150" cy="480" r="2"/>
+    <circle cx="360" cy="70" r="2"/><circle cx="560" cy="520" r="2"/><circle cx="40" cy="330" r="2"/>
+    <circle cx="700" cy="620" r="2"/>
+  </g>
+  <path d="M0 1040 L90 980 L170 1020 L260 950 L340 1010 L430 960 L520 1020 L600 975 L680 1010 L750 980 L750 1110 L0 1110 Z"
+        fill="#3b2f3f" stroke="#0b0e14" stroke-width="4" stroke-linejoin="round"/>
+  <rect y="1090" width="750" height="470" fill="#3a4232"/>
+  <rect y="1300" width="750" height="260" fill="#2d3428"/>
+  <path d="M-4 1090 H754" stroke="#0b0e14" stroke-width="4"/>
+  <g fill="#46503b">
+    <ellipse cx="120" cy="1180" rx="90" ry="22"/><ellipse cx="640" cy="1160" rx="80" ry="18"/>
+    <ellipse cx="560" cy="1470" rx="120" ry="26"/><ellipse cx="150" cy="1500" rx="100" ry="22"/>
+  </g>
+  <g fill="none" stroke-linecap="round">
+    <path d="M375 1240 m-24 0 a24 16 0 1 1 48 0 a64 40 0 1 1 -128 0 a110 68 0 1 1 220 0 a160 96 0 1 1 -320 0"
+          stroke="#0b0e14" stroke-width="18"/>
+    <path d="M375 1240 m-24 0 a24 16 0 1 1 48 0 a64 40 0 1 1 -128 0 a110 68 0 1 1 220 0 a160 96 0 1 1 -320 0"
+          stroke="#b58b4a" stroke-width="8"/>
+  </g>
+  <g stroke="#0b0e14" stroke-width="4" stroke-linejoin="round">
+    <rect x="196" y="1248" width="46" height="30" rx="8" fill="#8e3b2e"/>
+    <rect x="201" y="1252" width="36" height="7" rx="3" fill="#b5574a" stroke="none"/>
+    <rect x="200" y="1200" width="46" height="30" rx="8" fill="#8e3b2e" transform="rotate(-25 223 1215)"/>
+    <rect x="205" y="1205" width="36" height="7" rx="3" fill="#b5574a" stroke="none" transform="rotate(-25 223 1215)"/>
+    <rect x="232" y="1160" width="54" height="32" rx="10" fill="#c99a3c" transform="rotate(-45 259 1176)"/>
+    <circle cx="266" cy="1168" r="7" fill="#3a3f4a"/>
+  </g>
+  <g fill="#1c2119" stroke="#0b0e14" stroke-width="4" stroke-linejoin="round">
+    <path d="M60 1450 l20 -46 l20 46 z"/><path d="M650 1440 l24 -54 l24 54 z"/><path d="M640 1230 l16 -36 l16 36 z"/>
+    <path d="M84 1262 l14 -30 l14 30 z"/>
+  </g>
+"""
+
+
+def start_page_tiles():
+    w, h = round(START_TILE_W * START_TILE_SCALE), round(START_TILE_H * START_TILE_SCALE)
+    tiles = {}
+    for row in range(START_H // START_TILE_H):
+        for col in range(START_W // START_TILE_W):
+            head = '<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="%d %d %d %d" ' \
+                   'preserveAspectRatio="none">\n' % (w, h, col * START_TILE_W, row * START_TILE_H,
+                                                      START_TILE_W, START_TILE_H)
+            tiles["start_bg_%d%d" % (row, col)] = head + START_COMMENT + "\n" + START_PICTURE + "</svg>\n"
+    return tiles
+
+
 def write_atlas(art, atlas, sprites, extra_meta=None):
     meta = dict(extra_meta or {})
     for name, (svg, m) in sorted(sprites.items()):
@@ -539,3 +610,6 @@ def generate(art):
     for atlas, sprites in forms().items():
         meta = {"pixelsPerUnit": 100}
         write_atlas(art, atlas, sprites, meta if atlas == "SceneBattleElement" else None)
+    # Only the background tiles: the start page's other sprites and its sprites.json are drawn by hand.
+    for name, svg in start_page_tiles().items():
+        write(os.path.join(art, "UIStartPage", name + ".svg"), svg)
