@@ -4,7 +4,7 @@
     python3 tools/artgen/generate.py            # everything
     python3 tools/artgen/generate.py icons      # only the table icons (after a table change)
 
-Parts: "backgrounds" (BattleBg_1..10 atlases and templates, SceneBattleBgTrack), "ui" (the form
+Sections: "backgrounds" (BattleBg_1..10 atlases and templates, SceneBattleBgTrack), "ui" (the start page tiles, the form
 atlases and the shared UI kit), "icons" (one sprite per name in an icon column of the gameplay
 tables). Output is deterministic, and files whose text is unchanged are not rewritten, so a diff
 shows only real changes. Standard library only.
