@@ -7,35 +7,16 @@
 
 namespace fw {
 
-const std::string& EntityLogic::Name() const { return gameObject().name(); }
-
-void EntityLogic::SetVisible(bool visible) {
-  if (!available_) {
-    Log::Warning("Entity '{0}' is not available.", Name());
-    return;
-  }
-  if (visible_ == visible) return;
-  visible_ = visible;
-  InternalSetVisible(visible);
-}
-
-void EntityLogic::InternalSetVisible(bool visible) { gameObject().SetActive(visible); }
-
 void EntityLogic::OnInit(void* userData) {
   originalLayer_ = gameObject().layer();
   originalParent_ = gameObject().parent();
 }
 
-void EntityLogic::OnShow(void* userData) {
-  available_ = true;
-  visible_ = gameObject().activeSelf();  // the object as it stands, so SetVisible(true) reaches it
-  SetVisible(true);
-}
+void EntityLogic::OnShow(void* userData) { BeginShown(); }
 
 void EntityLogic::OnHide(bool isShutdown, void* userData) {
   gameObject().SetLayer(originalLayer_);
-  SetVisible(false);
-  available_ = false;
+  EndShown();
 }
 
 void EntityLogic::OnAttachTo(EntityLogic* parentEntity, eng::GameObject* parentObject, void* userData) {

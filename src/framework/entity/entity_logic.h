@@ -9,23 +9,19 @@
 #include <typeindex>
 
 #include "engine/core/component.h"
+#include "framework/core/shown_logic.h"
 #include "engine/core/transform.h"
 
 namespace fw {
 
 class Entity;
 
-class EntityLogic : public eng::Component {
+class EntityLogic : public ShownLogic {
  public:
+  EntityLogic() : ShownLogic("Entity") {}
   std::string_view TypeName() const override { return "EntityLogic"; }
 
   fw::Entity* Entity() const { return entity_; }
-  const std::string& Name() const;
-  // Between OnShow and OnHide.
-  bool Available() const { return available_; }
-  bool Visible() const { return available_ && visible_; }
-  // Shows or hides the object while the entity is available (else a logged warning).
-  void SetVisible(bool visible);
   eng::Transform& CachedTransform() const { return transform(); }
 
   virtual void OnInit(void* userData);
@@ -40,14 +36,9 @@ class EntityLogic : public eng::Component {
   virtual void OnDetachFrom(EntityLogic* parentEntity, void* userData);
   virtual void OnUpdate(float elapseSeconds, float realElapseSeconds) {}
 
- protected:
-  virtual void InternalSetVisible(bool visible);
-
  private:
   friend class Entity;
   fw::Entity* entity_ = nullptr;
-  bool available_ = false;
-  bool visible_ = false;
   int originalLayer_ = 0;
   eng::GameObject* originalParent_ = nullptr;
 };

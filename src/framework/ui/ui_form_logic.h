@@ -9,21 +9,19 @@
 #include <string>
 
 #include "engine/core/component.h"
+#include "framework/core/shown_logic.h"
 #include "engine/core/transform.h"
 
 namespace fw {
 
 class UIForm;
 
-class UIFormLogic : public eng::Component {
+class UIFormLogic : public ShownLogic {
  public:
+  UIFormLogic() : ShownLogic("UI form") {}
   std::string_view TypeName() const override { return "UIFormLogic"; }
 
   fw::UIForm* UIForm() const { return form_; }
-  const std::string& Name() const;
-  bool Available() const { return available_; }
-  bool Visible() const { return available_ && visible_; }
-  void SetVisible(bool visible);
   eng::Transform& CachedTransform() const { return transform(); }
 
   virtual void OnInit(void* userData);
@@ -38,14 +36,9 @@ class UIFormLogic : public eng::Component {
   virtual void OnUpdate(float elapseSeconds, float realElapseSeconds) {}
   virtual void OnDepthChanged(int uiGroupDepth, int depthInUIGroup) {}
 
- protected:
-  virtual void InternalSetVisible(bool visible);
-
  private:
   friend class UIForm;
   fw::UIForm* form_ = nullptr;
-  bool available_ = false;
-  bool visible_ = false;
   int originalLayer_ = 0;
 };
 

@@ -14,20 +14,6 @@ void SetLayerRecursively(eng::GameObject& object, int layer) {
 }
 }  // namespace
 
-const std::string& ItemLogic::Name() const { return gameObject().name(); }
-
-void ItemLogic::SetVisible(bool visible) {
-  if (!m_Available) {
-    Log::Warning("Item '{0}' is not available.", Name());
-    return;
-  }
-  if (m_Visible == visible) return;
-  m_Visible = visible;
-  InternalSetVisible(visible);
-}
-
-void ItemLogic::InternalSetVisible(bool visible) { gameObject().SetActive(visible); }
-
 void ItemLogic::OnInit(void* userData) {
   if (!m_CachedTransform) m_CachedTransform = &transform();
   m_Item = gameObject().GetComponent<fw::item::Item>();
@@ -35,16 +21,11 @@ void ItemLogic::OnInit(void* userData) {
   m_OriginalParent = gameObject().parent();
 }
 
-void ItemLogic::OnShow(void* userData) {
-  m_Available = true;
-  m_Visible = gameObject().activeSelf();  // the object as it stands, so SetVisible(true) reaches it
-  SetVisible(true);
-}
+void ItemLogic::OnShow(void* userData) { BeginShown(); }
 
 void ItemLogic::OnHide(bool isShutdown, void* userData) {
   SetLayerRecursively(gameObject(), m_OriginalLayer);
-  SetVisible(false);
-  m_Available = false;
+  EndShown();
   if (eng::GameObject* parent = m_OriginalParent.Get(); parent && !parent->IsDestroyPending())
     gameObject().SetParent(parent);
 }

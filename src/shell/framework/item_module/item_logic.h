@@ -10,6 +10,7 @@
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/core/transform.h"
+#include "framework/core/shown_logic.h"
 
 namespace eng {
 class GameObject;
@@ -19,17 +20,11 @@ namespace fw::item {
 
 class Item;
 
-class ItemLogic : public eng::Component {
+class ItemLogic : public ShownLogic {
  public:
+  ItemLogic() : ShownLogic("Item") {}
   std::string_view TypeName() const override { return "ItemLogic"; }
 
-  const std::string& Name() const;
-  // Between OnShow and OnHide.
-  bool Available() const { return m_Available; }
-  bool Visible() const { return m_Available && m_Visible; }
-  // Shows or hides the object while the item is available (else the warning "Item '{0}' is not
-  // available.").
-  void SetVisible(bool visible);
   eng::Transform* CachedTransform() const { return m_CachedTransform; }
   fw::item::Item* Item() const { return m_Item; }
 
@@ -39,12 +34,7 @@ class ItemLogic : public eng::Component {
   virtual void OnHide(bool isShutdown, void* userData);
   virtual void OnUpdate(float elapseSeconds, float realElapseSeconds) {}
 
- protected:
-  virtual void InternalSetVisible(bool visible);
-
  private:
-  bool m_Available = false;
-  bool m_Visible = false;
   fw::item::Item* m_Item = nullptr;
   eng::Transform* m_CachedTransform = nullptr;
   int m_OriginalLayer = 0;
