@@ -361,7 +361,7 @@ def track_spiral():
     return s
 
 
-def track_piece():
+def track_segment():
     """One straight 2 x 1 unit piece of track (rails along x), for drawing a route piece by piece."""
     s = Svg(50, 25)
     s.rect(0, 1.5, 50, 22, fill="#6b6257")

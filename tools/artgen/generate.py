@@ -71,12 +71,12 @@ def gen_backgrounds():
         })
     track = os.path.join(ART, "SceneBattleBgTrack")
     write(os.path.join(track, "track_spiral.svg"), backgrounds.track_spiral())
-    write(os.path.join(track, "track_piece.svg"), backgrounds.track_piece())
+    write(os.path.join(track, "track_segment.svg"), backgrounds.track_segment())
     write(os.path.join(track, "track_sleeper.svg"), backgrounds.track_sleeper())
     write(os.path.join(track, "track_start.svg"), backgrounds.track_start())
     write(os.path.join(track, "track_end.svg"), backgrounds.track_end())
     write_json(os.path.join(track, "sprites.json"), {"pixelsPerUnit": backgrounds.PPU,
-                                                     "track_piece": {"border": [4, 0, 4, 0]}})
+                                                     "track_segment": {"border": [4, 0, 4, 0]}})
 
 
 def main(argv):

@@ -1,7 +1,7 @@
 #include "app/probe/scene_dump.h"
 
 #include "engine/core/game_object.h"
-#include "engine/render/inspectable.h"
+#include "engine/render/debug_view.h"
 
 namespace Ombrel::App {
 namespace {

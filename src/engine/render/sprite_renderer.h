@@ -2,7 +2,7 @@
 // Draws a sprite at its object's transform in world space.
 #include "engine/core/component.h"
 #include "engine/render/drawable.h"
-#include "engine/render/inspectable.h"
+#include "engine/render/debug_view.h"
 #include "engine/render/material.h"
 #include "engine/render/sprite.h"
 

@@ -3,7 +3,7 @@
 // and drawn as one sprite quad per slot, in slot order, at its sorting layer and order.
 #include "engine/core/component.h"
 #include "engine/render/drawable.h"
-#include "engine/render/inspectable.h"
+#include "engine/render/debug_view.h"
 #include "engine/skeleton/skeleton_player.h"
 
 namespace eng {

@@ -2,7 +2,7 @@
 // A skeleton in the UI: a graphic under a rect transform, its skeleton origin at the rect's pivot,
 // skeleton units drawn as `scale` canvas units each, in the canvas's order with the graphic's
 // colour, tint and the canvas groups' alpha.
-#include "engine/render/inspectable.h"
+#include "engine/render/debug_view.h"
 #include "engine/skeleton/skeleton_player.h"
 #include "engine/ui/graphic.h"
 

@@ -3,7 +3,7 @@
 // border, or filled (horizontal, vertical, radial 90 / 180 / 360) up to fillAmount from a fill
 // origin. Its preferred size is the sprite's native size (100 sprite pixels per unit = 1 canvas
 // unit per pixel).
-#include "engine/render/inspectable.h"
+#include "engine/render/debug_view.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/layout_element.h"

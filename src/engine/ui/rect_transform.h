@@ -10,7 +10,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/math.h"
-#include "engine/render/inspectable.h"
+#include "engine/render/debug_view.h"
 
 namespace eng {
 class GameObject;

@@ -6,7 +6,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
-#include "engine/render/inspectable.h"
+#include "engine/render/debug_view.h"
 #include "engine/ui/event_handlers.h"
 #include "engine/ui/graphic.h"
 

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/render/inspectable.h"
+#include "engine/render/debug_view.h"
 #include "engine/render/text_renderer.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/layout_element.h"
