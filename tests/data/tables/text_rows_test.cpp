@@ -32,6 +32,22 @@ std::string Row(std::initializer_list<std::string> cells) {
   return line;
 }
 
+// Each call must throw a DataTableError with exactly its message.
+struct Fault {
+  std::function<void()> call;
+  std::string message;
+};
+void ExpectFaults(const std::vector<Fault>& faults) {
+  for (const Fault& f : faults) {
+    try {
+      f.call();
+      ADD_FAILURE() << "no exception for " << f.message;
+    } catch (const DataTableError& e) {
+      EXPECT_EQ(std::string(e.what()), f.message);
+    }
+  }
+}
+
 TEST(TextCellTest, QuotedAndSpacedIntsParse) {
   DRHeroLevel r;
   ASSERT_TRUE(r.ParseDataRow(Row({"ignored", "\"12\"", "\"\"-7\"\""}), nullptr));
@@ -168,22 +184,11 @@ TEST(KeyedGroupTest, EquipFeatureTextsByKeyAndPosition) {
   EXPECT_EQ(equip.GetUnlockBuffDesc(5), "e");
   EXPECT_EQ(equip.GetUnlockBuffDescAt(0), "a");
   EXPECT_EQ(equip.GetUnlockBuffDescAt(4), "e");
-  const struct {
-    std::function<void()> call;
-    std::string message;
-  } faults[] = {
+  ExpectFaults({
       {[&] { equip.GetUnlockBuffDesc(0); }, "GetUnlockBuffDesc with invalid id '0'."},
       {[&] { equip.GetUnlockBuffDesc(6); }, "GetUnlockBuffDesc with invalid id '6'."},
       {[&] { equip.GetUnlockBuffDescAt(5); }, "GetUnlockBuffDescAt with invalid index '5'."},
-  };
-  for (const auto& f : faults) {
-    try {
-      f.call();
-      ADD_FAILURE() << "no exception for " << f.message;
-    } catch (const DataTableError& e) {
-      EXPECT_EQ(std::string(e.what()), f.message);
-    }
-  }
+  });
 }
 
 TEST(KeyedGroupTest, AnEquipRowWithNoFeatureLevelsStillHasItsFiveTexts) {
@@ -221,22 +226,11 @@ TEST(KeyedGroupTest, BoxLevelBoxesByKeyAndPositionAfterEitherParse) {
   EXPECT_EQ(box.GetBox(2), "b2");
   EXPECT_EQ(box.GetBox(3), "b3");
   EXPECT_EQ(box.GetBoxAt(2), "b3");
-  const struct {
-    std::function<void()> call;
-    std::string message;
-  } faults[] = {
+  ExpectFaults({
       {[&] { box.GetBox(4); }, "GetBox with invalid id '4'."},
       {[&] { box.GetBoxAt(-1); }, "GetBoxAt with invalid index '-1'."},
       {[&] { box.GetBoxAt(3); }, "GetBoxAt with invalid index '3'."},
-  };
-  for (const auto& f : faults) {
-    try {
-      f.call();
-      ADD_FAILURE() << "no exception for " << f.message;
-    } catch (const DataTableError& e) {
-      EXPECT_EQ(std::string(e.what()), f.message);
-    }
-  }
+  });
 }
 
 TEST(RowClassTest, FreshRowsAreEmptyAndEveryClassRoundTripsThroughBinary) {
