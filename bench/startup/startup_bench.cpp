@@ -1,0 +1,130 @@
+// bench_startup [--runs N] [--assets DIR]: launch to agreement-ready on a fresh data folder, each
+// run a new process of this program (headless, the virtual clock), with the run's peak memory
+// through start-up. Prints every run, then the medians beside the goals.
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/host/game_host.h"
+#include "app/probe/scene_dump.h"
+#include "app/startup/startup.h"
+
+namespace {
+namespace fs = std::filesystem;
+
+constexpr double kGoalSeconds = 0.3;
+constexpr double kGoalMiB = 100;
+constexpr int kFrameLimit = 3600;  // a minute of virtual time: start-up is stuck past that
+
+// One start-up in this process; writes "<frames> <peak KiB>" to fd once the agreement shows.
+int RunOnce(int fd, const std::string& dataDir) {
+  Ombrel::App::HostOptions options;
+  options.headless = true;
+  options.dataDir = dataDir;
+  Ombrel::App::GameHost host(options);
+  Ombrel::App::StartGame(host);
+  eng::Rect rect;
+  for (int frame = 1; frame <= kFrameLimit; ++frame) {
+    host.virtualClock()->Advance(1.0 / 60.0);
+    host.Frame();
+    if (Ombrel::App::FindClickTarget(host.world(), "Accept", rect)) {
+      rusage usage{};
+      getrusage(RUSAGE_SELF, &usage);
+      std::string line = std::to_string(frame) + " " + std::to_string(usage.ru_maxrss) + "\n";
+      return write(fd, line.data(), line.size()) == ssize_t(line.size()) ? 0 : 1;
+    }
+  }
+  std::fprintf(stderr, "bench_startup: no agreement form after %d frames\n", kFrameLimit);
+  return 1;
+}
+
+struct Run {
+  double seconds = 0;
+  int frames = 0;
+  double peakMiB = 0;
+};
+
+bool Launch(const char* self, const std::string& dataDir, Run& run) {
+  int pipeFd[2];
+  if (pipe(pipeFd) != 0) return false;
+  auto start = std::chrono::steady_clock::now();
+  pid_t pid = fork();
+  if (pid < 0) return false;
+  if (pid == 0) {
+    close(pipeFd[0]);
+    // The game's log is not the benchmark's output.
+    if (FILE* quiet = std::freopen("/dev/null", "w", stdout)) (void)quiet;
+    std::string fd = std::to_string(pipeFd[1]);
+    execl(self, self, "--child", fd.c_str(), dataDir.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(pipeFd[1]);
+  char buffer[64] = {};
+  ssize_t n = read(pipeFd[0], buffer, sizeof buffer - 1);
+  auto ready = std::chrono::steady_clock::now();
+  close(pipeFd[0]);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  if (n <= 0) return false;
+  long peakKiB = 0;
+  if (std::sscanf(buffer, "%d %ld", &run.frames, &peakKiB) != 2) return false;
+  run.seconds = std::chrono::duration<double>(ready - start).count();
+  run.peakMiB = double(peakKiB) / 1024.0;
+  return true;
+}
+
+double Median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc == 4 && std::string(argv[1]) == "--child") {
+    try {
+      return RunOnce(std::atoi(argv[2]), argv[3]);
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "bench_startup: %s\n", e.what());
+      return 1;
+    }
+  }
+  int runs = 7;
+  for (int i = 1; i + 1 < argc; i += 2) {
+    std::string flag = argv[i];
+    if (flag == "--runs") runs = std::clamp(std::atoi(argv[i + 1]), 1, 100);
+    else if (flag == "--assets") setenv("OMBREL_ASSETS", argv[i + 1], 1);
+  }
+  fs::path base = fs::temp_directory_path() / ("ombrel-bench-startup-" + std::to_string(getpid()));
+  std::vector<double> seconds, peaks;
+  for (int i = 0; i <= runs; ++i) {  // run 0 warms the file cache and is not counted
+    fs::path dir = base / std::to_string(i);
+    Run run;
+    bool ok = Launch(argv[0], dir.string(), run);
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+    if (!ok) {
+      std::fprintf(stderr, "bench_startup: run %d failed\n", i);
+      fs::remove_all(base, ec);
+      return 1;
+    }
+    if (i == 0) continue;
+    std::printf("run %d: %.3f s, %d frames, peak %.1f MiB\n", i, run.seconds, run.frames, run.peakMiB);
+    seconds.push_back(run.seconds);
+    peaks.push_back(run.peakMiB);
+  }
+  std::error_code ec;
+  fs::remove_all(base, ec);
+  std::printf("launch to agreement-ready: %.3f s median (goal %.2f s)\n", Median(seconds), kGoalSeconds);
+  std::printf("peak memory through start-up: %.1f MiB median (goal %.0f MiB)\n", Median(peaks), kGoalMiB);
+  return 0;
+}
