@@ -1,6 +1,7 @@
 // bench_startup [--runs N] [--assets DIR]: launch to agreement-ready on a fresh data folder, each
 // run a new process of this program (headless, the virtual clock), with the run's peak memory
 // through start-up. Prints every run, then the medians beside the goals.
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -56,13 +57,15 @@ struct Run {
 bool Launch(const char* self, const std::string& dataDir, Run& run) {
   int pipeFd[2];
   if (pipe(pipeFd) != 0) return false;
+  std::fflush(stdout);  // the child must not print what this process buffered
   auto start = std::chrono::steady_clock::now();
   pid_t pid = fork();
   if (pid < 0) return false;
   if (pid == 0) {
     close(pipeFd[0]);
     // The game's log is not the benchmark's output.
-    if (FILE* quiet = std::freopen("/dev/null", "w", stdout)) (void)quiet;
+    int quiet = open("/dev/null", O_WRONLY);
+    if (quiet >= 0) dup2(quiet, STDOUT_FILENO);
     std::string fd = std::to_string(pipeFd[1]);
     execl(self, self, "--child", fd.c_str(), dataDir.c_str(), static_cast<char*>(nullptr));
     _exit(127);

@@ -288,15 +288,17 @@ void SdlRenderer::SetRenderTarget(const eng::Texture* target) {
   ApplyClip();
 }
 
-eng::TexturePtr SdlRenderer::CreateTexture(SDL_Surface* surface, const std::string& name) {
+eng::TexturePtr SdlRenderer::CreateTexture(SDL_Surface* surface, const std::string& name, SdlTexture::Reload reload) {
   if (!surface) return nullptr;
   SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, surface);
-  if (!t) {
+  int w = surface->w, h = surface->h;
+  if (!t || reload) {
     SDL_FreeSurface(surface);
-    return nullptr;
+    surface = nullptr;
   }
+  if (!t) return nullptr;
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-  return std::make_shared<SdlTexture>(life_, t, surface, name, surface->w, surface->h, false);
+  return std::make_shared<SdlTexture>(life_, t, surface, name, w, h, false, std::move(reload));
 }
 
 eng::TexturePtr SdlRenderer::CreateStaticTexture(SDL_Surface* surface, const std::string& name) {

@@ -43,8 +43,10 @@ class SdlRenderer final : public eng::Renderer {
   bool SaveScreenshot(const std::string& path) override;
   int lastFrameBatches() const override { return lastBatches_; }
 
-  // A texture from RGBA pixels; takes the surface (kept for the grey and silhouette variants).
-  eng::TexturePtr CreateTexture(SDL_Surface* surface, const std::string& name);
+  // A texture from RGBA pixels; takes the surface. Without reload the surface is kept for the grey
+  // and silhouette variants; with it the surface is freed at once and reload reads the pixels
+  // again when a variant is first asked.
+  eng::TexturePtr CreateTexture(SDL_Surface* surface, const std::string& name, SdlTexture::Reload reload = nullptr);
   // A texture that keeps no pixels (text images).
   eng::TexturePtr CreateStaticTexture(SDL_Surface* surface, const std::string& name);
   // Reads the screen's pixels into a new RGBA surface (caller frees), null on failure.
