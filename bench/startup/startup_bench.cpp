@@ -65,7 +65,10 @@ bool Launch(const char* self, const std::string& dataDir, Run& run) {
     close(pipeFd[0]);
     // The game's log is not the benchmark's output.
     int quiet = open("/dev/null", O_WRONLY);
-    if (quiet >= 0) dup2(quiet, STDOUT_FILENO);
+    if (quiet >= 0) {
+      dup2(quiet, STDOUT_FILENO);
+      dup2(quiet, STDERR_FILENO);  // a failed run shows in its exit code and the missing report
+    }
     std::string fd = std::to_string(pipeFd[1]);
     execl(self, self, "--child", fd.c_str(), dataDir.c_str(), static_cast<char*>(nullptr));
     _exit(127);

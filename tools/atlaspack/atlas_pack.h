@@ -12,8 +12,9 @@ struct Item {
   int x = 0, y = 0;  // placed top-left corner, set by Pack
 };
 
-// Places every item; returns the texture size {width, height} (powers of two, width <= maxWidth).
-// Throws std::runtime_error when an item is wider than maxWidth.
+// Places every item; returns the texture size {width, height}: the smallest sheet that the shelves
+// fill (no power-of-two rounding), width <= maxWidth. Throws std::runtime_error when an item is
+// wider than maxWidth.
 std::pair<int, int> Pack(std::vector<Item>& items, int maxWidth = 2048, int padding = 2);
 
 }  // namespace atlaspack

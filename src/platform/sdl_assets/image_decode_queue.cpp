@@ -4,7 +4,13 @@
 
 namespace plat {
 
-ImageDecodeQueue::ImageDecodeQueue(int workers) {
+namespace {
+size_t BytesOf(const DecodedImage& image) {
+  return image.surface ? size_t(image.surface->pitch) * size_t(image.surface->h) : 0;
+}
+}  // namespace
+
+ImageDecodeQueue::ImageDecodeQueue(int workers, size_t heldBytes) : heldLimit_(heldBytes) {
   if (workers <= 0) workers = std::clamp(int(std::thread::hardware_concurrency()) - 1, 1, 4);
   for (int i = 0; i < workers; ++i) workers_.emplace_back([this] { Work(); });
 }
@@ -47,6 +53,7 @@ void ImageDecodeQueue::RunNow(std::unique_lock<std::mutex>& lock, Entry& entry) 
   DecodedImage result = job();
   lock.lock();
   // Entries are erased only once done, so entry still stands (a map keeps its nodes in place).
+  held_ += BytesOf(result);
   entry.result = std::move(result);
   entry.done = true;
   finished_.notify_all();
@@ -65,15 +72,18 @@ bool ImageDecodeQueue::Take(const std::string& key, DecodedImage& out) {
   // The lock is let go meanwhile: keep the entry (which stays put), not the iterator (which a
   // rehash would spoil).
   finished_.wait(lock, [&] { return entry.done; });
+  held_ -= BytesOf(entry.result);
   out = std::move(entry.result);
   entries_.erase(key);
+  lock.unlock();
+  wake_.notify_all();
   return true;
 }
 
 void ImageDecodeQueue::Work() {
   std::unique_lock lock(mutex_);
   for (;;) {
-    wake_.wait(lock, [&] { return closing_ || !queue_.empty(); });
+    wake_.wait(lock, [&] { return closing_ || (!queue_.empty() && held_ < heldLimit_); });
     if (closing_) return;
     std::string key = std::move(queue_.front());
     queue_.pop_front();

@@ -32,8 +32,11 @@ class ImageDecodeQueue {
  public:
   using Job = std::function<DecodedImage()>;
 
-  // workers 0: one less than the machine's cores, at least one and at most four.
-  explicit ImageDecodeQueue(int workers = 0);
+  // workers 0: one less than the machine's cores, at least one and at most four. Decoded pixels
+  // that nobody has taken yet are held up to heldBytes: past that the workers wait for a Take, so
+  // a long list asked at once never holds all of its images twice (decoded and on the device).
+  static constexpr size_t kDefaultHeldBytes = size_t(24) << 20;
+  explicit ImageDecodeQueue(int workers = 0, size_t heldBytes = kDefaultHeldBytes);
   ~ImageDecodeQueue();  // drops the jobs not started, waits for the running ones
   ImageDecodeQueue(const ImageDecodeQueue&) = delete;
   ImageDecodeQueue& operator=(const ImageDecodeQueue&) = delete;
@@ -57,11 +60,13 @@ class ImageDecodeQueue {
   void RunNow(std::unique_lock<std::mutex>& lock, Entry& entry);
 
   mutable std::mutex mutex_;
-  std::condition_variable wake_;      // a job was queued, or the queue is closing
+  std::condition_variable wake_;      // a job was queued, pixels were taken, or the queue is closing
   std::condition_variable finished_;  // a job finished
   std::unordered_map<std::string, Entry> entries_;
   std::deque<std::string> queue_;  // keys whose job has not started
   std::vector<std::thread> workers_;
+  size_t heldLimit_;
+  size_t held_ = 0;  // bytes of finished results not taken yet
   bool closing_ = false;
 };
 

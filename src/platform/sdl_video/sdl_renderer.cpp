@@ -55,10 +55,6 @@ std::unique_ptr<SdlRenderer> SdlRenderer::CreateWindowed(const std::string& titl
                                     SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | SDL_RENDERER_PRESENTVSYNC);
   if (!r->renderer_) r->renderer_ = SDL_CreateRenderer(r->window_, -1, SDL_RENDERER_TARGETTEXTURE);
   if (!r->renderer_) Fail("Could not make a renderer for the window");
-  r->screenTarget_ = SDL_CreateTexture(r->renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                       r->screenW_, r->screenH_);
-  if (!r->screenTarget_) Fail("Could not make the screen texture");
-  SDL_SetTextureBlendMode(r->screenTarget_, SDL_BLENDMODE_NONE);
   r->life_ = std::make_shared<RendererLife>(RendererLife{r->renderer_, true});
   SDL_RendererInfo info;
   r->software_ = SDL_GetRendererInfo(r->renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
@@ -80,30 +76,38 @@ void SdlRenderer::BeginFrame(eng::Color clear) {
   batches_ = 0;
   target_ = nullptr;
   clips_.clear();
-  SDL_SetRenderTarget(renderer_, screenTarget_);
+  SDL_SetRenderTarget(renderer_, nullptr);
   SDL_RenderSetClipRect(renderer_, nullptr);
+  if (window_) {
+    // The game's screen is drawn straight into the window, scaled once into its letterboxed
+    // viewport: black bars around it, the game's coordinates inside.
+    SDL_RenderSetScale(renderer_, 1, 1);
+    SDL_RenderSetViewport(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_Rect view = WindowViewport();
+    SDL_RenderSetViewport(renderer_, &view);
+    SDL_RenderSetScale(renderer_, float(view.w) / float(screenW_), float(view.h) / float(screenH_));
+  }
   Clear(clear);
+}
+
+SDL_Rect SdlRenderer::WindowViewport() const {
+  // The output size is the window's drawable area (larger than its size on a high-density display).
+  int outW = 0, outH = 0;
+  SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+  eng::Screen fit(screenW_, screenH_);
+  fit.SetWindowSize(std::max(1, outW), std::max(1, outH));
+  eng::Rect v = fit.Viewport();
+  return {int(std::lround(v.x)), int(std::lround(v.y)), std::max(1, int(std::lround(v.w))),
+          std::max(1, int(std::lround(v.h)))};
 }
 
 void SdlRenderer::EndFrame() {
   Flush();
   if (target_) SetRenderTarget(nullptr);
   lastBatches_ = batches_;
-  if (!window_) return;
-  // Show the screen scaled into the window's drawable area, with black bars.
-  // The output size is the current target's: ask it of the window, not of the screen texture.
-  SDL_SetRenderTarget(renderer_, nullptr);
-  int outW = 0, outH = 0;
-  SDL_GetRendererOutputSize(renderer_, &outW, &outH);
-  eng::Screen fit(screenW_, screenH_);
-  fit.SetWindowSize(outW, outH);
-  eng::Rect v = fit.Viewport();
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
-  SDL_FRect dst{v.x, v.y, v.w, v.h};
-  SDL_RenderCopyF(renderer_, screenTarget_, nullptr, &dst);
-  SDL_RenderPresent(renderer_);
+  if (window_) SDL_RenderPresent(renderer_);
 }
 
 SDL_Texture* SdlRenderer::Resolve(const eng::DrawState& state) {
@@ -229,6 +233,14 @@ void SdlRenderer::Clear(eng::Color color) {
   Flush();
   SDL_Color c = ToSdl(color);
   SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+  if (window_ && !target_) {
+    // A clear fills the whole window, bars too: fill only the game's viewport (the clip aside).
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRect(renderer_, nullptr);
+    ApplyClip();
+    return;
+  }
   SDL_RenderClear(renderer_);
 }
 
@@ -283,7 +295,7 @@ void SdlRenderer::SetRenderTarget(const eng::Texture* target) {
   Flush();
   target_ = target;
   clips_.clear();
-  SDL_Texture* t = target ? static_cast<const SdlTexture*>(target)->handle() : screenTarget_;
+  SDL_Texture* t = target ? static_cast<const SdlTexture*>(target)->handle() : nullptr;
   SDL_SetRenderTarget(renderer_, t);
   ApplyClip();
 }
@@ -314,15 +326,31 @@ eng::TexturePtr SdlRenderer::CreateStaticTexture(SDL_Surface* surface, const std
 SDL_Surface* SdlRenderer::ReadScreen() {
   Flush();
   if (surface_) return SDL_ConvertSurfaceFormat(surface_, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, screenW_, screenH_, 32, SDL_PIXELFORMAT_RGBA32);
-  if (!out) return nullptr;
+  // The window holds the screen at the window's scale: read its viewport and scale it back.
   SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
-  SDL_SetRenderTarget(renderer_, screenTarget_);
-  int rc = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, out->pixels, out->pitch);
+  SDL_SetRenderTarget(renderer_, nullptr);
+  SDL_Rect view = WindowViewport();
+  SDL_Surface* shown = SDL_CreateRGBSurfaceWithFormat(0, view.w, view.h, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, screenW_, screenH_, 32, SDL_PIXELFORMAT_RGBA32);
+  float sx = 1, sy = 1;
+  SDL_RenderGetScale(renderer_, &sx, &sy);
+  SDL_Rect viewport;
+  SDL_RenderGetViewport(renderer_, &viewport);
+  SDL_RenderSetScale(renderer_, 1, 1);
+  SDL_RenderSetViewport(renderer_, nullptr);
+  bool ok = shown && out && SDL_RenderReadPixels(renderer_, &view, SDL_PIXELFORMAT_RGBA32, shown->pixels, shown->pitch) == 0;
+  SDL_RenderSetViewport(renderer_, &viewport);
+  SDL_RenderSetScale(renderer_, sx, sy);
   SDL_SetRenderTarget(renderer_, previous);
-  if (rc != 0) {
+  ApplyClip();
+  if (ok) {
+    SDL_SetSurfaceBlendMode(shown, SDL_BLENDMODE_NONE);
+    ok = SDL_BlitScaled(shown, nullptr, out, nullptr) == 0;
+  }
+  if (shown) SDL_FreeSurface(shown);
+  if (!ok && out) {
     SDL_FreeSurface(out);
-    return nullptr;
+    out = nullptr;
   }
   return out;
 }

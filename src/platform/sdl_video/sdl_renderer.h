@@ -3,8 +3,9 @@
 // of the same texture and blend mode); on the software renderer, axis-aligned quads (and mesh
 // triangle pairs that make one) are rect copies instead, which it blits far faster than it fills
 // triangles, and right where its triangle filler samples wrong texels. In a window the game's
-// screen is drawn into a target texture of the screen's size and shown scaled and letterboxed;
-// headless, a software renderer draws into an offscreen surface of the screen's size.
+// screen is drawn straight into the window at the window's own size: its coordinates are scaled
+// once into a letterboxed viewport. Headless, a software renderer draws into an offscreen
+// surface of the screen's size.
 #include <SDL.h>
 
 #include <array>
@@ -68,12 +69,12 @@ class SdlRenderer final : public eng::Renderer {
   SDL_Texture* Resolve(const eng::DrawState& state);
   void Prepare(SDL_Texture* texture, eng::BlendMode blend, size_t vertexCount);
   float TargetHeight() const;
+  SDL_Rect WindowViewport() const;  // where the screen lies in the window, in output pixels
   void ApplyClip();
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Surface* surface_ = nullptr;       // headless: what the software renderer draws into
-  SDL_Texture* screenTarget_ = nullptr;  // windowed: the game's screen
   eng::Screen* screen_ = nullptr;
   std::shared_ptr<RendererLife> life_;
   int screenW_ = 0, screenH_ = 0;
