@@ -1,6 +1,7 @@
 #pragma once
 // Packs sprites into one texture: shelves of decreasing height, one pixel of padding (and a
-// copied edge) around each sprite so bilinear filtering never bleeds a neighbour in.
+// copied edge) around each sprite so bilinear filtering never bleeds a neighbour in, and a sprite
+// drawn scaled meets its neighbour tile without a seam.
 #include <string>
 #include <vector>
 

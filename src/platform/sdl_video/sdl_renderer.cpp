@@ -58,12 +58,22 @@ std::unique_ptr<SdlRenderer> SdlRenderer::CreateWindowed(const std::string& titl
   r->life_ = std::make_shared<RendererLife>(RendererLife{r->renderer_, true});
   SDL_RendererInfo info;
   r->software_ = SDL_GetRendererInfo(r->renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  r->recording_ = !r->software_;
+  SDL_AddEventWatch(&SdlRenderer::WatchWindow, r.get());
   SDL_GetWindowSize(r->window_, &winW, &winH);
   screen.SetWindowSize(winW, winH);
   return r;
 }
 
+int SdlRenderer::WatchWindow(void* self, SDL_Event* event) {
+  auto* r = static_cast<SdlRenderer*>(self);
+  if (event->type == SDL_WINDOWEVENT && r->window_ && event->window.windowID == SDL_GetWindowID(r->window_))
+    r->redraw_ = true;
+  return 0;
+}
+
 SdlRenderer::~SdlRenderer() {
+  if (window_) SDL_DelEventWatch(&SdlRenderer::WatchWindow, this);
   if (life_) life_->alive = false;  // SDL frees every texture with the renderer
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (surface_) SDL_FreeSurface(surface_);
@@ -76,20 +86,46 @@ void SdlRenderer::BeginFrame(eng::Color clear) {
   batches_ = 0;
   target_ = nullptr;
   clips_.clear();
-  SDL_SetRenderTarget(renderer_, nullptr);
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  if (window_) {
-    // The game's screen is drawn straight into the window, scaled once into its letterboxed
-    // viewport: black bars around it, the game's coordinates inside.
-    SDL_RenderSetScale(renderer_, 1, 1);
-    SDL_RenderSetViewport(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    SDL_Rect view = WindowViewport();
-    SDL_RenderSetViewport(renderer_, &view);
-    SDL_RenderSetScale(renderer_, float(view.w) / float(screenW_), float(view.h) / float(screenH_));
+  frame_.Reset();
+  if (!recording_) {
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    if (window_) SetWindowView();
   }
   Clear(clear);
+}
+
+void SdlRenderer::SetWindowView() {
+  // The game's screen is drawn straight into the window, scaled once into its letterboxed
+  // viewport: black bars around it, the game's coordinates inside.
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_RenderSetScale(renderer_, 1, 1);
+  SDL_RenderSetViewport(renderer_, nullptr);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  SDL_Rect view = WindowViewport();
+  SDL_RenderSetViewport(renderer_, &view);
+  SDL_RenderSetScale(renderer_, float(view.w) / float(screenW_), float(view.h) / float(screenH_));
+}
+
+void SdlRenderer::ShowFrame() {
+  SDL_Rect view = WindowViewport();
+  Uint64 now = SDL_GetTicks64();
+  bool same = !redraw_ && now - shownAt_ < 500 && life_->texturesFreed == shownFreed_ && view.x == shownViewport_.x &&
+              view.y == shownViewport_.y && view.w == shownViewport_.w && view.h == shownViewport_.h &&
+              frame_.SameAs(shown_);
+  if (!same) {
+    redraw_ = false;
+    shownAt_ = now;
+    shownFreed_ = life_->texturesFreed;
+    shownViewport_ = view;
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SetWindowView();
+    frame_.Replay(renderer_);
+    SDL_RenderPresent(renderer_);
+    std::swap(frame_, shown_);
+  }
+  frame_.Reset();
 }
 
 SDL_Rect SdlRenderer::WindowViewport() const {
@@ -107,7 +143,8 @@ void SdlRenderer::EndFrame() {
   Flush();
   if (target_) SetRenderTarget(nullptr);
   lastBatches_ = batches_;
-  if (window_) SDL_RenderPresent(renderer_);
+  if (recording_) ShowFrame();
+  else if (window_) SDL_RenderPresent(renderer_);
 }
 
 SDL_Texture* SdlRenderer::Resolve(const eng::DrawState& state) {
@@ -220,10 +257,14 @@ void SdlRenderer::DrawGeometry(const eng::DrawState& state, std::span<const eng:
 
 void SdlRenderer::Flush() {
   if (vertices_.empty()) return;
-  if (batchTexture_) SDL_SetTextureBlendMode(batchTexture_, ToSdl(batchBlend_));
-  else SDL_SetRenderDrawBlendMode(renderer_, ToSdl(batchBlend_));
-  SDL_RenderGeometry(renderer_, batchTexture_, vertices_.data(), int(vertices_.size()), indices_.data(),
-                     int(indices_.size()));
+  if (recording_) {
+    frame_.Geometry(batchTexture_, ToSdl(batchBlend_), vertices_, indices_);
+  } else {
+    if (batchTexture_) SDL_SetTextureBlendMode(batchTexture_, ToSdl(batchBlend_));
+    else SDL_SetRenderDrawBlendMode(renderer_, ToSdl(batchBlend_));
+    SDL_RenderGeometry(renderer_, batchTexture_, vertices_.data(), int(vertices_.size()), indices_.data(),
+                       int(indices_.size()));
+  }
   ++batches_;
   vertices_.clear();
   indices_.clear();
@@ -232,6 +273,7 @@ void SdlRenderer::Flush() {
 void SdlRenderer::Clear(eng::Color color) {
   Flush();
   SDL_Color c = ToSdl(color);
+  if (recording_) return frame_.Clear(c, !target_);
   SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
   if (window_ && !target_) {
     // A clear fills the whole window, bars too: fill only the game's viewport (the clip aside).
@@ -245,6 +287,7 @@ void SdlRenderer::Clear(eng::Color color) {
 }
 
 void SdlRenderer::ApplyClip() {
+  if (recording_) return frame_.Clip(clips_.empty() ? nullptr : &clips_.back());
   if (clips_.empty()) SDL_RenderSetClipRect(renderer_, nullptr);
   else SDL_RenderSetClipRect(renderer_, &clips_.back());
 }
@@ -296,7 +339,8 @@ void SdlRenderer::SetRenderTarget(const eng::Texture* target) {
   target_ = target;
   clips_.clear();
   SDL_Texture* t = target ? static_cast<const SdlTexture*>(target)->handle() : nullptr;
-  SDL_SetRenderTarget(renderer_, t);
+  if (recording_) frame_.Target(t);
+  else SDL_SetRenderTarget(renderer_, t);
   ApplyClip();
 }
 

@@ -4,7 +4,8 @@
 // triangle pairs that make one) are rect copies instead, which it blits far faster than it fills
 // triangles, and right where its triangle filler samples wrong texels. In a window the game's
 // screen is drawn straight into the window at the window's own size: its coordinates are scaled
-// once into a letterboxed viewport. Headless, a software renderer draws into an offscreen
+// once into a letterboxed viewport; there a frame is recorded and drawn at its end, and only when
+// it differs from the frame on show (or the window was uncovered or half a second passed). Headless, a software renderer draws into an offscreen
 // surface of the screen's size.
 #include <SDL.h>
 
@@ -15,6 +16,7 @@
 
 #include "engine/device/screen.h"
 #include "engine/render/renderer.h"
+#include "platform/sdl_video/frame_record.h"
 #include "platform/sdl_video/sdl_texture.h"
 
 namespace plat {
@@ -54,7 +56,10 @@ class SdlRenderer final : public eng::Renderer {
   SDL_Surface* ReadScreen();
 
   // Whether axis-aligned quads become rect copies (on by default for the software renderer).
-  void SetRectCopies(bool on) { software_ = on; }
+  void SetRectCopies(bool on) {
+    software_ = on;
+    recording_ = window_ && !on;
+  }
   bool rectCopies() const { return software_; }
 
   SDL_Renderer* sdl() const { return renderer_; }
@@ -70,6 +75,9 @@ class SdlRenderer final : public eng::Renderer {
   void Prepare(SDL_Texture* texture, eng::BlendMode blend, size_t vertexCount);
   float TargetHeight() const;
   SDL_Rect WindowViewport() const;  // where the screen lies in the window, in output pixels
+  void SetWindowView();             // the window's viewport and scale on the device
+  void ShowFrame();                 // the recorded frame, drawn and shown unless it is on show
+  static int WatchWindow(void* self, SDL_Event* event);
   void ApplyClip();
 
   SDL_Window* window_ = nullptr;
@@ -89,6 +97,13 @@ class SdlRenderer final : public eng::Renderer {
   std::vector<SDL_Rect> clips_;
   int batches_ = 0;
   int lastBatches_ = 0;
+  // The window's frames (accelerated renderers): the one being drawn and the one on show.
+  bool recording_ = false;
+  FrameRecord frame_, shown_;
+  SDL_Rect shownViewport_{};
+  uint64_t shownFreed_ = 0;
+  Uint64 shownAt_ = 0;
+  bool redraw_ = true;  // the window was uncovered, resized or shown again
 };
 
 }  // namespace plat

@@ -11,6 +11,7 @@ SdlTexture::SdlTexture(std::shared_ptr<RendererLife> life, SDL_Texture* texture,
       reload_(std::move(reload)) {}
 
 SdlTexture::~SdlTexture() {
+  ++life_->texturesFreed;
   if (life_->alive) {
     if (texture_) SDL_DestroyTexture(texture_);
     if (grey_) SDL_DestroyTexture(grey_);

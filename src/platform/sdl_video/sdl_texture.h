@@ -5,6 +5,7 @@
 // its renderer).
 #include <SDL.h>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -16,6 +17,7 @@ namespace plat {
 struct RendererLife {
   SDL_Renderer* renderer = nullptr;
   bool alive = true;
+  uint64_t texturesFreed = 0;  // a freed texture's address may come back holding other pixels
 };
 
 class SdlTexture final : public eng::Texture {
