@@ -1,6 +1,9 @@
-// bench_startup [--runs N] [--assets DIR]: launch to agreement-ready on a fresh data folder, each
-// run a new process of this program (headless, the virtual clock), with the run's peak memory
-// through start-up. Prints every run, then the medians beside the goals.
+// bench_startup [--runs N] [--assets DIR] [--headless]: launch to agreement-ready on a fresh data
+// folder, each run a new process of this program, with the run's peak memory through start-up.
+// Prints every run, then the medians beside the goals. By default the game opens its window and
+// runs its own window loop (on a machine without a display, run it under xvfb-run); --headless
+// times the probe's road instead (the virtual clock, a software screen of the full screen size,
+// a fixed number of loads a frame).
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -27,25 +30,33 @@ constexpr double kGoalMiB = 100;
 constexpr int kFrameLimit = 3600;  // a minute of virtual time: start-up is stuck past that
 
 // One start-up in this process; writes "<frames> <peak KiB>" to fd once the agreement shows.
-int RunOnce(int fd, const std::string& dataDir) {
+int RunOnce(int fd, const std::string& dataDir, bool headless) {
   Ombrel::App::HostOptions options;
-  options.headless = true;
+  options.headless = headless;
   options.dataDir = dataDir;
   Ombrel::App::GameHost host(options);
   Ombrel::App::StartGame(host);
   eng::Rect rect;
-  for (int frame = 1; frame <= kFrameLimit; ++frame) {
-    host.virtualClock()->Advance(1.0 / 60.0);
-    host.Frame();
-    if (Ombrel::App::FindClickTarget(host.world(), "Accept", rect)) {
-      rusage usage{};
-      getrusage(RUSAGE_SELF, &usage);
-      std::string line = std::to_string(frame) + " " + std::to_string(usage.ru_maxrss) + "\n";
-      return write(fd, line.data(), line.size()) == ssize_t(line.size()) ? 0 : 1;
-    }
+  int frame = 0;
+  bool ready = false;
+  auto afterFrame = [&] {
+    ready = Ombrel::App::FindClickTarget(host.world(), "Accept", rect) != nullptr;
+    return !ready && ++frame < kFrameLimit;
+  };
+  if (headless) {
+    do host.virtualClock()->Advance(1.0 / 60.0);
+    while (host.Frame() && afterFrame());
+  } else {
+    host.RunWindowLoop(afterFrame);
   }
-  std::fprintf(stderr, "bench_startup: no agreement form after %d frames\n", kFrameLimit);
-  return 1;
+  if (!ready) {
+    std::fprintf(stderr, "bench_startup: no agreement form after %d frames\n", frame);
+    return 1;
+  }
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  std::string line = std::to_string(frame + 1) + " " + std::to_string(usage.ru_maxrss) + "\n";
+  return write(fd, line.data(), line.size()) == ssize_t(line.size()) ? 0 : 1;
 }
 
 struct Run {
@@ -54,7 +65,7 @@ struct Run {
   double peakMiB = 0;
 };
 
-bool Launch(const char* self, const std::string& dataDir, Run& run) {
+bool Launch(const char* self, const std::string& dataDir, bool headless, Run& run) {
   int pipeFd[2];
   if (pipe(pipeFd) != 0) return false;
   std::fflush(stdout);  // the child must not print what this process buffered
@@ -70,7 +81,8 @@ bool Launch(const char* self, const std::string& dataDir, Run& run) {
       dup2(quiet, STDERR_FILENO);  // a failed run shows in its exit code and the missing report
     }
     std::string fd = std::to_string(pipeFd[1]);
-    execl(self, self, "--child", fd.c_str(), dataDir.c_str(), static_cast<char*>(nullptr));
+    execl(self, self, headless ? "--child-headless" : "--child", fd.c_str(), dataDir.c_str(),
+          static_cast<char*>(nullptr));
     _exit(127);
   }
   close(pipeFd[1]);
@@ -96,26 +108,32 @@ double Median(std::vector<double> v) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 4 && std::string(argv[1]) == "--child") {
+  if (argc == 4 && (std::string(argv[1]) == "--child" || std::string(argv[1]) == "--child-headless")) {
     try {
-      return RunOnce(std::atoi(argv[2]), argv[3]);
+      return RunOnce(std::atoi(argv[2]), argv[3], std::string(argv[1]) == "--child-headless");
     } catch (const std::exception& e) {
       std::fprintf(stderr, "bench_startup: %s\n", e.what());
       return 1;
     }
   }
   int runs = 7;
-  for (int i = 1; i + 1 < argc; i += 2) {
+  bool headless = false;
+  for (int i = 1; i < argc; ++i) {
     std::string flag = argv[i];
-    if (flag == "--runs") runs = std::clamp(std::atoi(argv[i + 1]), 1, 100);
-    else if (flag == "--assets") setenv("OMBREL_ASSETS", argv[i + 1], 1);
+    if (flag == "--headless") headless = true;
+    else if (flag == "--runs" && i + 1 < argc) runs = std::clamp(std::atoi(argv[++i]), 1, 100);
+    else if (flag == "--assets" && i + 1 < argc) setenv("OMBREL_ASSETS", argv[++i], 1);
+    else {
+      std::fprintf(stderr, "usage: bench_startup [--runs N] [--assets DIR] [--headless]\n");
+      return 2;
+    }
   }
   fs::path base = fs::temp_directory_path() / ("ombrel-bench-startup-" + std::to_string(getpid()));
   std::vector<double> seconds, peaks;
   for (int i = 0; i <= runs; ++i) {  // run 0 warms the file cache and is not counted
     fs::path dir = base / std::to_string(i);
     Run run;
-    bool ok = Launch(argv[0], dir.string(), run);
+    bool ok = Launch(argv[0], dir.string(), headless, run);
     std::error_code ec;
     fs::remove_all(dir, ec);
     if (!ok) {
@@ -130,7 +148,8 @@ int main(int argc, char** argv) {
   }
   std::error_code ec;
   fs::remove_all(base, ec);
-  std::printf("launch to agreement-ready: %.3f s median (goal %.2f s)\n", Median(seconds), kGoalSeconds);
+  std::printf("launch to agreement-ready (%s): %.3f s median (goal %.2f s)\n", headless ? "headless" : "window",
+              Median(seconds), kGoalSeconds);
   std::printf("peak memory through start-up: %.1f MiB median (goal %.0f MiB)\n", Median(peaks), kGoalMiB);
   return 0;
 }

@@ -134,7 +134,7 @@ bool GameHost::Frame() {
   return !quit_;
 }
 
-void GameHost::RunWindowLoop() {
+void GameHost::RunWindowLoop(const std::function<bool()>& afterFrame) {
   // Never faster than the display refreshes (60 a second when it does not say): vsync paces the
   // window where it works, this where it does not.
   SDL_DisplayMode mode;
@@ -144,6 +144,7 @@ void GameHost::RunWindowLoop() {
   const Uint64 period = ticksPerSecond / Uint64(hz);
   Uint64 next = SDL_GetPerformanceCounter() + period;
   while (Frame()) {
+    if (afterFrame && !afterFrame()) return;
     Uint64 now = SDL_GetPerformanceCounter();
     if (now < next) SDL_Delay(Uint32((next - now) * 1000 / ticksPerSecond));
     // A late frame starts the count again rather than rushing to catch up.

@@ -37,7 +37,7 @@ void ReportStatus(GameHost& host) {
 }
 }  // namespace
 
-constexpr int kHeadlessLoadsPerFrame = 6;
+constexpr int kHeadlessLoadsPerFrame = 12;
 constexpr double kWindowLoadSecondsPerFrame = 0.004;
 
 bool StartGameShell(GameHost& host) {
