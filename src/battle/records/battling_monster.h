@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "battle/records/effect_value_info.h"
-#include "shell/util/bi_or_f.h"
+#include "base/util/bi_or_f.h"
 
 namespace Ombrel {
 

@@ -4,7 +4,7 @@
 
 #include "battle/records/battle_enums.h"
 #include "battle/records/effect_value_info.h"
-#include "shell/util/bi_or_f.h"
+#include "base/util/bi_or_f.h"
 
 namespace Ombrel {
 

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "battle/records/battle_enums.h"
-#include "shell/util/bi_or_f.h"
+#include "base/util/bi_or_f.h"
 
 namespace Ombrel {
 
