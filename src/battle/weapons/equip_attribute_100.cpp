@@ -5,10 +5,7 @@ namespace Ombrel {
 EquipAttribute100::EquipAttribute100(IEquipAttributeHost* levelControl, const Data::EquipData* equipData)
     : EquipAttributeBase(levelControl, equipData), vBulletDamageRate(EV(0), 1) {}
 
-void EquipAttribute100::GetNewBuff(int buffId) {
-  const Data::BuffData* data = GainedBuffData(buffId);
-  if (!data) return;
-  const Data::BuffData& d = *data;
+void EquipAttribute100::ApplyBuff(int buffId, const Data::BuffData& d) {
   switch (buffId) {
     case 10001:
       BulletCount += 1;

@@ -8,7 +8,6 @@ class EquipAttribute100 : public EquipAttributeBase {
  public:
   static constexpr int kEquipId = 100;
   EquipAttribute100(IEquipAttributeHost* levelControl, const Data::EquipData* equipData);
-  void GetNewBuff(int buffId) override;
 
   float BulletDamageRate() const { return vBulletDamageRate.Value(); }
   float SubBulletDamageRate() const { return vSubBulletDamageRate.Value(); }
@@ -30,6 +29,9 @@ class EquipAttribute100 : public EquipAttributeBase {
   float ShootSpeedRate = 1;
   int BulletHitCount = 1;
   bool SubBulletHitBoom = false;
+
+ protected:
+  void ApplyBuff(int buffId, const Data::BuffData& d) override;
 };
 
 }  // namespace Ombrel

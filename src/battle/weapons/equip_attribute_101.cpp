@@ -5,10 +5,7 @@ namespace Ombrel {
 EquipAttribute101::EquipAttribute101(IEquipAttributeHost* levelControl, const Data::EquipData* equipData)
     : EquipAttributeBase(levelControl, equipData), vHitDamageRate(EV(0), 1), vBoomDamageRate(EV(1), 1) {}
 
-void EquipAttribute101::GetNewBuff(int buffId) {
-  const Data::BuffData* data = GainedBuffData(buffId);
-  if (!data) return;
-  const Data::BuffData& d = *data;
+void EquipAttribute101::ApplyBuff(int buffId, const Data::BuffData& d) {
   switch (buffId) {
     case 10100: AddCarriage(kEquipId); break;
     case 10101:

@@ -8,7 +8,6 @@ class EquipAttribute101 : public EquipAttributeBase {
  public:
   static constexpr int kEquipId = 101;
   EquipAttribute101(IEquipAttributeHost* levelControl, const Data::EquipData* equipData);
-  void GetNewBuff(int buffId) override;
 
   float HitDamageRate() const { return vHitDamageRate.Value(); }
   float BoomDamageRate() const { return vBoomDamageRate.Value(); }
@@ -38,6 +37,9 @@ class EquipAttribute101 : public EquipAttributeBase {
   float BulletCDRate = 1;
   float BoomFireExtraDamageRate = 0;  // share of maximum health
   bool BoomFireKilledBoom = false;
+
+ protected:
+  void ApplyBuff(int buffId, const Data::BuffData& d) override;
 };
 
 }  // namespace Ombrel

@@ -8,7 +8,6 @@ class EquipAttribute102 : public EquipAttributeBase {
  public:
   static constexpr int kEquipId = 102;
   EquipAttribute102(IEquipAttributeHost* levelControl, const Data::EquipData* equipData);
-  void GetNewBuff(int buffId) override;
 
   float BulletDamageRate() const { return vBulletDamageRate.Value(); }
   float BulletRepulseForce() const { return vBulletRepulseForce.Value(); }
@@ -31,6 +30,9 @@ class EquipAttribute102 : public EquipAttributeBase {
   float FireDuration = 5;  // seconds
   float BulletMoveSpeedRate = 1;
   float BulletCDRate = 1;
+
+ protected:
+  void ApplyBuff(int buffId, const Data::BuffData& d) override;
 };
 
 }  // namespace Ombrel

@@ -7,10 +7,7 @@ EquipAttribute103::EquipAttribute103(IEquipAttributeHost* levelControl, const Da
       vBulletDamageRate(EV(0), 1),
       BulletHitCount(ToCount(EV(1)) + 1) {}
 
-void EquipAttribute103::GetNewBuff(int buffId) {
-  const Data::BuffData* data = GainedBuffData(buffId);
-  if (!data) return;
-  const Data::BuffData& d = *data;
+void EquipAttribute103::ApplyBuff(int buffId, const Data::BuffData& d) {
   switch (buffId) {
     case 10300: AddCarriage(kEquipId); break;
     case 10301:

@@ -8,7 +8,6 @@ class EquipAttribute103 : public EquipAttributeBase {
  public:
   static constexpr int kEquipId = 103;
   EquipAttribute103(IEquipAttributeHost* levelControl, const Data::EquipData* equipData);
-  void GetNewBuff(int buffId) override;
 
   float BulletDamageRate() const { return vBulletDamageRate.Value(); }
   float BulletRepulseForce() const { return vBulletRepulseForce.Value(); }
@@ -32,6 +31,9 @@ class EquipAttribute103 : public EquipAttributeBase {
   bool IcePieceCauseIceDamage = false;
   float BulletMoveSpeedRate = 1;
   float BulletCDRate = 1;
+
+ protected:
+  void ApplyBuff(int buffId, const Data::BuffData& d) override;
 };
 
 }  // namespace Ombrel

@@ -5,10 +5,7 @@ namespace Ombrel {
 EquipAttribute104::EquipAttribute104(IEquipAttributeHost* levelControl, const Data::EquipData* equipData)
     : EquipAttributeBase(levelControl, equipData), vBulletDamageRate(EV(0), 1), RicochetCount(ToCount(EV(1))) {}
 
-void EquipAttribute104::GetNewBuff(int buffId) {
-  const Data::BuffData* data = GainedBuffData(buffId);
-  if (!data) return;
-  const Data::BuffData& d = *data;
+void EquipAttribute104::ApplyBuff(int buffId, const Data::BuffData& d) {
   switch (buffId) {
     case 10400: AddCarriage(kEquipId); break;
     case 10401:

@@ -8,7 +8,6 @@ class EquipAttribute104 : public EquipAttributeBase {
  public:
   static constexpr int kEquipId = 104;
   EquipAttribute104(IEquipAttributeHost* levelControl, const Data::EquipData* equipData);
-  void GetNewBuff(int buffId) override;
 
   float BulletDamageRate() const { return vBulletDamageRate.Value(); }
   float BoomDamageRate() const { return vBoomDamageRate.Value(); }
@@ -27,6 +26,9 @@ class EquipAttribute104 : public EquipAttributeBase {
   bool PalsyMonsterHitElectricShock = false;
   float ElectricShockArea = 1;  // world units
   float CDRate = 1;
+
+ protected:
+  void ApplyBuff(int buffId, const Data::BuffData& d) override;
 };
 
 }  // namespace Ombrel

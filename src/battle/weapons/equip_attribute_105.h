@@ -8,7 +8,6 @@ class EquipAttribute105 : public EquipAttributeBase {
  public:
   static constexpr int kEquipId = 105;
   EquipAttribute105(IEquipAttributeHost* levelControl, const Data::EquipData* equipData);
-  void GetNewBuff(int buffId) override;
 
   float BulletDamageRate() const { return vBulletDamageRate.Value(); }
   float CenterExtraDamageRate() const { return vCenterExtraDamageRate.Value(); }
@@ -33,6 +32,9 @@ class EquipAttribute105 : public EquipAttributeBase {
   bool Nuclear = false;
   float NuclearDuration = 5;        // seconds
   float NuclearDamageInterval = 1;  // seconds
+
+ protected:
+  void ApplyBuff(int buffId, const Data::BuffData& d) override;
 };
 
 }  // namespace Ombrel

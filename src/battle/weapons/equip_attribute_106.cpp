@@ -5,10 +5,7 @@ namespace Ombrel {
 EquipAttribute106::EquipAttribute106(IEquipAttributeHost* levelControl, const Data::EquipData* equipData)
     : EquipAttributeBase(levelControl, equipData), vHitDamageRate(EV(0), 1), vSputteringDamageRate(EV(1), 1) {}
 
-void EquipAttribute106::GetNewBuff(int buffId) {
-  const Data::BuffData* data = GainedBuffData(buffId);
-  if (!data) return;
-  const Data::BuffData& d = *data;
+void EquipAttribute106::ApplyBuff(int buffId, const Data::BuffData& d) {
   switch (buffId) {
     case 10600: AddCarriage(kEquipId); break;
     case 10601:

@@ -8,7 +8,6 @@ class EquipAttribute106 : public EquipAttributeBase {
  public:
   static constexpr int kEquipId = 106;
   EquipAttribute106(IEquipAttributeHost* levelControl, const Data::EquipData* equipData);
-  void GetNewBuff(int buffId) override;
 
   float BulletDamageRate() const { return vBulletDamageRate.Value(); }
   float BoomDamageRate() const { return vBoomDamageRate.Value(); }
@@ -47,6 +46,9 @@ class EquipAttribute106 : public EquipAttributeBase {
   bool BreakIce = false;
   int BreakIceNum = 0;
   bool ExtraSputtering = false;
+
+ protected:
+  void ApplyBuff(int buffId, const Data::BuffData& d) override;
 };
 
 }  // namespace Ombrel

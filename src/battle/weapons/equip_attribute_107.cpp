@@ -5,10 +5,7 @@ namespace Ombrel {
 EquipAttribute107::EquipAttribute107(IEquipAttributeHost* levelControl, const Data::EquipData* equipData)
     : EquipAttributeBase(levelControl, equipData), vBulletDamageRate(EV(0), 1) {}
 
-void EquipAttribute107::GetNewBuff(int buffId) {
-  const Data::BuffData* data = GainedBuffData(buffId);
-  if (!data) return;
-  const Data::BuffData& d = *data;
+void EquipAttribute107::ApplyBuff(int buffId, const Data::BuffData& d) {
   switch (buffId) {
     case 10700: AddCarriage(kEquipId); break;
     case 10701: ExtraHitCount += ToCount(BV(d, 0)); break;

@@ -8,7 +8,6 @@ class EquipAttribute107 : public EquipAttributeBase {
  public:
   static constexpr int kEquipId = 107;
   EquipAttribute107(IEquipAttributeHost* levelControl, const Data::EquipData* equipData);
-  void GetNewBuff(int buffId) override;
 
   float BulletDamageRate() const { return vBulletDamageRate.Value(); }
   float SplitRayDamageRate() const { return vSplitRayDamageRate.Value(); }
@@ -32,6 +31,9 @@ class EquipAttribute107 : public EquipAttributeBase {
   bool SweepRay = false;
   bool BanMonsterSplit = false;
   bool HighEnergyRayRepulse = false;
+
+ protected:
+  void ApplyBuff(int buffId, const Data::BuffData& d) override;
 };
 
 }  // namespace Ombrel

@@ -5,10 +5,7 @@ namespace Ombrel {
 EquipAttribute108::EquipAttribute108(IEquipAttributeHost* levelControl, const Data::EquipData* equipData)
     : EquipAttributeBase(levelControl, equipData), vBulletDamageRate(EV(0), 1) {}
 
-void EquipAttribute108::GetNewBuff(int buffId) {
-  const Data::BuffData* data = GainedBuffData(buffId);
-  if (!data) return;
-  const Data::BuffData& d = *data;
+void EquipAttribute108::ApplyBuff(int buffId, const Data::BuffData& d) {
   switch (buffId) {
     case 10800: AddCarriage(kEquipId); break;
     case 10801:

@@ -8,7 +8,6 @@ class EquipAttribute108 : public EquipAttributeBase {
  public:
   static constexpr int kEquipId = 108;
   EquipAttribute108(IEquipAttributeHost* levelControl, const Data::EquipData* equipData);
-  void GetNewBuff(int buffId) override;
 
   float BulletDamageRate() const { return vBulletDamageRate.Value(); }
   float MainTargetDamageRate() const { return vMainTargetDamageRate.Value(); }
@@ -32,6 +31,9 @@ class EquipAttribute108 : public EquipAttributeBase {
   float FocusTimeRate = 1;
   bool Burn = false;
   float BurnDuration = 0;  // seconds
+
+ protected:
+  void ApplyBuff(int buffId, const Data::BuffData& d) override;
 };
 
 }  // namespace Ombrel

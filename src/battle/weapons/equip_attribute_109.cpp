@@ -9,10 +9,7 @@ EquipAttribute109::EquipAttribute109(IEquipAttributeHost* levelControl, const Da
       TrapDamageInterval(EV(2)),
       ReduceSpeedRate(EV(3)) {}
 
-void EquipAttribute109::GetNewBuff(int buffId) {
-  const Data::BuffData* data = GainedBuffData(buffId);
-  if (!data) return;
-  const Data::BuffData& d = *data;
+void EquipAttribute109::ApplyBuff(int buffId, const Data::BuffData& d) {
   switch (buffId) {
     case 10900: AddCarriage(kEquipId); break;
     case 10901: AddCarriages(kEquipId, BV(d, 0)); break;

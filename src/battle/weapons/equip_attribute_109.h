@@ -8,7 +8,6 @@ class EquipAttribute109 : public EquipAttributeBase {
  public:
   static constexpr int kEquipId = 109;
   EquipAttribute109(IEquipAttributeHost* levelControl, const Data::EquipData* equipData);
-  void GetNewBuff(int buffId) override;
 
   float BulletDamageRate() const { return vBulletDamageRate.Value(); }
   float TrapArea() const { return vTrapArea.Value(); }
@@ -35,6 +34,9 @@ class EquipAttribute109 : public EquipAttributeBase {
   bool BoomIceFreeze = false;
   float BoomIceFreezeDuration = 0;  // whole seconds
   float BulletCDRate = 1;
+
+ protected:
+  void ApplyBuff(int buffId, const Data::BuffData& d) override;
 };
 
 }  // namespace Ombrel

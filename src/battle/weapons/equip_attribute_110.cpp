@@ -5,10 +5,7 @@ namespace Ombrel {
 EquipAttribute110::EquipAttribute110(IEquipAttributeHost* levelControl, const Data::EquipData* equipData)
     : EquipAttributeBase(levelControl, equipData), vBulletDamageRate(EV(0), 1) {}
 
-void EquipAttribute110::GetNewBuff(int buffId) {
-  const Data::BuffData* data = GainedBuffData(buffId);
-  if (!data) return;
-  const Data::BuffData& d = *data;
+void EquipAttribute110::ApplyBuff(int buffId, const Data::BuffData& d) {
   switch (buffId) {
     case 11000: AddCarriage(kEquipId); break;
     case 11001: vBulletDamageRate.RateValue += BV(d, 0); break;

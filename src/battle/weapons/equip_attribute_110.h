@@ -8,7 +8,6 @@ class EquipAttribute110 : public EquipAttributeBase {
  public:
   static constexpr int kEquipId = 110;
   EquipAttribute110(IEquipAttributeHost* levelControl, const Data::EquipData* equipData);
-  void GetNewBuff(int buffId) override;
 
   float BulletDamageRate() const { return vBulletDamageRate.Value(); }
   float KnifeDamageRate() const { return vKnifeDamageRate.Value(); }
@@ -36,6 +35,9 @@ class EquipAttribute110 : public EquipAttributeBase {
   bool IncreaseDamage = false;
   float IncreaseDamageRate = 0;
   float IncreaseDamageDuration = 0;  // seconds
+
+ protected:
+  void ApplyBuff(int buffId, const Data::BuffData& d) override;
 };
 
 }  // namespace Ombrel

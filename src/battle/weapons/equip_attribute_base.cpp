@@ -22,11 +22,11 @@ float EquipAttributeBase::EV(int index) const {
   return equipData->GetEquipValue(index);
 }
 
-const Data::BuffData* EquipAttributeBase::GainedBuffData(int buffId) const {
-  if (!levelControl) return nullptr;
+void EquipAttributeBase::GetNewBuff(int buffId) {
+  if (!levelControl) return;
   GainedBuff gained;
-  if (!levelControl->CheckBuffUseful(buffId, gained)) return nullptr;
-  return gained.data;
+  if (!levelControl->CheckBuffUseful(buffId, gained) || !gained.data) return;
+  ApplyBuff(buffId, *gained.data);
 }
 
 float EquipAttributeBase::BV(const Data::BuffData& data, int index) { return data.GetBuffValue(index); }

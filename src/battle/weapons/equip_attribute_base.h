@@ -26,18 +26,19 @@ class EquipAttributeBase {
   EquipAttributeBase(const EquipAttributeBase&) = delete;
   EquipAttributeBase& operator=(const EquipAttributeBase&) = delete;
 
-  // A picked buff, offered to every set; each set acts only on the ids it knows and only when
-  // the battle has taken the buff. The base acts on none.
-  virtual void GetNewBuff(int /*buffId*/) {}
+  // A picked buff, offered to every set: when the battle has taken it, the family's case for the
+  // id (ApplyBuff) runs.
+  virtual void GetNewBuff(int buffId);
 
   IEquipAttributeHost* levelControl;
   const Data::EquipData* equipData;
 
  protected:
+  // One case per id the family knows, reading the buff's values; other ids do nothing. The base
+  // knows none.
+  virtual void ApplyBuff(int /*buffId*/, const Data::BuffData& /*data*/) {}
   // EquipValues[index] of the family's record; a missing record or entry is logged and reads 0.
   float EV(int index) const;
-  // The taken buff's record, or none when the battle has not taken it.
-  const Data::BuffData* GainedBuffData(int buffId) const;
   // BuffValue[index] of a buff record; a missing entry is logged and reads 0.
   static float BV(const Data::BuffData& data, int index);
   // A count from a table value: truncated toward zero, held inside the int range.
