@@ -248,7 +248,6 @@ void ResourceManager::Update(float elapseSeconds, float realElapseSeconds) {
     }
     ProcessLoad(load);
     ++served;
-    ++servedLoads_;
   }
   // What waits keeps its place ahead of what the callbacks asked meanwhile.
   pending_.insert(pending_.begin(), std::make_move_iterator(later.begin()), std::make_move_iterator(later.end()));

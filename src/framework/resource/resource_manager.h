@@ -59,9 +59,6 @@ class ResourceManager : public FrameworkModule {
   };
   void SetPacing(const Pacing& pacing) { pacing_ = pacing; }
   const Pacing& pacing() const { return pacing_; }
-  // Loads asked and loads served (succeeded or failed) since the manager began: progress bars.
-  uint64_t requestedLoadCount() const { return loadOrder_; }
-  uint64_t servedLoadCount() const { return servedLoads_; }
 
   // Completes on a later frame (the package holds everything; nothing to prepare beyond that).
   void InitResources(std::function<void()> onComplete);
@@ -163,7 +160,6 @@ class ResourceManager : public FrameworkModule {
   std::vector<std::function<void()>> deferred_;  // run at the next update
   double now_ = 0;
   Pacing pacing_;
-  uint64_t servedLoads_ = 0;
 
   std::string updatePrefixUri_;
   ResourceFetcher* fetcher_ = nullptr;

@@ -7,7 +7,8 @@ namespace plat {
 bool FrameRecord::Command::operator==(const Command& o) const {
   return kind == o.kind && texture == o.texture && blend == o.blend && color.r == o.color.r && color.g == o.color.g &&
          color.b == o.color.b && color.a == o.color.a && rect.x == o.rect.x && rect.y == o.rect.y &&
-         rect.w == o.rect.w && rect.h == o.rect.h && flag == o.flag && firstVertex == o.firstVertex &&
+         rect.w == o.rect.w && rect.h == o.rect.h && dst.x == o.dst.x && dst.y == o.dst.y && dst.w == o.dst.w &&
+         dst.h == o.dst.h && flip == o.flip && flag == o.flag && firstVertex == o.firstVertex &&
          vertexCount == o.vertexCount && firstIndex == o.firstIndex && indexCount == o.indexCount;
 }
 
@@ -31,6 +32,28 @@ void FrameRecord::Clear(SDL_Color color, bool onScreen) {
   c.kind = Kind::Clear;
   c.color = color;
   c.flag = onScreen;
+  commands_.push_back(c);
+}
+
+void FrameRecord::Copy(SDL_Texture* texture, SDL_BlendMode blend, SDL_Color color, const SDL_Rect& src,
+                       const SDL_FRect& dst, SDL_RendererFlip flip) {
+  Command c;
+  c.kind = Kind::Copy;
+  c.texture = texture;
+  c.blend = blend;
+  c.color = color;
+  c.rect = src;
+  c.dst = dst;
+  c.flip = int(flip);
+  commands_.push_back(c);
+}
+
+void FrameRecord::Fill(SDL_BlendMode blend, SDL_Color color, const SDL_FRect& dst) {
+  Command c;
+  c.kind = Kind::Fill;
+  c.blend = blend;
+  c.color = color;
+  c.dst = dst;
   commands_.push_back(c);
 }
 
@@ -63,7 +86,7 @@ bool FrameRecord::SameAs(const FrameRecord& other) const {
           std::memcmp(vertices_.data(), other.vertices_.data(), vertices_.size() * sizeof(SDL_Vertex)) == 0);
 }
 
-void FrameRecord::Replay(SDL_Renderer* renderer) const {
+void FrameRecord::Replay(SDL_Renderer* renderer, bool backToWindow) const {
   const Command* clip = nullptr;  // the clip in force, set again after a clear of the screen
   auto applyClip = [&] {
     SDL_RenderSetClipRect(renderer, clip && clip->flag ? &clip->rect : nullptr);
@@ -88,6 +111,18 @@ void FrameRecord::Replay(SDL_Renderer* renderer) const {
           SDL_RenderClear(renderer);
         }
         break;
+      case Kind::Copy:
+        SDL_SetTextureBlendMode(c.texture, c.blend);
+        SDL_SetTextureColorMod(c.texture, c.color.r, c.color.g, c.color.b);
+        SDL_SetTextureAlphaMod(c.texture, c.color.a);
+        if (c.flip) SDL_RenderCopyExF(renderer, c.texture, &c.rect, &c.dst, 0, nullptr, SDL_RendererFlip(c.flip));
+        else SDL_RenderCopyF(renderer, c.texture, &c.rect, &c.dst);
+        break;
+      case Kind::Fill:
+        SDL_SetRenderDrawBlendMode(renderer, c.blend);
+        SDL_SetRenderDrawColor(renderer, c.color.r, c.color.g, c.color.b, c.color.a);
+        SDL_RenderFillRectF(renderer, &c.dst);
+        break;
       case Kind::Clip:
         clip = &c;
         applyClip();
@@ -98,7 +133,7 @@ void FrameRecord::Replay(SDL_Renderer* renderer) const {
         break;
     }
   }
-  SDL_SetRenderTarget(renderer, nullptr);
+  if (backToWindow) SDL_SetRenderTarget(renderer, nullptr);
 }
 
 }  // namespace plat

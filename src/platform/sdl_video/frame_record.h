@@ -14,24 +14,31 @@ class FrameRecord {
                 const std::vector<int>& indices);
   // A clear of the current target; onScreen: the window's game screen (fills its viewport only).
   void Clear(SDL_Color color, bool onScreen);
+  // The software renderer's rect copies and fills (color: the texture's colour and alpha mods).
+  void Copy(SDL_Texture* texture, SDL_BlendMode blend, SDL_Color color, const SDL_Rect& src, const SDL_FRect& dst,
+            SDL_RendererFlip flip);
+  void Fill(SDL_BlendMode blend, SDL_Color color, const SDL_FRect& dst);
   void Clip(const SDL_Rect* rect);     // null: no clip
   void Target(SDL_Texture* texture);  // null: the window
   void Reset();
 
   // Whether this record draws exactly what other does.
   bool SameAs(const FrameRecord& other) const;
-  // Sends the record to the device, whose window viewport and scale are already set.
-  void Replay(SDL_Renderer* renderer) const;
+  // Sends the record to the device, whose window viewport and scale are already set; then makes
+  // the window the target again unless backToWindow is false (the target stays for what follows).
+  void Replay(SDL_Renderer* renderer, bool backToWindow = true) const;
   bool empty() const { return commands_.empty(); }
 
  private:
-  enum class Kind { Geometry, Clear, Clip, Target };
+  enum class Kind { Geometry, Clear, Copy, Fill, Clip, Target };
   struct Command {
     Kind kind = Kind::Geometry;
     SDL_Texture* texture = nullptr;
     SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
     SDL_Color color{};
-    SDL_Rect rect{};
+    SDL_Rect rect{};    // Clip; Copy: the source
+    SDL_FRect dst{};    // Copy, Fill
+    int flip = 0;       // Copy
     bool flag = false;  // Clear: on the screen; Clip: a rect is set
     int firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
     bool operator==(const Command& o) const;

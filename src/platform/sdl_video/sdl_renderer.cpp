@@ -58,7 +58,6 @@ std::unique_ptr<SdlRenderer> SdlRenderer::CreateWindowed(const std::string& titl
   r->life_ = std::make_shared<RendererLife>(RendererLife{r->renderer_, true});
   SDL_RendererInfo info;
   r->software_ = SDL_GetRendererInfo(r->renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-  r->recording_ = !r->software_;
   SDL_AddEventWatch(&SdlRenderer::WatchWindow, r.get());
   SDL_GetWindowSize(r->window_, &winW, &winH);
   screen.SetWindowSize(winW, winH);
@@ -87,11 +86,7 @@ void SdlRenderer::BeginFrame(eng::Color clear) {
   target_ = nullptr;
   clips_.clear();
   frame_.Reset();
-  if (!recording_) {
-    SDL_SetRenderTarget(renderer_, nullptr);
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    if (window_) SetWindowView();
-  }
+  inFrame_ = true;
   Clear(clear);
 }
 
@@ -108,21 +103,37 @@ void SdlRenderer::SetWindowView() {
   SDL_RenderSetScale(renderer_, float(view.w) / float(screenW_), float(view.h) / float(screenH_));
 }
 
+void SdlRenderer::Drawn() {
+  if (inFrame_) return;
+  // Drawing between frames (into a mask, say) goes to the device at once, and may change what
+  // the next frame shows even where that frame draws as the last did.
+  between_.Replay(renderer_, false);
+  between_.Reset();
+  drewBetweenFrames_ = true;
+}
+
 void SdlRenderer::ShowFrame() {
-  SDL_Rect view = WindowViewport();
+  // Headless the screen surface keeps the last frame drawn; a window keeps the last one shown,
+  // though the system may lose it (uncovered, resized): then, and every half second, draw anew.
+  SDL_Rect view = window_ ? WindowViewport() : SDL_Rect{0, 0, screenW_, screenH_};
   Uint64 now = SDL_GetTicks64();
-  bool same = !redraw_ && now - shownAt_ < 500 && life_->texturesFreed == shownFreed_ && view.x == shownViewport_.x &&
-              view.y == shownViewport_.y && view.w == shownViewport_.w && view.h == shownViewport_.h &&
-              frame_.SameAs(shown_);
+  bool same = !redraw_ && !drewBetweenFrames_ && (!window_ || now - shownAt_ < 500) && life_->texturesFreed == shownFreed_ &&
+              view.x == shownViewport_.x && view.y == shownViewport_.y && view.w == shownViewport_.w &&
+              view.h == shownViewport_.h && frame_.SameAs(shown_);
   if (!same) {
     redraw_ = false;
+    drewBetweenFrames_ = false;
     shownAt_ = now;
     shownFreed_ = life_->texturesFreed;
     shownViewport_ = view;
     SDL_SetRenderTarget(renderer_, nullptr);
-    SetWindowView();
+    if (window_) SetWindowView();
+    else SDL_RenderSetClipRect(renderer_, nullptr);
     frame_.Replay(renderer_);
-    SDL_RenderPresent(renderer_);
+    if (window_) {
+      SDL_RenderPresent(renderer_);
+      ResetWindowView();
+    }
     std::swap(frame_, shown_);
   }
   frame_.Reset();
@@ -143,8 +154,15 @@ void SdlRenderer::EndFrame() {
   Flush();
   if (target_) SetRenderTarget(nullptr);
   lastBatches_ = batches_;
-  if (recording_) ShowFrame();
-  else if (window_) SDL_RenderPresent(renderer_);
+  inFrame_ = false;
+  ShowFrame();
+}
+
+void SdlRenderer::ResetWindowView() {
+  // Between frames the device sees the whole window, as anyone reading it expects.
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_RenderSetScale(renderer_, 1, 1);
+  SDL_RenderSetViewport(renderer_, nullptr);
 }
 
 SDL_Texture* SdlRenderer::Resolve(const eng::DrawState& state) {
@@ -176,9 +194,8 @@ bool SdlRenderer::CopyRect(SDL_Texture* tex, const eng::DrawState& state, const 
   if (dst.w <= 0 || dst.h <= 0) return true;
   SDL_Color col = ToSdl(color);
   if (!tex) {
-    SDL_SetRenderDrawBlendMode(renderer_, ToSdl(state.blend));
-    SDL_SetRenderDrawColor(renderer_, col.r, col.g, col.b, col.a);
-    SDL_RenderFillRectF(renderer_, &dst);
+    Record().Fill(ToSdl(state.blend), col, dst);
+    Drawn();
     ++batches_;
     return true;
   }
@@ -191,12 +208,9 @@ bool SdlRenderer::CopyRect(SDL_Texture* tex, const eng::DrawState& state, const 
   float v0 = std::min(uv[0].y, uv[3].y), v1 = std::max(uv[0].y, uv[3].y);
   SDL_Rect src{int(std::lround(u0 * tw)), int(std::lround(v0 * tht)), int(std::lround((u1 - u0) * tw)),
                int(std::lround((v1 - v0) * tht))};
-  SDL_SetTextureBlendMode(tex, ToSdl(state.blend));
-  SDL_SetTextureColorMod(tex, col.r, col.g, col.b);
-  SDL_SetTextureAlphaMod(tex, col.a);
   int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
-  if (flip) SDL_RenderCopyExF(renderer_, tex, &src, &dst, 0, nullptr, SDL_RendererFlip(flip));
-  else SDL_RenderCopyF(renderer_, tex, &src, &dst);
+  Record().Copy(tex, ToSdl(state.blend), col, src, dst, SDL_RendererFlip(flip));
+  Drawn();
   ++batches_;
   return true;
 }
@@ -257,14 +271,8 @@ void SdlRenderer::DrawGeometry(const eng::DrawState& state, std::span<const eng:
 
 void SdlRenderer::Flush() {
   if (vertices_.empty()) return;
-  if (recording_) {
-    frame_.Geometry(batchTexture_, ToSdl(batchBlend_), vertices_, indices_);
-  } else {
-    if (batchTexture_) SDL_SetTextureBlendMode(batchTexture_, ToSdl(batchBlend_));
-    else SDL_SetRenderDrawBlendMode(renderer_, ToSdl(batchBlend_));
-    SDL_RenderGeometry(renderer_, batchTexture_, vertices_.data(), int(vertices_.size()), indices_.data(),
-                       int(indices_.size()));
-  }
+  Record().Geometry(batchTexture_, ToSdl(batchBlend_), vertices_, indices_);
+  Drawn();
   ++batches_;
   vertices_.clear();
   indices_.clear();
@@ -272,24 +280,13 @@ void SdlRenderer::Flush() {
 
 void SdlRenderer::Clear(eng::Color color) {
   Flush();
-  SDL_Color c = ToSdl(color);
-  if (recording_) return frame_.Clear(c, !target_);
-  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-  if (window_ && !target_) {
-    // A clear fills the whole window, bars too: fill only the game's viewport (the clip aside).
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_RenderFillRect(renderer_, nullptr);
-    ApplyClip();
-    return;
-  }
-  SDL_RenderClear(renderer_);
+  Record().Clear(ToSdl(color), !target_);
+  Drawn();
 }
 
 void SdlRenderer::ApplyClip() {
-  if (recording_) return frame_.Clip(clips_.empty() ? nullptr : &clips_.back());
-  if (clips_.empty()) SDL_RenderSetClipRect(renderer_, nullptr);
-  else SDL_RenderSetClipRect(renderer_, &clips_.back());
+  Record().Clip(clips_.empty() ? nullptr : &clips_.back());
+  Drawn();
 }
 
 void SdlRenderer::PushClipRect(eng::Rect r) {
@@ -328,7 +325,6 @@ eng::TexturePtr SdlRenderer::CreateRenderTarget(int width, int height, const std
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
   SDL_RenderClear(renderer_);
   SDL_SetRenderTarget(renderer_, previous);
-  ApplyClip();
   return std::make_shared<SdlTexture>(life_, t, nullptr, name, width, height, true);
 }
 
@@ -339,8 +335,8 @@ void SdlRenderer::SetRenderTarget(const eng::Texture* target) {
   target_ = target;
   clips_.clear();
   SDL_Texture* t = target ? static_cast<const SdlTexture*>(target)->handle() : nullptr;
-  if (recording_) frame_.Target(t);
-  else SDL_SetRenderTarget(renderer_, t);
+  Record().Target(t);
+  Drawn();
   ApplyClip();
 }
 

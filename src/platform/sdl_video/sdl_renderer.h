@@ -4,9 +4,10 @@
 // triangle pairs that make one) are rect copies instead, which it blits far faster than it fills
 // triangles, and right where its triangle filler samples wrong texels. In a window the game's
 // screen is drawn straight into the window at the window's own size: its coordinates are scaled
-// once into a letterboxed viewport; there a frame is recorded and drawn at its end, and only when
-// it differs from the frame on show (or the window was uncovered or half a second passed). Headless, a software renderer draws into an offscreen
-// surface of the screen's size.
+// once into a letterboxed viewport. Headless, a software renderer draws into an offscreen
+// surface of the screen's size. Either way a frame is recorded and drawn at its end, and only
+// when it differs from the frame on show (in a window also when it was uncovered or resized, and
+// every half second).
 #include <SDL.h>
 
 #include <array>
@@ -56,10 +57,7 @@ class SdlRenderer final : public eng::Renderer {
   SDL_Surface* ReadScreen();
 
   // Whether axis-aligned quads become rect copies (on by default for the software renderer).
-  void SetRectCopies(bool on) {
-    software_ = on;
-    recording_ = window_ && !on;
-  }
+  void SetRectCopies(bool on) { software_ = on; }
   bool rectCopies() const { return software_; }
 
   SDL_Renderer* sdl() const { return renderer_; }
@@ -76,7 +74,10 @@ class SdlRenderer final : public eng::Renderer {
   float TargetHeight() const;
   SDL_Rect WindowViewport() const;  // where the screen lies in the window, in output pixels
   void SetWindowView();             // the window's viewport and scale on the device
+  void ResetWindowView();           // the whole window, unscaled
   void ShowFrame();                 // the recorded frame, drawn and shown unless it is on show
+  FrameRecord& Record() { return inFrame_ ? frame_ : between_; }
+  void Drawn();                     // after each recorded command: between frames, draws it now
   static int WatchWindow(void* self, SDL_Event* event);
   void ApplyClip();
 
@@ -97,9 +98,11 @@ class SdlRenderer final : public eng::Renderer {
   std::vector<SDL_Rect> clips_;
   int batches_ = 0;
   int lastBatches_ = 0;
-  // The window's frames (accelerated renderers): the one being drawn and the one on show.
-  bool recording_ = false;
+  // The frame being drawn and the one on show (in the window, or on the headless screen).
   FrameRecord frame_, shown_;
+  FrameRecord between_;  // a command drawn between frames, sent at once
+  bool inFrame_ = false;
+  bool drewBetweenFrames_ = false;
   SDL_Rect shownViewport_{};
   uint64_t shownFreed_ = 0;
   Uint64 shownAt_ = 0;

@@ -416,8 +416,6 @@ TEST_F(PacingFixture, BackgroundReadsStartWhenAskedAndTheirLoadsWaitForThem) {
   background.done["a.pix"] = background.done["c.pix"] = true;
   Frame();
   EXPECT_EQ(served, (std::vector<std::string>{"b", "d", "a", "c"}));
-  EXPECT_EQ(manager.servedLoadCount(), 4u);
-  EXPECT_EQ(manager.requestedLoadCount(), 4u);
 }
 
 TEST_F(PacingFixture, ALoadLimitSpreadsTheLoadsOverFramesInOrder) {
@@ -427,7 +425,7 @@ TEST_F(PacingFixture, ALoadLimitSpreadsTheLoadsOverFramesInOrder) {
   background.done["d.pix"] = true;
   Frame();
   EXPECT_EQ(served, (std::vector<std::string>{"a", "b", "c"}));
-  EXPECT_EQ(manager.servedLoadCount(), 3u);
+  EXPECT_EQ(manager.loadingAssetCount(), 1u);
   Frame();
   EXPECT_EQ(served, (std::vector<std::string>{"a", "b", "c", "d"}));
 }

@@ -19,7 +19,6 @@
 #include "framework/event/framework_events.h"
 #include "framework/localization/localization_manager.h"
 #include "framework/log/log.h"
-#include "framework/resource/resource_manager.h"
 #include "framework/setting/setting_manager.h"
 #include "framework/sound/sound_manager.h"
 #include "framework/ui/ui_manager.h"
@@ -78,17 +77,7 @@ void ProcedurePreload::OnEnter(fw::ProcedureOwner& owner) {
     if (!store) throw std::runtime_error(fw::Log::Format("Data {0} is not derive form DataBase", d->Name()));
     datas.push_back(store);
   }
-  auto& resources = fw::ModuleRegistry::Get<fw::ResourceManager>();
-  m_RequestedBefore = resources.requestedLoadCount();
-  m_ServedBefore = resources.servedLoadCount();
   PreloadResources();
-}
-
-float ProcedurePreload::LoadingProgress() const {
-  auto& resources = fw::ModuleRegistry::Get<fw::ResourceManager>();
-  uint64_t asked = resources.requestedLoadCount() - m_RequestedBefore;
-  uint64_t served = resources.servedLoadCount() - m_ServedBefore;
-  return asked == 0 ? 1.0f : float(std::min(served, asked)) / float(asked);
 }
 
 void ProcedurePreload::PreloadResources() {
@@ -126,11 +115,7 @@ bool ProcedurePreload::Ready() const {
 
 void ProcedurePreload::OnUpdate(fw::ProcedureOwner& owner, float elapseSeconds, float realElapseSeconds) {
   fw::ProcedureBase::OnUpdate(owner, elapseSeconds, realElapseSeconds);
-  if (!Ready()) {
-    // The loads are served a few a frame: the bar shows how far they have come.
-    if (m_UpdateResourceForm) m_UpdateResourceForm->SetProgress(LoadingProgress());
-    return;
-  }
+  if (!Ready()) return;
 
   if (!GameEntry::Setting->GetBool(UIAgreementForm::kAgreementSetting, false)) {
     if (!m_UIAgreementForm)

@@ -1,11 +1,9 @@
 #pragma once
 // Start-up between the resource road and the scene loading: shows the loading screen, loads the
 // configuration and the default dictionary, has every data store request its tables and every
-// asset cache load its defaults, waits for all of them (the bar showing the share of the loads
-// served meanwhile), holds the game behind the agreement form
+// asset cache load its defaults, waits for all of them, holds the game behind the agreement form
 // until the player accepts, shows 2.5 s of progress, then sets up the stores, UI groups, sound
 // groups and the player's progress and loads scene 2.
-#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -55,10 +53,6 @@ class ProcedurePreload : public fw::ProcedureBase {
 
  private:
   bool Ready() const;
-  // The share of the loads asked since OnEnter that the resource manager has served.
-  float LoadingProgress() const;
-  uint64_t m_RequestedBefore = 0;
-  uint64_t m_ServedBefore = 0;
   void SetPlayerData();
 };
 
