@@ -34,7 +34,7 @@ MONSTER_ATTACK = {
     (1, True): (0.7, [0.4]),     # normal ranged: AtkSpd 1.2 s
     (2, False): (0.8, [0.45]),   # elite melee: AtkSpd 1.3 s
     (2, True): (0.9, [0.5]),     # elite ranged: AtkSpd 1.5 s
-    (3, False): (1.2, [0.5, 0.9]),  # boss melee: two blows, AtkSpd 1.8 s
+    (3, False): (1.0, [0.55]),   # boss melee: AtkSpd 1.8 s
     (3, True): (1.1, [0.6]),     # boss ranged: AtkSpd 1.8 s
 }
 
