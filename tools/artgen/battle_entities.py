@@ -32,6 +32,13 @@ def write_json(path, obj):
             f.write(text)
 
 
+def glow(s, cx, cy, r, stops):
+    """A soft disc from layered circles, outermost first: stops are (radius share, colour, opacity).
+    Solid layers, because the build's rasteriser draws gradient stop opacities flat."""
+    for share, col, alpha in stops:
+        s.circle(cx, cy, r * share, fill=col, fill_opacity=alpha)
+
+
 def P(s, kind, *a, col, w=OUT, **kw):
     getattr(s, kind)(*a, fill=col, stroke=OUTLINE, stroke_width=w, stroke_linejoin="round", **kw)
 
@@ -186,10 +193,10 @@ def monster_body(row, index):
 
 def feet(shape, phase):
     s = Svg(128, 128)
-    for side in (-1, 1):
-        for j, y in enumerate((44, 84)):
-            dy = (8 if (j + (side > 0)) % 2 == phase else -8)
-            P(s, "ellipse", 64 + side * 40, y + dy, 13, 10, col="#2c2a30", w=5)
+    for side in (-1, 1):   # four small feet peeking out under the body, stepping in turn
+        for j, y in enumerate((46, 82)):
+            dy = (6 if (j + (side > 0)) % 2 == phase else -6)
+            P(s, "ellipse", 64 + side * 34, y + dy, 10, 8, col="#2c2a30", w=4)
     return s
 
 
@@ -205,12 +212,12 @@ def monster_tier(row):
 
 
 def monster_size(tier):
-    return {1: 0.62, 2: 0.9, 3: 1.6}[tier]
+    return {1: 0.8, 2: 1.1, 3: 1.8}[tier]
 
 
 def monster_radius(tier):
     """The circle collider's radius: a little inside the drawn body."""
-    return {1: 0.24, 2: 0.36, 3: 0.64}[tier]
+    return {1: 0.3, 2: 0.42, 3: 0.72}[tier]
 
 
 # ---------------------------------------------------------------- effects
@@ -224,15 +231,15 @@ def tracer(col, w=16, h=44):
 def orb(col, r=18, core="#ffffff"):
     s = Svg(2 * r + 12, 2 * r + 12)
     c = r + 6
-    s.circle(c, c, r + 4, fill=s.radial([(0, col, 0.9), (1, col, 0)]))
+    glow(s, c, c, r + 5, [(1, col, 0.25), (0.8, col, 0.35)])
     P(s, "circle", c, c, r * 0.75, col=col, w=4)
     s.circle(c - r * 0.2, c - r * 0.2, r * 0.3, fill=core, fill_opacity=0.85)
     return s
 
 
-def shell(col, glow):
+def shell(col, hot):
     s = Svg(40, 56)
-    s.ellipse(20, 40, 14, 14, fill=s.radial([(0, glow, 0.9), (1, glow, 0)]))
+    glow(s, 20, 42, 14, [(1, hot, 0.3), (0.7, hot, 0.5)])
     P(s, "path", "M8 46 L8 20 Q20 0 32 20 L32 46 Z", col=col, w=5)
     s.rect(8, 38, 24, 6, fill=shade(col, -0.3))
     return s
@@ -256,7 +263,7 @@ def shard(col, w=18, h=40):
 
 def rocket():
     s = Svg(36, 70)
-    s.ellipse(18, 62, 9, 8, fill=s.radial([(0, "#ffe070", 1), (1, "#ff7a30", 0)]))
+    glow(s, 18, 62, 9, [(1, "#ff7a30", 0.5), (0.6, "#ffe070", 0.9)])
     P(s, "path", "M10 58 L10 22 Q18 2 26 22 L26 58 Z", col="#c9d3de", w=5)
     s.path("M10 18 Q18 2 26 18 Z", fill="#d9603a")
     for side in (-1, 1):
@@ -291,7 +298,7 @@ def beam(col, core, w):
 
 def blade(col):
     s = Svg(90, 90)
-    s.circle(45, 45, 42, fill=s.radial([(0, "#ffffff", 0), (0.7, col, 0.25), (1, col, 0)]))
+    glow(s, 45, 45, 44, [(1, col, 0.3), (0.8, col, 0.35)])
     P(s, "polygon", star(45, 45, 40, 11, 3, -90), col="#c9d3de", w=5)
     P(s, "circle", 45, 45, 13, col="#4f6fa8", w=4)
     s.circle(45, 45, 5, fill="#9fe0ff")
@@ -308,8 +315,7 @@ def knife():
 def blast(col, ring):
     """An explosion 2 units across (radius 1 at scale 1): a bright core in a dark smoke ring."""
     s = Svg(200, 200)
-    s.circle(100, 100, 96, fill=s.radial([(0, "#fff6c0", 1), (0.35, col, 0.95), (0.8, shade(col, -0.2), 0.7),
-                                          (1, ring, 0)]))
+    glow(s, 100, 100, 96, [(1, ring, 0.35), (0.85, shade(col, -0.2), 0.75), (0.65, col, 0.95), (0.35, "#fff6c0", 1)])
     s.circle(100, 100, 88, fill="none", stroke=ring, stroke_width=12, stroke_opacity=0.7)
     for i in range(8):
         a = math.radians(i * 45 + 20)
@@ -320,7 +326,7 @@ def blast(col, ring):
 def field(col, edge, pattern):
     """A ground field 2 units across (radius 1 at scale 1)."""
     s = Svg(200, 200)
-    s.circle(100, 100, 96, fill=s.radial([(0, col, 0.15), (0.75, col, 0.35), (1, col, 0.6)]))
+    glow(s, 100, 100, 96, [(1, col, 0.4), (0.75, col, 0.25)])
     s.circle(100, 100, 94, fill="none", stroke=edge, stroke_width=6, stroke_dasharray="18 10")
     if pattern == "flake":
         for a in (0, 60, 120):

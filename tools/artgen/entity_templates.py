@@ -58,11 +58,12 @@ def doc(comment, root):
 def unit(name, head):
     """The head unit (100001) or a weapon carriage (100002)."""
     carriage_children = [
-        node("health", position=(-0.5, 0.86), children=[
+        # Along the carriage's left side, so that it lies level while the train runs across the screen.
+        {"name": "health", "transform": {"position": [-0.56, -0.5], "rotation": 90}, "children": [
             node("back", [{"type": "SpriteRenderer", "sprite": "BattleUnits/bar_back", "sortingOrder": ORDER["bar"]}],
                  position=(-0.02, 0)),
             node("fill", [{"type": "SpriteRenderer", "sprite": ATLAS_BAR + "/ui_xuetiao", "sortingOrder": ORDER["bar"] + 1}]),
-        ])]
+        ]}]
     if head:
         carriage_children.append(node("drill_skeleton", [skel("train_drill", "action", order=ORDER["carriage"] + 1)],
                                       position=(0, -0.88)))
