@@ -141,17 +141,13 @@ int main(int argc, char** argv) {
   for (int n = 101; n <= 122; ++n) all.push_back(n);
   for (int n = 201; n <= 222; ++n) all.push_back(n);
   for (int n = 1001; n <= 1009; ++n) all.push_back(n);
+  // Normal and elite monsters five to a row; the bosses below at 0.6 of their size.
   for (size_t i = 0; i < all.size(); ++i) {
-    float x, y;
-    if (all[i] < 1000) {
-      x = -2.0f + float(i % 5) * 1.0f;
-      y = 4.4f - float(i / 5) * 0.95f;
-    } else {
-      x = -1.9f + float((all[i] - 1001) % 3) * 1.9f;
-      y = -2.9f - float((all[i] - 1001) / 3) * 1.0f;
-      if (all[i] >= 1004) { x = -1.9f + float((all[i] - 1004) % 5) * 0.95f; y = -4.4f; }
-    }
-    p.Show("Entities/Monster_" + std::to_string(all[i]), {x, y}, 0, all[i] >= 1004 ? 0.55f : 1);
+    const bool boss = all[i] > 1000;
+    const size_t k = boss ? size_t(all[i] - 1001) : i;
+    const float x = -2.0f + float(k % 5) * 1.0f;
+    const float y = boss ? -3.2f - float(k / 5) * 1.2f : 4.6f - float(k / 5) * 0.85f;
+    p.Show("Entities/Monster_" + std::to_string(all[i]), {x, y}, 0, boss ? 0.6f : 1);
   }
   Frames(host, 2);
   host.renderer().SaveScreenshot(out + "/monsters.png");
