@@ -5,7 +5,6 @@ Seen from above. A unit or monster at rotation 0 faces down the screen for the t
 up their local y axis, from "start_point" to "end_point". 100 sprite pixels make one world unit.
 Clip lengths and event times come from content/gameplay/rhythm.py.
 """
-import json
 import math
 import os
 import re
@@ -13,7 +12,7 @@ import sys
 
 import icons
 import weapons
-from svgkit import OUTLINE, Svg, shade, star, write
+from svgkit import OUTLINE, Svg, shade, star, write, write_json
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "content", "gameplay"))
@@ -22,14 +21,6 @@ import rhythm  # noqa: E402
 PPU = 100
 OUT = 7  # outline width in sprite pixels: about 4 screen pixels at the battle's zoom
 BRASS, RUST, IRON = weapons.BRASS, weapons.RUST, weapons.IRON
-
-
-def write_json(path, obj):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    text = json.dumps(obj, indent=1) + "\n"
-    if not os.path.exists(path) or open(path, encoding="utf-8").read() != text:
-        with open(path, "w", encoding="utf-8") as f:
-            f.write(text)
 
 
 def glow(s, cx, cy, r, stops):

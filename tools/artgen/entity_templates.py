@@ -20,6 +20,7 @@ import os
 
 import battle_entities as be
 import icons
+from svgkit import write_json
 
 ATLAS_BAR = "SceneBattleElement"
 ORDER = {"carriage": 100, "weapon": 110, "bar": 120, "shot": 200, "area": 150, "number": 300}
@@ -197,5 +198,5 @@ def generate(root):
     made = templates(root)
     for name, d in made.items():
         fix_scale(d["root"])
-        be.write_json(os.path.join(folder, name + ".json"), d)
+        write_json(os.path.join(folder, name + ".json"), d)
     return sorted(names - set(made))

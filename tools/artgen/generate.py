@@ -10,7 +10,6 @@ tables), "entities" (the battle's unit, monster and effect sprites, their skelet
 entity templates). Output is deterministic, and files whose text is unchanged are not rewritten, so a diff
 shows only real changes. Standard library only.
 """
-import json
 import os
 import sys
 
@@ -22,7 +21,7 @@ import battle_entities  # noqa: E402
 import entity_templates  # noqa: E402
 import icons  # noqa: E402
 import ui  # noqa: E402
-from svgkit import write  # noqa: E402
+from svgkit import write, write_json  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
 ART = os.path.join(ROOT, "content", "art")
@@ -30,14 +29,6 @@ PREFAB = os.path.join(ROOT, "content", "templates", "Res", "Prefab")
 
 # Draw order of a background: under the track, the units, monsters and effects.
 BG_ORDER = -300
-
-
-def write_json(path, obj):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    text = json.dumps(obj, indent=2) + "\n"
-    if not os.path.exists(path) or open(path, encoding="utf-8").read() != text:
-        with open(path, "w", encoding="utf-8") as f:
-            f.write(text)
 
 
 def renderer(sprite, order, material=None):
