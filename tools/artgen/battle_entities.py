@@ -21,6 +21,7 @@ import rhythm  # noqa: E402
 PPU = 100
 OUT = 7  # outline width in sprite pixels: about 4 screen pixels at the battle's zoom
 BRASS, RUST, IRON = weapons.BRASS, weapons.RUST, weapons.IRON
+STEEL = "#8a909c"  # gun barrels: lighter than the dark iron, so they read against the carriage
 
 
 def glow(s, cx, cy, r, stops):
@@ -78,15 +79,15 @@ def bar_back():
 # ---------------------------------------------------------------- weapons, top-down
 # family: housing shape, housing colour, barrel (width, length), barrels, tip decoration
 TURRETS = {
-    100: ("round", BRASS, (12, 58), 2, "brake"),
-    101: ("round", RUST, (28, 44), 1, "bore"),
+    100: ("round", BRASS, (12, 66), 2, "brake"),
+    101: ("round", RUST, (28, 52), 1, "bore"),
     102: ("square", "#6b5a3a", (40, 30), 1, "chute"),
-    103: ("hex", "#5aa6c8", (18, 52), 1, "coils"),
-    104: ("hex", "#7a52c0", (16, 50), 1, "fork"),
+    103: ("hex", "#5aa6c8", (18, 60), 1, "coils"),
+    104: ("hex", "#7a52c0", (16, 58), 1, "fork"),
     105: ("square", "#8a4a34", (22, 34), 2, "tubes"),
     106: ("round", "#7a52c0", (30, 30), 1, "bore"),
-    107: ("square", "#5a5f6b", (26, 56), 1, "lens"),
-    108: ("round", "#7d8390", (12, 62), 1, "lens"),
+    107: ("square", "#5a5f6b", (26, 62), 1, "lens"),
+    108: ("round", "#7d8390", (12, 70), 1, "lens"),
     109: ("round", "#5aa6c8", (30, 30), 1, "bore"),
     110: ("square", "#4f6fa8", (44, 20), 1, "pad"),
 }
@@ -98,12 +99,12 @@ def barrel_length(family):
 
 
 def turret_base():
-    s = Svg(90, 90)
-    P(s, "circle", 45, 45, 38, col="#3a3d45")
-    s.circle(45, 45, 30, fill="none", stroke=BRASS, stroke_width=5)
+    s = Svg(76, 76)
+    P(s, "circle", 38, 38, 32, col="#3a3d45")
+    s.circle(38, 38, 25, fill="none", stroke=BRASS, stroke_width=4)
     for a in range(0, 360, 45):
         r = math.radians(a)
-        s.circle(45 + math.cos(r) * 34, 45 + math.sin(r) * 34, 3, fill=shade(BRASS, 0.2))
+        s.circle(38 + math.cos(r) * 28.5, 38 + math.sin(r) * 28.5, 2.5, fill=shade(BRASS, 0.2))
     return s
 
 
@@ -117,8 +118,9 @@ def barrel(family):
     offsets = [0] if count == 1 else [-(bw / 2 + 7), bw / 2 + 7]
     for off in offsets:
         x = cx + off - bw / 2
-        P(s, "rect", x, 4, bw, bl, min(6, bw / 3), col=IRON)
-        s.rect(x + 3, 6, bw * 0.35, bl - 6, rx=2, fill=shade(IRON, 0.3))
+        P(s, "rect", x, 4, bw, bl, min(6, bw / 3), col=STEEL)
+        s.rect(x + 3, 6, bw * 0.35, bl - 6, rx=2, fill=shade(STEEL, 0.35))
+        s.rect(x, bl * 0.55, bw, 5, fill=accent, stroke=OUTLINE, stroke_width=2.5)
         if tip == "brake":
             P(s, "rect", x - 3, bl - 8, bw + 6, 12, 3, col=shade(IRON, -0.2), w=4)
         elif tip == "bore":

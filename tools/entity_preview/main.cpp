@@ -1,10 +1,11 @@
 // entity_preview ASSETS_DIR OUT_DIR [WIDTH HEIGHT]: draws the battle's entity templates from the
-// built assets, headless, into two pictures: "battle.png" (the train on a ground with monsters
-// walking at it, shots, blasts and fields, at the battle camera's zoom) and "monsters.png" (every
-// monster template, closer). For looking at the art; nothing reads the pictures.
+// built assets, headless: "battle.png" (the train on a ground with monsters walking at it, shots,
+// blasts, fields and numbers, at the battle camera's starting zoom), "train.png" (its head, close),
+// "battle_far.png" (at the largest zoom) and "monsters.png" (every monster template, closer). For looking at the art; nothing reads the pictures.
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/host/game_host.h"
@@ -14,6 +15,7 @@
 #include "engine/skeleton/animation_state.h"
 #include "engine/skeleton/skeleton_animation.h"
 #include "engine/templates/template_instantiator.h"
+#include "engine/ui/text.h"
 
 namespace {
 
@@ -126,8 +128,20 @@ int main(int argc, char** argv) {
   eng::GameObject* shock = p.Show("Entities/ElectricShock_104", {2.6f, -4.8f}, 60);
   p.Play(shock, "shock_skeleton", "animation", false, 0.1f);
   p.Show("Entities/MapCoin", {-0.5f, 5.6f});
+  for (auto [x, y, text] : {std::tuple{2.0f, 4.3f, "27"}, std::tuple{-1.6f, -3.0f, "1.2K"}}) {
+    eng::GameObject* number = p.Show("Entities/NumberWords", {x, y});
+    auto* label = number ? number->Find("Animator/number_text")->GetComponent<eng::ui::Text>() : nullptr;
+    if (label) label->SetText(text);
+  }
   Frames(host, kShowFrames);
   host.renderer().SaveScreenshot(out + "/battle.png");
+
+  // The head of the train, close.
+  camera->orthographicSize = 2.6f;
+  camera->gameObject().transform().SetLocalPosition({-2.6f, 0});
+  Frames(host, 1);
+  host.renderer().SaveScreenshot(out + "/train.png");
+  camera->gameObject().transform().SetLocalPosition({0, 0});
 
   // The same at the zoom of the route's far end (the camera at its largest).
   camera->orthographicSize = 16;
@@ -151,12 +165,6 @@ int main(int argc, char** argv) {
   }
   Frames(host, 2);
   host.renderer().SaveScreenshot(out + "/monsters.png");
-  // The first row, close.
-  camera->orthographicSize = 1.6f;
-  camera->gameObject().transform().SetLocalPosition({-1.5f, 4.4f});
-  Frames(host, 1);
-  host.renderer().SaveScreenshot(out + "/closeup.png");
-  camera->gameObject().transform().SetLocalPosition({0, 0});
   p.Clear();
   return 0;
 }
