@@ -460,6 +460,21 @@ def weapon_skeleton(family, cd):
         {"default": {"bullet": {"flash": {"sprite": "%s/flash_%d" % (atlas, family), "y": -0.12}}}})
 
 
+def show_skeleton(family):
+    """The weapon's preview in the army card and detail forms: its card drawing, side-on, breathing."""
+    i = rhythm.WEAPON_IDLE
+    return skeleton(
+        "The %s in the army forms: the card drawing (ArmyCardIcon) on one bone, 1.6 units across; 'idle' "
+        "breathes, 'attack' recoils once." % weapons.FAMILY[family].replace("_", " "),
+        [{"name": "root"}, {"name": "weapon", "parent": "root"}],
+        [{"name": "weapon", "bone": "weapon", "sprite": "ArmyCardIcon/equip_%d" % family}],
+        [{"name": "idle", "duration": i,
+          "bones": {"weapon": {"scale": [k(0, x=1, y=1), k(i / 2, x=1.02, y=1.03), k(i, x=1, y=1)],
+                               "translate": [k(0, x=0, y=0), k(i / 2, x=0, y=0.02), k(i, x=0, y=0)]}}},
+         {"name": "attack", "duration": 0.4,
+          "bones": {"weapon": {"translate": [k(0, x=0, y=0), k(0.08, x=-0.08, y=0), k(0.4, x=0, y=0)]}}}])
+
+
 def carriage_skeleton(head):
     atlas = "BattleUnits"
     sprite = atlas + ("/head_body" if head else "/carriage_body")
@@ -673,6 +688,7 @@ def generate(root, art):
     for row in icons.read_table(root, "Equip"):
         fam = int(row["Id"])
         write_json(os.path.join(skel_dir, row["BattleSkeletonName"] + ".json"), weapon_skeleton(fam, float(row["CD"])))
+        write_json(os.path.join(skel_dir, row["ShowSkeletonName"] + ".json"), show_skeleton(fam))
 
     mons = os.path.join(art, "BattleMonsters")
     for shape in range(6):

@@ -258,7 +258,7 @@ TEST_F(EntityContent, EveryEntityTemplateBuildsWithWhatItsLogicLooksUp) {
   }
 }
 
-TEST_F(EntityContent, EveryWeaponSkeletonFiresWithinItsShortestCooldown) {
+TEST_F(EntityContent, EveryWeaponSkeletonFiresWithinItsShortestCooldownAndHasAPreview) {
   std::map<int, float> shortest;  // equipment id -> the shortest cooldown over its levels
   for (auto* e : RowsOf<DREquip>(tables_)) shortest[e->Id()] = e->CD();
   for (auto* l : RowsOf<DREquipLevel>(tables_))
@@ -274,6 +274,9 @@ TEST_F(EntityContent, EveryWeaponSkeletonFiresWithinItsShortestCooldown) {
     const eng::Animation* attack = data->FindAnimation("attack");
     EXPECT_LE(attack->duration, shortest[e->Id()]) << where << ": the attack clip outlasts the cooldown";
     for (auto& ev : attack->events) EXPECT_LT(ev.time, attack->duration) << where << ": the shot leaves before the clip ends";
+    // The army forms' preview plays its first clip.
+    auto show = Skeleton(e->ShowSkeletonName());
+    ExpectSkeleton(show.get(), {{"idle"}, {}, {}, false}, where + " ShowSkeletonName");
   }
 }
 
