@@ -180,8 +180,17 @@ def thicken(svg, factor):
 def monster_body(row, index):
     """The monster's battle body: its card drawing without the ground shadow, outlined for the field."""
     s = icons.monster_icon(row, index)
-    s.body = [b for b in s.body if 'fill-opacity="0.3"' not in b]
-    return thicken(s, 1.8)
+    s.body = [b for b in s.body if 'fill-opacity="0.3"' not in b and "url(#r" not in b]
+    thicken(s, 1.8)
+    if monster_tier(row) == 3:  # a boss burns with a ring of embers behind it
+        aura = Svg(s.w, s.h)
+        cx, cy = s.w / 2.0, s.h / 2.0 + 4
+        glow(aura, cx, cy, 62, [(1, "#ff6a3a", 0.22), (0.88, "#ff8a3a", 0.3)])
+        for i in range(10):
+            a = math.radians(i * 36 + 8)
+            aura.circle(cx + math.cos(a) * 56, cy + math.sin(a) * 56, 5, fill="#ffb040", fill_opacity=0.8)
+        s.body = aura.body + s.body
+    return s
 
 
 def feet(shape, phase):
