@@ -23,6 +23,11 @@ import icons
 from svgkit import write_json
 
 ATLAS_BAR = "SceneBattleElement"
+# Sorting layers keep the battle's kinds apart above the ground (layer 0, orders -300 and up):
+# fields and coins lie on the ground, monsters walk over them (their logic sorts them by height
+# within their layer every frame), the train runs above the crowd, shots and blasts fly above it.
+# Floating numbers sit on a world-space canvas, which draws after the whole world.
+LAYER = {"ground": 1, "monster": 2, "train": 3, "shot": 4}
 ORDER = {"carriage": 100, "weapon": 110, "bar": 120, "shot": 200, "area": 150, "number": 300}
 
 
@@ -37,8 +42,8 @@ def node(name, components=None, children=None, position=None, **extra):
     return n
 
 
-def skel(name, animation=None, loop=True, order=0, fill=False, skin=None):
-    c = {"type": "SkeletonAnimation"}
+def skel(name, animation=None, loop=True, order=0, fill=False, skin=None, layer=0):
+    c = {"type": "SkeletonAnimation", "sortingLayer": layer}
     if name:
         c["skeleton"] = name
     if skin:
@@ -61,15 +66,17 @@ def unit(name, head):
     carriage_children = [
         # Along the carriage's left side, so that it lies level while the train runs across the screen.
         {"name": "health", "transform": {"position": [-0.56, -0.5], "rotation": 90}, "children": [
-            node("back", [{"type": "SpriteRenderer", "sprite": "BattleUnits/bar_back", "sortingOrder": ORDER["bar"]}],
+            node("back", [{"type": "SpriteRenderer", "sprite": "BattleUnits/bar_back", "sortingLayer": LAYER["train"],
+                   "sortingOrder": ORDER["bar"]}],
                  position=(-0.02, 0)),
-            node("fill", [{"type": "SpriteRenderer", "sprite": ATLAS_BAR + "/ui_xuetiao", "sortingOrder": ORDER["bar"] + 1}]),
+            node("fill", [{"type": "SpriteRenderer", "sprite": ATLAS_BAR + "/ui_xuetiao", "sortingLayer": LAYER["train"],
+                   "sortingOrder": ORDER["bar"] + 1}]),
         ]}]
     if head:
-        carriage_children.append(node("drill_skeleton", [skel("train_drill", "action", order=ORDER["carriage"] + 1)],
+        carriage_children.append(node("drill_skeleton", [skel("train_drill", "action", order=ORDER["carriage"] + 1, layer=LAYER["train"])],
                                       position=(0, -0.88)))
     # The carriage's weapon skeleton is replaced at show; weapon_101 only stands in for it in a preview.
-    weapon = skel("weapon_100" if head else "weapon_101", "idle", order=ORDER["weapon"], fill=True)
+    weapon = skel("weapon_100" if head else "weapon_101", "idle", order=ORDER["weapon"], fill=True, layer=LAYER["train"])
     return doc(
         "%s: the carriage body with its health bar (fill: '%s/ui_xuetiao', '%s/ui_xuetiao1' while destroyed, "
         "scaled along x from its left end) and the weapon, whose skeleton the unit takes from the equipment's "
@@ -79,7 +86,8 @@ def unit(name, head):
             " (weapon_100 here)" if head else " (weapon_101 stands in here)"),
         node(name, [{"type": "Rigidbody2D", "bodyType": "Kinematic", "freezeRotation": True},
                     {"type": "BoxCollider2D", "size": [0.9, 1.3], "isTrigger": True}], [
-            node("carriage_skeleton", [skel("train_head" if head else "train_carriage", "move", order=ORDER["carriage"], fill=True)],
+            node("carriage_skeleton", [skel("train_head" if head else "train_carriage", "move", order=ORDER["carriage"], fill=True,
+                                                    layer=LAYER["train"])],
                  carriage_children),
             node("unit_skeleton", [weapon]),
         ]))
@@ -90,7 +98,8 @@ def monster(row):
     tier = be.monster_tier(row)
     size = be.monster_size(tier)
     name = "Monster_%d" % (mid - 300000)
-    effects = [node(s, [skel("status_" + s, order=1)], active=False) for s in ("freeze", "palsy", "stun", "burn")]
+    effects = [node(s, [skel("status_" + s, order=1, layer=LAYER["monster"])], active=False)
+               for s in ("freeze", "palsy", "stun", "burn")]
     return doc(
         "%s (%s): dynamic body moved by velocity with a solid circle tagged \"Monster\" (a crowd spreads "
         "instead of stacking, and hits can push it); the facing axis runs from tail_point to head_point; "
@@ -99,7 +108,7 @@ def monster(row):
         node(name, [{"type": "Rigidbody2D", "bodyType": "Dynamic", "mass": 1, "linearDrag": 0, "freezeRotation": True},
                     {"type": "CircleCollider2D", "radius": be.monster_radius(tier)}], [
             node("base_monster", children=[
-                node("monster_skeleton", [skel("monster_%d" % mid, "move", order=0, fill=True)], [
+                node("monster_skeleton", [skel("monster_%d" % mid, "move", order=0, fill=True, layer=LAYER["monster"])], [
                     {"name": "effects", "transform": {"scale": size}, "children": effects}]),
                 node("head_point", position=(0, size * 0.4)),
                 node("tail_point", position=(0, -size * 0.4)),
@@ -118,10 +127,10 @@ def shot(name, collider, kind):
             comps.append({"type": "BoxCollider2D", "size": [collider[1], 1.0], "offset": [0, 0.5], "isTrigger": True})
     axis = 1.0 if kind == "beam" else 0.1
     skin = "01" if name == "Bullet_110" else None
-    children = [node("bullet_skeleton", [skel("bullet_" + short, "idle", order=ORDER["shot"], skin=skin)], [
+    children = [node("bullet_skeleton", [skel("bullet_" + short, "idle", order=ORDER["shot"], skin=skin, layer=LAYER["shot"])], [
         node("start_point", position=(0, 0)), node("end_point", position=(0, axis))])]
     if name == "Bullet_110":
-        children.append(node("sub_bullet", [skel("bullet_110", "idle", order=ORDER["shot"] - 1, skin="01")], active=False))
+        children.append(node("sub_bullet", [skel("bullet_110", "idle", order=ORDER["shot"] - 1, skin="01", layer=LAYER["shot"])], active=False))
     why = {"point": "A point shot: no collider, it resolves at its target point.",
            "beam": "A lasting beam: kinematic body with a trigger box one unit up its axis (start_point to end_point), "
                    "stretched by the beam's scale; it reports every contact with \"Monster\" colliders.",
@@ -142,11 +151,11 @@ def shot_kind(name, collider):
 def area(name, radius):
     short = name.lower()
     if name.startswith("Boom"):
-        child, why = "boom_skeleton", "A blast: it hits by radius at its show and hides when its clip ends; no collider."
+        child, layer, why = "boom_skeleton", LAYER["shot"], "A blast: it hits by radius at its show and hides when its clip ends; no collider."
     else:
-        child, why = "trap_skeleton", "A field: it hits by radius every damage interval; no collider."
+        child, layer, why = "trap_skeleton", LAYER["ground"], "A field: it hits by radius every damage interval; no collider."
     return doc("%s, %.2f units in radius at scale 1. %s" % (name, radius, why),
-               node(name, children=[node(child, [skel(short, order=ORDER["area"])])]))
+               node(name, children=[node(child, [skel(short, order=ORDER["area"], layer=layer)])]))
 
 
 def templates(root):
@@ -154,7 +163,8 @@ def templates(root):
         "TrainHead": unit("TrainHead", True),
         "TrainCarriage": unit("TrainCarriage", False),
         "MapCoin": doc("A coin lying on the route; the route collects it, so it has no collider.",
-                       node("MapCoin", [{"type": "SpriteRenderer", "sprite": ATLAS_BAR + "/map_coin", "sortingOrder": ORDER["area"]}])),
+                       node("MapCoin", [{"type": "SpriteRenderer", "sprite": ATLAS_BAR + "/map_coin", "sortingLayer": LAYER["ground"],
+                                        "sortingOrder": ORDER["area"]}])),
         "NumberWords": doc(
             "A floating damage number: number_text on a world-space canvas (1 canvas unit = 1/100 world unit); "
             "its rise and fade are played on \"Animator\" by the number's logic.",
@@ -167,11 +177,11 @@ def templates(root):
                      "children": []}], transform_scale=0.01)])),
         "Monster_Bullet_1": doc(
             "A ranged monster's spit: it flies its arc by time and lands at its target point, so it has no collider.",
-            node("Monster_Bullet_1", children=[node("bullet_skeleton", [skel("monster_bullet_1", "idle", order=ORDER["shot"])], [
+            node("Monster_Bullet_1", children=[node("bullet_skeleton", [skel("monster_bullet_1", "idle", order=ORDER["shot"], layer=LAYER["shot"])], [
                 node("start_point", position=(0, 0)), node("end_point", position=(0, 0.1))])])),
         "ElectricShock_104": doc(
             "The arc between two monsters: one unit from tail_point to head_point, turned onto the gap; no collider.",
-            node("ElectricShock_104", children=[node("shock_skeleton", [skel("electric_shock_104", order=ORDER["area"])]),
+            node("ElectricShock_104", children=[node("shock_skeleton", [skel("electric_shock_104", order=ORDER["area"], layer=LAYER["shot"])]),
                                                  node("head_point", position=(0, 1)), node("tail_point", position=(0, 0))])),
     }
     for name, (_, collider) in be.shots().items():

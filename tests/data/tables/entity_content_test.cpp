@@ -23,6 +23,7 @@
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/physics_components.h"
 #include "engine/physics/rigidbody_2d.h"
+#include "engine/render/drawable.h"
 #include "engine/render/material.h"
 #include "engine/render/render_components.h"
 #include "engine/render/sprite.h"
@@ -177,6 +178,19 @@ void ExpectBody(eng::GameObject* root, eng::RigidbodyType2D type, bool solid, co
   EXPECT_EQ(collider->isTrigger(), !solid) << where;
 }
 
+// Every world drawable under root lies on a sorting layer above the battle ground's (0), whose
+// pieces use orders from -300 up: a monster's order follows its height, so on layer 0 it could sink
+// under the ground.
+void ExpectAboveTheGround(eng::GameObject* root, const std::string& where) {
+  std::vector<eng::Drawable*> drawables;
+  root->GetComponentsInChildren(drawables, /*includeInactive=*/true);
+  for (auto* d : drawables) {
+    if (d->drawSpace() != eng::DrawSpace::World) continue;
+    EXPECT_GT(d->sortingLayer(), 0) << where << ": '" << dynamic_cast<eng::Component*>(d)->gameObject().name()
+                                    << "' draws on the ground's sorting layer";
+  }
+}
+
 TEST_F(EntityContent, EveryEntityTemplateBuildsWithWhatItsLogicLooksUp) {
   std::map<int, const DRMonster*> monsters;
   for (auto* m : RowsOf<DRMonster>(tables_)) monsters[m->MonsterEntityId()] = m;
@@ -190,6 +204,7 @@ TEST_F(EntityContent, EveryEntityTemplateBuildsWithWhatItsLogicLooksUp) {
     const std::string where = "entity " + std::to_string(id) + " " + row->Name();
     eng::GameObject* root = Build(*row);
     if (!root) continue;
+    ExpectAboveTheGround(root, where);
     if (id == 100001 || id == 100002) {
       ExpectBody(root, eng::RigidbodyType2D::Kinematic, false, where);
       EXPECT_NE(dynamic_cast<eng::BoxCollider2D*>(root->GetComponent<eng::Collider2D>()), nullptr) << where << ": monsters measure to a box";
