@@ -295,5 +295,19 @@ TEST_F(EntityContent, EveryWeaponSkeletonFiresWithinItsShortestCooldownAndHasAPr
   }
 }
 
+// ProjectileSpeed is read as world units a second across: a spit from the monster's range must fly
+// long enough to be seen (a quarter second) and land before the monster's next strike.
+TEST_F(EntityContent, RangedMonstersSpitOnAVisibleArc) {
+  int ranged = 0;
+  for (auto* m : RowsOf<DRMonster>(tables_)) {
+    if (m->ProjectileSpeed() <= 0) continue;
+    ++ranged;
+    const float flight = (m->Range() / 100.0f) / float(m->ProjectileSpeed());
+    EXPECT_GE(flight, 0.25f) << "Monster row " << m->Id() << ": its spit lands almost at once";
+    EXPECT_LT(flight, m->AtkSpd() / 1000.0f) << "Monster row " << m->Id() << ": its spit lands after its next strike";
+  }
+  EXPECT_GT(ranged, 0);
+}
+
 }  // namespace
 }  // namespace Ombrel
