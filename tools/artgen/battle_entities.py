@@ -389,6 +389,10 @@ def shots():
     }
 
 
+# Shots drawn larger than their sprite: the upgraded oil barrels.
+GROWN_SHOTS = {"Bullet_102_1": 1.4, "Bullet_102_2": 1.8}
+
+
 # Size in units of each shot sprite as drawn (sprite pixels / 100), except beams (1 unit long).
 def sprite_units(svg):
     return svg.w / float(PPU), svg.h / float(PPU)
@@ -556,6 +560,9 @@ def shot_skeleton(name, svg, spin):
     w, h = sprite_units(svg)
     is_beam = name.startswith("Bullet_107") or name.startswith("Bullet_108")
     slot = {"name": "shot", "bone": "shot", "sprite": "BattleEffects/" + name.lower()}
+    grow = GROWN_SHOTS.get(name, 1)
+    if grow != 1:  # the upgraded barrels roll wider, as their colliders do
+        slot.update(width=round(w * grow, 3), height=round(h * grow, 3))
     if is_beam:
         slot["y"] = 0.5   # the beam reaches from its root one unit up, stretched by the shot's scale
     bl = rhythm.BULLET_LOOP
