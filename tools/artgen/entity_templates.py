@@ -130,7 +130,10 @@ def shot(name, collider, kind):
     children = [node("bullet_skeleton", [skel("bullet_" + short, "idle", order=ORDER["shot"], skin=skin, layer=LAYER["shot"])], [
         node("start_point", position=(0, 0)), node("end_point", position=(0, axis))])]
     if name == "Bullet_110":
-        children.append(node("sub_bullet", [skel("bullet_110", "idle", order=ORDER["shot"] - 1, skin="01", layer=LAYER["shot"])], active=False))
+        # The second blade, shown by an upgrade: turned a sixth of a turn, so the two make a six-point star.
+        children.append({"name": "sub_bullet", "active": False, "transform": {"rotation": 60},
+                         "components": [skel("bullet_110", "idle", order=ORDER["shot"] - 1, skin="01", layer=LAYER["shot"])],
+                         "children": []})
     why = {"point": "A point shot: no collider, it resolves at its target point.",
            "beam": "A lasting beam: kinematic body with a trigger box one unit up its axis (start_point to end_point), "
                    "stretched by the beam's scale; it reports every contact with \"Monster\" colliders.",
