@@ -219,7 +219,7 @@ def monster_size(tier):
 
 def monster_radius(tier):
     """The circle collider's radius: a little inside the drawn body."""
-    return {1: 0.3, 2: 0.42, 3: 0.72}[tier]
+    return {1: 0.22, 2: 0.34, 3: 0.62}[tier]
 
 
 # ---------------------------------------------------------------- effects
