@@ -218,7 +218,7 @@ def monster_size(tier):
 
 
 def monster_radius(tier):
-    """The circle collider's radius: a little inside the drawn body."""
+    """The circle collider's radius: the drawn body's, without the legs and horns that stick out."""
     return {1: 0.22, 2: 0.34, 3: 0.62}[tier]
 
 
