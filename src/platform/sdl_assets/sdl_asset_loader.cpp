@@ -77,8 +77,9 @@ eng::TexturePtr SdlAssetLoader::MakeTexture(DecodedImage image, const std::strin
 }
 
 eng::TexturePtr SdlAssetLoader::LoadTexture(const std::string& path, int width, int height) {
+  // A read started ahead is at the image's own size: taken either way, so it is never left held.
   DecodedImage image;
-  if (width != 0 || height != 0 || !decoding_.Take(path, image)) image = DecodeImage(path, width, height);
+  if (!decoding_.Take(path, image) || width != 0 || height != 0) image = DecodeImage(path, width, height);
   return MakeTexture(std::move(image), path, width, height);
 }
 
