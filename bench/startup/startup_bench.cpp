@@ -128,6 +128,10 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
+  if (!headless && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("SDL_VIDEODRIVER")) {
+    std::fprintf(stderr, "bench_startup: no display for the window: run it under xvfb-run, or pass --headless\n");
+    return 2;
+  }
   fs::path base = fs::temp_directory_path() / ("ombrel-bench-startup-" + std::to_string(getpid()));
   std::vector<double> seconds, peaks;
   for (int i = 0; i <= runs; ++i) {  // run 0 warms the file cache and is not counted
