@@ -4,6 +4,7 @@
 
 #include "framework/file/file_io.h"
 #include "framework/log/log.h"
+#include "engine/json/json_text.h"
 
 namespace Ombrel::Data {
 
@@ -55,7 +56,7 @@ bool SaveFile::ReadDocument(nlohmann::ordered_json* document, Status* status) {
     *status = Status::Damaged;
     return false;
   }
-  nlohmann::ordered_json parsed = nlohmann::ordered_json::parse(*bytes, nullptr, false);
+  nlohmann::ordered_json parsed = eng::ParseJson<nlohmann::ordered_json>(*bytes);
   if (parsed.is_discarded() || !parsed.is_object()) {
     MoveAside(parsed.is_discarded() ? "not JSON or cut short" : "not a JSON object");
     *status = Status::Damaged;

@@ -5,6 +5,7 @@
 #include "framework/file/file_io.h"
 #include "framework/file/paths.h"
 #include "framework/log/log.h"
+#include "engine/json/json_text.h"
 
 namespace fw {
 
@@ -25,7 +26,7 @@ bool SettingManager::Load() {
     Log::Error("Can not read settings '{0}': {1}; settings start from defaults.", path, error);
     return false;
   }
-  nlohmann::json parsed = nlohmann::json::parse(*text, nullptr, false);
+  nlohmann::json parsed = eng::ParseJson(*text);
   if (parsed.is_discarded() || !parsed.is_object()) {
     Log::Error("Settings file '{0}' is corrupt; settings start from defaults.", path);
     return false;
