@@ -10,6 +10,7 @@
 
 #include "app/host/game_host.h"
 #include "app/startup/game_startup.h"
+#include "data/player/data_player.h"
 #include "engine/core/game_object.h"
 #include "engine/device/url_opener.h"
 #include "engine/input/input.h"
@@ -21,6 +22,8 @@
 #include "framework/log/log.h"
 #include "framework/setting/setting_manager.h"
 #include "nlohmann/json.hpp"
+#include "shell/entry/game_entry.h"
+#include "shell/framework/data_module/data_component.h"
 #include "shell/procedures/forms/application_quit.h"
 #include "shell/procedures/forms/ui_update_resource_form.h"
 #include "startup_assets.h"
@@ -239,18 +242,26 @@ TEST_F(PreloadStartupTest, ABadInstallStopsTheStartUpWithOneErrorBeforeAnythingI
   }
 }
 
-// The 2.5 s of progress are game time: at half speed they take twice the frames.
+// The 2.5 s of progress are game time: at half speed they take twice the frames. At their end the
+// stage-select page is set to the highest stage of the save.
 TEST_F(PreloadStartupTest, TheProgressRunsOnScaledTime) {
   AgreedBefore();
+  std::ofstream(dataDir / "player.es3") << R"({"userData": {"currentHighestStage": 3}})";
   Launch run(dataDir);
   run.host->world().time().timeScale = 0.5f;
   ASSERT_GE(run.RunUntil([&] { return run.Find("UIUpdateResourceForm") && run.Progress() > 0.f; }), 0);
+  ASSERT_NE(Ombrel::GameEntry::Data, nullptr);
+  auto* player = Ombrel::GameEntry::Data->GetData<Ombrel::Data::DataPlayer>();
+  ASSERT_NE(player, nullptr);
+  EXPECT_EQ(player->stageDisplayNum, -1);
   EXPECT_EQ(run.Find("UIAgreementForm"), nullptr) << "agreed before: not asked";
   int frames = run.RunUntil([&] { return run.Procedure() != "Ombrel.ProcedurePreload"; });
   // 2.5 s at 1/120 s of game time a frame, the first of them already run.
   EXPECT_GE(frames, 299);
   EXPECT_LE(frames, 301);
   EXPECT_GE(run.Progress(), 1.f);
+  EXPECT_EQ(player->userData.currentHighestStage, 3);
+  EXPECT_EQ(player->stageDisplayNum, 3);
 }
 
 // The background is scaled only when it is narrower than the screen in pixels.
