@@ -117,6 +117,45 @@ TEST_F(ProgressRulesTest, UnlockEquipUnlocksReachedFamiliesAndSaves) {
   EXPECT_EQ(saved["103"]["isNew"], true);
 }
 
+// Unlocking only ever unlocks: a family unlocked before (by an earlier stage or an older table)
+// stays unlocked when the stage it needs is above the highest one, and the new marks stay.
+TEST_F(ProgressRulesTest, UnlockEquipNeverLocksAFamilyAgain) {
+  auto& equips = player->userData.currentEquipInfoDic;
+  player->userData.currentHighestStage = 1;
+  equips.At(101) = {false, 2, false};  // reached (stage 1), not yet unlocked
+  equips.At(103) = {true, 3, false};   // needs stage 3, unlocked already
+  player->UnlockEquip();
+  EXPECT_EQ(equips.At(101), (CurrentEquipInfo{true, 2, false}));
+  EXPECT_EQ(equips.At(103), (CurrentEquipInfo{true, 3, false}));
+  EXPECT_EQ(SavedUserData()["currentEquipInfoDic"]["103"]["isUnlock"], true);
+}
+
+// The walk takes the families in map order and the first that qualifies decides, whether it is new
+// (red point) or can be upgraded (arrow); locked families are passed over.
+TEST_F(ProgressRulesTest, EquipTipTakesTheFirstQualifyingFamilyInMapOrder) {
+  struct Case {
+    const char* name;
+    std::vector<std::pair<int, CurrentEquipInfo>> equips;  // in map order
+    TipType tip;
+  };
+  const CurrentEquipInfo lockedNew{false, 1, true}, upgradable{true, 1, false}, unlockedNew{true, 1, true},
+      atTop{true, 5, false};
+  const std::vector<Case> cases = {
+      {"upgradable before new", {{101, upgradable}, {102, unlockedNew}}, TipType::UpgradeArrow},
+      {"new before upgradable", {{102, unlockedNew}, {101, upgradable}}, TipType::RedPoint},
+      {"a locked new one is passed over", {{101, lockedNew}, {102, upgradable}}, TipType::UpgradeArrow},
+      {"one at its top is passed over", {{101, atTop}, {103, unlockedNew}}, TipType::RedPoint},
+      {"nothing qualifies", {{101, lockedNew}, {102, atTop}}, TipType::None},
+  };
+  SetCoins(200);  // level 2 costs 200
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    player->userData.currentEquipInfoDic = {};
+    for (const auto& [id, info] : c.equips) player->userData.currentEquipInfoDic.Set(id, info);
+    EXPECT_EQ(player->IsShowEquipTip(), c.tip);
+  }
+}
+
 TEST_F(ProgressRulesTest, SkillTreeNodeCanUpgradeTable) {
   // 102 (no prerequisite, 100 coins), 103 (after 102, 200), 105 (after 103 and 104, 300).
   struct Case {
