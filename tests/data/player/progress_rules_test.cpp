@@ -4,7 +4,9 @@
 
 #include <limits>
 
+#include "data/stores/combat/buff_data.h"
 #include "framework/file/file_io.h"
+#include "framework/log/log.h"
 #include "player_fixture.h"
 
 namespace Ombrel::Data {
@@ -154,6 +156,19 @@ TEST_F(ProgressRulesTest, EquipTipTakesTheFirstQualifyingFamilyInMapOrder) {
     for (const auto& [id, info] : c.equips) player->userData.currentEquipInfoDic.Set(id, info);
     EXPECT_EQ(player->IsShowEquipTip(), c.tip);
   }
+}
+
+// An id without a buff record is logged and never drawn, rather than read through.
+TEST_F(ProgressRulesTest, OneBuffIsDrawnOnlyFromIdsWithARecord) {
+  fw::LogCapture log;
+  for (int i = 0; i < 20; ++i) {
+    BuffData* drawn = player->RandomSelectOneBuffData({999, 1, 998});
+    ASSERT_NE(drawn, nullptr);
+    EXPECT_EQ(drawn->Id(), 1);
+  }
+  EXPECT_EQ(player->RandomSelectOneBuffData({999}), nullptr);
+  EXPECT_EQ(player->RandomSelectOneBuffData({}), nullptr);
+  EXPECT_TRUE(log.Contains(fw::LogLevel::Error, "buffId: 999"));
 }
 
 TEST_F(ProgressRulesTest, SkillTreeNodeCanUpgradeTable) {
