@@ -23,7 +23,7 @@
 #include "framework/setting/setting_manager.h"
 #include "nlohmann/json.hpp"
 #include "shell/entry/game_entry.h"
-#include "shell/framework/data_module/data_component.h"
+#include "base/data_module/data_component.h"
 #include "shell/procedures/forms/application_quit.h"
 #include "shell/procedures/forms/ui_update_resource_form.h"
 #include "startup_assets.h"
