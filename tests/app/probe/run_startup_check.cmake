@@ -1,6 +1,6 @@
 # Runs ombrel-probe (PROBE) on fresh data folders under OUT: a first run that accepts the
-# agreement, then a second run that must not ask again, then a damaged save and a FIFO in place
-# of the save; and on another
+# agreement, then a second run that must not ask again, then a damaged save, a FIFO in place
+# of the save and damaged settings; and on another
 # folder a run that cancels (the game quits) followed by one that must ask again, and a first run
 # in a 16:9 window. Checks status, shots, the log, the settings and the save file.
 file(REMOVE_RECURSE "${OUT}")
@@ -105,6 +105,24 @@ if(NOT EXISTS "${OUT}/data/player.es3.damaged-2" OR EXISTS "${OUT}/data/player.e
   message(FATAL_ERROR "the FIFO in place of the save was not kept aside once")
 endif()
 check_save("after the FIFO")
+
+# Settings cut short: one error, the damaged bytes kept aside, the agreement asked again and the
+# accepted one saved in a fresh file.
+file(READ "${OUT}/data/settings.json" settings)
+string(LENGTH "${settings}" size)
+math(EXPR half "${size} / 2")
+string(SUBSTRING "${settings}" 0 ${half} cut)
+file(WRITE "${OUT}/data/settings.json" "${cut}")
+run_probe(damaged_settings "${SOURCE_DIR}/first_run.probe" 1)
+file(READ "${OUT}/data/settings.json.damaged-1" kept)
+if(NOT kept STREQUAL cut)
+  message(FATAL_ERROR "the damaged settings were not kept aside byte for byte")
+endif()
+file(READ "${OUT}/data/settings.json" settings)
+string(JSON agreed ERROR_VARIABLE bad GET "${settings}" "Agreement")
+if(bad OR NOT agreed)
+  message(FATAL_ERROR "the settings written after the damaged ones do not hold the agreement: ${settings}")
+endif()
 
 # A missing click target fails the run.
 file(WRITE "${OUT}/bad.probe" "click NoSuchWidget\n")
