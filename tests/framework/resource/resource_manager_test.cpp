@@ -26,6 +26,7 @@ class ResourceFixture : public ::testing::Test {
     Write("ro/GameMain/Configs/DefaultConfig.txt", "a=1");
     Write("ro/GameMain/UI/UIForms/Form.json", R"({"name":"Form"})");
     Write("ro/GameMain/UI/UIForms/Broken.json", "{not json");
+    Write("ro/GameMain/UI/UIForms/Deep.json", std::string(100000, '[') + std::string(100000, ']'));
     Write("ro/GameMain/Sounds/beep.xyz", "?");
     manager.SetReadOnlyPath((root / "ro").string());
     manager.SetReadWritePath((root / "rw").string());
@@ -123,6 +124,7 @@ TEST_F(ResourceFixture, FailuresNameThePathAndTheirKind) {
        fw::AssetKind::Unknown},
       {"Assets/GameMain/UI/UIForms/Broken.json", fw::LoadResourceStatus::AssetError, "GameMain/UI/UIForms/Broken.json",
        fw::AssetKind::Unknown},
+      {"Assets/GameMain/UI/UIForms/Deep.json", fw::LoadResourceStatus::AssetError, "nests too deep", fw::AssetKind::Unknown},
       {"Assets/GameMain/Sounds/beep.xyz", fw::LoadResourceStatus::TypeError, "GameMain/Sounds/beep.xyz",
        fw::AssetKind::Unknown},
       {"Assets/GameMain/Configs/DefaultConfig.txt", fw::LoadResourceStatus::TypeError,
