@@ -27,7 +27,7 @@ bool JsonDepthWithin(std::string_view text, int maxDepth) {
         break;
       case ']':
       case '}':
-        --depth;
+        if (depth > 0) --depth;  // stray closers must not pay for deeper openers later
         break;
       default:
         break;

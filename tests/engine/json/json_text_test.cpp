@@ -21,6 +21,7 @@ TEST(JsonText, DocumentsNestedBeyondTheLimitAreRefusedWithoutRecursing) {
       {"at the limit", Nested(eng::kMaxJsonDepth, '[', ']'), true},
       {"brackets inside strings", "{\"a\": \"" + std::string(5000, '[') + "\\\"" + std::string(5000, '{') + "\"}", true},
       {"not JSON", "{\"a\": ", false},
+      {"stray closers first", std::string(1000, ']') + Nested(eng::kMaxJsonDepth + 1, '[', ']'), false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
