@@ -22,6 +22,7 @@
 #include "engine/templates/core_components.h"
 #include "engine/ui/register_ui_components.h"
 #include "engine/templates/template_validator.h"
+#include "shell/form_base/register_form_base.h"
 #include "shell/procedures/forms/startup_forms.h"
 
 namespace fs = std::filesystem;
@@ -80,6 +81,7 @@ int main(int argc, char** argv) {
   eng::RegisterPhysicsComponents();
   eng::RegisterParticleComponents();
   Ombrel::RegisterStartupFormComponents();
+  Ombrel::RegisterFormBase();
 
   std::vector<std::string> errors;
   eng::MemoryAssetProvider assets;
