@@ -17,6 +17,7 @@
 #include "framework/ui/ui_manager.h"
 #include "shell/assets/sound/sound_extension.h"
 #include "shell/entry/game_entry.h"
+#include "shell/form_base/form_contract.h"
 #include "shell/form_base/gui_form_ex.h"
 #include "shell/form_base/register_form_base.h"
 #include "shell/form_base/ui_behavior.h"
@@ -106,6 +107,25 @@ TEST_F(BareWorld, FadeOfNoTimeEndsInItsFirstStepAndATimedFadeReachesItsTarget) {
   for (int i = 0; i < 5; ++i) runner.Step(0.1f);
   EXPECT_FLOAT_EQ(group->alpha, 0);
   EXPECT_FALSE(runner.Running());
+}
+
+TEST_F(BareWorld, WidgetTableNamesTheTemplateTheNameAndWhatIsWrong) {
+  eng::GameObject* root = Make("Form");
+  Make("title", root)->AddComponent<eng::ui::Canvas>();  // an object that is not a text
+  eng::GameObject* box = Make("box", root);
+  Make("ok_btn", box);  // a plain object first ...
+  Make("ok_btn", root)->AddComponent<eng::ui::Button>();  // ... hides the button of the same name
+  Make("good_btn", root)->AddComponent<eng::ui::Button>();
+  const std::vector<ContractEntry> contract = {
+      {"T.json", "title", "Button"},    {"T.json", "ok_btn", "Button"},   {"T.json", "gone", "Text"},
+      {"T.json", "good_btn", "Button"}, {"T.json", "box", "GameObject"}, {"Other.json", "gone", "Text"}};
+  std::vector<std::string> errors = CheckContract(*root, "T.json", contract);
+  ASSERT_EQ(errors.size(), 3u);
+  EXPECT_EQ(errors[0], "T.json: 'title' is a Canvas but must be a Button");
+  EXPECT_EQ(errors[1].rfind("T.json: 'ok_btn' is hidden behind an earlier object of the same name (Form/box/ok_btn", 0), 0u)
+      << errors[1];
+  EXPECT_EQ(errors[2], "T.json: 'gone' is missing");
+  EXPECT_EQ(ContractTemplates(contract), (std::vector<std::string>{"T.json", "Other.json"}));
 }
 
 // ---- In the running game ----
@@ -273,6 +293,25 @@ TEST_F(FormsInGame, AReopenedFormRunsEachClickAndEventOnceAndKeepsNothingAfterIt
   EXPECT_EQ(events.Count(MainFormTogglesEventArgs::EventId), handlersBefore);
   EXPECT_EQ(again->btn->onClick.listenerCount(), 0u);
   EXPECT_FALSE(again->HasSubscriber());
+}
+
+TEST_F(FormsInGame, EveryFormOpensByIdWithItsWidgetsAndClosesCleanly) {
+  fw::LogCapture log;
+  std::vector<int> ids = {101};
+  for (int id = 103; id <= 115; ++id) ids.push_back(id);
+  for (int id : ids) {
+    SCOPED_TRACE(id);
+    ASSERT_TRUE(UIExtension::OpenUIForm(id).has_value());
+    game->Frames(2);
+    GuiForm* form = UIExtension::GetUIForm(GameEntry::UI, id);
+    ASSERT_NE(form, nullptr);
+    for (const std::string& e : CheckContract(form->gameObject(), form->UIForm()->UIFormAssetName())) ADD_FAILURE() << e;
+    form->Close();
+    game->Frames(2);
+    EXPECT_FALSE(UIExtension::HasUIForm(GameEntry::UI, id));
+  }
+  EXPECT_EQ(log.CountAt(fw::LogLevel::Warning), 0u);
+  EXPECT_EQ(log.CountAt(fw::LogLevel::Error), 0u);
 }
 
 TEST_F(FormsInGame, ClosingAClosedFormIsALoggedNoOp) {
