@@ -14,13 +14,13 @@
 #include "framework/log/log.h"
 #include "framework/ui/ui_form.h"
 #include "framework/ui/ui_manager.h"
-#include "shell/assets/sound/sound_extension.h"
+#include "shell/sound/sound_extension.h"
 #include "shell/entry/game_entry.h"
 #include "shell/form_base/form_contract.h"
 #include "shell/form_base/gui_form.h"
 #include "shell/form_base/ui_extension.h"
 #include "shell/form_base/ui_form_params.h"
-#include "shell/framework/data_module/data_component.h"
+#include "base/data_module/data_component.h"
 
 namespace Ombrel::App {
 

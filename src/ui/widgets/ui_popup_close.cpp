@@ -4,7 +4,7 @@
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/ui/ui_system.h"
-#include "shell/assets/sound/sound_extension.h"
+#include "shell/sound/sound_extension.h"
 #include "shell/entry/game_entry.h"
 
 namespace Ombrel {

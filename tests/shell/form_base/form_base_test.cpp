@@ -15,14 +15,14 @@
 #include "framework/log/log.h"
 #include "framework/ui/ui_form.h"
 #include "framework/ui/ui_manager.h"
-#include "shell/assets/sound/sound_extension.h"
+#include "shell/sound/sound_extension.h"
 #include "shell/entry/game_entry.h"
 #include "shell/form_base/form_contract.h"
 #include "shell/form_base/gui_form_ex.h"
 #include "shell/form_base/register_form_base.h"
 #include "shell/form_base/ui_behavior.h"
 #include "shell/form_base/ui_extension.h"
-#include "shell/framework/events/game_events.h"
+#include "base/events/game_events.h"
 #include "support/started_game.h"
 
 namespace Ombrel {

@@ -11,7 +11,7 @@
 #include "engine/ui/rect_transform.h"
 #include "framework/ui/ui_form.h"
 #include "framework/ui/ui_manager.h"
-#include "shell/assets/sound/sound_extension.h"
+#include "shell/sound/sound_extension.h"
 #include "shell/entry/game_entry.h"
 #include "support/started_game.h"
 #include "ui/widgets/ui_btn_bg_effect.h"
