@@ -5,6 +5,10 @@
 
 #include "engine/core/world.h"
 #include "engine/input/input.h"
+#include "engine/physics/collider_2d.h"
+#include "engine/physics/physics_world.h"
+#include "engine/physics/rigidbody_2d.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/pointer_event_data.h"
@@ -16,6 +20,7 @@
 #include "support/started_game.h"
 #include "ui/widgets/ui_btn_bg_effect.h"
 #include "ui/widgets/ui_btn_hold.h"
+#include "ui/widgets/ui_custom_image.h"
 #include "ui/widgets/ui_sefa_area_adapt.h"
 #include "ui/widgets/ui_utility.h"
 
@@ -82,6 +87,27 @@ TEST_F(Widgets, HoldRepeatsAfterTheDelayThenEveryInterval) {
   firedAt.clear();
   for (tick = 1; tick <= 4; ++tick) hold->Tick(0.125f);
   EXPECT_TRUE(firedAt.empty()) << "nothing while not held";
+}
+
+TEST_F(Widgets, TouchAreaFollowsTheRigidBodysShapesAndOtherwiseTheImage) {
+  eng::PhysicsWorld physics(world);
+  eng::GameObject* canvas = Make("canvas");
+  canvas->AddComponent<eng::ui::Canvas>();
+  eng::GameObject* plain = Make("plain", canvas);
+  plain->AddComponent<eng::ui::Image>();
+  auto* plainFilter = plain->AddComponent<UICustomImage>();
+  eng::GameObject* shaped = Make("shaped", canvas);
+  eng::ui::RectTransform::Of(*shaped).SetSizeDelta({200, 200});
+  shaped->AddComponent<eng::ui::Image>();
+  shaped->AddComponent<eng::Rigidbody2D>()->SetBodyType(eng::RigidbodyType2D::Static);
+  shaped->AddComponent<eng::CircleCollider2D>()->SetRadius(50);
+  auto* shapedFilter = shaped->AddComponent<UICustomImage>();
+  const eng::Vec2 centre = eng::ui::RectTransform::Of(*shaped).ScreenRect().Center();
+
+  EXPECT_TRUE(plainFilter->IsRaycastLocationValid(centre + eng::Vec2{90, 90})) << "no body: the image's own test";
+  EXPECT_TRUE(shapedFilter->IsRaycastLocationValid(centre));
+  EXPECT_TRUE(shapedFilter->IsRaycastLocationValid(centre + eng::Vec2{0, 40}));
+  EXPECT_FALSE(shapedFilter->IsRaycastLocationValid(centre + eng::Vec2{80, 80})) << "in the rect, off the circle";
 }
 
 TEST_F(Widgets, DeferredDestroyKeepsTheChildrenCountedUntilTheFrameEnds) {
