@@ -141,16 +141,9 @@ class CountingForm : public GuiFormEx {
   void OnOpen(void* userData) override {
     GuiFormEx::OnOpen(userData);
     btn = GetBehavior()->FindButton("btn");
-    btn->onClick.AddListener([this] {
-      SoundExtension::PlaySound(GameEntry::Sound, EnumSound::Sound_UI_Button);
-      ++clicks;
-    });
+    AddButtonListener(btn, [] { ++clicks; });
     Subscribe(MainFormTogglesEventArgs::EventId, fw::EventHandler(this, &CountingForm::OnToggle));
     if (closeInOpen) Close();
-  }
-  void OnClose(bool isShutdown, void* userData) override {
-    btn->onClick.RemoveAllListeners();
-    GuiFormEx::OnClose(isShutdown, userData);
   }
   void OnToggle(void*, fw::GameEventArgs&) { ++events; }
   eng::ui::Button* btn = nullptr;
