@@ -307,6 +307,16 @@ TEST_F(FormsInGame, EveryFormOpensByIdWithItsWidgetsAndClosesCleanly) {
   EXPECT_EQ(log.CountAt(fw::LogLevel::Error), 0u);
 }
 
+TEST_F(FormsInGame, AFormPausedUnderAnotherStillClosesWithItsFade) {
+  CountingForm* form = OpenCounting();
+  ASSERT_NE(form, nullptr);
+  form->OnPause();  // as under a form that pauses the ones it covers: hidden, no frames of its own
+  ASSERT_FALSE(form->gameObject().activeInHierarchy());
+  form->Close();
+  game->Frames(2);
+  EXPECT_TRUE(FormsOf(countingForm).empty());
+}
+
 TEST_F(FormsInGame, ClosingAClosedFormIsALoggedNoOp) {
   CountingForm* form = OpenCounting();
   ASSERT_NE(form, nullptr);
