@@ -4,9 +4,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/debug_log.h"
+#include "engine/json/json_text.h"
 #include "platform/sdl_video/image_file.h"
 #include "platform/sdl_video/sdl_renderer.h"
 
@@ -30,12 +32,13 @@ DecodedImage DecodeImage(const std::string& path, int width, int height) {
 // { "rect": [x, y, w, h], "pivot": [x, y], "border": [l, b, r, t] } } }.
 DecodedImage DecodeAtlas(const std::string& path) {
   DecodedImage out;
-  std::ifstream in(path);
+  std::ifstream in(path, std::ios::binary);
   if (!in) {
     out.error = "the file can not be read";
     return out;
   }
-  out.doc = nlohmann::json::parse(in, nullptr, false);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  out.doc = eng::ParseJson(text);
   if (out.doc.is_discarded() || !out.doc.is_object() || !out.doc.contains("sprites") || !out.doc["sprites"].is_object()) {
     out.error = "not a packed atlas (a JSON object with \"sprites\" by name)";
     return out;

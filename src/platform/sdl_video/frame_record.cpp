@@ -86,12 +86,17 @@ bool FrameRecord::SameAs(const FrameRecord& other) const {
           std::memcmp(vertices_.data(), other.vertices_.data(), vertices_.size() * sizeof(SDL_Vertex)) == 0);
 }
 
-void FrameRecord::Replay(SDL_Renderer* renderer, bool backToWindow) const {
+void FrameRecord::Replay(SDL_Renderer* renderer, size_t from, bool backToWindow) const {
   const Command* clip = nullptr;  // the clip in force, set again after a clear of the screen
+  for (size_t i = 0; i < from && i < commands_.size(); ++i) {
+    if (commands_[i].kind == Kind::Clip) clip = &commands_[i];
+    if (commands_[i].kind == Kind::Target) clip = nullptr;
+  }
   auto applyClip = [&] {
     SDL_RenderSetClipRect(renderer, clip && clip->flag ? &clip->rect : nullptr);
   };
-  for (const Command& c : commands_) {
+  for (size_t i = from; i < commands_.size(); ++i) {
+    const Command& c = commands_[i];
     switch (c.kind) {
       case Kind::Geometry:
         if (c.texture) SDL_SetTextureBlendMode(c.texture, c.blend);

@@ -24,10 +24,11 @@ class FrameRecord {
 
   // Whether this record draws exactly what other does.
   bool SameAs(const FrameRecord& other) const;
-  // Sends the record to the device, whose window viewport and scale are already set; then makes
-  // the window the target again unless backToWindow is false (the target stays for what follows).
-  void Replay(SDL_Renderer* renderer, bool backToWindow = true) const;
-  bool empty() const { return commands_.empty(); }
+  // Sends the record from its command `from` on to the device, whose window viewport and scale
+  // are already set; then makes the window the target again unless backToWindow is false (the
+  // target stays for what follows).
+  void Replay(SDL_Renderer* renderer, size_t from = 0, bool backToWindow = true) const;
+  size_t size() const { return commands_.size(); }
 
  private:
   enum class Kind { Geometry, Clear, Copy, Fill, Clip, Target };

@@ -1,5 +1,6 @@
 #include "platform/sdl_video/sdl_renderer.h"
 
+#include "engine/render/memory_texture.h"
 #include "platform/sdl_video/rect_triangles.h"
 
 #include <SDL_image.h>
@@ -107,9 +108,9 @@ void SdlRenderer::Drawn() {
   if (inFrame_) return;
   // Drawing between frames (into a mask, say) goes to the device at once, and may change what
   // the next frame shows even where that frame draws as the last did.
-  between_.Replay(renderer_, false);
+  between_.Replay(renderer_, 0, false);
   between_.Reset();
-  drewBetweenFrames_ = true;
+  changedOffRecord_ = true;
 }
 
 void SdlRenderer::ShowFrame() {
@@ -117,19 +118,17 @@ void SdlRenderer::ShowFrame() {
   // though the system may lose it (uncovered, resized): then, and every half second, draw anew.
   SDL_Rect view = window_ ? WindowViewport() : SDL_Rect{0, 0, screenW_, screenH_};
   Uint64 now = SDL_GetTicks64();
-  bool same = !redraw_ && !drewBetweenFrames_ && (!window_ || now - shownAt_ < 500) && life_->texturesFreed == shownFreed_ &&
+  bool same = !redraw_ && !changedOffRecord_ && drawnUpTo_ == 0 && (!window_ || now - shownAt_ < 500) && life_->texturesFreed == shownFreed_ &&
               view.x == shownViewport_.x && view.y == shownViewport_.y && view.w == shownViewport_.w &&
               view.h == shownViewport_.h && frame_.SameAs(shown_);
   if (!same) {
     redraw_ = false;
-    drewBetweenFrames_ = false;
+    changedOffRecord_ = false;
     shownAt_ = now;
     shownFreed_ = life_->texturesFreed;
     shownViewport_ = view;
-    SDL_SetRenderTarget(renderer_, nullptr);
-    if (window_) SetWindowView();
-    else SDL_RenderSetClipRect(renderer_, nullptr);
-    frame_.Replay(renderer_);
+    if (drawnUpTo_ == 0) StartDrawing();
+    frame_.Replay(renderer_, drawnUpTo_);
     if (window_) {
       SDL_RenderPresent(renderer_);
       ResetWindowView();
@@ -137,6 +136,19 @@ void SdlRenderer::ShowFrame() {
     std::swap(frame_, shown_);
   }
   frame_.Reset();
+  drawnUpTo_ = 0;
+}
+
+void SdlRenderer::StartDrawing() {
+  SDL_SetRenderTarget(renderer_, nullptr);
+  if (window_) SetWindowView();
+  else SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void SdlRenderer::DrawSoFar() {
+  if (drawnUpTo_ == 0) StartDrawing();
+  frame_.Replay(renderer_, drawnUpTo_, false);
+  drawnUpTo_ = frame_.size();
 }
 
 SDL_Rect SdlRenderer::WindowViewport() const {
@@ -361,6 +373,35 @@ eng::TexturePtr SdlRenderer::CreateStaticTexture(SDL_Surface* surface, const std
   if (!t) return nullptr;
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
   return std::make_shared<SdlTexture>(life_, t, nullptr, name, w, h, false);
+}
+
+eng::TexturePtr SdlRenderer::CreatePixelTexture(int width, int height, std::span<const std::uint8_t> rgba,
+                                                const std::string& name) {
+  if (!eng::IsPixelBufferOf(width, height, rgba)) return nullptr;
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!surface) return nullptr;
+  SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, width, height);
+  if (!t) {
+    SDL_FreeSurface(surface);
+    return nullptr;
+  }
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  auto texture = std::make_shared<SdlTexture>(life_, t, surface, name, width, height, false);
+  texture->SetWritable();
+  if (!texture->Rewrite(rgba)) return nullptr;
+  return texture;
+}
+
+bool SdlRenderer::UpdatePixelTexture(eng::Texture& texture, std::span<const std::uint8_t> rgba) {
+  auto* sdl = dynamic_cast<SdlTexture*>(&texture);
+  if (!sdl || !eng::IsPixelBufferOf(texture.width(), texture.height(), rgba)) return false;
+  // A texture drawn earlier in this frame must show its old pixels there: what the frame drew so
+  // far goes to the device now. And the screen must show the new pixels, however alike the
+  // next frame draws.
+  Flush();
+  if (inFrame_) DrawSoFar();
+  changedOffRecord_ = true;
+  return sdl->Rewrite(rgba);
 }
 
 SDL_Surface* SdlRenderer::ReadScreen() {

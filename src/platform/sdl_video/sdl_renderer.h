@@ -44,6 +44,9 @@ class SdlRenderer final : public eng::Renderer {
   eng::TexturePtr CreateRenderTarget(int width, int height, const std::string& name) override;
   void SetRenderTarget(const eng::Texture* target) override;
   const eng::Texture* renderTarget() const override { return target_; }
+  eng::TexturePtr CreatePixelTexture(int width, int height, std::span<const std::uint8_t> rgba,
+                                     const std::string& name) override;
+  bool UpdatePixelTexture(eng::Texture& texture, std::span<const std::uint8_t> rgba) override;
   bool SaveScreenshot(const std::string& path) override;
   int lastFrameBatches() const override { return lastBatches_; }
 
@@ -78,6 +81,8 @@ class SdlRenderer final : public eng::Renderer {
   void ShowFrame();                 // the recorded frame, drawn and shown unless it is on show
   FrameRecord& Record() { return inFrame_ ? frame_ : between_; }
   void Drawn();                     // after each recorded command: between frames, draws it now
+  void StartDrawing();              // the device ready for a frame's commands
+  void DrawSoFar();                 // the frame's commands recorded so far, sent now
   static int WatchWindow(void* self, SDL_Event* event);
   void ApplyClip();
 
@@ -102,7 +107,8 @@ class SdlRenderer final : public eng::Renderer {
   FrameRecord frame_, shown_;
   FrameRecord between_;  // a command drawn between frames, sent at once
   bool inFrame_ = false;
-  bool drewBetweenFrames_ = false;
+  bool changedOffRecord_ = false;  // drawn between frames or pixels rewritten: show the next frame
+  size_t drawnUpTo_ = 0;           // the frame's commands already sent (before a pixel rewrite)
   SDL_Rect shownViewport_{};
   uint64_t shownFreed_ = 0;
   Uint64 shownAt_ = 0;
