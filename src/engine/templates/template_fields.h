@@ -10,6 +10,7 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/core/enum_names.h"
 #include "engine/core/math.h"
 #include "engine/templates/template_context.h"
 
@@ -34,6 +35,7 @@ bool Read(const nlohmann::json& fields, std::string_view key, Color& out, Templa
 // Reports the key as missing when it is absent.
 bool Require(const nlohmann::json& fields, std::string_view key, TemplateContext& ctx);
 // Reports every key of `fields` outside `known` ("type" is always known): catches misspelt fields.
+// Component factories read through a FieldReader instead, which names each key once.
 bool OnlyKnown(const nlohmann::json& fields, std::initializer_list<std::string_view> known, TemplateContext& ctx);
 
 void ReportWrongType(std::string_view key, const char* expected, const nlohmann::json& value, TemplateContext& ctx);
@@ -56,6 +58,25 @@ bool ReadEnum(const nlohmann::json& fields, std::string_view key, E& out,
   std::string known;
   for (auto& [name, value] : names) known += (known.empty() ? "" : ", ") + std::string(name);
   ctx.Error("field '" + std::string(key) + "': unknown value '" + s + "' (one of: " + known + ")");
+  return false;
+}
+
+// The same through the enum's one list of names.
+template <class E, std::size_t N>
+bool ReadEnum(const nlohmann::json& fields, std::string_view key, E& out, const EnumNames<E, N>& names,
+              TemplateContext& ctx) {
+  auto it = fields.find(key);
+  if (it == fields.end()) return true;
+  if (!it->is_string()) {
+    ReportWrongType(key, "a name", *it, ctx);
+    return false;
+  }
+  const std::string& s = it->template get_ref<const std::string&>();
+  if (auto value = names.Value(s)) {
+    out = *value;
+    return true;
+  }
+  ctx.Error("field '" + std::string(key) + "': unknown value '" + s + "' (one of: " + names.List() + ")");
   return false;
 }
 
