@@ -137,8 +137,7 @@ TEST_F(SaveFileTest, DamagedAndOddSavesTable) {
   };
   for (const DamagedCase& c : cases) {
     SCOPED_TRACE(c.name);
-    TearDown();
-    SetUp();
+    Reset();
     WriteSave(c.bytes);
     fw::LogCapture log;
     DataPlayer& player = Start();
@@ -230,8 +229,7 @@ TEST_F(SaveFileTest, TheEquipmentListIsCompletedByFamilyId) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    TearDown();
-    SetUp();
+    Reset();
     WriteSave(std::string(R"({"userData": {"currentHighestStage": 2, "captainSkillDic": {"102": true}, "currentEquipInfoDic": )") +
               c.equips + "}}");
     DataPlayer& player = Start();
