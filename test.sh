@@ -14,6 +14,11 @@ cmake --preset release >/dev/null
 cmake --build --preset release -j "$jobs"
 ctest --preset debug --show-only=json-v1 | python3 tools/testcheck/test_timeouts.py
 ctest --preset release --show-only=json-v1 | python3 tools/testcheck/test_timeouts.py
+# A parameterized case prints as what it is (a PrintTo beside its struct), never as bytes.
+if ctest --preset debug --show-only | grep 'byte object'; then
+  echo "test.sh: give these cases a PrintTo that names them" >&2
+  exit 1
+fi
 
 # The tests must leave the checkout as they found it (outputs go to the build or temp folders).
 in_git=false

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <ostream>
 
 #include "data/stores/catalogue_stores.h"
 #include "data/stores/data_sound.h"
@@ -151,6 +152,8 @@ struct RoadCase {
   const char* message;
   const std::type_info* next;
 };
+// A case prints as what it is in test listings and failures.
+inline void PrintTo(const RoadCase& c, std::ostream* os) { *os << (c.editor ? "Editor" : fw::ResourceModeName(c.mode)) << ": " << c.message; }
 
 class ResourceModeRoadTest : public StartupProceduresTest, public ::testing::WithParamInterface<RoadCase> {};
 
