@@ -15,6 +15,7 @@
 #include "engine/templates/field_reader.h"
 #include "engine/templates/template_fields.h"
 #include "engine/templates/template_validator.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -256,9 +257,7 @@ TEST_F(TemplatesTest, ValidatorReportsWhatInstantiationWouldWithoutTouchingTheWo
 }
 
 TEST(TemplateFiles, AFileThatIsNotJsonOrNestsTooDeepIsRefusedWithItsName) {
-  const std::filesystem::path dir =
-      std::filesystem::temp_directory_path() / ("eng_template_files_" + std::to_string(::getpid()));
-  std::filesystem::create_directories(dir);
+  TempDir dir("eng_template_files");
   struct Case {
     const char* file;
     std::string text;
@@ -270,14 +269,12 @@ TEST(TemplateFiles, AFileThatIsNotJsonOrNestsTooDeepIsRefusedWithItsName) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
-    std::ofstream(dir / c.file, std::ios::binary) << c.text;
     json doc;
     std::string error;
-    EXPECT_FALSE(eng::ReadJsonFile(dir / c.file, doc, error));
+    EXPECT_FALSE(eng::ReadJsonFile(dir.Write(c.file, c.text), doc, error));
     EXPECT_NE(error.find(c.error), std::string::npos) << error;
     EXPECT_NE(error.find(c.file), std::string::npos) << error;
   }
-  std::filesystem::remove_all(dir);
 }
 
 TEST(TemplateFields, ColoursAndVectorsParseFromEveryWrittenForm) {
