@@ -27,7 +27,8 @@ class RecordingRenderer final : public eng::Renderer {
     std::vector<eng::Rect> clips;  // the clip stack at the call
   };
 
-  explicit RecordingRenderer(int width = 1080, int height = 2340) : width_(width), height_(height) {}
+  explicit RecordingRenderer(int width = 1080, int height = 2340)
+      : width_(width), height_(height) {}
 
   int screenWidth() const override { return width_; }
   int screenHeight() const override { return height_; }
@@ -47,7 +48,8 @@ class RecordingRenderer final : public eng::Renderer {
   void DrawGeometry(const eng::DrawState& s, std::span<const eng::Vertex> v,
                     std::span<const int> idx) override {
     meshVertices += v.size();
-    calls.push_back({s.texture, s.variant, {v.begin(), v.end()}, {idx.begin(), idx.end()}, clipStack});
+    calls.push_back(
+        {s.texture, s.variant, {v.begin(), v.end()}, {idx.begin(), idx.end()}, clipStack});
   }
   void Clear(eng::Color c) override { clears.push_back(c); }
   void PushClipRect(eng::Rect r) override {

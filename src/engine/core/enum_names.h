@@ -1,8 +1,8 @@
 #pragma once
 // The names of an enum's values, both ways, written once per enum:
-//   constexpr auto kLanguageNames = eng::MakeEnumNames<Language>({{Language::English, "English"}, ...});
-//   kLanguageNames.Name(Language::English) == "English"; kLanguageNames.Value("English") == English.
-// Template fields, table columns, saves and logs all name enum values through one of these.
+//   constexpr auto kNames = eng::MakeEnumNames<Language>({{Language::English, "English"}, ...});
+//   kNames.Name(Language::English) == "English"; kNames.Value("English") == Language::English.
+// An enum named in files or logs gets one of these, and every reader and writer uses it.
 #include <array>
 #include <cstddef>
 #include <optional>

@@ -43,7 +43,8 @@ class FieldReader {
     return fields::ReadEnum(fields_, key, out, names, context_);
   }
   template <class E>
-  bool Enum(std::string_view key, E& out, std::initializer_list<std::pair<std::string_view, E>> names) {
+  bool Enum(std::string_view key, E& out,
+            std::initializer_list<std::pair<std::string_view, E>> names) {
     Mark(key);
     return fields::ReadEnum(fields_, key, out, names, context_);
   }

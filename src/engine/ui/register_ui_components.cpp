@@ -41,10 +41,10 @@ constexpr auto kAnchorNames = MakeEnumNames<TextAnchor>({{TextAnchor::UpperLeft,
                                                          {TextAnchor::LowerLeft, "LowerLeft"},
                                                          {TextAnchor::LowerCenter, "LowerCenter"},
                                                          {TextAnchor::LowerRight, "LowerRight"}});
-constexpr auto kTransitionNames = MakeEnumNames<Selectable::Transition>(
-    {{Selectable::Transition::None, "None"},
-     {Selectable::Transition::ColorTint, "ColorTint"},
-     {Selectable::Transition::Scale, "Scale"}});
+constexpr auto kTransitionNames =
+    MakeEnumNames<Selectable::Transition>({{Selectable::Transition::None, "None"},
+                                           {Selectable::Transition::ColorTint, "ColorTint"},
+                                           {Selectable::Transition::Scale, "Scale"}});
 constexpr auto kRenderModeNames =
     MakeEnumNames<RenderMode>({{RenderMode::ScreenSpaceOverlay, "ScreenSpaceOverlay"},
                                {RenderMode::ScreenSpaceCamera, "ScreenSpaceCamera"},
@@ -56,8 +56,9 @@ constexpr auto kScreenMatchModeNames = MakeEnumNames<CanvasScaler::ScreenMatchMo
     {{CanvasScaler::ScreenMatchMode::MatchWidthOrHeight, "MatchWidthOrHeight"},
      {CanvasScaler::ScreenMatchMode::Expand, "Expand"},
      {CanvasScaler::ScreenMatchMode::Shrink, "Shrink"}});
-constexpr auto kImageTypeNames = MakeEnumNames<Image::Type>(
-    {{Image::Type::Simple, "Simple"}, {Image::Type::Sliced, "Sliced"}, {Image::Type::Filled, "Filled"}});
+constexpr auto kImageTypeNames = MakeEnumNames<Image::Type>({{Image::Type::Simple, "Simple"},
+                                                             {Image::Type::Sliced, "Sliced"},
+                                                             {Image::Type::Filled, "Filled"}});
 constexpr auto kFillMethodNames =
     MakeEnumNames<Image::FillMethod>({{Image::FillMethod::Horizontal, "Horizontal"},
                                       {Image::FillMethod::Vertical, "Vertical"},
@@ -69,18 +70,18 @@ constexpr auto kSliderDirectionNames =
                                       {Slider::Direction::RightToLeft, "RightToLeft"},
                                       {Slider::Direction::BottomToTop, "BottomToTop"},
                                       {Slider::Direction::TopToBottom, "TopToBottom"}});
-constexpr auto kMovementTypeNames =
-    MakeEnumNames<ScrollRect::MovementType>({{ScrollRect::MovementType::Unrestricted, "Unrestricted"},
-                                             {ScrollRect::MovementType::Elastic, "Elastic"},
-                                             {ScrollRect::MovementType::Clamped, "Clamped"}});
+constexpr auto kMovementTypeNames = MakeEnumNames<ScrollRect::MovementType>(
+    {{ScrollRect::MovementType::Unrestricted, "Unrestricted"},
+     {ScrollRect::MovementType::Elastic, "Elastic"},
+     {ScrollRect::MovementType::Clamped, "Clamped"}});
 constexpr auto kCornerNames =
     MakeEnumNames<GridLayoutGroup::Corner>({{GridLayoutGroup::Corner::UpperLeft, "UpperLeft"},
                                             {GridLayoutGroup::Corner::UpperRight, "UpperRight"},
                                             {GridLayoutGroup::Corner::LowerLeft, "LowerLeft"},
                                             {GridLayoutGroup::Corner::LowerRight, "LowerRight"}});
-constexpr auto kStartAxisNames =
-    MakeEnumNames<GridLayoutGroup::StartAxis>({{GridLayoutGroup::StartAxis::Horizontal, "Horizontal"},
-                                               {GridLayoutGroup::StartAxis::Vertical, "Vertical"}});
+constexpr auto kStartAxisNames = MakeEnumNames<GridLayoutGroup::StartAxis>(
+    {{GridLayoutGroup::StartAxis::Horizontal, "Horizontal"},
+     {GridLayoutGroup::StartAxis::Vertical, "Vertical"}});
 constexpr auto kConstraintNames = MakeEnumNames<GridLayoutGroup::Constraint>(
     {{GridLayoutGroup::Constraint::Flexible, "Flexible"},
      {GridLayoutGroup::Constraint::FixedColumnCount, "FixedColumnCount"},
@@ -188,9 +189,10 @@ void ReadClickBindings(Button& button, FieldReader& read) {
         return;
       }
       Ref<Component> receiver(found);
-      if (self) self->onClick.AddPersistentListener([receiver, call] {
-        if (Component* r = receiver.Get()) call(*r);
-      });
+      if (self)
+        self->onClick.AddPersistentListener([receiver, call] {
+          if (Component* r = receiver.Get()) call(*r);
+        });
     });
   }
 }
@@ -422,40 +424,44 @@ void RegisterUiComponents() {
     return s;
   });
 
-  ComponentRegistry::Register("VerticalLayoutGroup", [](GameObject& o, FieldReader& read) -> Component* {
-    RectTransform::Of(o);
-    auto* g = o.AddComponent<VerticalLayoutGroup>();
-    ReadRowGroup(*g, read);
-    return g;
-  });
-  ComponentRegistry::Register("HorizontalLayoutGroup", [](GameObject& o, FieldReader& read) -> Component* {
-    RectTransform::Of(o);
-    auto* g = o.AddComponent<HorizontalLayoutGroup>();
-    ReadRowGroup(*g, read);
-    return g;
-  });
+  ComponentRegistry::Register("VerticalLayoutGroup",
+                              [](GameObject& o, FieldReader& read) -> Component* {
+                                RectTransform::Of(o);
+                                auto* g = o.AddComponent<VerticalLayoutGroup>();
+                                ReadRowGroup(*g, read);
+                                return g;
+                              });
+  ComponentRegistry::Register("HorizontalLayoutGroup",
+                              [](GameObject& o, FieldReader& read) -> Component* {
+                                RectTransform::Of(o);
+                                auto* g = o.AddComponent<HorizontalLayoutGroup>();
+                                ReadRowGroup(*g, read);
+                                return g;
+                              });
 
-  ComponentRegistry::Register("GridLayoutGroup", [](GameObject& o, FieldReader& read) -> Component* {
-    RectTransform::Of(o);
-    auto* g = o.AddComponent<GridLayoutGroup>();
-    ReadPadding(read, g->padding);
-    read.Enum("childAlignment", g->childAlignment, kAnchorNames);
-    read("cellSize", g->cellSize);
-    read("spacing", g->spacing);
-    read.Enum("startCorner", g->startCorner, kCornerNames);
-    read.Enum("startAxis", g->startAxis, kStartAxisNames);
-    read.Enum("constraint", g->constraint, kConstraintNames);
-    read("constraintCount", g->constraintCount);
-    return g;
-  });
+  ComponentRegistry::Register("GridLayoutGroup",
+                              [](GameObject& o, FieldReader& read) -> Component* {
+                                RectTransform::Of(o);
+                                auto* g = o.AddComponent<GridLayoutGroup>();
+                                ReadPadding(read, g->padding);
+                                read.Enum("childAlignment", g->childAlignment, kAnchorNames);
+                                read("cellSize", g->cellSize);
+                                read("spacing", g->spacing);
+                                read.Enum("startCorner", g->startCorner, kCornerNames);
+                                read.Enum("startAxis", g->startAxis, kStartAxisNames);
+                                read.Enum("constraint", g->constraint, kConstraintNames);
+                                read("constraintCount", g->constraintCount);
+                                return g;
+                              });
 
-  ComponentRegistry::Register("ContentSizeFitter", [](GameObject& o, FieldReader& read) -> Component* {
-    RectTransform::Of(o);
-    auto* c = o.AddComponent<ContentSizeFitter>();
-    read.Enum("horizontalFit", c->horizontalFit, kFitModeNames);
-    read.Enum("verticalFit", c->verticalFit, kFitModeNames);
-    return c;
-  });
+  ComponentRegistry::Register("ContentSizeFitter",
+                              [](GameObject& o, FieldReader& read) -> Component* {
+                                RectTransform::Of(o);
+                                auto* c = o.AddComponent<ContentSizeFitter>();
+                                read.Enum("horizontalFit", c->horizontalFit, kFitModeNames);
+                                read.Enum("verticalFit", c->verticalFit, kFitModeNames);
+                                return c;
+                              });
 
   // Unset sizes: -1.
   ComponentRegistry::Register("LayoutElement", [](GameObject& o, FieldReader& read) -> Component* {
