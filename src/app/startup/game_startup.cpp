@@ -2,6 +2,7 @@
 
 #include <typeindex>
 
+#include "app/components/template_components.h"
 #include "app/host/game_host.h"
 #include "app/startup/form_actions.h"
 #include "battle/level/procedure_level.h"
@@ -55,6 +56,7 @@ bool StartGameShell(GameHost& host) {
   fw::ModuleRegistry::Get<fw::SceneManager>().SetWorld(&host.world());
   fw::ModuleRegistry::Get<fw::SoundManager>().SetAudio(&host.audio());
 
+  RegisterTemplateComponents();
   RegisterShell();
   Data::RegisterCombatStores();
   Data::RegisterPlayerStore();
