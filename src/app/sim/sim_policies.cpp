@@ -7,7 +7,7 @@
 #include "data/stores/combat/stage_data.h"
 #include "engine/random/random_streams.h"
 #include "framework/event/event_pool.h"
-#include "shell/framework/events/game_events.h"
+#include "base/events/game_events.h"
 
 namespace Ombrel::App {
 

@@ -16,7 +16,7 @@
 #include "framework/event/event_pool.h"
 #include "framework/procedure/procedure_manager.h"
 #include "framework/setting/setting_manager.h"
-#include "shell/framework/events/game_events.h"
+#include "base/events/game_events.h"
 #include "shell/procedures/forms/ui_agreement_form.h"
 
 namespace Ombrel::App {

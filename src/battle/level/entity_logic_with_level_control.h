@@ -1,7 +1,7 @@
 #pragma once
 // Base of every battle entity's logic: takes the battle's controller from the spawn record when
 // the entity is shown.
-#include "shell/framework/entity/entity_logic_with_data.h"
+#include "shell/framework/logic/entity_logic_with_data.h"
 
 namespace Ombrel {
 

@@ -27,11 +27,11 @@
 #include "framework/entity/entity_manager.h"
 #include "framework/event/event_pool.h"
 #include "framework/log/log.h"
-#include "shell/assets/skeleton_load_manage.h"
+#include "base/assets/skeleton_load_manage.h"
 #include "shell/entry/game_entry.h"
-#include "shell/framework/data_module/data_component.h"
+#include "base/data_module/data_component.h"
 #include "shell/framework/entity/entity_loader.h"
-#include "shell/framework/events/game_events.h"
+#include "base/events/game_events.h"
 #include "shell/services/tracking.h"
 
 namespace Ombrel {

@@ -11,7 +11,7 @@
 #include "battle/route/battle_route.h"
 #include "engine/core/math.h"
 #include "framework/pool/reference_pool.h"
-#include "shell/framework/events/game_enums.h"
+#include "base/events/game_enums.h"
 
 namespace eng {
 class World;

@@ -13,10 +13,10 @@
 #include "framework/event/event_pool.h"
 #include "framework/log/log.h"
 #include "framework/scene/scene_manager.h"
-#include "shell/assets/sound/sound_extension.h"
+#include "shell/sound/sound_extension.h"
 #include "shell/entry/game_entry.h"
-#include "shell/framework/data_module/data_component.h"
-#include "shell/framework/events/game_events.h"
+#include "base/data_module/data_component.h"
+#include "base/events/game_events.h"
 #include "shell/procedures/forms/ui_update_resource_form.h"
 #include "shell/procedures/startup/procedure_loading_scene.h"
 

@@ -6,7 +6,7 @@
 #include "battle/records/battle_record_types.h"
 #include "framework/pool/reference_pool.h"
 #include "shell/framework/entity/entity_data.h"
-#include "shell/util/vector3.h"
+#include "base/util/vector3.h"
 
 namespace Ombrel {
 

@@ -4,7 +4,7 @@
 #include <functional>
 #include <vector>
 
-#include "shell/util/bi_or_f.h"
+#include "base/util/bi_or_f.h"
 
 namespace Ombrel {
 

@@ -8,7 +8,7 @@
 #include "engine/templates/template_instantiator.h"
 #include "framework/log/log.h"
 #include "framework/resource/resource_asset_provider.h"
-#include "shell/assets/prefab_load_manage.h"
+#include "base/assets/prefab_load_manage.h"
 
 namespace Ombrel {
 

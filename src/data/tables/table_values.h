@@ -2,7 +2,7 @@
 // Value types that only the composite cell readers produce and that the engine has no type for.
 #include <cstdint>
 
-#include "shell/util/vector3.h"  // one Vector3 for the tables and the game's helpers
+#include "base/util/vector3.h"  // one Vector3 for the tables and the game's helpers
 
 namespace Ombrel {
 
