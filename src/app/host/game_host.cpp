@@ -72,7 +72,8 @@ GameHost::GameHost(const HostOptions& options)
 
   world_.SetService<eng::Screen>(&screen_);
   world_.SetService<eng::Input>(&input_);
-  world_.SetService<eng::Renderer>(renderer_.get());
+  // Without drawing, game code finds no renderer and paints nothing off screen either.
+  if (options.rendering) world_.SetService<eng::Renderer>(renderer_.get());
   world_.SetService<eng::TextRenderer>(text_.get());
   world_.SetService<eng::Audio>(audio_.get());
   world_.SetService<eng::AssetLoader>(assetLoader_.get());

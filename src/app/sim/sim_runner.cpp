@@ -156,15 +156,15 @@ bool SimRunner::Run(std::string& error) {
   if (result.empty()) {
     size_t next = 0;
     long wait = 0;
-    std::optional<std::pair<long, SimCommand>> release;  // frame to lift a touch, and the touch
+    long releaseFrame = -1;  // the frame to lift the held touch at (-1: none held)
+    SimCommand held{};
     auto framesFor = [&](double seconds) { return long(std::ceil(seconds / dt - 1e-9)); };
     auto screenPoint = [&](double x, double y) { return eng::Vec2{float(x), float(host_.screen().height() - y)}; };
     while (!forms->settlement() && sinceBattling() < options_.maxSeconds && !host_.quitRequested()) {
-      if (release && release->first <= frame) {
-        const SimCommand& t = release->second;
-        host_.input().Push({t.cancel ? eng::PointerPhase::Cancel : eng::PointerPhase::Up, 0,
-                            screenPoint(t.x, t.y), host_.world().time().unscaledTime});
-        release.reset();
+      if (releaseFrame >= 0 && releaseFrame <= frame) {
+        host_.input().Push({held.cancel ? eng::PointerPhase::Cancel : eng::PointerPhase::Up, 0,
+                            screenPoint(held.x, held.y), host_.world().time().unscaledTime});
+        releaseFrame = -1;
       }
       while (wait <= 0 && next < scenario_.commands.size()) {
         const SimCommand& c = scenario_.commands[next++];
@@ -173,7 +173,8 @@ bool SimRunner::Run(std::string& error) {
           case SimOp::Frames: wait = c.count; break;
           case SimOp::Touch:
             host_.input().Push({eng::PointerPhase::Down, 0, screenPoint(c.x, c.y), host_.world().time().unscaledTime});
-            release = std::pair{frame + std::max(1L, framesFor(c.seconds)), c};
+            held = c;
+            releaseFrame = frame + std::max(1L, framesFor(c.seconds));
             wait = std::max(1L, framesFor(c.seconds));
             break;
           case SimOp::Pause: events.Fire(this, OnBattlePauseEventsArgs::Create()); break;
