@@ -54,6 +54,7 @@ void ProcedureLevel::ForEachHandler(F&& f) {
 
 void ProcedureLevel::OnEnter(fw::ProcedureOwner& owner) {
   fw::ProcedureBase::OnEnter(owner);
+  fw::Log::Info("Enter level procedure.");
   eng::World* world = SceneWorld();
   eng::GameObject* managerObject = world ? FindSceneObject(*world, "LevelManager") : nullptr;
   LevelManager* levelManager = managerObject ? managerObject->GetComponent<LevelManager>() : nullptr;
