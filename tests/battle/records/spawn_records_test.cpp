@@ -5,6 +5,9 @@
 #include "battle/records/entity_data_ballistic_object.h"
 #include "battle/records/entity_data_boom.h"
 #include "battle/records/entity_data_death_unit.h"
+#include "battle/records/entity_data_map_item.h"
+#include "battle/records/entity_data_monster_ballistic_object.h"
+#include "battle/records/entity_data_shock.h"
 #include "battle/records/entity_data_monster.h"
 #include "battle/records/entity_data_number_words.h"
 #include "battle/records/entity_data_trap.h"
@@ -99,6 +102,40 @@ TEST(SpawnRecords, NumberWordsAndCorpsePlaceAtTheirPointWithZeroDepth) {
   EXPECT_EQ(corpse->LevelControl, FakeControl(3));
   fw::ReferencePool::Release(words);
   fw::ReferencePool::Release(corpse);
+}
+
+TEST(SpawnRecords, EveryOtherKindIsFilledAfresh) {
+  int shown = 0;
+  auto* shock = EntityDataShock::Create(FakeControl(1), EnumEntity::ElectricShock_104, {1, 2, 3}, {4, 5}, [&] { ++shown; });
+  auto* coin = EntityDataMapItem::Create({6, 7, 0}, FakeControl(2), [&](EntityMapCoin*) { ++shown; });
+  auto* monster = EntityDataMonster::Create(nullptr, {8, 9, 0}, FakeControl(3), [&](EntityMonsterLogicBase*) { ++shown; });
+  auto* shot = EntityDataMonsterBallisticObject::Create(FakeControl(4), nullptr, {1, 1}, {2, 2});
+  auto* plain = EntityDataBase::Create({3, 3, 1}, FakeControl(5));
+  auto* hero = EntityDataHero::Create({4, 4, 0}, FakeControl(6));
+  EXPECT_EQ(shock->ShockEntityId, EnumEntity::ElectricShock_104);
+  EXPECT_EQ(shock->TargetV, (eng::Vec2{4, 5}));
+  EXPECT_EQ(shock->PositionZ(), 3);
+  shock->HitTrigger();
+  coin->OnShowSuccess(nullptr);
+  monster->OnShowSuccess(nullptr);
+  EXPECT_EQ(shown, 3);
+  EXPECT_EQ(monster->LevelControl, FakeControl(3));
+  EXPECT_EQ(shot->Position(), (eng::Vec2{1, 1}));
+  EXPECT_EQ(shot->TargetPos, (eng::Vec2{2, 2}));
+  EXPECT_EQ(plain->PositionZ(), 1);
+  EXPECT_EQ(hero->LevelControl, FakeControl(6));
+  for (EntityData* record : std::initializer_list<EntityData*>{shock, coin, monster, shot, plain, hero})
+    fw::ReferencePool::Release(record);
+
+  auto* shockAgain = EntityDataShock::Create(FakeControl(1), EnumEntity::ElectricShock_104, {}, {}, nullptr);
+  auto* coinAgain = EntityDataMapItem::Create({}, FakeControl(2), nullptr);
+  auto* monsterAgain = EntityDataMonster::Create(nullptr, {}, FakeControl(3), nullptr);
+  EXPECT_FALSE(shockAgain->HitTrigger);
+  EXPECT_FALSE(coinAgain->OnShowSuccess);
+  EXPECT_FALSE(monsterAgain->OnShowSuccess);
+  EXPECT_EQ(shockAgain->PositionZ(), 0);
+  for (EntityData* record : std::initializer_list<EntityData*>{shockAgain, coinAgain, monsterAgain})
+    fw::ReferencePool::Release(record);
 }
 
 TEST(SpawnRecords, LogicClassMapsFallBackToThePlainModels) {
