@@ -2,6 +2,7 @@
 
 #include <array>
 #include <chrono>
+#include <filesystem>
 #include <cmath>
 #include <fmt/format.h>
 #include <memory>
@@ -14,6 +15,7 @@
 #include "battle/level/procedure_level.h"
 #include "engine/core/transform.h"
 #include "framework/event/event_pool.h"
+#include "framework/log/log.h"
 #include "framework/procedure/procedure_manager.h"
 #include "framework/setting/setting_manager.h"
 #include "base/events/game_events.h"
@@ -181,6 +183,18 @@ bool SimRunner::Run(std::string& error) {
           case SimOp::Continue: events.Fire(this, OnBattleContinueEventsArgs::Create()); break;
           case SimOp::Quit: events.Fire(this, PauseSettleLevelEventArgs::Create()); break;
           case SimOp::Start: events.Fire(this, StartLevelEventArgs::Create(LevelType::MainLine, int(c.count))); break;
+          case SimOp::Shot: {
+            std::error_code ec;
+            std::filesystem::create_directories(options_.shotsDir, ec);
+            std::string file = (std::filesystem::path(options_.shotsDir) / (c.name + ".png")).string();
+            if (options_.shotsDir.empty()) {
+              fw::Log::Warning("Scenario line {0}: 'shot' needs --shots DIR.", c.line);
+            } else {
+              host_.RenderNow();
+              if (!host_.renderer().SaveScreenshot(file)) fw::Log::Error("Could not write the shot {0}.", file);
+            }
+            break;
+          }
         }
       }
       step();
