@@ -13,6 +13,7 @@
 #include "battle/level/entity_unit_logic_base.h"
 #include "battle/level/level_control.h"
 #include "battle/level/procedure_level.h"
+#include "engine/core/fnv1a.h"
 #include "engine/core/transform.h"
 #include "framework/event/event_pool.h"
 #include "framework/log/log.h"
@@ -22,15 +23,6 @@
 #include "shell/procedures/forms/ui_agreement_form.h"
 
 namespace Ombrel::App {
-
-uint64_t Fnv1a64(std::string_view text) {
-  uint64_t hash = 0xcbf29ce484222325ULL;
-  for (unsigned char c : text) {
-    hash ^= c;
-    hash *= 0x100000001b3ULL;
-  }
-  return hash;
-}
 
 std::string SimRunner::EventLogText() const {
   std::string text;
@@ -244,7 +236,7 @@ bool SimRunner::Run(std::string& error) {
       {"displayCalls", calls},
       {"log", ProbeRunner::LogCounts()},
       {"events", events_.size()},
-      {"eventHash", fmt::format("{:016x}", Fnv1a64(EventLogText()))},
+      {"eventHash", fmt::format("{:016x}", eng::Fnv1a64(EventLogText()))},
   };
   if (result == "refused") {
     error = cause;
