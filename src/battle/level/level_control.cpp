@@ -6,6 +6,8 @@
 #include "battle/level/battle_forms.h"
 #include "battle/level/battling_display.h"
 #include "battle/level/entity_unit_logic_base.h"
+#include "battle/records/battling_unit.h"
+#include "battle/records/effect_value_info.h"
 #include "battle/records/entity_data_unit.h"
 #include "battle/records/enum_entity.h"
 #include "battle/route/camera_control.h"
@@ -224,14 +226,18 @@ RoutePlace LevelControl::CalculateCarriagePosAndRot(int carriageIndex) const {
 }
 
 void LevelControl::CreateTrainHead(eng::Vec2 pos) {
-  if (!dataEquip || !entityLoader) return;
+  if (!dataEquip || !dataPlayer || !entityLoader) return;
   Data::EquipData* equip = dataEquip->GetEquipData(Data::DataPlayer::kCaptainEquipId);
   if (!equip) {
     fw::Log::Error("The captain's equipment {0} is missing: the train has no head.", Data::DataPlayer::kCaptainEquipId);
     return;
   }
   float rotation = BattleRoute::RotationFacing({-pos.y, pos.x});
-  EntityDataUnit* record = EntityDataUnit::Create(nullptr, {pos.x, pos.y, 0}, rotation, this,
+  // The captain's power replaces the head unit's base attack.
+  auto unit = std::make_shared<BattlingUnit>(*equip, dataPlayer->GetBattlingEquipInfo(Data::DataPlayer::kCaptainEquipId));
+  unit->SetEffectValue(EffectValueInfo(EnumEffectType::AttackBase, BIorF(float(dataPlayer->CalculateCaptainPower())),
+                                       EnumEffectCalculateType::Assignment));
+  EntityDataUnit* record = EntityDataUnit::Create(unit, {pos.x, pos.y, 0}, rotation, this,
                                                   [this](EntityUnitLogicBase* unit) { OnTrainShowed(unit); });
   EntityLoader* loader = entityLoader;
   SkeletonLoadManage::Skeleton(equip->BattleSkeletonName(), [record, loader](const std::shared_ptr<eng::SkeletonData>& data) {

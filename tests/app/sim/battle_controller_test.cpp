@@ -2,6 +2,8 @@
 
 #include "app/sim/sim_runner.h"
 #include "battle/level/entity_unit_logic_base.h"
+#include "battle/records/battling_unit.h"
+#include "battle/records/entity_data_unit.h"
 #include "battle/route/alpha_mix.h"
 #include "battle/route/level_manager.h"
 #include "battle/route/reveal_brush.h"
@@ -36,7 +38,12 @@ TEST_F(BattleControllerTest, BattlingWaitsForTheHeadAndTheDisplayAndASecondStart
   LevelControl* control = game->Control();
   game->Start(1);
   game->Frames(64 * 2);
-  EXPECT_FALSE(control->Units().empty()) << "the head stands";
+  ASSERT_FALSE(control->Units().empty()) << "the head stands";
+  EntityUnitLogicBase* head = control->Units().front();
+  ASSERT_NE(head->entityDataUnit, nullptr);
+  EXPECT_FLOAT_EQ(head->entityDataUnit->BattlingUnit->AttackBase, float(control->dataPlayer->CalculateCaptainPower()));
+  EXPECT_EQ(head->transform().position(), BattleRoute::kStartPos);
+  EXPECT_NEAR(head->transform().rotation(), -29.45f, 0.01f);
   EXPECT_EQ(control->battleState, BattleState::Stop) << "no display has announced itself";
   game->Announce();
   game->Frames(2);
