@@ -24,6 +24,7 @@
 #include "engine/templates/template_validator.h"
 #include "shell/form_base/register_form_base.h"
 #include "shell/procedures/forms/startup_forms.h"
+#include "ui/devtools/devtool_components.h"
 
 namespace fs = std::filesystem;
 
@@ -82,6 +83,7 @@ int main(int argc, char** argv) {
   eng::RegisterParticleComponents();
   Ombrel::RegisterStartupFormComponents();
   Ombrel::RegisterFormBase();
+  Ombrel::RegisterDevToolComponents();
 
   std::vector<std::string> errors;
   eng::MemoryAssetProvider assets;

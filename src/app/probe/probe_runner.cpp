@@ -6,6 +6,8 @@
 
 #include "app/probe/scene_dump.h"
 #include "framework/log/log.h"
+#include "framework/scene/scene_manager.h"
+#include "shell/assets/asset_utility.h"
 
 namespace Ombrel::App {
 namespace fs = std::filesystem;
@@ -72,6 +74,9 @@ bool ProbeRunner::Execute(const ProbeCommand& c, std::string& error) {
       RunFrames(1);
       return true;
     }
+    case ProbeOp::Scene:
+      fw::ModuleRegistry::Get<fw::SceneManager>().LoadScene(AssetUtility::GetSceneAsset(c.text));
+      return true;
     case ProbeOp::Shot:
     case ProbeOp::Tree: {
       if (options_.shotsDir.empty()) return fail("'shot' and 'tree' need --shots DIR");

@@ -8,6 +8,8 @@
 //   hold X Y S        press there, keep it down S seconds, release
 //   shot NAME         the frame as NAME.png in the shots folder
 //   tree NAME         the live scene as NAME.json in the shots folder
+//   scene NAME        loads the scene Scenes/NAME/NAME.json beside those running (development
+//                     scenes that the game never loads); it is there a few frames later
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,7 +17,7 @@
 
 namespace Ombrel::App {
 
-enum class ProbeOp { Frames, Seconds, Click, Tap, Hold, Shot, Tree };
+enum class ProbeOp { Frames, Seconds, Click, Tap, Hold, Shot, Tree, Scene };
 
 struct ProbeCommand {
   ProbeOp op = ProbeOp::Frames;
@@ -23,7 +25,7 @@ struct ProbeCommand {
   long count = 0;        // Frames
   double x = 0, y = 0;   // Tap, Hold
   double seconds = 0;    // Seconds, Hold
-  std::string text;      // Click path, Shot / Tree name
+  std::string text;      // Click path, Shot / Tree / Scene name
 };
 
 struct ProbeScript {

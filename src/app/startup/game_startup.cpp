@@ -17,6 +17,7 @@
 #include "framework/ui/ui_manager.h"
 #include "shell/launch/launch.h"
 #include "shell/procedures/forms/application_quit.h"
+#include "ui/devtools/devtool_components.h"
 
 namespace Ombrel::App {
 
@@ -47,6 +48,7 @@ bool StartGameShell(GameHost& host) {
   fw::ModuleRegistry::Get<fw::SoundManager>().SetAudio(&host.audio());
 
   RegisterShell();
+  RegisterDevToolComponents();  // for development scenes; the game loads none
   Data::RegisterCombatStores();
   Data::RegisterPlayerStore();
   RegisterLevelProcedure();
