@@ -25,6 +25,7 @@
 #include "shell/form_base/register_form_base.h"
 #include "shell/procedures/forms/startup_forms.h"
 #include "ui/devtools/devtool_components.h"
+#include "ui/rewards/reward_forms.h"
 
 namespace fs = std::filesystem;
 
@@ -84,6 +85,7 @@ int main(int argc, char** argv) {
   Ombrel::RegisterStartupFormComponents();
   Ombrel::RegisterFormBase();
   Ombrel::RegisterDevToolComponents();
+  Ombrel::RegisterRewardForms();
 
   std::vector<std::string> errors;
   eng::MemoryAssetProvider assets;

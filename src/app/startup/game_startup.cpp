@@ -18,6 +18,7 @@
 #include "shell/launch/launch.h"
 #include "shell/procedures/forms/application_quit.h"
 #include "ui/devtools/devtool_components.h"
+#include "ui/rewards/reward_forms.h"
 
 namespace Ombrel::App {
 
@@ -49,6 +50,7 @@ bool StartGameShell(GameHost& host) {
 
   RegisterShell();
   RegisterDevToolComponents();  // for development scenes; the game loads none
+  RegisterRewardForms();
   Data::RegisterCombatStores();
   Data::RegisterPlayerStore();
   RegisterLevelProcedure();
