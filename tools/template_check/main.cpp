@@ -25,6 +25,7 @@
 #include "shell/form_base/register_form_base.h"
 #include "shell/procedures/forms/startup_forms.h"
 #include "ui/devtools/devtool_components.h"
+#include "ui/guide/guide_forms.h"
 #include "ui/rewards/reward_forms.h"
 
 namespace fs = std::filesystem;
@@ -86,6 +87,7 @@ int main(int argc, char** argv) {
   Ombrel::RegisterFormBase();
   Ombrel::RegisterDevToolComponents();
   Ombrel::RegisterRewardForms();
+  Ombrel::RegisterGuideForms();
 
   std::vector<std::string> errors;
   eng::MemoryAssetProvider assets;

@@ -18,6 +18,7 @@
 #include "shell/launch/launch.h"
 #include "shell/procedures/forms/application_quit.h"
 #include "ui/devtools/devtool_components.h"
+#include "ui/guide/guide_forms.h"
 #include "ui/rewards/reward_forms.h"
 
 namespace Ombrel::App {
@@ -51,6 +52,7 @@ bool StartGameShell(GameHost& host) {
   RegisterShell();
   RegisterDevToolComponents();  // for development scenes; the game loads none
   RegisterRewardForms();
+  RegisterGuideForms();
   Data::RegisterCombatStores();
   Data::RegisterPlayerStore();
   RegisterLevelProcedure();

@@ -1,0 +1,55 @@
+#include "ui/guide/ui_guide_hint_form.h"
+
+#include "engine/ui/button.h"
+#include "framework/log/log.h"
+#include "shell/assets/sound/enum_sound.h"
+#include "shell/form_base/ui_behavior.h"
+
+namespace Ombrel {
+
+void UIGuideHintForm::OnInit(void* userData) {
+  GuiFormEx::OnInit(userData);
+  auto* ui = gameObject().GetComponent<UIBehavior>();
+  if (!ui) return;
+  Mask = ui->Find<GuideHollowOut>("Mask");
+  text.Des = ui->FindText("Des");
+  text.desGg = ui->FindGameObject("desGg");
+  if (text.desGg) text.desDefaultPosition = text.desGg->transform().localPosition();
+  Hint = ui->FindImage("Hint");
+  hole_ = ui->FindRectTransForm("hole");
+  maskButton_ = ui->FindButton("MaskButton");
+}
+
+void UIGuideHintForm::OnOpen(void* userData) {
+  GuiFormEx::OnOpen(userData);
+  param_ = UIFormParam::As<UIGuideParam>(userData);
+  if (!param_) {
+    fw::Log::Error("UIGuideParam is nil");
+    return;
+  }
+  text.Show(param_->GuideData);
+  eng::GameObject* target = param_->Target.Get();
+  eng::ui::RectTransform* hole = Mask && target ? PlaceGuideHole(*Mask, *target, param_->GuideData, hole_) : nullptr;
+  if (hole && Hint) {
+    // The highlight covers the hole: twice its extents, at its centre, in the mask's space.
+    eng::Rect b = Mask->rectTransform().RelativeBoundsOf(*hole);
+    eng::ui::RectTransform& hint = Hint->rectTransform();
+    hint.SetSizeDelta({b.w, b.h});
+    hint.transform().SetLocalPosition(b.Center());
+  }
+  if (maskButton_) maskButton_->onClick.AddListener([this] { OnMaskButtonClick(); });
+}
+
+void UIGuideHintForm::OnMaskButtonClick() {
+  PlayUISound(int(EnumSound::Sound_UI_Button));
+  Close();
+}
+
+void UIGuideHintForm::OnClose(bool isShutdown, void* userData) {
+  GuiFormEx::OnClose(isShutdown, userData);
+  if (maskButton_) maskButton_->onClick.RemoveAllListeners();
+  if (param_ && param_->CloseCallBack) param_->CloseCallBack();
+  param_ = nullptr;
+}
+
+}  // namespace Ombrel
