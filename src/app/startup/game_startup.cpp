@@ -3,6 +3,7 @@
 #include <typeindex>
 
 #include "app/host/game_host.h"
+#include "app/startup/form_actions.h"
 #include "battle/level/procedure_level.h"
 #include "data/player/player_store.h"
 #include "data/stores/combat/combat_stores.h"
@@ -20,6 +21,7 @@
 #include "ui/devtools/devtool_components.h"
 #include "ui/guide/guide_forms.h"
 #include "ui/rewards/reward_forms.h"
+#include "ui/widgets/register_widgets.h"
 
 namespace Ombrel::App {
 
@@ -30,12 +32,6 @@ void ReportStatus(GameHost& host) {
     if (!current) return std::string();
     std::string name = fw::ClassRegistry::NameOf(std::type_index(typeid(*current)));
     return name.empty() ? std::string(typeid(*current).name()) : name;
-  };
-  host.status().openForms = [] {
-    std::vector<FormInfo> forms;
-    for (fw::UIForm* form : fw::ModuleRegistry::Get<fw::UIManager>().GetAllLoadedUIForms())
-      forms.push_back({form->SerialId(), form->UIFormAssetName()});
-    return forms;
   };
 }
 }  // namespace
@@ -56,8 +52,10 @@ bool StartGameShell(GameHost& host) {
   Data::RegisterCombatStores();
   Data::RegisterPlayerStore();
   RegisterLevelProcedure();
+  RegisterWidgetComponents();
   ConfigureShellAssets();
   ReportStatus(host);
+  ProvideFormActions(host);
   ApplicationQuit::SetHandler([&host] { host.RequestQuit(); });
   host.AtShutdown([] { ApplicationQuit::SetHandler(nullptr); });
   return LoadLauncherScene(host.world());

@@ -4,7 +4,7 @@
 #include "framework/core/class_registry.h"
 #include "framework/log/log.h"
 #include "shell/entry/game_entry.h"
-#include "shell/framework/data_module/data_component.h"
+#include "base/data_module/data_component.h"
 
 namespace Ombrel {
 

@@ -20,7 +20,7 @@
 #include "data/player/save_file.h"
 #include "data/player/user_data.h"
 #include "data/stores/data_base.h"
-#include "shell/framework/events/game_enums.h"
+#include "base/events/game_enums.h"
 
 namespace eng {
 class RandomStream;

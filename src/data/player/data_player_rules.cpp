@@ -10,8 +10,8 @@
 #include "engine/random/random_streams.h"
 #include "framework/core/framework_exception.h"
 #include "framework/event/event_pool.h"
-#include "shell/framework/events/game_events.h"
-#include "shell/util/random_utility.h"
+#include "base/events/game_events.h"
+#include "base/util/random_utility.h"
 
 namespace Ombrel::Data {
 namespace {

@@ -5,7 +5,7 @@
 #include <random>
 
 #include "framework/event/event_pool.h"
-#include "shell/framework/events/game_events.h"
+#include "base/events/game_events.h"
 
 namespace Ombrel::Data {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "data/player/ordered_map.h"
-#include "shell/framework/events/game_enums.h"
+#include "base/events/game_enums.h"
 
 namespace Ombrel::Data {
 

@@ -8,8 +8,8 @@
 #include "framework/localization/localization_manager.h"
 #include "framework/log/log.h"
 #include "framework/pool/reference_pool.h"
-#include "shell/assets/asset_utility.h"
-#include "shell/framework/subscriber/event_subscriber.h"
+#include "base/assets/asset_utility.h"
+#include "base/subscriber/event_subscriber.h"
 
 namespace Ombrel::Data {
 

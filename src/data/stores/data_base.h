@@ -20,8 +20,8 @@
 #include "framework/core/framework_exception.h"
 #include "framework/datatable/data_table_manager.h"
 #include "framework/event/event_handler.h"
-#include "shell/framework/data_module/data.h"
-#include "shell/framework/data_module/data_manager.h"
+#include "base/data_module/data.h"
+#include "base/data_module/data_manager.h"
 
 namespace Ombrel {
 class EventSubscriber;

@@ -7,7 +7,7 @@
 #include "framework/datatable/data_row_base.h"
 #include "framework/datatable/data_table_manager.h"
 #include "framework/log/log.h"
-#include "shell/assets/asset_utility.h"
+#include "base/assets/asset_utility.h"
 
 namespace Ombrel {
 

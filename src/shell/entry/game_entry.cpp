@@ -22,8 +22,8 @@
 #include "framework/sound/sound_manager.h"
 #include "framework/ui/ui_manager.h"
 #include "framework/webrequest/web_request_manager.h"
-#include "shell/framework/data_module/data_component.h"
-#include "shell/framework/item_module/item_component.h"
+#include "base/data_module/data_component.h"
+#include "base/item_module/item_component.h"
 #include "shell/procedures/builtin/builtin_data_component.h"
 
 namespace Ombrel {

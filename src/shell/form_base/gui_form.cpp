@@ -10,7 +10,7 @@
 #include "engine/ui/rect_transform.h"
 #include "framework/log/log.h"
 #include "framework/ui/ui_form.h"
-#include "shell/assets/sound/sound_extension.h"
+#include "shell/sound/sound_extension.h"
 #include "shell/entry/game_entry.h"
 #include "shell/form_base/ui_extension.h"
 

@@ -1,6 +1,6 @@
 #include "shell/form_base/gui_form_ex.h"
 
-#include "shell/framework/subscriber/event_subscriber.h"
+#include "base/subscriber/event_subscriber.h"
 
 namespace Ombrel {
 

@@ -12,7 +12,7 @@
 #include "framework/ui/ui_manager.h"
 #include "shell/entry/game_entry.h"
 #include "shell/form_base/gui_form.h"
-#include "shell/framework/data_module/data_component.h"
+#include "base/data_module/data_component.h"
 
 namespace Ombrel {
 

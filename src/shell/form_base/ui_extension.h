@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "shell/form_base/step_sequence.h"
-#include "shell/framework/events/game_enums.h"
+#include "base/events/game_enums.h"
 
 namespace fw {
 class UIComponent;

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "framework/pool/reference_pool.h"
-#include "shell/framework/events/game_enums.h"
+#include "base/events/game_enums.h"
 
 namespace Ombrel {
 class LevelControl;

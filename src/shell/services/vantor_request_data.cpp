@@ -6,8 +6,8 @@
 
 #include "shell/services/base64.h"
 #include "shell/services/service_settings.h"
-#include "shell/util/local_calendar.h"
-#include "shell/util/time_utility.h"
+#include "base/util/local_calendar.h"
+#include "base/util/time_utility.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "engine/skeleton/animation_state.h"
 #include "engine/skeleton/skeleton_graphic.h"
 #include "shell/form_base/ui_behavior.h"
-#include "shell/framework/events/game_events.h"
+#include "base/events/game_events.h"
 
 namespace Ombrel {
 

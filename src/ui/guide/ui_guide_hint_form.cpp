@@ -2,7 +2,7 @@
 
 #include "engine/ui/button.h"
 #include "framework/log/log.h"
-#include "shell/assets/sound/enum_sound.h"
+#include "shell/sound/enum_sound.h"
 #include "shell/form_base/ui_behavior.h"
 
 namespace Ombrel {

@@ -3,7 +3,7 @@
 #include "engine/core/world.h"
 #include "engine/tween/tween_manager.h"
 #include "shell/form_base/ui_behavior.h"
-#include "shell/framework/events/game_events.h"
+#include "base/events/game_events.h"
 
 namespace Ombrel {
 

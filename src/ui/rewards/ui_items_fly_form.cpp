@@ -12,7 +12,7 @@
 #include "engine/templates/template_instantiator.h"
 #include "engine/tween/tween_manager.h"
 #include "framework/resource/resource_asset_provider.h"
-#include "shell/assets/sprite_load_manage.h"
+#include "base/assets/sprite_load_manage.h"
 #include "shell/form_base/ui_behavior.h"
 
 namespace Ombrel {

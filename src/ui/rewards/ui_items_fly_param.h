@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "shell/form_base/ui_form_params.h"
-#include "shell/util/vector3.h"
+#include "base/util/vector3.h"
 
 namespace Ombrel {
 

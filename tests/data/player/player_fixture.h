@@ -21,7 +21,7 @@
 #include "framework/event/event_pool.h"
 #include "framework/file/file_io.h"
 #include "framework/file/paths.h"
-#include "shell/framework/events/game_events.h"
+#include "base/events/game_events.h"
 
 namespace Ombrel::Data {
 

@@ -14,8 +14,8 @@
 #include "framework/datatable/data_table_manager.h"
 #include "framework/event/event_pool.h"
 #include "framework/file/asset_source.h"
-#include "shell/assets/asset_utility.h"
-#include "shell/framework/data_module/data_manager.h"
+#include "base/assets/asset_utility.h"
+#include "base/data_module/data_manager.h"
 
 namespace Ombrel::Data {
 

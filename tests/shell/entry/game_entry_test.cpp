@@ -18,7 +18,7 @@
 #include "framework/core/framework_module.h"
 #include "framework/log/log.h"
 #include "framework/procedure/procedure_base.h"
-#include "shell/framework/data_module/data_component.h"
+#include "base/data_module/data_component.h"
 #include "shell/services/service_settings.h"
 
 namespace fs = std::filesystem;

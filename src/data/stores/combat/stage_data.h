@@ -6,7 +6,7 @@
 
 #include "data/tables/dr_stage.h"
 #include "data/tables/dr_waves.h"
-#include "shell/framework/events/game_enums.h"
+#include "base/events/game_enums.h"
 
 namespace Ombrel::Data {
 

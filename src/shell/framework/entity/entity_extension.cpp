@@ -4,7 +4,7 @@
 #include "framework/entity/entity_manager.h"
 #include "framework/log/log.h"
 #include "shell/entry/game_entry.h"
-#include "shell/framework/data_module/data_component.h"
+#include "base/data_module/data_component.h"
 #include "shell/framework/entity/entity_data.h"
 
 namespace Ombrel {

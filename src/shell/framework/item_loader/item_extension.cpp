@@ -3,8 +3,8 @@
 #include "data/stores/data_item.h"
 #include "framework/log/log.h"
 #include "shell/entry/game_entry.h"
-#include "shell/framework/data_module/data_component.h"
-#include "shell/framework/item_module/item_component.h"
+#include "base/data_module/data_component.h"
+#include "base/item_module/item_component.h"
 
 namespace Ombrel {
 

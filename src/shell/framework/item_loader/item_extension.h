@@ -4,7 +4,7 @@
 // groups configured on the item component.
 #include <type_traits>
 
-#include "shell/framework/item_module/item_logic.h"
+#include "base/item_module/item_logic.h"
 
 namespace fw::item {
 class ItemComponent;

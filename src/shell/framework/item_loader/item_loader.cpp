@@ -5,8 +5,8 @@
 #include "framework/log/log.h"
 #include "shell/entry/game_entry.h"
 #include "shell/framework/item_loader/item_extension.h"
-#include "shell/framework/item_module/item_component.h"
-#include "shell/framework/item_module/item_events.h"
+#include "base/item_module/item_component.h"
+#include "base/item_module/item_events.h"
 
 namespace Ombrel {
 

@@ -12,7 +12,7 @@
 
 #include "framework/event/game_event_args.h"
 #include "framework/pool/reference_pool.h"
-#include "shell/framework/item_module/item_logic.h"
+#include "base/item_module/item_logic.h"
 
 namespace fw::item {
 class Item;

@@ -7,7 +7,7 @@
 #include "framework/scene/scene_manager.h"
 #include "framework/ui/ui_manager.h"
 #include "shell/entry/game_entry.h"
-#include "shell/framework/data_module/data_component.h"
+#include "base/data_module/data_component.h"
 #include "shell/procedures/startup/download_form.h"
 
 namespace Ombrel {

@@ -2,9 +2,9 @@
 
 #include "framework/event/event_pool.h"
 #include "framework/event/framework_events.h"
-#include "shell/assets/sound/sound_extension.h"
+#include "shell/sound/sound_extension.h"
 #include "shell/entry/game_entry.h"
-#include "shell/framework/events/game_events.h"
+#include "base/events/game_events.h"
 #include "shell/procedures/startup/procedure_loading_scene.h"
 
 namespace Ombrel {

@@ -8,11 +8,11 @@
 #include "framework/event/event_pool.h"
 #include "framework/log/log.h"
 #include "shell/entry/game_entry.h"
-#include "shell/framework/data_module/data_component.h"
+#include "base/data_module/data_component.h"
 #include "shell/framework/entity/entity_data.h"
 #include "shell/framework/entity/entity_extension.h"
 #include "shell/framework/entity/entity_loader.h"
-#include "shell/framework/entity/entity_logic_with_data.h"
+#include "shell/framework/logic/entity_logic_with_data.h"
 #include "shell/framework/entity/pause.h"
 
 namespace {

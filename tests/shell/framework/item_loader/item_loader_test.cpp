@@ -10,17 +10,17 @@
 #include "framework/log/log.h"
 #include "framework/resource/resource_component.h"
 #include "shell/entry/game_entry.h"
-#include "shell/framework/data_module/data_component.h"
+#include "base/data_module/data_component.h"
 #include "framework/entity/entity.h"
 #include "framework/entity/entity_manager.h"
 #include "shell/framework/entity/entity_data.h"
 #include "shell/framework/entity/entity_extension.h"
 #include "shell/framework/entity/entity_loader.h"
-#include "shell/framework/entity/entity_logic_with_data.h"
+#include "shell/framework/logic/entity_logic_with_data.h"
 #include "shell/framework/item_loader/item_extension.h"
-#include "shell/framework/item_loader/item_logic_ex.h"
-#include "shell/framework/item_module/item_component.h"
-#include "shell/framework/item_module/item_events.h"
+#include "shell/framework/logic/item_logic_ex.h"
+#include "base/item_module/item_component.h"
+#include "base/item_module/item_events.h"
 
 namespace {
 

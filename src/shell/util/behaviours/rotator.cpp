@@ -1,9 +1,0 @@
-#include "shell/util/behaviours/rotator.h"
-
-#include "engine/core/transform.h"
-
-namespace Ombrel {
-
-void Rotator::Update(float) { transform().SetLocalRotation(transform().localRotation() + rotationSpeed.z); }
-
-}  // namespace Ombrel
