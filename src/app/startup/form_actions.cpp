@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/host/game_host.h"
+#include "app/startup/dormant_form_params.h"
 #include "data/stores/combat/data_buff.h"
 #include "data/stores/combat/data_level.h"
 #include "data/stores/data_ui.h"
@@ -73,7 +74,8 @@ bool OnlyKeys(const json& j, std::initializer_list<const char*> keys, std::strin
 }
 
 // The parameter of the JSON text (null for none); false with error set for a bad one.
-bool MakeParam(int formId, const std::string& text, UIFormParam*& param, std::string& error) {
+bool MakeParam(int formId, const std::string& text, UIFormParam*& param, std::string& error,
+               eng::World* world = nullptr) {
   param = nullptr;
   if (text.empty()) return true;
   json j = json::parse(text, nullptr, false);
@@ -128,6 +130,8 @@ bool MakeParam(int formId, const std::string& text, UIFormParam*& param, std::st
       }
     }
     param = UISettlementParam::Create(win, stage, coins);
+  } else if (world && MakeDormantFormParam(type, j, *world, param, error)) {
+    return error.empty();
   } else {
     error = type.empty() ? "this form takes no parameter; name one with \"type\"" : "no open parameter '" + type + "'";
     return false;
@@ -159,10 +163,10 @@ void ProvideFormActions(GameHost& host) {
     }
     return true;
   };
-  actions.openFormAt = [](const std::string& path, const std::string& group, const std::string& text,
-                          std::string& error) {
+  actions.openFormAt = [&host](const std::string& path, const std::string& group, const std::string& text,
+                               std::string& error) {
     UIFormParam* param = nullptr;
-    if (!MakeParam(0, text, param, error)) return false;
+    if (!MakeParam(0, text, param, error, &host.world())) return false;
     if (!GameEntry::UI) {
       error = "the form manager is not up yet";
       return false;

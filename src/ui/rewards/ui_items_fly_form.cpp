@@ -118,6 +118,21 @@ void UIItemsFlyForm::PrepareIcons() {
   const char* spriteName = SpriteOf(uIItemsFlyParam->FlyItemType);
   if (!spriteName) eng::DebugLog::Error("Fly item has no icon: type = " + std::to_string(int(uIItemsFlyParam->FlyItemType)));
   eng::SpritePtr sprite = spriteName ? SpriteLoadManage::Sprite(kIconsAtlas, spriteName) : nullptr;
+  if (spriteName && !SpriteLoadManage::Atlas(kIconsAtlas)) {
+    // The game loads no "Icons" at start: an opener that did not load it first sees the icons as
+    // soon as it has loaded, not blank ones.
+    eng::Ref<UIItemsFlyForm> self(this);
+    std::string name = spriteName;
+    SpriteLoadManage::LoadAtlas(kIconsAtlas, [self, name] {
+      if (!self) return;
+      eng::SpritePtr loaded = SpriteLoadManage::Sprite(kIconsAtlas, name);
+      for (FlyItem& fly : self->flyItems_)
+        if (eng::ui::Image* icon = fly.icon.Get(); icon && loaded) {
+          icon->SetSprite(loaded);
+          icon->SetNativeSize();
+        }
+    });
+  }
   for (int i = 0; i < uIItemsFlyParam->ItemCount; ++i) {
     if (size_t(i) >= flyItems_.size()) {
       // The engine copies no live object: a new icon is made from the template "Item" was made from.
@@ -154,8 +169,8 @@ eng::Vec2 UIItemsFlyForm::EndPosition() const {
 
 eng::Vec2 UIItemsFlyForm::StartLocal() const {
   if (uIItemsFlyParam->PassPointsInPath.empty()) return {};
-  const Vector3& p = uIItemsFlyParam->PassPointsInPath.front();
-  return {p.x * 100.0f, p.y * 100.0f};
+  const auto& p = uIItemsFlyParam->PassPointsInPath.front();
+  return {p[0] * 100.0f, p[1] * 100.0f};
 }
 
 void UIItemsFlyForm::Arrived() {

@@ -6,7 +6,7 @@ namespace Ombrel {
 
 UIItemsFlyParam* UIItemsFlyParam::Create(ItemType itemType, FlyTrackType flyType, int count,
                                          std::function<void()> completedCallback,
-                                         std::vector<Vector3> passPointsInPath) {
+                                         std::vector<std::array<float, 3>> passPointsInPath) {
   auto* p = fw::ReferencePool::Acquire<UIItemsFlyParam>();
   p->FlyItemType = itemType;
   p->FlyType = flyType;
