@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/debug_log.h"
 #include "engine/core/game_object.h"
 #include "support/form_fixture.h"
 #include "ui/rewards/reward_forms.h"
@@ -89,6 +90,23 @@ TEST_F(FlyFormTest, ASceneDropSendsTheFirstIconAndReportsOnce) {
   Seconds(0.7);
   EXPECT_EQ(arrivals, 1);
   Frames(2);
+  EXPECT_FALSE(IsOpen(kFly));
+}
+
+TEST_F(FlyFormTest, AnUnknownItemTypeIsLoggedAndFliesToTheShop) {
+  std::vector<std::string> lines;
+  eng::DebugLog::SetSink([&](eng::LogLevel level, std::string_view m) {
+    if (level == eng::LogLevel::Error) lines.emplace_back(m);
+    if (m == "xxxx") lines.emplace_back(m);
+  });
+  UIItemsFlyForm* form = Open<UIItemsFlyForm>(kFly, Param(FlyTrackType::SceneDropCoin, 1, static_cast<ItemType>(9)));
+  eng::DebugLog::SetSink(nullptr);
+  ASSERT_NE(form, nullptr);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_TRUE(lines[0].ends_with(" type = 9")) << lines[0];
+  EXPECT_EQ(lines[1], "xxxx");
+  Seconds(0.7);
+  EXPECT_EQ(arrivals, 1);
   EXPECT_FALSE(IsOpen(kFly));
 }
 
