@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/startup/param_fields.h"
 #include "base/data_module/data_component.h"
 #include "data/stores/combat/data_guide.h"
 #include "engine/core/world.h"
@@ -18,35 +19,9 @@ namespace {
 
 using nlohmann::json;
 
-bool Known(const json& j, std::initializer_list<const char*> keys, std::string& error) {
-  for (auto it = j.begin(); it != j.end(); ++it) {
-    if (it.key() == "type") continue;
-    bool known = false;
-    for (const char* k : keys) known = known || it.key() == k;
-    if (!known) {
-      error = "the parameter has no field '" + it.key() + "'";
-      return false;
-    }
-  }
-  return true;
-}
-
-template <class T>
-bool Get(const json& j, const char* key, T& out, std::string& error) {
-  auto it = j.find(key);
-  if (it == j.end()) return true;
-  try {
-    out = it->get<T>();
-    return true;
-  } catch (const json::exception&) {
-    error = std::string("'") + key + "' has the wrong type";
-    return false;
-  }
-}
-
 bool Target(const json& j, eng::World& world, eng::GameObject*& out, std::string& error) {
   std::string name;
-  if (!Get(j, "Target", name, error)) return false;
+  if (!Field(j, "Target", name, error)) return false;
   out = name.empty() ? nullptr : world.FindObject(name);
   if (!name.empty() && !out) error = "no scene object named '" + name + "'";
   return error.empty();
@@ -54,7 +29,7 @@ bool Target(const json& j, eng::World& world, eng::GameObject*& out, std::string
 
 bool Guide(const json& j, const Data::GuideData*& out, std::string& error) {
   int id = 0;
-  if (!Get(j, "GuideId", id, error)) return false;
+  if (!Field(j, "GuideId", id, error)) return false;
   if (id == 0) return true;
   auto* store = GameEntry::Data ? GameEntry::Data->GetData<Data::DataGuide>() : nullptr;
   out = store ? store->GetGuideData(id) : nullptr;
@@ -69,9 +44,9 @@ bool MakeDormantFormParam(const std::string& type, const json& j, eng::World& wo
   if (type == "UIItemsFlyParam") {
     int item = 0, fly = 0, count = 0;
     std::vector<std::vector<float>> points;
-    if (!Known(j, {"FlyItemType", "FlyType", "ItemCount", "PassPointsInPath"}, error) ||
-        !Get(j, "FlyItemType", item, error) || !Get(j, "FlyType", fly, error) || !Get(j, "ItemCount", count, error) ||
-        !Get(j, "PassPointsInPath", points, error))
+    if (!OnlyKeys(j, {"FlyItemType", "FlyType", "ItemCount", "PassPointsInPath"}, error) ||
+        !Field(j, "FlyItemType", item, error) || !Field(j, "FlyType", fly, error) || !Field(j, "ItemCount", count, error) ||
+        !Field(j, "PassPointsInPath", points, error))
       return true;
     std::vector<std::array<float, 3>> path;
     for (const auto& p : points) path.push_back({p.size() > 0 ? p[0] : 0, p.size() > 1 ? p[1] : 0, p.size() > 2 ? p[2] : 0});
@@ -87,8 +62,8 @@ bool MakeDormantFormParam(const std::string& type, const json& j, eng::World& wo
     eng::GameObject* target = nullptr;
     const Data::GuideData* guide = nullptr;
     std::vector<float> dragTo;
-    if (!(drag ? Known(j, {"Target", "GuideId", "VecDragTarget"}, error) : Known(j, {"Target", "GuideId"}, error)) ||
-        !Target(j, world, target, error) || !Guide(j, guide, error) || !Get(j, "VecDragTarget", dragTo, error))
+    if (!(drag ? OnlyKeys(j, {"Target", "GuideId", "VecDragTarget"}, error) : OnlyKeys(j, {"Target", "GuideId"}, error)) ||
+        !Target(j, world, target, error) || !Guide(j, guide, error) || !Field(j, "VecDragTarget", dragTo, error))
       return true;
     auto closed = [] { fw::Log::Info("Guide form closed."); };
     if (drag)

@@ -8,6 +8,7 @@
 
 #include "app/host/game_host.h"
 #include "app/startup/dormant_form_params.h"
+#include "app/startup/param_fields.h"
 #include "data/stores/combat/data_buff.h"
 #include "data/stores/combat/data_level.h"
 #include "data/stores/data_ui.h"
@@ -44,33 +45,6 @@ const char* DefaultParamType(int formId) {
 template <class T>
 T* Store() {
   return GameEntry::Data ? GameEntry::Data->GetData<T>() : nullptr;
-}
-
-// Reads key as a T when present; false (error set) when it has another type.
-template <class T>
-bool Field(const json& j, const char* key, T& out, std::string& error) {
-  auto it = j.find(key);
-  if (it == j.end()) return true;
-  try {
-    out = it->get<T>();
-    return true;
-  } catch (const json::exception&) {
-    error = std::string("'") + key + "' has the wrong type";
-    return false;
-  }
-}
-
-bool OnlyKeys(const json& j, std::initializer_list<const char*> keys, std::string& error) {
-  for (auto it = j.begin(); it != j.end(); ++it) {
-    if (it.key() == "type") continue;
-    bool known = false;
-    for (const char* k : keys) known = known || it.key() == k;
-    if (!known) {
-      error = "the parameter has no field '" + it.key() + "'";
-      return false;
-    }
-  }
-  return true;
 }
 
 // The parameter of the JSON text (null for none); false with error set for a bad one.

@@ -3,6 +3,7 @@
 #include "data/stores/combat/guide_data.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
+#include "shell/form_base/ui_behavior.h"
 
 namespace Ombrel {
 
@@ -13,6 +14,14 @@ void GuideText::Show(const Data::GuideData* guide) const {
   int y = guide ? guide->GuideDesPositionY() : 0;
   desGg->transform().SetLocalPosition(y != 0 ? eng::Vec2{0, float(y)} : desDefaultPosition);
   desGg->SetActive(!text.empty());
+}
+
+void GuidePanel::Find(const UIBehavior& ui) {
+  Mask = ui.Find<GuideHollowOut>("Mask");
+  hole = ui.FindRectTransForm("hole");
+  text.Des = ui.FindText("Des");
+  text.desGg = ui.FindGameObject("desGg");
+  if (text.desGg) text.desDefaultPosition = text.desGg->transform().localPosition();
 }
 
 eng::ui::RectTransform* PlaceGuideHole(GuideHollowOut& mask, eng::GameObject& target, const Data::GuideData* guide,

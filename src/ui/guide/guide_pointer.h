@@ -11,6 +11,7 @@ namespace Ombrel {
 namespace Data {
 class GuideData;
 }
+class UIBehavior;
 
 struct GuideText {
   eng::ui::Text* Des = nullptr;
@@ -20,6 +21,15 @@ struct GuideText {
   // The step's text; its frame at (0, GuideDesPositionY) when that is not 0, else where the
   // template put it; the frame shown only for a text that is not empty.
   void Show(const Data::GuideData* guide) const;
+};
+
+// The widgets both tutorial forms find on their templates: the mask, the spare hole, the text.
+struct GuidePanel {
+  GuideHollowOut* Mask = nullptr;
+  eng::ui::RectTransform* hole = nullptr;
+  GuideText text;
+
+  void Find(const UIBehavior& ui);
 };
 
 // Makes the mask's hole over target; the hole's rect, or null when there is none to make.

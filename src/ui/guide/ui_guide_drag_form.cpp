@@ -14,12 +14,8 @@ void UIGuideDragForm::OnInit(void* userData) {
   GuiFormEx::OnInit(userData);
   auto* ui = gameObject().GetComponent<UIBehavior>();
   if (!ui) return;
-  Mask = ui->Find<GuideHollowOut>("Mask");
+  panel.Find(*ui);
   finger = ui->FindGameObject("finger");
-  text.Des = ui->FindText("Des");
-  text.desGg = ui->FindGameObject("desGg");
-  if (text.desGg) text.desDefaultPosition = text.desGg->transform().localPosition();
-  hole_ = ui->FindRectTransForm("hole");
 }
 
 void UIGuideDragForm::OnOpen(void* userData) {
@@ -31,11 +27,11 @@ void UIGuideDragForm::OnOpen(void* userData) {
   }
   delayEnd = kCloseDelayFrames;
   guideEnd = false;
-  text.Show(param_->GuideData);
+  panel.text.Show(param_->GuideData);
   eng::GameObject* target = param_->Target.Get();
-  if (Mask && target) {
+  if (panel.Mask && target) {
     eng::ui::RectTransform* rect = eng::ui::RectTransform::Find(*target);
-    PlaceGuideHole(*Mask, *target, param_->GuideData, hole_);
+    PlaceGuideHole(*panel.Mask, *target, param_->GuideData, panel.hole);
     // A UI target: the finger starts on the rect's centre.
     if (rect && finger) finger->transform().SetPosition(rect->transform().TransformPoint(rect->rect().Center()));
   }
@@ -56,7 +52,7 @@ void UIGuideDragForm::OnUpdate(float elapseSeconds, float realElapseSeconds) {
   if (!input) return;
   if (input->pointerDownThisFrame()) {
     // The mask let the press through: it landed inside the hole.
-    touchDown = Mask && !Mask->IsRaycastLocationValid(input->pointerPosition());
+    touchDown = panel.Mask && !panel.Mask->IsRaycastLocationValid(input->pointerPosition());
     touchDownPosition = input->pointerPosition();
   }
   if (input->pointerUpThisFrame() && touchDown) {

@@ -20,16 +20,14 @@ class UIGuideDragForm : public GuiFormEx {
   void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
   void OnClose(bool isShutdown, void* userData) override;
 
-  GuideHollowOut* Mask = nullptr;
+  GuidePanel panel;  // Mask, its spare hole, Des in desGg
   eng::GameObject* finger = nullptr;
-  GuideText text;
   bool touchDown = false;
   eng::Vec2 touchDownPosition{};
   bool guideEnd = false;
   int delayEnd = 0;
 
  private:
-  eng::ui::RectTransform* hole_ = nullptr;
   UIGuideDragParam* param_ = nullptr;
 };
 

@@ -11,12 +11,8 @@ void UIGuideHintForm::OnInit(void* userData) {
   GuiFormEx::OnInit(userData);
   auto* ui = gameObject().GetComponent<UIBehavior>();
   if (!ui) return;
-  Mask = ui->Find<GuideHollowOut>("Mask");
-  text.Des = ui->FindText("Des");
-  text.desGg = ui->FindGameObject("desGg");
-  if (text.desGg) text.desDefaultPosition = text.desGg->transform().localPosition();
+  panel.Find(*ui);
   Hint = ui->FindImage("Hint");
-  hole_ = ui->FindRectTransForm("hole");
   maskButton_ = ui->FindButton("MaskButton");
 }
 
@@ -27,12 +23,13 @@ void UIGuideHintForm::OnOpen(void* userData) {
     fw::Log::Error("UIGuideParam is nil");
     return;
   }
-  text.Show(param_->GuideData);
+  panel.text.Show(param_->GuideData);
   eng::GameObject* target = param_->Target.Get();
-  eng::ui::RectTransform* hole = Mask && target ? PlaceGuideHole(*Mask, *target, param_->GuideData, hole_) : nullptr;
+  eng::ui::RectTransform* hole =
+      panel.Mask && target ? PlaceGuideHole(*panel.Mask, *target, param_->GuideData, panel.hole) : nullptr;
   if (hole && Hint) {
     // The highlight covers the hole: twice its extents, at its centre, in the mask's space.
-    eng::Rect b = Mask->rectTransform().RelativeBoundsOf(*hole);
+    eng::Rect b = panel.Mask->rectTransform().RelativeBoundsOf(*hole);
     eng::ui::RectTransform& hint = Hint->rectTransform();
     hint.SetSizeDelta({b.w, b.h});
     hint.transform().SetLocalPosition(b.Center());

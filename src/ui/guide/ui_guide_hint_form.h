@@ -22,12 +22,10 @@ class UIGuideHintForm : public GuiFormEx {
   void OnClose(bool isShutdown, void* userData) override;
   void OnMaskButtonClick();
 
-  GuideHollowOut* Mask = nullptr;
-  GuideText text;
+  GuidePanel panel;  // Mask, its spare hole, Des in desGg
   eng::ui::Image* Hint = nullptr;
 
  private:
-  eng::ui::RectTransform* hole_ = nullptr;
   eng::ui::Button* maskButton_ = nullptr;
   UIGuideParam* param_ = nullptr;
 };

@@ -127,11 +127,11 @@ TEST_F(GuideForms, TheStepsTextShowsInItsFrameAndAnEmptyTextHidesTheFrame) {
     GuideStep step(c.des, c.posY);
     auto* form = Open<UIGuideHintForm>("UIGuideHintForm", UIGuideParam::Create(target, step.data.get(), nullptr, nullptr));
     ASSERT_NE(form, nullptr);
-    EXPECT_EQ(form->text.desGg->activeSelf(), c.frameShown) << c.des;
-    EXPECT_EQ(form->text.Des->text(), c.des);
-    eng::Vec2 at = form->text.desGg->transform().localPosition();
+    EXPECT_EQ(form->panel.text.desGg->activeSelf(), c.frameShown) << c.des;
+    EXPECT_EQ(form->panel.text.Des->text(), c.des);
+    eng::Vec2 at = form->panel.text.desGg->transform().localPosition();
     if (c.posY != 0) EXPECT_FLOAT_EQ(at.y, float(c.posY));
-    else EXPECT_EQ(at, form->text.desDefaultPosition);
+    else EXPECT_EQ(at, form->panel.text.desDefaultPosition);
     // The highlight takes the hole's size.
     EXPECT_FLOAT_EQ(form->Hint->rectTransform().size().x, 200);
     EXPECT_FLOAT_EQ(form->Hint->rectTransform().size().y, 200);
