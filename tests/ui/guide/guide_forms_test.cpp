@@ -18,6 +18,9 @@
 #include "shell/entry/game_entry.h"
 #include "support/started_game.h"
 #include "engine/skeleton/skeleton_graphic.h"
+#include "engine/templates/template_instantiator.h"
+#include "framework/resource/resource_asset_provider.h"
+#include "ui/guide/ui_dropped_cost.h"
 #include "ui/guide/ui_effect_form.h"
 #include "ui/guide/ui_guide_drag_form.h"
 #include "ui/guide/ui_guide_hint_form.h"
@@ -183,6 +186,24 @@ TEST_F(GuideForms, TheUpgradeEffectPlaysOnceAtItsPointThenHides) {
   game->Frames(60);
   EXPECT_FALSE(effect.activeSelf());
   CloseAll("UIEffectForm");
+}
+
+TEST_F(GuideForms, ADroppedCostShowsItsNumberAndIsGoneASecondLater) {
+  eng::World& world = game->host().world();
+  eng::GameObject* root = GameEntry::UI->GetUIGroup("Main")->Handle();
+  eng::TemplateInstantiator instantiator(world, fw::DefaultAssetProvider());
+  eng::InstantiateResult made = instantiator.Instantiate("Assets/GameMain/UI/UIItems/UIDroppedCost.json", root);
+  ASSERT_TRUE(made) << made.ErrorText();
+  auto* cost = made.root->GetComponent<UIDroppedCost>();
+  ASSERT_NE(cost, nullptr);
+  ASSERT_NE(cost->costNum, nullptr);
+  eng::Ref<eng::GameObject> alive(made.root);
+  cost->PlayEffect(25);
+  EXPECT_EQ(cost->costNum->text(), "25");
+  game->Frames(54);  // 0.9 s
+  EXPECT_TRUE(alive);
+  game->Frames(12);
+  EXPECT_FALSE(alive);
 }
 
 }  // namespace
