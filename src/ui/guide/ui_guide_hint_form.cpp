@@ -1,8 +1,6 @@
 #include "ui/guide/ui_guide_hint_form.h"
 
-#include "engine/ui/button.h"
 #include "framework/log/log.h"
-#include "shell/sound/enum_sound.h"
 #include "shell/form_base/ui_behavior.h"
 
 namespace Ombrel {
@@ -34,17 +32,14 @@ void UIGuideHintForm::OnOpen(void* userData) {
     hint.SetSizeDelta({b.w, b.h});
     hint.transform().SetLocalPosition(b.Center());
   }
-  if (maskButton_) maskButton_->onClick.AddListener([this] { OnMaskButtonClick(); });
+  // The click plays the button sound first, then closes the form.
+  if (maskButton_) AddButtonListener(maskButton_, [this] { OnMaskButtonClick(); });
 }
 
-void UIGuideHintForm::OnMaskButtonClick() {
-  PlayUISound(int(EnumSound::Sound_UI_Button));
-  Close();
-}
+void UIGuideHintForm::OnMaskButtonClick() { Close(); }
 
 void UIGuideHintForm::OnClose(bool isShutdown, void* userData) {
   GuiFormEx::OnClose(isShutdown, userData);
-  if (maskButton_) maskButton_->onClick.RemoveAllListeners();
   if (param_ && param_->CloseCallBack) param_->CloseCallBack();
   param_ = nullptr;
 }
