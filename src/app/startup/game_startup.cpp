@@ -22,7 +22,6 @@
 #include "framework/ui/ui_manager.h"
 #include "shell/launch/launch.h"
 #include "shell/procedures/forms/application_quit.h"
-#include "ui/widgets/register_widgets.h"
 
 namespace Ombrel::App {
 
@@ -64,7 +63,6 @@ bool StartGameShell(GameHost& host) {
   Data::RegisterCombatStores();
   Data::RegisterPlayerStore();
   RegisterLevelProcedure();
-  RegisterWidgetComponents();
   ConfigureShellAssets();
   ReportStatus(host);
   ProvideFormActions(host);
