@@ -62,6 +62,10 @@ class Renderer {
   virtual void SetRenderTarget(const Texture* target) = 0;
   virtual const Texture* renderTarget() const = 0;
 
+  // Reads one pixel of a render target (x, y from its top-left corner, y down), for tests and
+  // tools; false when the device can not read targets back or the pixel lies outside.
+  virtual bool ReadTargetPixel(const Texture& target, int x, int y, Color& out) { return false; }
+
   // Writes the last finished frame (or the frame so far) to a PNG file.
   virtual bool SaveScreenshot(const std::string& path) = 0;
 

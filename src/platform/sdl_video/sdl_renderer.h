@@ -41,6 +41,7 @@ class SdlRenderer final : public eng::Renderer {
   void SetRenderTarget(const eng::Texture* target) override;
   const eng::Texture* renderTarget() const override { return target_; }
   bool SaveScreenshot(const std::string& path) override;
+  bool ReadTargetPixel(const eng::Texture& target, int x, int y, eng::Color& out) override;
   int lastFrameBatches() const override { return lastBatches_; }
 
   // A texture from RGBA pixels; takes the surface (kept for the grey and silhouette variants).
