@@ -3,7 +3,9 @@
 #include <typeindex>
 
 #include "app/host/game_host.h"
+#include "battle/effects/entity_number_words.h"
 #include "battle/level/procedure_level.h"
+#include "battle/projectiles/register_projectiles.h"
 #include "data/player/player_store.h"
 #include "data/stores/combat/combat_stores.h"
 #include "framework/core/class_registry.h"
@@ -50,6 +52,8 @@ bool StartGameShell(GameHost& host) {
   Data::RegisterCombatStores();
   Data::RegisterPlayerStore();
   RegisterLevelProcedure();
+  RegisterProjectiles();
+  RegisterBattleEffects();
   ConfigureShellAssets();
   ReportStatus(host);
   ApplicationQuit::SetHandler([&host] { host.RequestQuit(); });

@@ -26,6 +26,8 @@ class EntityMonsterLogicBase : public EntityLogicWithLevelControl, public IPause
 
   // A hit: the damage context's damage taken from the monster's health.
   virtual void ReceiveDamage(const DamageContextPtr& damageContext) { (void)damageContext; }
+  // The float part of the health left (the shots tally the damage they deal from it).
+  virtual float HealthValue() const { return 0; }
   eng::Vec2 HitPointPosition() const { return beHitPoint ? beHitPoint->position() : transform().position(); }
   float ColliderRadius() const { return monsterCollider ? monsterCollider->radius() : 0; }
 

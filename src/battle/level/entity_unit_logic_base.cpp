@@ -269,7 +269,7 @@ void EntityUnitLogicBase::CarriageDestroyed() {
   LastRepairTime = kRepairTime;
   if (levelControl) {
     if (BattlingUnit* unit = Battling()) levelControl->unitTally.OnDestroyed(carriageIndex, unit->EquipId);
-    fw::Log::Info("Carriage {0} (equipment {1}) is destroyed.", carriageIndex, Battling() ? Battling()->EquipId : 0);
+    levelControl->BattleEvent(fmt::format("destroyed carriage {} ({})", carriageIndex, Battling() ? Battling()->EquipId : 0));
     levelControl->CheckBattlingFail();
   }
 }
@@ -286,7 +286,7 @@ void EntityUnitLogicBase::CarriageRepaired() {
   SetHealthFill(kHealthSprite, 1);
   if (levelControl) {
     if (BattlingUnit* unit = Battling()) levelControl->unitTally.OnRepaired(carriageIndex, unit->EquipId);
-    fw::Log::Info("Carriage {0} (equipment {1}) is repaired.", carriageIndex, Battling() ? Battling()->EquipId : 0);
+    levelControl->BattleEvent(fmt::format("repaired carriage {} ({})", carriageIndex, Battling() ? Battling()->EquipId : 0));
   }
 }
 

@@ -85,6 +85,11 @@ class LevelControl : public fw::IReference {
   BattleState battleState = BattleState::Stop;
   LevelBattlingData levelBattlingData;
   UnitTally unitTally;  // this battle's figures of the train and its shots
+  // Where the battle's events go as lines ("hit ...", "destroyed ...", ...); the simulator's log.
+  std::function<void(const std::string&)> battleEventSink;
+  void BattleEvent(const std::string& what) const {
+    if (battleEventSink) battleEventSink(what);
+  }
   // The random stream of damage rolls (criticals) of every hit.
   static constexpr const char* kDamageStream = "battle.damage";
   // The registered logic class of the floating numbers.
