@@ -107,7 +107,10 @@ void LevelControl::ChangeBattleState(BattleState targetState) {
   BattleState old = battleState;
   battleState = targetState;
   // Every battle waits for its own display: the one of an ended battle is let go here.
-  if (targetState == BattleState::Settlement || targetState == BattleState::Stop) uIBattlingForm = nullptr;
+  if (targetState == BattleState::Settlement || targetState == BattleState::Stop) {
+    uIBattlingForm = nullptr;
+    endedSerial_ = battleSerial_;
+  }
   if (targetState == BattleState::Battling) Resume();
   if (GameEntry::Event) GameEntry::Event->Fire(this, BattleStateChangedEventArgs::Create(old, targetState));
 }
