@@ -16,6 +16,11 @@ void SimDisplay::Note(const std::string& call, std::optional<eng::Vec2> at) {
   log_(at ? fmt::format("display {} {:.1f} {:.1f}", call, at->x, at->y) : "display " + call);
 }
 
+void SimForms::OpenMainForm(LevelControl*) {
+  log_("form 101");
+  fw::ModuleRegistry::Get<fw::EventPool>().Fire(this, OpenMainFormSuccessEventArgs::Create());
+}
+
 void SimForms::OpenSelectBuffForm(const std::vector<Data::BuffData*>& offer) {
   std::vector<Data::BuffData*> chosen;
   if (!offer.empty()) {

@@ -55,7 +55,8 @@ class SimForms final : public IBattleForms {
  public:
   SimForms(BuffPicker picker, SimLog log) : picker_(picker), log_(std::move(log)) {}
 
-  void OpenMainForm(LevelControl*) override { log_("form 101"); }
+  // The main form reports its opening, which takes the loading screen away.
+  void OpenMainForm(LevelControl*) override;
   void OpenGuideForm() override { log_("form 115"); }
   void OpenSelectBuffForm(const std::vector<Data::BuffData*>& offer) override;
   void OpenSettlementForm(bool isWin, const Data::StageData* stage, int gainedCoins) override;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <chrono>
+#include <filesystem>
 #include <cmath>
 #include <fmt/format.h>
 #include <memory>
@@ -12,23 +13,16 @@
 #include "battle/level/entity_unit_logic_base.h"
 #include "battle/level/level_control.h"
 #include "battle/level/procedure_level.h"
+#include "engine/core/fnv1a.h"
 #include "engine/core/transform.h"
 #include "framework/event/event_pool.h"
+#include "framework/log/log.h"
 #include "framework/procedure/procedure_manager.h"
 #include "framework/setting/setting_manager.h"
 #include "base/events/game_events.h"
 #include "shell/procedures/forms/ui_agreement_form.h"
 
 namespace Ombrel::App {
-
-uint64_t Fnv1a64(std::string_view text) {
-  uint64_t hash = 0xcbf29ce484222325ULL;
-  for (unsigned char c : text) {
-    hash ^= c;
-    hash *= 0x100000001b3ULL;
-  }
-  return hash;
-}
 
 std::string SimRunner::EventLogText() const {
   std::string text;
@@ -181,6 +175,18 @@ bool SimRunner::Run(std::string& error) {
           case SimOp::Continue: events.Fire(this, OnBattleContinueEventsArgs::Create()); break;
           case SimOp::Quit: events.Fire(this, PauseSettleLevelEventArgs::Create()); break;
           case SimOp::Start: events.Fire(this, StartLevelEventArgs::Create(LevelType::MainLine, int(c.count))); break;
+          case SimOp::Shot: {
+            std::error_code ec;
+            std::filesystem::create_directories(options_.shotsDir, ec);
+            std::string file = (std::filesystem::path(options_.shotsDir) / (c.name + ".png")).string();
+            if (options_.shotsDir.empty()) {
+              fw::Log::Warning("Scenario line {0}: 'shot' needs --shots DIR.", c.line);
+            } else {
+              host_.RenderNow();
+              if (!host_.renderer().SaveScreenshot(file)) fw::Log::Error("Could not write the shot {0}.", file);
+            }
+            break;
+          }
         }
       }
       step();
@@ -230,7 +236,7 @@ bool SimRunner::Run(std::string& error) {
       {"displayCalls", calls},
       {"log", ProbeRunner::LogCounts()},
       {"events", events_.size()},
-      {"eventHash", fmt::format("{:016x}", Fnv1a64(EventLogText()))},
+      {"eventHash", fmt::format("{:016x}", eng::Fnv1a64(EventLogText()))},
   };
   if (result == "refused") {
     error = cause;

@@ -1,5 +1,7 @@
 #include "app/sim/sim_scenario.h"
 
+#include "app/probe/probe_script.h"
+
 #include <charconv>
 #include <cmath>
 #include <sstream>
@@ -54,6 +56,10 @@ std::optional<SimScenario> ParseSimScenario(std::string_view source, std::string
     } else if (op == "start") {
       c.op = SimOp::Start;
       if (w.size() != 2 || !Whole(w[1], c.count)) return fail("start takes a stage id");
+    } else if (op == "shot") {
+      c.op = SimOp::Shot;
+      if (w.size() != 2 || !IsSafeOutputName(w[1])) return fail("shot takes one name of letters, digits, '_', '-' or '.'");
+      c.name = w[1];
     } else {
       return fail("unknown command '" + op + "'");
     }

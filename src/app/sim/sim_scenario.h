@@ -6,6 +6,7 @@
 //   pause | continue            the battle display's pause button, the pause form's continue
 //   quit                        the pause form's quit (the battle settles as lost)
 //   start N                     the battle preparation form's start of stage N
+//   shot NAME                   the frame as NAME.png in the --shots folder
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,7 +14,7 @@
 
 namespace Ombrel::App {
 
-enum class SimOp { Seconds, Frames, Touch, Pause, Continue, Quit, Start };
+enum class SimOp { Seconds, Frames, Touch, Pause, Continue, Quit, Start, Shot };
 
 struct SimCommand {
   SimOp op = SimOp::Seconds;
@@ -22,6 +23,7 @@ struct SimCommand {
   long count = 0;      // Frames; Start: the stage
   double x = 0, y = 0; // Touch
   bool cancel = false; // Touch
+  std::string name;    // Shot
 };
 
 struct SimScenario {

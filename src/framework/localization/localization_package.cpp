@@ -8,6 +8,7 @@
 #include "framework/file/asset_source.h"
 #include "framework/file/text_values.h"
 #include "framework/log/log.h"
+#include "engine/json/json_text.h"
 
 namespace fw {
 namespace {
@@ -72,6 +73,7 @@ bool LocalizationPackage::ParseWords(std::string_view text, std::string* error) 
   std::map<int, Word> byId;
   std::map<std::string, int, std::less<>> idByKey;
   try {
+    if (!eng::JsonDepthWithin(text)) throw std::runtime_error("the package nests too deep");
     nlohmann::json root = nlohmann::json::parse(text);
     for (const auto& entry : root.at("words")) {
       Word w;

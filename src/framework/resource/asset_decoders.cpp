@@ -1,4 +1,5 @@
 #include "framework/resource/asset_decoders.h"
+#include "engine/json/json_text.h"
 
 #include <fstream>
 #include <sstream>
@@ -40,9 +41,9 @@ AssetDecoders::AssetDecoders() {
   Register("json", AssetKind::Json, [](const std::string& name, const std::string& path, std::string& error) -> AssetPtr {
     std::string text;
     if (!ReadWholeFile(path, text, error)) return nullptr;
-    nlohmann::json value = nlohmann::json::parse(text, nullptr, false);
+    nlohmann::json value = eng::ParseJson(text);
     if (value.is_discarded()) {
-      error = "File '" + path + "' is not valid JSON.";
+      error = "File '" + path + "' is not valid JSON (or nests too deep).";
       return nullptr;
     }
     return std::make_shared<JsonAsset>(name, std::move(value));

@@ -5,12 +5,14 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <vector>
 
 #include "engine/core/debug_log.h"
 #include "platform/sdl_video/image_file.h"
 #include "platform/sdl_video/sdl_renderer.h"
+#include "engine/json/json_text.h"
 
 namespace plat {
 namespace fs = std::filesystem;
@@ -147,9 +149,10 @@ eng::SpriteAtlasPtr SdlAssetLoader::LoadAtlas(const std::string& path) {
       pending.push_back(p);
     }
   } else {
-    std::ifstream in(path);
+    std::ifstream in(path, std::ios::binary);
     if (!in) return fail("the file can not be read");
-    nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    nlohmann::json doc = eng::ParseJson(text);
     if (doc.is_discarded() || !doc.is_object() || !doc.contains("sprites"))
       return fail("not an atlas (a JSON object with \"sprites\")");
     if (doc["sprites"].is_object()) return LoadPackedAtlas(path, doc);

@@ -1,6 +1,7 @@
 #include "app/sim/sim_options.h"
 #include "app/sim/sim_runner.h"
 #include "app/sim/sim_scenario.h"
+#include "engine/core/fnv1a.h"
 
 #include <gtest/gtest.h>
 
@@ -36,8 +37,8 @@ TEST(SimScenarioTest, ReadsTheCommandsAndNamesTheFirstBadLine) {
 }
 
 TEST(SimHashTest, FnvOfKnownTexts) {
-  EXPECT_EQ(Fnv1a64(""), 0xcbf29ce484222325ULL);
-  EXPECT_EQ(Fnv1a64("a"), 0xaf63dc4c8601ec8cULL);
+  EXPECT_EQ(eng::Fnv1a64(""), 0xcbf29ce484222325ULL);
+  EXPECT_EQ(eng::Fnv1a64("a"), 0xaf63dc4c8601ec8cULL);
 }
 
 }  // namespace

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -234,6 +238,31 @@ TEST_F(TemplatesTest, ValidatorReportsWhatInstantiationWouldWithoutTouchingTheWo
   EXPECT_EQ(errors[0], "Template 'S.json', node '.': field 'tag': expected a string, got an integer");
   EXPECT_EQ(parent->childCount(), 0u);
   EXPECT_EQ(g_counts.awake, 0);  // nothing checked wakes up
+}
+
+TEST(TemplateFiles, AFileThatIsNotJsonOrNestsTooDeepIsRefusedWithItsName) {
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("eng_template_files_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  struct Case {
+    const char* file;
+    std::string text;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"Deep.json", std::string(100000, '[') + std::string(100000, ']'), "nested too deep"},
+      {"Cut.json", "{\"root\": ", "not valid JSON"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    std::ofstream(dir / c.file, std::ios::binary) << c.text;
+    json doc;
+    std::string error;
+    EXPECT_FALSE(eng::ReadJsonFile(dir / c.file, doc, error));
+    EXPECT_NE(error.find(c.error), std::string::npos) << error;
+    EXPECT_NE(error.find(c.file), std::string::npos) << error;
+  }
+  std::filesystem::remove_all(dir);
 }
 
 TEST(TemplateFields, ColoursAndVectorsParseFromEveryWrittenForm) {

@@ -5,10 +5,12 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 
 #include "framework/log/log.h"
 #include "framework/resource/asset_path.h"
 #include "framework/resource/crc32.h"
+#include "framework/resource/version_list.h"
 
 namespace {
 
@@ -24,6 +26,7 @@ class ResourceFixture : public ::testing::Test {
     Write("ro/GameMain/Configs/DefaultConfig.txt", "a=1");
     Write("ro/GameMain/UI/UIForms/Form.json", R"({"name":"Form"})");
     Write("ro/GameMain/UI/UIForms/Broken.json", "{not json");
+    Write("ro/GameMain/UI/UIForms/Deep.json", std::string(100000, '[') + std::string(100000, ']'));
     Write("ro/GameMain/Sounds/beep.xyz", "?");
     manager.SetReadOnlyPath((root / "ro").string());
     manager.SetReadWritePath((root / "rw").string());
@@ -121,6 +124,7 @@ TEST_F(ResourceFixture, FailuresNameThePathAndTheirKind) {
        fw::AssetKind::Unknown},
       {"Assets/GameMain/UI/UIForms/Broken.json", fw::LoadResourceStatus::AssetError, "GameMain/UI/UIForms/Broken.json",
        fw::AssetKind::Unknown},
+      {"Assets/GameMain/UI/UIForms/Deep.json", fw::LoadResourceStatus::AssetError, "nests too deep", fw::AssetKind::Unknown},
       {"Assets/GameMain/Sounds/beep.xyz", fw::LoadResourceStatus::TypeError, "GameMain/Sounds/beep.xyz",
        fw::AssetKind::Unknown},
       {"Assets/GameMain/Configs/DefaultConfig.txt", fw::LoadResourceStatus::TypeError,
@@ -292,6 +296,37 @@ TEST_F(UpdatableFixture, AVersionListWithAWrongHashOrAnEscapingNameIsRefused) {
     Frames(2);
     EXPECT_NE(error.find(name), std::string::npos) << error;
     EXPECT_FALSE(fs::exists(root / "rw/version_list.json"));
+  }
+}
+
+// Every member of a listed resource that is there but of the wrong kind fails the parse with its
+// message; none throws past it. Nesting beyond the JSON limit is refused too.
+TEST(VersionListTest, AResourceMemberOfTheWrongKindFailsTheParse) {
+  auto listWith = [](const std::string& members) {
+    return R"({"InternalResourceVersion": 2, "Resources": [{"Name": "GameMain/a.txt", "Length": 1, "Hash": 0)" + members +
+           "}]}";
+  };
+  struct Case {
+    std::string text;
+    const char* error;  // "" when it parses
+  };
+  const Case cases[] = {
+      {listWith(R"(, "Version": 3, "Groups": ["0"])"), ""},
+      {listWith(""), ""},  // Version and Groups may be left out
+      {listWith(R"(, "Version": "3")"), "Resource 'GameMain/a.txt' has no valid 'Version'."},
+      {listWith(R"(, "Version": 2.5)"), "Resource 'GameMain/a.txt' has no valid 'Version'."},
+      {listWith(R"(, "Version": 99999999999)"), "Resource 'GameMain/a.txt' has no valid 'Version'."},
+      {listWith(R"(, "Groups": "0")"), "Resource 'GameMain/a.txt' has 'Groups' that are not a list."},
+      {R"({"InternalResourceVersion": "2", "Resources": []})", "Version list has no integer 'InternalResourceVersion'."},
+      {std::string(100000, '[') + std::string(100000, ']'), "Version list is not a JSON object."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text.substr(0, 120));
+    std::string error;
+    std::optional<fw::VersionList> list;
+    ASSERT_NO_THROW(list = fw::VersionList::Parse(c.text, &error));
+    EXPECT_EQ(list.has_value(), !*c.error);
+    EXPECT_EQ(error, c.error);
   }
 }
 

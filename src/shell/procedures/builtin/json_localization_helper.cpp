@@ -8,6 +8,7 @@
 #include "engine/templates/template_fields.h"
 #include "framework/localization/localization_manager.h"
 #include "framework/log/log.h"
+#include "engine/json/json_text.h"
 
 namespace Ombrel {
 
@@ -15,6 +16,7 @@ namespace {
 
 // ordered_json keeps the members in the text's order.
 std::vector<LocalizationSerializableObject> ReadObjects(std::string_view text) {
+  if (!eng::JsonDepthWithin(text)) throw std::runtime_error("the dictionary nests too deep");
   nlohmann::ordered_json list = nlohmann::ordered_json::parse(text);
   if (!list.is_array()) throw std::runtime_error("a dictionary is a JSON array of objects");
   std::vector<LocalizationSerializableObject> objects;

@@ -215,6 +215,32 @@ TEST_F(UpdateRoadTest, AStaleListIsFetchedAndTheResourcesOfGroupZeroDownloaded) 
   EXPECT_EQ(log.CountAt(fw::LogLevel::Error), 0u);
 }
 
+// A local list that is there but older than the server's is replaced, and what it no longer
+// matches is downloaded.
+TEST_F(UpdateRoadTest, AnOlderLocalListIsUpdatedWithItsResources) {
+  const std::string oldBytes = "old rows";
+  const std::string newBytes = "new rows of the monster table";
+  fs::create_directories(ReadWrite() / "GameMain" / "DataTables");
+  std::ofstream(ReadWrite() / "version_list.json") << ListOf(3, "GameMain/DataTables/Monster.bytes", oldBytes, fw::Crc32(oldBytes));
+  std::ofstream(ReadWrite() / "GameMain" / "DataTables" / "Monster.bytes") << oldBytes;
+  const std::string list = ListOf(4, "GameMain/DataTables/Monster.bytes", newBytes, fw::Crc32(newBytes));
+  Publish(4, list);
+  server.Put("/update/GameMain/DataTables/Monster.bytes", newBytes);
+
+  fw::LogCapture log;
+  procedures().StartProcedure<ProcedureCheckVersion>();
+  ASSERT_TRUE(RunUntil([&] { return FakePreload::entries == 1; }));
+  EXPECT_TRUE(log.Contains(fw::LogLevel::Info, "Update version list from '" + server.Root() + "/update/version_list.json' success."));
+  std::ifstream localList(ReadWrite() / "version_list.json");
+  std::optional<fw::VersionList> local =
+      fw::VersionList::Parse(std::string(std::istreambuf_iterator<char>(localList), {}), nullptr);
+  ASSERT_TRUE(local);
+  EXPECT_EQ(local->internalResourceVersion, 4);
+  std::ifstream written(ReadWrite() / "GameMain" / "DataTables" / "Monster.bytes");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(written), {}), newBytes);
+  EXPECT_EQ(log.CountAt(fw::LogLevel::Error), 0u);
+}
+
 TEST_F(UpdateRoadTest, AResourceWithAWrongHashIsRefusedAndTheRoadWaits) {
   const std::string bytes = "rows as the list promises";
   Publish(4, ListOf(4, "GameMain/DataTables/Monster.bytes", bytes, fw::Crc32(bytes)));
