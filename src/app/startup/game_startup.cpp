@@ -3,6 +3,10 @@
 #include <typeindex>
 
 #include "app/host/game_host.h"
+#include "base/events/game_events.h"
+#include "framework/event/event_pool.h"
+#include "shell/entry/game_entry.h"
+#include "app/startup/form_actions.h"
 #include "battle/level/procedure_level.h"
 #include "data/player/player_store.h"
 #include "data/stores/combat/combat_stores.h"
@@ -17,6 +21,7 @@
 #include "framework/ui/ui_manager.h"
 #include "shell/launch/launch.h"
 #include "shell/procedures/forms/application_quit.h"
+#include "ui/widgets/register_widgets.h"
 
 namespace Ombrel::App {
 
@@ -27,12 +32,6 @@ void ReportStatus(GameHost& host) {
     if (!current) return std::string();
     std::string name = fw::ClassRegistry::NameOf(std::type_index(typeid(*current)));
     return name.empty() ? std::string(typeid(*current).name()) : name;
-  };
-  host.status().openForms = [] {
-    std::vector<FormInfo> forms;
-    for (fw::UIForm* form : fw::ModuleRegistry::Get<fw::UIManager>().GetAllLoadedUIForms())
-      forms.push_back({form->SerialId(), form->UIFormAssetName()});
-    return forms;
   };
 }
 }  // namespace
@@ -50,8 +49,18 @@ bool StartGameShell(GameHost& host) {
   Data::RegisterCombatStores();
   Data::RegisterPlayerStore();
   RegisterLevelProcedure();
+  RegisterWidgetComponents();
   ConfigureShellAssets();
   ReportStatus(host);
+  ProvideFormActions(host);
+  host.actions().startBattle = [](int stageId, std::string& error) {
+    if (!GameEntry::Event) {
+      error = "the game's events are not up yet";
+      return false;
+    }
+    GameEntry::Event->Fire(nullptr, StartLevelEventArgs::Create(LevelType::MainLine, stageId));
+    return true;
+  };
   ApplicationQuit::SetHandler([&host] { host.RequestQuit(); });
   host.AtShutdown([] { ApplicationQuit::SetHandler(nullptr); });
   return LoadLauncherScene(host.world());

@@ -1,5 +1,6 @@
 #include "platform/sdl_video/sdl_renderer.h"
 
+#include "engine/render/memory_texture.h"
 #include "platform/sdl_video/rect_triangles.h"
 
 #include <SDL_image.h>
@@ -309,6 +310,31 @@ eng::TexturePtr SdlRenderer::CreateStaticTexture(SDL_Surface* surface, const std
   return std::make_shared<SdlTexture>(life_, t, nullptr, name, w, h, false);
 }
 
+eng::TexturePtr SdlRenderer::CreatePixelTexture(int width, int height, std::span<const std::uint8_t> rgba,
+                                                const std::string& name) {
+  if (!eng::IsPixelBufferOf(width, height, rgba)) return nullptr;
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!surface) return nullptr;
+  SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, width, height);
+  if (!t) {
+    SDL_FreeSurface(surface);
+    return nullptr;
+  }
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  auto texture = std::make_shared<SdlTexture>(life_, t, surface, name, width, height, false);
+  texture->SetWritable();
+  if (!texture->Rewrite(rgba)) return nullptr;
+  return texture;
+}
+
+bool SdlRenderer::UpdatePixelTexture(eng::Texture& texture, std::span<const std::uint8_t> rgba) {
+  auto* sdl = dynamic_cast<SdlTexture*>(&texture);
+  if (!sdl || !eng::IsPixelBufferOf(texture.width(), texture.height(), rgba)) return false;
+  // A texture drawn earlier in this frame must show its old pixels there.
+  Flush();
+  return sdl->Rewrite(rgba);
+}
+
 SDL_Surface* SdlRenderer::ReadScreen() {
   Flush();
   if (surface_) return SDL_ConvertSurfaceFormat(surface_, SDL_PIXELFORMAT_RGBA32, 0);
@@ -323,6 +349,21 @@ SDL_Surface* SdlRenderer::ReadScreen() {
     return nullptr;
   }
   return out;
+}
+
+bool SdlRenderer::ReadTargetPixel(const eng::Texture& target, int x, int y, eng::Color& out) {
+  if (!target.isRenderTarget() || x < 0 || y < 0 || x >= target.width() || y >= target.height()) return false;
+  Flush();
+  SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+  SDL_SetRenderTarget(renderer_, static_cast<const SdlTexture&>(target).handle());
+  SDL_Rect pixel{x, y, 1, 1};
+  uint8_t rgba[4] = {0, 0, 0, 0};
+  int rc = SDL_RenderReadPixels(renderer_, &pixel, SDL_PIXELFORMAT_RGBA32, rgba, 4);
+  SDL_SetRenderTarget(renderer_, previous);
+  ApplyClip();
+  if (rc != 0) return false;
+  out = eng::Color::FromRgba8(rgba[0], rgba[1], rgba[2], rgba[3]);
+  return true;
 }
 
 bool SdlRenderer::SaveScreenshot(const std::string& path) {

@@ -24,6 +24,7 @@
 #include "shell/sound/sound_extension.h"
 #include "base/assets/text/localization_text.h"
 #include "shell/entry/game_entry.h"
+#include "shell/form_base/register_form_base.h"
 #include "base/data_module/data_component.h"
 #include "base/item_module/item_component.h"
 #include "shell/procedures/builtin/builtin_data_component.h"
@@ -47,6 +48,7 @@ void RegisterShell() {
   fw::RegisterSceneComponentType();
   fw::RegisterSoundComponentType();
   fw::RegisterUIComponentType();
+  RegisterFormBase();
   RegisterGameEntryComponent();
   RegisterBuiltinDataComponent();
   RegisterJsonLocallizationHelper();
