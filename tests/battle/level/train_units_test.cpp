@@ -9,7 +9,6 @@ namespace Ombrel {
 namespace {
 
 using Testing::BattleFixture;
-using Testing::BattleGame;
 using Testing::StandingMonster;
 
 // A unit that remembers when its attacks start and when and where its shots leave, and fires
@@ -39,29 +38,14 @@ class RecordingUnit : public EntityUnitLogicBase {
   }
 };
 
-class TrainUnitsTest : public ::testing::Test {
+class TrainUnitsTest : public Testing::ParkedBattleTest {
  protected:
-  static void SetUpTestSuite() { game = new BattleGame(); }
-  static void TearDownTestSuite() {
-    delete game;
-    game = nullptr;
-  }
-  void SetUp() override {
-    ASSERT_NE(game->Control(), nullptr) << "the level procedure was not reached";
-    battle = std::make_unique<BattleFixture>(*game);
-    ASSERT_NE(battle->Park(), nullptr);
-    battle->HideTrain();
-  }
-  void TearDown() override { battle.reset(); }
-
   RecordingUnit* PlaceRecordingUnit(float cdBase, float attackClip, float eventTime, float maxHp = 10) {
     auto* unit = battle->PlaceUnit<RecordingUnit>(battle->UnitStats(cdBase, maxHp), BattleFixture::WeaponSkeleton(attackClip, eventTime));
     if (unit) unit->clock = [this] { return battle->now(); };
     return unit;
   }
 
-  static inline BattleGame* game = nullptr;
-  std::unique_ptr<BattleFixture> battle;
   static constexpr double kFrame = 1.0 / 64;
 };
 
