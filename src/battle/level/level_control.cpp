@@ -164,6 +164,7 @@ bool LevelControl::BattlingStartInit(LevelType levelType, int stageId) {
     return false;
   }
   ++battleSerial_;
+  battleSettled_ = false;
   currentLevelType = levelType;
   previousGameSpeed = 1;
   createMonsterDuration = 0;
@@ -214,6 +215,7 @@ void LevelControl::BattlingUpdate(float elapseSeconds, float realElapseSeconds) 
 }
 
 void LevelControl::SettleLevel(bool isWin) {
+  battleSettled_ = true;
   Pause();
   ChangeBattleState(BattleState::Settlement);
   if (entityLoader) entityLoader->HideAllEntity();
