@@ -15,6 +15,7 @@
 #include "battle/level/level_control.h"
 #include "battle/level/procedure_level.h"
 #include "battle/level/unit_tally.h"
+#include "data/stores/combat/data_monster.h"
 #include "engine/core/fnv1a.h"
 #include "engine/core/transform.h"
 #include "framework/event/event_pool.h"
@@ -186,6 +187,12 @@ bool SimRunner::Run(std::string& error) {
             log(fmt::format("carriage {}", c.count));
             control->CreateTrainCarriage(int(c.count));
             break;
+          case SimOp::Monster:
+            if (!control->dataMonster || !control->dataMonster->GetMonsterData(int(c.id)))
+              fw::Log::Warning("Scenario line {0}: there is no monster {1}.", c.line, c.id);
+            else
+              for (long i = 0; i < c.count; ++i) control->CreateMonster(int(c.id), true);
+            break;
           case SimOp::Shot: {
             std::error_code ec;
             std::filesystem::create_directories(options_.shotsDir, ec);
@@ -226,6 +233,11 @@ bool SimRunner::Run(std::string& error) {
     }
   }
   cleanUp();
+  nlohmann::json monsters = nullptr;
+  if ((control = CurrentLevelControl())) {
+    const MonsterTally& m = control->monsterTally;
+    monsters = {{"kills", m.kills}, {"damageTaken", m.damageTaken}, {"experience", m.experience}, {"peak", m.peakMonsters}};
+  }
 
   double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
   nlohmann::json calls = nlohmann::json::object();
@@ -247,6 +259,7 @@ bool SimRunner::Run(std::string& error) {
       {"headStillAfterEnd", headAtEnd ? nlohmann::json(headStillAfterEnd) : nlohmann::json(nullptr)},
       {"displayCalls", calls},
       {"train", UnitSummary(control ? control->unitTally : UnitTally{}, peakEntities)},
+      {"monsters", monsters},
       {"log", ProbeRunner::LogCounts()},
       {"events", events_.size()},
       {"eventHash", fmt::format("{:016x}", eng::Fnv1a64(EventLogText()))},
