@@ -1,0 +1,66 @@
+# Runs ombrel-sim (SIM) on stage 1 with seed 7 and the duel scenario twice: every kill is logged
+# once, the carriage the elites wreck is repaired no sooner than 30 s later (level-up pauses do
+# not count towards the repair, so it may come a few frames after), the head stands to the end,
+# and both runs give the same event hash.
+file(REMOVE_RECURSE "${OUT}")
+file(MAKE_DIRECTORY "${OUT}")
+
+function(run_duel name)
+  execute_process(COMMAND "${SIM}" --stage 1 --seed 7 --max-seconds 90 --scenario "${SOURCE_DIR}/duel.scenario"
+                          --json "${OUT}/${name}.json" --events "${OUT}/${name}.events"
+                  RESULT_VARIABLE rc OUTPUT_FILE "${OUT}/${name}.log" ERROR_FILE "${OUT}/${name}.err")
+  if(NOT rc EQUAL 0)
+    file(READ "${OUT}/${name}.err" err)
+    message(FATAL_ERROR "${name}: ombrel-sim exited with ${rc}: ${err}")
+  endif()
+  file(READ "${OUT}/${name}.json" summary)
+  set(summary "${summary}" PARENT_SCOPE)
+endfunction()
+
+run_duel(first)
+string(JSON hash1 GET "${summary}" eventHash)
+string(JSON result GET "${summary}" result)
+string(JSON hits GET "${summary}" train hits)
+string(JSON kills GET "${summary}" monsters kills)
+if(NOT result STREQUAL "timeout" OR hits LESS 1 OR kills LESS 1)
+  message(FATAL_ERROR "unexpected duel (result ${result}, hits ${hits}, kills ${kills}): ${summary}")
+endif()
+
+file(STRINGS "${OUT}/first.events" killed REGEX " killed monster [0-9]+")
+set(ids "")
+foreach(line IN LISTS killed)
+  string(REGEX MATCH "killed monster ([0-9]+)" _ "${line}")
+  list(APPEND ids "${CMAKE_MATCH_1}")
+endforeach()
+list(LENGTH ids all)
+list(REMOVE_DUPLICATES ids)
+list(LENGTH ids unique)
+if(NOT all EQUAL kills OR NOT unique EQUAL all)
+  message(FATAL_ERROR "${all} kill lines for ${unique} monsters and ${kills} kills")
+endif()
+
+file(STRINGS "${OUT}/first.events" destroyed REGEX " destroyed carriage 1 ")
+file(STRINGS "${OUT}/first.events" repaired REGEX " repaired carriage 1 ")
+file(STRINGS "${OUT}/first.events" headDown REGEX " destroyed carriage 0 ")
+list(LENGTH destroyed d)
+list(LENGTH repaired r)
+if(d LESS 1 OR r LESS 1 OR headDown)
+  message(FATAL_ERROR "carriage 1 destroyed ${d} and repaired ${r} times, head down: '${headDown}'")
+endif()
+list(GET destroyed 0 first)
+list(GET repaired 0 back)
+string(REGEX MATCH "^([0-9]+) " _ "${first}")
+set(f0 "${CMAKE_MATCH_1}")
+string(REGEX MATCH "^([0-9]+) " _ "${back}")
+set(f1 "${CMAKE_MATCH_1}")
+math(EXPR frames "${f1} - ${f0}")
+# 30 s at 60 frames a second, with at most a few frames of level-up pauses between.
+if(frames LESS 1799 OR frames GREATER 1830)
+  message(FATAL_ERROR "carriage 1 was repaired ${frames} frames after its destruction")
+endif()
+
+run_duel(second)
+string(JSON hash2 GET "${summary}" eventHash)
+if(NOT hash1 STREQUAL hash2)
+  message(FATAL_ERROR "two duels gave the hashes ${hash1} and ${hash2}")
+endif()
