@@ -10,28 +10,23 @@
 
 #include "app/probe/probe_runner.h"
 #include "app/sim/sim_policies.h"
+#include "app/sim/sim_unit_summary.h"
 #include "battle/level/entity_unit_logic_base.h"
 #include "battle/level/level_control.h"
 #include "battle/level/procedure_level.h"
 #include "data/stores/combat/data_monster.h"
+#include "battle/level/unit_tally.h"
+#include "engine/core/fnv1a.h"
 #include "engine/core/transform.h"
 #include "framework/event/event_pool.h"
 #include "framework/log/log.h"
 #include "framework/procedure/procedure_manager.h"
 #include "framework/setting/setting_manager.h"
 #include "base/events/game_events.h"
+#include "shell/framework/entity/entity_loader.h"
 #include "shell/procedures/forms/ui_agreement_form.h"
 
 namespace Ombrel::App {
-
-uint64_t Fnv1a64(std::string_view text) {
-  uint64_t hash = 0xcbf29ce484222325ULL;
-  for (unsigned char c : text) {
-    hash ^= c;
-    hash *= 0x100000001b3ULL;
-  }
-  return hash;
-}
 
 std::string SimRunner::EventLogText() const {
   std::string text;
@@ -104,7 +99,9 @@ bool SimRunner::Run(std::string& error) {
         log(fmt::format("buffs chosen {}", static_cast<FinishSelectBattleBuffEventArgs&>(e).buffDataList.size()));
       }),
   };
+  int peakEntities = 0;
   auto cleanUp = [&] {
+    if (LevelControl* c = CurrentLevelControl()) c->battleEventSink = nullptr;
     for (auto [id, tag] : watched) events.Unsubscribe(id, fw::EventHandler::Keyed(key, tag, nullptr));
     BattleForms::Install(previousForms);
   };
@@ -128,6 +125,8 @@ bool SimRunner::Run(std::string& error) {
   if (!control) {
     result = "refused";
     cause = "the battle scene did not load";
+  } else {
+    control->battleEventSink = log;  // the battle's own events (hits, destructions, repairs) join the log
   }
 
   // 2. The start, as the battle preparation form fires it; the display announces itself after it.
@@ -150,9 +149,6 @@ bool SimRunner::Run(std::string& error) {
       battlingFrame = frame;
     }
   }
-
-  // The battle's own events (kills, destructions, ...) go to the log too.
-  if (control) control->battleEventSink = log;
 
   // 3. The battle, with the scenario, to the settlement or the time limit.
   nlohmann::json marks = nlohmann::json::array();
@@ -193,6 +189,10 @@ bool SimRunner::Run(std::string& error) {
             else
               for (long i = 0; i < c.count; ++i) control->CreateMonster(int(c.id), true);
             break;
+          case SimOp::Carriage:
+            log(fmt::format("carriage {}", c.count));
+            control->CreateTrainCarriage(int(c.count));
+            break;
           case SimOp::Shot: {
             std::error_code ec;
             std::filesystem::create_directories(options_.shotsDir, ec);
@@ -211,6 +211,7 @@ bool SimRunner::Run(std::string& error) {
       --wait;
       control = CurrentLevelControl();
       if (!control) break;
+      if (control->entityLoader) peakEntities = std::max(peakEntities, int(control->entityLoader->GetAllEntities().size()));
       while (nextMark < kMarks.size() && control->RouteProgress() >= kMarks[nextMark]) {
         marks.push_back({{"progress", kMarks[nextMark]}, {"seconds", sinceBattling()}, {"frame", frame - battlingFrame}});
         log(fmt::format("route {:.2f}", kMarks[nextMark]));
@@ -234,7 +235,6 @@ bool SimRunner::Run(std::string& error) {
   cleanUp();
   nlohmann::json monsters = nullptr;
   if ((control = CurrentLevelControl())) {
-    control->battleEventSink = nullptr;
     const MonsterTally& m = control->monsterTally;
     monsters = {{"kills", m.kills}, {"damageTaken", m.damageTaken}, {"experience", m.experience}, {"peak", m.peakMonsters}};
   }
@@ -259,9 +259,10 @@ bool SimRunner::Run(std::string& error) {
       {"headStillAfterEnd", headAtEnd ? nlohmann::json(headStillAfterEnd) : nlohmann::json(nullptr)},
       {"displayCalls", calls},
       {"monsters", monsters},
+      {"train", UnitSummary(control ? control->unitTally : UnitTally{}, peakEntities)},
       {"log", ProbeRunner::LogCounts()},
       {"events", events_.size()},
-      {"eventHash", fmt::format("{:016x}", Fnv1a64(EventLogText()))},
+      {"eventHash", fmt::format("{:016x}", eng::Fnv1a64(EventLogText()))},
   };
   if (result == "refused") {
     error = cause;

@@ -8,6 +8,7 @@
 //   start N                     the battle preparation form's start of stage N
 //   shot NAME                   the frame as NAME.png in the --shots folder
 //   monster ID COUNT            COUNT monsters of monster id ID spawned at once, as a wave would
+//   carriage ID                 a carriage of weapon ID joins the train, as a gained buff adds one
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,13 +16,13 @@
 
 namespace Ombrel::App {
 
-enum class SimOp { Seconds, Frames, Touch, Pause, Continue, Quit, Start, Shot, Monster };
+enum class SimOp { Seconds, Frames, Touch, Pause, Continue, Quit, Start, Shot, Carriage, Monster };
 
 struct SimCommand {
   SimOp op = SimOp::Seconds;
   int line = 0;
   double seconds = 0;  // Seconds, Touch
-  long count = 0;      // Frames; Start: the stage; Monster: how many
+  long count = 0;      // Frames; Start: the stage; Carriage: the weapon; Monster: how many
   long id = 0;         // Monster: the monster id
   double x = 0, y = 0; // Touch
   bool cancel = false; // Touch
