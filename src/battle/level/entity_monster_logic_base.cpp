@@ -32,24 +32,19 @@ namespace {
 constexpr const char* kMove = "move";
 constexpr const char* kAttack = "attack";
 
-eng::Transform* ChildTransform(const eng::GameObject& root, std::string_view path) {
-  eng::GameObject* child = root.Find(path);
-  return child ? &child->transform() : nullptr;
-}
-
 }  // namespace
 
 void EntityMonsterLogicBase::OnInit(void* userData) {
   EntityLogicWithLevelControl::OnInit(userData);
   rig = gameObject().GetComponent<eng::Rigidbody2D>();
   monsterCollider = gameObject().GetComponent<eng::CircleCollider2D>();
-  baseTransform = ChildTransform(gameObject(), "base_monster");
+  baseTransform = ChildTransform("base_monster");
   eng::GameObject* skeletonObject = gameObject().Find("base_monster/monster_skeleton");
   monsterSkeleton = skeletonObject ? skeletonObject->GetComponent<eng::SkeletonAnimation>() : nullptr;
-  headPoint = ChildTransform(gameObject(), "base_monster/head_point");
-  tailPoint = ChildTransform(gameObject(), "base_monster/tail_point");
-  beHitPoint = ChildTransform(gameObject(), "base_monster/be_hit_point");
-  effects = skeletonObject ? ChildTransform(*skeletonObject, "effects") : nullptr;
+  headPoint = ChildTransform("base_monster/head_point");
+  tailPoint = ChildTransform("base_monster/tail_point");
+  beHitPoint = ChildTransform("base_monster/be_hit_point");
+  effects = ChildTransform("base_monster/monster_skeleton/effects");
 }
 
 BattlingMonster* EntityMonsterLogicBase::Battling() const {
