@@ -57,7 +57,7 @@ eng::Vec2 EntityMonsterLogicBase::HitPointPosition() const {
 
 float EntityMonsterLogicBase::ColliderRadius() const { return monsterCollider ? monsterCollider->radius() : 0; }
 
-bool EntityMonsterLogicBase::IsDead() const { return health.f <= 0 && !health.IsBig(); }
+bool EntityMonsterLogicBase::IsDead() const { return health.IsBig() ? sgn(health.bi) <= 0 : health.f <= 0; }
 
 void EntityMonsterLogicBase::ApplyGameSpeed() {
   if (!levelControl) return;
@@ -257,7 +257,7 @@ bool EntityMonsterLogicBase::ReceiveDamage(const DamageContextPtr& damageContext
     if (IsDead() || !Available()) return false;
   }
   BIorF damage = damageContext->CalculateDamage(eng::RandomStreams::Get(LevelControl::kDamageStream));
-  const BigInteger whole = damage.IsBig() ? damage.bi : BigInteger(static_cast<long>(std::trunc(damage.f)));
+  const BigInteger whole = damage.IsBig() ? damage.bi : BigInteger(std::trunc(static_cast<double>(damage.f)));
   const float offset = eng::RandomStreams::Get(kCosmeticStream).Range(-0.1f, 0.1f);
   levelControl->CreateNumberWordsEntity(HitPointPosition() + eng::Vec2{offset, 0}, IntStringUtility::BigIntegerToString02(whole),
                                         eng::Color{1, 0, 0, 1});

@@ -278,6 +278,20 @@ TEST_F(MonstersTest, AHitToExactlyNoHealthKillsOnceAndLaterHitsShowNoNumber) {
   EXPECT_EQ(std::count_if(events.begin(), events.end(), [](const std::string& e) { return e.rfind("killed monster", 0) == 0; }), 1);
 }
 
+TEST_F(MonstersTest, HealthBeyondTheFloatRangeDiesOnlyWhenItIsUsedUp) {
+  ClipMonster* monster = PlaceMonster(centre);
+  ASSERT_NE(monster, nullptr);
+  BigInteger huge;
+  mpz_ui_pow_ui(huge.get_mpz_t(), 10, 40);
+  monster->health = BIorF(huge);
+  EXPECT_FALSE(monster->ReceiveDamage(BattleFixture::Damage(1e9f)));
+  auto overwhelming = std::make_shared<DamageContext>();
+  overwhelming->sourceAtk = BIorF(BigInteger(huge * 2));
+  overwhelming->damageRate = BIorF(1.f);
+  EXPECT_TRUE(monster->ReceiveDamage(overwhelming));
+  EXPECT_FALSE(monster->Available());
+}
+
 TEST_F(MonstersTest, AHitStatusRunsOnEveryHitButNotOnTheDamageItsOwnTriggerDeals) {
   ClipMonster* monster = PlaceMonster(centre);
   ASSERT_NE(monster, nullptr);
