@@ -12,6 +12,7 @@
 #include <system_error>
 #include <vector>
 
+#include "battle/route/route_components.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/physics_components.h"
 #include "engine/render/material.h"
@@ -84,6 +85,7 @@ int main(int argc, char** argv) {
   eng::RegisterPhysicsComponents();
   eng::RegisterParticleComponents();
   Ombrel::RegisterStartupFormComponents();
+  Ombrel::RegisterRouteComponents();
   Ombrel::RegisterFormBase();
   Ombrel::RegisterWidgetComponents();
 

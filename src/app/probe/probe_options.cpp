@@ -4,8 +4,8 @@
 #include <cmath>
 
 namespace Ombrel::App {
-namespace {
-bool ParseSize(const std::string& s, int& w, int& h) {
+
+bool ParseScreenSize(const std::string& s, int& w, int& h) {
   size_t x = s.find_first_of("xX");
   if (x == std::string::npos) return false;
   auto a = std::from_chars(s.data(), s.data() + x, w);
@@ -13,6 +13,8 @@ bool ParseSize(const std::string& s, int& w, int& h) {
   return a.ec == std::errc() && a.ptr == s.data() + x && b.ec == std::errc() && b.ptr == s.data() + s.size() &&
          w >= 16 && h >= 16 && w <= 8192 && h <= 8192;
 }
+
+namespace {
 // "X,Y,W,H": four finite numbers, the size not negative.
 bool ParseArea(const std::string& s, std::array<float, 4>& out) {
   size_t start = 0;
@@ -58,7 +60,7 @@ std::optional<ProbeOptions> ParseProbeOptions(const std::vector<std::string>& ar
       }
       o.safeArea = area;
     } else if (a == "--screen") {
-      if (!ParseSize(v, o.screenWidth, o.screenHeight)) {
+      if (!ParseScreenSize(v, o.screenWidth, o.screenHeight)) {
         error = "--screen takes WIDTHxHEIGHT, each 16 to 8192 pixels (such as 1080x2340)";
         return std::nullopt;
       }

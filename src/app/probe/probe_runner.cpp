@@ -108,6 +108,13 @@ bool ProbeRunner::Execute(const ProbeCommand& c, std::string& error) {
         return fail("close: " + (why.empty() ? std::string("this game opens no forms") : why));
       return true;
     }
+    case ProbeOp::Start: {
+      std::string why;
+      const GameActions& actions = host_.actions();
+      if (!actions.startBattle || !actions.startBattle(int(c.count), why))
+        return fail("start: " + (why.empty() ? std::string("this game starts no battles") : why));
+      return true;
+    }
     case ProbeOp::Shot:
     case ProbeOp::Tree: {
       if (options_.shotsDir.empty()) return fail("'shot' and 'tree' need --shots DIR");

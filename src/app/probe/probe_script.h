@@ -14,6 +14,7 @@
 //   open PATH GROUP [JSON]
 //                     open the form template at asset PATH into GROUP (forms without an id)
 //   close ID          close the open form ID (with its fade)
+//   start N           start main-line stage N, as the battle preparation form's button does
 //   shot NAME         the frame as NAME.png in the shots folder
 //   tree NAME         the live scene as NAME.json in the shots folder (with the open forms'
 //                     widget-table problems, each also logged as an error)
@@ -24,7 +25,7 @@
 
 namespace Ombrel::App {
 
-enum class ProbeOp { Frames, Seconds, Click, Tap, Hold, Down, Move, Up, Open, Close, Shot, Tree };
+enum class ProbeOp { Frames, Seconds, Click, Tap, Hold, Down, Move, Up, Open, Close, Start, Shot, Tree };
 
 struct ProbeCommand {
   ProbeOp op = ProbeOp::Frames;

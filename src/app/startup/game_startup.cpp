@@ -3,6 +3,9 @@
 #include <typeindex>
 
 #include "app/host/game_host.h"
+#include "base/events/game_events.h"
+#include "framework/event/event_pool.h"
+#include "shell/entry/game_entry.h"
 #include "app/startup/form_actions.h"
 #include "battle/level/procedure_level.h"
 #include "data/player/player_store.h"
@@ -63,6 +66,14 @@ bool StartGameShell(GameHost& host) {
   ConfigureShellAssets();
   ReportStatus(host);
   ProvideFormActions(host);
+  host.actions().startBattle = [](int stageId, std::string& error) {
+    if (!GameEntry::Event) {
+      error = "the game's events are not up yet";
+      return false;
+    }
+    GameEntry::Event->Fire(nullptr, StartLevelEventArgs::Create(LevelType::MainLine, stageId));
+    return true;
+  };
   ApplicationQuit::SetHandler([&host] { host.RequestQuit(); });
   host.AtShutdown([] { ApplicationQuit::SetHandler(nullptr); });
   return LoadLauncherScene(host.world());
