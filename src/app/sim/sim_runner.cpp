@@ -10,9 +10,11 @@
 
 #include "app/probe/probe_runner.h"
 #include "app/sim/sim_policies.h"
+#include "app/sim/sim_unit_summary.h"
 #include "battle/level/entity_unit_logic_base.h"
 #include "battle/level/level_control.h"
 #include "battle/level/procedure_level.h"
+#include "battle/level/unit_tally.h"
 #include "engine/core/fnv1a.h"
 #include "engine/core/transform.h"
 #include "framework/event/event_pool.h"
@@ -20,6 +22,7 @@
 #include "framework/procedure/procedure_manager.h"
 #include "framework/setting/setting_manager.h"
 #include "base/events/game_events.h"
+#include "shell/framework/entity/entity_loader.h"
 #include "shell/procedures/forms/ui_agreement_form.h"
 
 namespace Ombrel::App {
@@ -95,7 +98,9 @@ bool SimRunner::Run(std::string& error) {
         log(fmt::format("buffs chosen {}", static_cast<FinishSelectBattleBuffEventArgs&>(e).buffDataList.size()));
       }),
   };
+  int peakEntities = 0;
   auto cleanUp = [&] {
+    if (LevelControl* c = CurrentLevelControl()) c->battleEventSink = nullptr;
     for (auto [id, tag] : watched) events.Unsubscribe(id, fw::EventHandler::Keyed(key, tag, nullptr));
     BattleForms::Install(previousForms);
   };
@@ -119,6 +124,8 @@ bool SimRunner::Run(std::string& error) {
   if (!control) {
     result = "refused";
     cause = "the battle scene did not load";
+  } else {
+    control->battleEventSink = log;  // the battle's own events (hits, destructions, repairs) join the log
   }
 
   // 2. The start, as the battle preparation form fires it; the display announces itself after it.
@@ -175,6 +182,10 @@ bool SimRunner::Run(std::string& error) {
           case SimOp::Continue: events.Fire(this, OnBattleContinueEventsArgs::Create()); break;
           case SimOp::Quit: events.Fire(this, PauseSettleLevelEventArgs::Create()); break;
           case SimOp::Start: events.Fire(this, StartLevelEventArgs::Create(LevelType::MainLine, int(c.count))); break;
+          case SimOp::Carriage:
+            log(fmt::format("carriage {}", c.count));
+            control->CreateTrainCarriage(int(c.count));
+            break;
           case SimOp::Shot: {
             std::error_code ec;
             std::filesystem::create_directories(options_.shotsDir, ec);
@@ -193,6 +204,7 @@ bool SimRunner::Run(std::string& error) {
       --wait;
       control = CurrentLevelControl();
       if (!control) break;
+      if (control->entityLoader) peakEntities = std::max(peakEntities, int(control->entityLoader->GetAllEntities().size()));
       while (nextMark < kMarks.size() && control->RouteProgress() >= kMarks[nextMark]) {
         marks.push_back({{"progress", kMarks[nextMark]}, {"seconds", sinceBattling()}, {"frame", frame - battlingFrame}});
         log(fmt::format("route {:.2f}", kMarks[nextMark]));
@@ -234,6 +246,7 @@ bool SimRunner::Run(std::string& error) {
       {"marks", marks},
       {"headStillAfterEnd", headAtEnd ? nlohmann::json(headStillAfterEnd) : nlohmann::json(nullptr)},
       {"displayCalls", calls},
+      {"train", UnitSummary(control ? control->unitTally : UnitTally{}, peakEntities)},
       {"log", ProbeRunner::LogCounts()},
       {"events", events_.size()},
       {"eventHash", fmt::format("{:016x}", eng::Fnv1a64(EventLogText()))},

@@ -7,6 +7,7 @@
 //   quit                        the pause form's quit (the battle settles as lost)
 //   start N                     the battle preparation form's start of stage N
 //   shot NAME                   the frame as NAME.png in the --shots folder
+//   carriage ID                 a carriage of weapon ID joins the train, as a gained buff adds one
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,13 +15,13 @@
 
 namespace Ombrel::App {
 
-enum class SimOp { Seconds, Frames, Touch, Pause, Continue, Quit, Start, Shot };
+enum class SimOp { Seconds, Frames, Touch, Pause, Continue, Quit, Start, Shot, Carriage };
 
 struct SimCommand {
   SimOp op = SimOp::Seconds;
   int line = 0;
   double seconds = 0;  // Seconds, Touch
-  long count = 0;      // Frames; Start: the stage
+  long count = 0;      // Frames; Start: the stage; Carriage: the weapon
   double x = 0, y = 0; // Touch
   bool cancel = false; // Touch
   std::string name;    // Shot

@@ -70,6 +70,8 @@ void LevelControl::OnEnter() {
 
 void LevelControl::ResetRunningData() {
   levelBattlingData = LevelBattlingData{};
+  unitTally = UnitTally{};
+  monsterTally = MonsterTally{};
   currentUnitList.clear();
   dicEquipSerial2Unit.clear();
   levelProgress = {};
@@ -108,7 +110,10 @@ void LevelControl::ChangeBattleState(BattleState targetState) {
   BattleState old = battleState;
   battleState = targetState;
   // Every battle waits for its own display: the one of an ended battle is let go here.
-  if (targetState == BattleState::Settlement || targetState == BattleState::Stop) uIBattlingForm = nullptr;
+  if (targetState == BattleState::Settlement || targetState == BattleState::Stop) {
+    uIBattlingForm = nullptr;
+    endedSerial_ = battleSerial_;
+  }
   if (targetState == BattleState::Battling) Resume();
   if (GameEntry::Event) GameEntry::Event->Fire(this, BattleStateChangedEventArgs::Create(old, targetState));
 }
@@ -163,6 +168,7 @@ bool LevelControl::BattlingStartInit(LevelType levelType, int stageId) {
     fw::Log::Warning("A battle start for stage {0} is ignored: there is no such stage.", stageId);
     return false;
   }
+  ++battleSerial_;
   currentLevelType = levelType;
   previousGameSpeed = 1;
   createMonsterDuration = 0;
@@ -226,25 +232,8 @@ RoutePlace LevelControl::CalculateCarriagePosAndRot(int carriageIndex) const {
 }
 
 void LevelControl::CreateTrainHead(eng::Vec2 pos) {
-  if (!dataEquip || !dataPlayer || !entityLoader) return;
-  Data::EquipData* equip = dataEquip->GetEquipData(Data::DataPlayer::kCaptainEquipId);
-  if (!equip) {
-    fw::Log::Error("The captain's equipment {0} is missing: the train has no head.", Data::DataPlayer::kCaptainEquipId);
-    return;
-  }
   float rotation = BattleRoute::RotationFacing({-pos.y, pos.x});
-  // The captain's power replaces the head unit's base attack.
-  auto unit = std::make_shared<BattlingUnit>(*equip, dataPlayer->GetBattlingEquipInfo(Data::DataPlayer::kCaptainEquipId));
-  unit->SetEffectValue(EffectValueInfo(EnumEffectType::AttackBase, BIorF(float(dataPlayer->CalculateCaptainPower())),
-                                       EnumEffectCalculateType::Assignment));
-  EntityDataUnit* record = EntityDataUnit::Create(unit, {pos.x, pos.y, 0}, rotation, this,
-                                                  [this](EntityUnitLogicBase* unit) { OnTrainShowed(unit); });
-  EntityLoader* loader = entityLoader;
-  SkeletonLoadManage::Skeleton(equip->BattleSkeletonName(), [record, loader](const std::shared_ptr<eng::SkeletonData>& data) {
-    record->SetUnitSkeletonData(data);
-    loader->ShowEntity(static_cast<int>(EnumEntity::TrainHead), fw::EntityLogicType::ByName(EntityDataUnit::UnitLogicClassName(100)),
-                       nullptr, record);
-  });
+  ShowTrainUnit(Data::DataPlayer::kCaptainEquipId, pos, rotation, true);
 }
 
 std::vector<EntityUnitLogicBase*> LevelControl::Units() const {
