@@ -16,6 +16,7 @@
 #include "battle/level/procedure_level.h"
 #include "battle/level/unit_tally.h"
 #include "engine/core/fnv1a.h"
+#include "data/stores/combat/data_monster.h"
 #include "engine/core/transform.h"
 #include "framework/event/event_pool.h"
 #include "framework/log/log.h"
@@ -149,6 +150,9 @@ bool SimRunner::Run(std::string& error) {
     }
   }
 
+  // The battle's own events (kills, destructions, ...) go to the log too.
+  if (control) control->battleEventSink = log;
+
   // 3. The battle, with the scenario, to the settlement or the time limit.
   nlohmann::json marks = nlohmann::json::array();
   size_t nextMark = 0;
@@ -185,6 +189,12 @@ bool SimRunner::Run(std::string& error) {
           case SimOp::Carriage:
             log(fmt::format("carriage {}", c.count));
             control->CreateTrainCarriage(int(c.count));
+            break;
+          case SimOp::Monster:
+            if (!control->dataMonster || !control->dataMonster->GetMonsterData(int(c.id)))
+              fw::Log::Warning("Scenario line {0}: there is no monster {1}.", c.line, c.id);
+            else
+              for (long i = 0; i < c.count; ++i) control->CreateMonster(int(c.id), true);
             break;
           case SimOp::Shot: {
             std::error_code ec;
@@ -226,6 +236,12 @@ bool SimRunner::Run(std::string& error) {
     }
   }
   cleanUp();
+  nlohmann::json monsters = nullptr;
+  if ((control = CurrentLevelControl())) {
+    control->battleEventSink = nullptr;
+    const MonsterTally& m = control->monsterTally;
+    monsters = {{"kills", m.kills}, {"damageTaken", m.damageTaken}, {"experience", m.experience}, {"peak", m.peakMonsters}};
+  }
 
   double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
   nlohmann::json calls = nlohmann::json::object();
@@ -247,6 +263,7 @@ bool SimRunner::Run(std::string& error) {
       {"headStillAfterEnd", headAtEnd ? nlohmann::json(headStillAfterEnd) : nlohmann::json(nullptr)},
       {"displayCalls", calls},
       {"train", UnitSummary(control ? control->unitTally : UnitTally{}, peakEntities)},
+      {"monsters", monsters},
       {"log", ProbeRunner::LogCounts()},
       {"events", events_.size()},
       {"eventHash", fmt::format("{:016x}", eng::Fnv1a64(EventLogText()))},

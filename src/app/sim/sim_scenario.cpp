@@ -63,6 +63,10 @@ std::optional<SimScenario> ParseSimScenario(std::string_view source, std::string
       c.op = SimOp::Shot;
       if (w.size() != 2 || !IsSafeOutputName(w[1])) return fail("shot takes one name of letters, digits, '_', '-' or '.'");
       c.name = w[1];
+    } else if (op == "monster") {
+      c.op = SimOp::Monster;
+      if (w.size() != 3 || !Whole(w[1], c.id) || !Whole(w[2], c.count) || c.count < 1 || c.count > 1000)
+        return fail("monster takes a monster id and a count of 1 to 1000");
     } else {
       return fail("unknown command '" + op + "'");
     }

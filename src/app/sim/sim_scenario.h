@@ -8,6 +8,7 @@
 //   start N                     the battle preparation form's start of stage N
 //   shot NAME                   the frame as NAME.png in the --shots folder
 //   carriage ID                 a carriage of weapon ID joins the train, as a gained buff adds one
+//   monster ID COUNT            COUNT monsters of monster id ID spawned at once, as a wave would
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,13 +16,14 @@
 
 namespace Ombrel::App {
 
-enum class SimOp { Seconds, Frames, Touch, Pause, Continue, Quit, Start, Shot, Carriage };
+enum class SimOp { Seconds, Frames, Touch, Pause, Continue, Quit, Start, Shot, Carriage, Monster };
 
 struct SimCommand {
   SimOp op = SimOp::Seconds;
   int line = 0;
   double seconds = 0;  // Seconds, Touch
-  long count = 0;      // Frames; Start: the stage; Carriage: the weapon
+  long count = 0;      // Frames; Start: the stage; Carriage: the weapon; Monster: how many
+  long id = 0;         // Monster: the monster id
   double x = 0, y = 0; // Touch
   bool cancel = false; // Touch
   std::string name;    // Shot
