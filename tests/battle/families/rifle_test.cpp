@@ -153,6 +153,24 @@ TEST_F(RifleTest, ASubBulletPairFliesFromTheStruckMonsterPastTheCentreAndNeverSt
   EXPECT_EQ(struck->HealthValue(), full - 1);
 }
 
+TEST_F(RifleTest, AStrikeWithTheBlastBuffBlastsWhereTheBulletIsAtTheBlastRate) {
+  rifle->HitBoom = true;
+  StandingMonster* struck = battle->PlaceMonster({centre.x + 1.5f, centre.y});
+  StandingMonster* near = battle->PlaceMonster({centre.x + 1.5f, centre.y + 0.3f});
+  StandingMonster* far = battle->PlaceMonster({centre.x + 1.5f, centre.y + 2.5f});
+  ASSERT_TRUE(struck && near && far);
+  const float full = near->HealthValue();
+  BallisticContextPtr context = battle->ShotContext();
+  context->DamageContext->sourceAtk = BIorF(10.f);
+  ASSERT_NE(battle->ShowShot<EntityBullet100>(context, centre, struck->HitPointPosition()), nullptr);
+  ASSERT_TRUE(battle->FramesUntil([&] { return near->HealthValue() < full; }, 64 * 2));
+  // The blast's own copy of the bullet's damage at BoomDamageRate (0.3) of attack 10.
+  EXPECT_FLOAT_EQ(near->HealthValue(), full - 3);
+  EXPECT_FLOAT_EQ(struck->HealthValue(), full - 10 - 3) << "the struck monster is in the blast too";
+  EXPECT_EQ(far->HealthValue(), full);
+  EXPECT_FLOAT_EQ(context->DamageContext->damageRate.f, 1) << "the bullet's own damage is untouched";
+}
+
 TEST_F(RifleTest, ShootSpeedRateHalvesTheCooldownAndDoublesTheAnimation) {
   EntityUnit100* unit = PlaceRifle(1);
   ASSERT_NE(unit, nullptr);
