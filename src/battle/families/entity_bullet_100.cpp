@@ -22,15 +22,9 @@ bool EntityBullet100::HitTrigger(EntityMonsterLogicBase* hitMonster) {
   const BallisticContext* context = Context();
   const auto* rifle = Kit::FamilyAttributes<EquipAttribute100>(levelControl);
   if (context && rifle && hitMonster) {
-    if (rifle->HitBoom) {
-      Kit::BoomSpec boom;
-      boom.entity = EnumEntity::Boom_100;
-      boom.position = transform().position();
-      boom.radius = rifle->BoomArea();
-      boom.radiusPercent = rifle->vBoomArea.RateValue;
-      boom.damage = Kit::CopyDamage(context->DamageContext, rifle->BoomDamageRate());
-      Kit::CreateBoom(levelControl, boom);
-    }
+    if (rifle->HitBoom)
+      Kit::CreateStrikeBoom(levelControl, EnumEntity::Boom_100, transform().position(), rifle->vBoomArea,
+                            context->DamageContext, rifle->BoomDamageRate());
     const eng::Vec2 p = hitMonster->HitPointPosition();
     for (eng::Vec2 target : Kit::ReflectedFanTargets(p, SubBulletAngles(rifle->SubBulletCount))) {
       auto sub = Kit::CopyShot(*context, EnumEntity::Bullet_100_1, 1, rifle->SubBulletDamageRate(), hitMonster->Id());

@@ -11,15 +11,9 @@ bool EntityBullet100_1::HitTrigger(EntityMonsterLogicBase* hitMonster) {
   Kit::PlaySound(EnumSound::Sound_Hit_AssaultRifle);
   const BallisticContext* context = Context();
   const auto* rifle = Kit::FamilyAttributes<EquipAttribute100>(levelControl);
-  if (context && rifle && rifle->SubBulletHitBoom) {
-    Kit::BoomSpec boom;
-    boom.entity = EnumEntity::Boom_100;
-    boom.position = transform().position();
-    boom.radius = rifle->SubBoomArea();
-    boom.radiusPercent = rifle->vSubBoomArea.RateValue;
-    boom.damage = Kit::CopyDamage(context->DamageContext, rifle->SubBoomDamageRate());
-    Kit::CreateBoom(levelControl, boom);
-  }
+  if (context && rifle && rifle->SubBulletHitBoom)
+    Kit::CreateStrikeBoom(levelControl, EnumEntity::Boom_100, transform().position(), rifle->vSubBoomArea,
+                          context->DamageContext, rifle->SubBoomDamageRate());
   return EntityPublicBallisticLogicBase::HitTrigger(hitMonster);
 }
 

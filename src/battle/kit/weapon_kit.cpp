@@ -99,6 +99,18 @@ void CreateBoom(LevelControl* levelControl, const BoomSpec& spec) {
   levelControl->CreateBoom(record);
 }
 
+void CreateStrikeBoom(LevelControl* levelControl, EnumEntity entity, eng::Vec2 pos, const EquipAttributeBase::EAValue& area,
+                      const DamageContextPtr& shotDamage, float damageRate, AreaHitTrigger hitTrigger) {
+  BoomSpec boom;
+  boom.entity = entity;
+  boom.position = pos;
+  boom.radius = area.Value();
+  boom.radiusPercent = area.RateValue;
+  boom.damage = CopyDamage(shotDamage, damageRate);
+  boom.hitTrigger = std::move(hitTrigger);
+  CreateBoom(levelControl, boom);
+}
+
 void CreateTrap(LevelControl* levelControl, const TrapSpec& spec) {
   if (!levelControl) return;
   auto* record = EntityDataTrap::Create(levelControl, spec.entity, {spec.position.x, spec.position.y, 0}, spec.radius,

@@ -88,6 +88,10 @@ struct BoomSpec {
   bool playSound = true;
 };
 void CreateBoom(LevelControl* levelControl, const BoomSpec& spec);
+// The blast a strike lays at pos: radius area's value, its rate as the visual's scale, a copy of
+// the shot's damage at damageRate, the default blast sound.
+void CreateStrikeBoom(LevelControl* levelControl, EnumEntity entity, eng::Vec2 pos, const EquipAttributeBase::EAValue& area,
+                      const DamageContextPtr& shotDamage, float damageRate, AreaHitTrigger hitTrigger = nullptr);
 
 // A trap as a family lays it.
 struct TrapSpec {

@@ -7,28 +7,16 @@
 #include "battle/records/entity_data_boom.h"
 #include "battle/records/entity_data_trap.h"
 #include "engine/core/transform.h"
-#include "support/battle_fixture.h"
+#include "support/battle_suite.h"
 
 namespace Ombrel {
 namespace {
 
 using Testing::BattleFixture;
-using Testing::BattleGame;
 using Testing::StandingMonster;
 
-class EffectsTest : public ::testing::Test {
+class EffectsTest : public Testing::BattleSuite {
  protected:
-  static void SetUpTestSuite() { game = new BattleGame(); }
-  static void TearDownTestSuite() {
-    delete game;
-    game = nullptr;
-  }
-  void SetUp() override {
-    ASSERT_NE(game->Control(), nullptr) << "the level procedure was not reached";
-    battle = std::make_unique<BattleFixture>(*game);
-    ASSERT_NE(battle->Park(), nullptr);
-    battle->HideTrain();
-  }
   void TearDown() override {
     battle->control()->SpeedUp(1);
     if (battle->control()->levelBattlingData.isPause) battle->control()->Resume();
@@ -52,8 +40,6 @@ class EffectsTest : public ::testing::Test {
     return found;
   }
 
-  static inline BattleGame* game = nullptr;
-  std::unique_ptr<BattleFixture> battle;
 };
 
 TEST_F(EffectsTest, ABlastHitsUpToItsRadiusAtItsShowAndItsTriggerReachesAMonsterItKilled) {

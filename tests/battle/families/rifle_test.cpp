@@ -13,13 +13,12 @@
 #include "battle/weapons/equip_attribute_class_dic.h"
 #include "data/stores/combat/data_equip.h"
 #include "engine/core/transform.h"
-#include "support/battle_fixture.h"
+#include "support/battle_suite.h"
 
 namespace Ombrel {
 namespace {
 
 using Testing::BattleFixture;
-using Testing::BattleGame;
 using Testing::StandingMonster;
 
 float DegreesOf(eng::Vec2 v) { return float(std::atan2(v.y, v.x) * 180 / std::numbers::pi); }
@@ -30,18 +29,11 @@ float Turn(eng::Vec2 from, eng::Vec2 to) {
   return d;
 }
 
-class RifleTest : public ::testing::Test {
+class RifleTest : public Testing::BattleSuite {
  protected:
-  static void SetUpTestSuite() { game = new BattleGame(); }
-  static void TearDownTestSuite() {
-    delete game;
-    game = nullptr;
-  }
   void SetUp() override {
-    ASSERT_NE(game->Control(), nullptr) << "the level procedure was not reached";
-    battle = std::make_unique<BattleFixture>(*game);
-    ASSERT_NE(battle->Park(), nullptr);
-    battle->HideTrain();
+    BattleSuite::SetUp();
+    if (HasFatalFailure()) return;
     LevelControl* c = battle->control();
     c->CurrentEquipsAttribute =
         CreateEquipAttributes(nullptr, [c](int id) -> const Data::EquipData* { return c->dataEquip->GetEquipData(id); });
@@ -72,8 +64,6 @@ class RifleTest : public ::testing::Test {
     return battle->PlaceUnit<EntityUnit100>(battle->UnitStats(cdBase), BattleFixture::WeaponSkeleton(0.5f, 0.25f));
   }
 
-  static inline BattleGame* game = nullptr;
-  std::unique_ptr<BattleFixture> battle;
   EquipAttribute100* rifle = nullptr;
   eng::Vec2 centre{};
 };

@@ -5,13 +5,12 @@
 #include "battle/records/damage_context.h"
 #include "engine/core/transform.h"
 #include "engine/physics/rigidbody_2d.h"
-#include "support/battle_fixture.h"
+#include "support/battle_suite.h"
 
 namespace Ombrel {
 namespace {
 
 using Testing::BattleFixture;
-using Testing::BattleGame;
 using Testing::StandingMonster;
 
 void ExpectNear(eng::Vec2 a, eng::Vec2 b) {
@@ -53,24 +52,7 @@ TEST(WeaponKitTest, CopiesGetTheirOwnDamageAtTheirRateAndTheirOwnIgnoreList) {
   EXPECT_FLOAT_EQ(sub->DamageContext->damageRate.f, 0.5f);
 }
 
-class WeaponKitBattleTest : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() { game = new BattleGame(); }
-  static void TearDownTestSuite() {
-    delete game;
-    game = nullptr;
-  }
-  void SetUp() override {
-    ASSERT_NE(game->Control(), nullptr) << "the level procedure was not reached";
-    battle = std::make_unique<BattleFixture>(*game);
-    ASSERT_NE(battle->Park(), nullptr);
-    battle->HideTrain();
-  }
-  void TearDown() override { battle.reset(); }
-
-  static inline BattleGame* game = nullptr;
-  std::unique_ptr<BattleFixture> battle;
-};
+using WeaponKitBattleTest = Testing::BattleSuite;
 
 TEST_F(WeaponKitBattleTest, APushIsAForceAwayFromTheCentreNeverAMove) {
   const eng::Vec2 centre = battle->ViewCentre();
