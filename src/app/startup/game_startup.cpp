@@ -2,6 +2,7 @@
 
 #include <typeindex>
 
+#include "app/components/template_components.h"
 #include "app/host/game_host.h"
 #include "base/events/game_events.h"
 #include "framework/event/event_pool.h"
@@ -62,6 +63,7 @@ bool StartGameShell(GameHost& host) {
   fw::ModuleRegistry::Get<fw::SceneManager>().SetWorld(&host.world());
   fw::ModuleRegistry::Get<fw::SoundManager>().SetAudio(&host.audio());
 
+  RegisterTemplateComponents();
   RegisterShell();
   Data::RegisterCombatStores();
   Data::RegisterPlayerStore();
