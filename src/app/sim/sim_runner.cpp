@@ -14,9 +14,9 @@
 #include "battle/level/entity_unit_logic_base.h"
 #include "battle/level/level_control.h"
 #include "battle/level/procedure_level.h"
+#include "data/stores/combat/data_monster.h"
 #include "battle/level/unit_tally.h"
 #include "engine/core/fnv1a.h"
-#include "data/stores/combat/data_monster.h"
 #include "engine/core/transform.h"
 #include "framework/event/event_pool.h"
 #include "framework/log/log.h"
@@ -150,9 +150,6 @@ bool SimRunner::Run(std::string& error) {
     }
   }
 
-  // The battle's own events (kills, destructions, ...) go to the log too.
-  if (control) control->battleEventSink = log;
-
   // 3. The battle, with the scenario, to the settlement or the time limit.
   nlohmann::json marks = nlohmann::json::array();
   size_t nextMark = 0;
@@ -186,15 +183,15 @@ bool SimRunner::Run(std::string& error) {
           case SimOp::Continue: events.Fire(this, OnBattleContinueEventsArgs::Create()); break;
           case SimOp::Quit: events.Fire(this, PauseSettleLevelEventArgs::Create()); break;
           case SimOp::Start: events.Fire(this, StartLevelEventArgs::Create(LevelType::MainLine, int(c.count))); break;
-          case SimOp::Carriage:
-            log(fmt::format("carriage {}", c.count));
-            control->CreateTrainCarriage(int(c.count));
-            break;
           case SimOp::Monster:
             if (!control->dataMonster || !control->dataMonster->GetMonsterData(int(c.id)))
               fw::Log::Warning("Scenario line {0}: there is no monster {1}.", c.line, c.id);
             else
               for (long i = 0; i < c.count; ++i) control->CreateMonster(int(c.id), true);
+            break;
+          case SimOp::Carriage:
+            log(fmt::format("carriage {}", c.count));
+            control->CreateTrainCarriage(int(c.count));
             break;
           case SimOp::Shot: {
             std::error_code ec;
@@ -238,7 +235,6 @@ bool SimRunner::Run(std::string& error) {
   cleanUp();
   nlohmann::json monsters = nullptr;
   if ((control = CurrentLevelControl())) {
-    control->battleEventSink = nullptr;
     const MonsterTally& m = control->monsterTally;
     monsters = {{"kills", m.kills}, {"damageTaken", m.damageTaken}, {"experience", m.experience}, {"peak", m.peakMonsters}};
   }
@@ -262,8 +258,8 @@ bool SimRunner::Run(std::string& error) {
       {"marks", marks},
       {"headStillAfterEnd", headAtEnd ? nlohmann::json(headStillAfterEnd) : nlohmann::json(nullptr)},
       {"displayCalls", calls},
-      {"train", UnitSummary(control ? control->unitTally : UnitTally{}, peakEntities)},
       {"monsters", monsters},
+      {"train", UnitSummary(control ? control->unitTally : UnitTally{}, peakEntities)},
       {"log", ProbeRunner::LogCounts()},
       {"events", events_.size()},
       {"eventHash", fmt::format("{:016x}", eng::Fnv1a64(EventLogText()))},

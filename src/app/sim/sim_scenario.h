@@ -7,8 +7,8 @@
 //   quit                        the pause form's quit (the battle settles as lost)
 //   start N                     the battle preparation form's start of stage N
 //   shot NAME                   the frame as NAME.png in the --shots folder
-//   carriage ID                 a carriage of weapon ID joins the train, as a gained buff adds one
 //   monster ID COUNT            COUNT monsters of monster id ID spawned at once, as a wave would
+//   carriage ID                 a carriage of weapon ID joins the train, as a gained buff adds one
 #include <optional>
 #include <string>
 #include <string_view>
