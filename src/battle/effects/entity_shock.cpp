@@ -2,23 +2,15 @@
 
 #include "battle/projectiles/ballistic_logic_shared.h"
 #include "battle/records/entity_data_shock.h"
-#include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 
 namespace Ombrel {
 
-namespace {
-eng::Transform* ChildTransform(const eng::GameObject& root, std::string_view name) {
-  eng::GameObject* child = root.Find(name);
-  return child ? &child->transform() : nullptr;
-}
-}  // namespace
-
 void EntityShock::OnInit(void* userData) {
   EffectLogicShared::OnInit(userData);
   shockSkeleton = FindSkeleton("shock_skeleton");
-  headPoint = ChildTransform(gameObject(), "head_point");
-  tailPoint = ChildTransform(gameObject(), "tail_point");
+  headPoint = ChildTransform("head_point");
+  tailPoint = ChildTransform("tail_point");
 }
 
 void EntityShock::OnShow(void* userData) {

@@ -3,8 +3,13 @@
 #include <cmath>
 
 #include "battle/effects/entity_boom.h"
+#include "battle/effects/entity_map_coin.h"
+#include "battle/effects/entity_shock.h"
 #include "battle/effects/entity_trap.h"
+#include "battle/level/effect_logic_classes.h"
 #include "battle/records/entity_data_boom.h"
+#include "battle/records/entity_data_map_item.h"
+#include "battle/records/entity_data_shock.h"
 #include "battle/records/entity_data_trap.h"
 #include "engine/core/transform.h"
 #include "support/battle_suite.h"
@@ -105,6 +110,38 @@ TEST_F(EffectsTest, ATrapHitsAtItsFirstUpdateThenEachIntervalAndEndsOnce) {
   EXPECT_EQ(hits, (std::vector<long>{1, 5, 9, 13}));
   EXPECT_EQ(ends, std::vector<long>{16});
   EXPECT_TRUE(Shown<EntityTrap>().empty());
+}
+
+TEST_F(EffectsTest, AShockRunsItsTriggerOnceAtItsEndAndGoes) {
+  LevelControl* control = battle->control();
+  int triggered = 0;
+  control->CreateShock(EntityDataShock::Create(control, EnumEntity::ElectricShock_104, {0, 0, 0}, {1, 0}, [&] { ++triggered; }));
+  ASSERT_TRUE(battle->FramesUntil([&] { return !Shown<EntityShock>().empty(); }, 64 * 3));
+  EntityShock* shock = Shown<EntityShock>().front();
+  EXPECT_EQ(triggered, 0) << "nothing before the arc has played";
+  // The template's arc runs up (0, 1): turned by -90 degrees onto (1, 0).
+  EXPECT_NEAR(std::remainder(shock->transform().rotation(), 360.f), -90, 1e-3);
+  EXPECT_TRUE(battle->FramesUntil([&] { return Shown<EntityShock>().empty(); }, 64 * 2));
+  battle->Frames(8);
+  EXPECT_EQ(triggered, 1);
+}
+
+TEST_F(EffectsTest, ACollectedCoinHidesOnce) {
+  LevelControl* control = battle->control();
+  EntityMapCoin* coin = nullptr;
+  int shows = 0;
+  auto* record = EntityDataMapItem::Create({1, 1, 0}, control, [&](EntityMapCoin* shown) {
+    coin = shown;
+    ++shows;
+  });
+  control->entityLoader->ShowEntity(int(EnumEntity::MapCoin), fw::EntityLogicType::ByName(kMapCoinLogicClass), nullptr, record);
+  ASSERT_TRUE(battle->FramesUntil([&] { return coin != nullptr; }, 64 * 3));
+  const int id = coin->Id();
+  coin->Collected();
+  coin->Collected();
+  battle->Frames(2);
+  EXPECT_FALSE(BattleFixture::IsShownOrLoading(id));
+  EXPECT_EQ(shows, 1);
 }
 
 }  // namespace
