@@ -234,4 +234,24 @@ class BattleFixture {
   std::map<int, std::vector<double>> hitTimes_;
 };
 
+// A test suite on one headless game; each test gets a battle parked afresh with the train hidden.
+class ParkedBattleTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { game = new BattleGame(); }
+  static void TearDownTestSuite() {
+    delete game;
+    game = nullptr;
+  }
+  void SetUp() override {
+    ASSERT_NE(game->Control(), nullptr) << "the level procedure was not reached";
+    battle = std::make_unique<BattleFixture>(*game);
+    ASSERT_NE(battle->Park(), nullptr);
+    battle->HideTrain();
+  }
+  void TearDown() override { battle.reset(); }
+
+  static inline BattleGame* game = nullptr;
+  std::unique_ptr<BattleFixture> battle;
+};
+
 }  // namespace Ombrel::Testing

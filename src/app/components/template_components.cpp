@@ -4,6 +4,7 @@
 #include "base/data_module/data_component.h"
 #include "base/item_module/item_component.h"
 #include "base/util/behaviours/scene_behaviours.h"
+#include "battle/route/route_components.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/physics_components.h"
 #include "engine/render/render_components.h"
@@ -65,6 +66,7 @@ void RegisterTemplateComponents() {
   RegisterStartupFormComponents();
   RegisterFormBase();
   RegisterWidgetComponents();
+  RegisterRouteComponents();
 }
 
 }  // namespace Ombrel::App

@@ -143,6 +143,7 @@ class LevelControl : public fw::IReference {
   // Each battle start takes a new serial. What a battle asks for later (a skeleton load, a
   // volley, a number) acts only while that battle is current and not settled.
   int BattleSerial() const { return battleSerial_; }
+  // (A settled battle stays settled when the settlement form returns the controller to Stop.)
   bool IsBattleLive(int serial) const { return serial == battleSerial_ && serial != endedSerial_; }
 
   // --- services for the battle's entities ---

@@ -3,13 +3,13 @@
 #include "battle/effects/entity_number_words.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/skeleton/skeleton_animation.h"
+#include "framework/log/log.h"
 #include "support/battle_fixture.h"
 
 namespace Ombrel {
 namespace {
 
 using Testing::BattleFixture;
-using Testing::BattleGame;
 using Testing::StandingMonster;
 
 // A unit that remembers when its attacks start and when and where its shots leave, and fires
@@ -39,29 +39,14 @@ class RecordingUnit : public EntityUnitLogicBase {
   }
 };
 
-class TrainUnitsTest : public ::testing::Test {
+class TrainUnitsTest : public Testing::ParkedBattleTest {
  protected:
-  static void SetUpTestSuite() { game = new BattleGame(); }
-  static void TearDownTestSuite() {
-    delete game;
-    game = nullptr;
-  }
-  void SetUp() override {
-    ASSERT_NE(game->Control(), nullptr) << "the level procedure was not reached";
-    battle = std::make_unique<BattleFixture>(*game);
-    ASSERT_NE(battle->Park(), nullptr);
-    battle->HideTrain();
-  }
-  void TearDown() override { battle.reset(); }
-
   RecordingUnit* PlaceRecordingUnit(float cdBase, float attackClip, float eventTime, float maxHp = 10) {
     auto* unit = battle->PlaceUnit<RecordingUnit>(battle->UnitStats(cdBase, maxHp), BattleFixture::WeaponSkeleton(attackClip, eventTime));
     if (unit) unit->clock = [this] { return battle->now(); };
     return unit;
   }
 
-  static inline BattleGame* game = nullptr;
-  std::unique_ptr<BattleFixture> battle;
   static constexpr double kFrame = 1.0 / 64;
 };
 
@@ -194,15 +179,19 @@ TEST_F(TrainUnitsTest, AFloatingNumberLastsOneAndAHalfSecondsOfUnpausedTime) {
 
 TEST_F(TrainUnitsTest, NothingIsShownForABattleAfterItsSettlement) {
   LevelControl* control = battle->control();
+  fw::LogCapture log;
   control->CreateTrainCarriage(103);  // its skeleton arrives a frame or more later
+  ASSERT_TRUE(control->Units().empty());
   BallisticContextPtr late = battle->ShotContext();
-  game->Quit();
-  ASSERT_EQ(control->battleState, BattleState::Stop);
+  control->SettleLevel(false);  // in the same frame: the skeleton is still on its way
+  battle->Frames(3);
+  ASSERT_EQ(control->battleState, BattleState::Stop) << "the settlement form returned the battle to Stop";
   control->CreateUnitBallistic(late, battle->ViewCentre(), battle->ViewCentre() + eng::Vec2{1, 0});
   control->CreateNumberWordsEntity(battle->ViewCentre(), "1", eng::Color::White());
   battle->Seconds(1);
   EXPECT_TRUE(control->entityLoader->GetAllEntities().empty());
   EXPECT_TRUE(control->Units().empty());
+  EXPECT_TRUE(log.Contains(fw::LogLevel::Info, "The unit of weapon 103 arrived after its battle ended"));
 }
 
 }  // namespace

@@ -11,31 +11,15 @@ namespace Ombrel {
 namespace {
 
 using Testing::BattleFixture;
-using Testing::BattleGame;
 using Testing::StandingMonster;
 
-class ProjectilesTest : public ::testing::Test {
+class ProjectilesTest : public Testing::ParkedBattleTest {
  protected:
-  static void SetUpTestSuite() { game = new BattleGame(); }
-  static void TearDownTestSuite() {
-    delete game;
-    game = nullptr;
-  }
   void SetUp() override {
-    ASSERT_NE(game->Control(), nullptr) << "the level procedure was not reached";
-    battle = std::make_unique<BattleFixture>(*game);
-    ASSERT_NE(battle->Park(), nullptr);
-    battle->HideTrain();
-    centre = battle->ViewCentre();
-  }
-  void TearDown() override { battle.reset(); }
-
-  bool Shown(const fw::EntityLogic* logic) const {
-    return logic && logic->Available() && battle->control()->entityLoader->HasEntity(static_cast<const EntityLogicWithData*>(logic)->Id());
+    ParkedBattleTest::SetUp();
+    if (battle) centre = battle->ViewCentre();
   }
 
-  static inline BattleGame* game = nullptr;
-  std::unique_ptr<BattleFixture> battle;
   eng::Vec2 centre{};
 };
 
