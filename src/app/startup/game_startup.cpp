@@ -7,7 +7,9 @@
 #include "framework/event/event_pool.h"
 #include "shell/entry/game_entry.h"
 #include "app/startup/form_actions.h"
+#include "battle/effects/entity_number_words.h"
 #include "battle/level/procedure_level.h"
+#include "battle/projectiles/register_projectiles.h"
 #include "data/player/player_store.h"
 #include "data/stores/combat/combat_stores.h"
 #include "framework/core/class_registry.h"
@@ -50,6 +52,8 @@ bool StartGameShell(GameHost& host) {
   Data::RegisterPlayerStore();
   RegisterLevelProcedure();
   RegisterWidgetComponents();
+  RegisterProjectiles();
+  RegisterBattleEffects();
   ConfigureShellAssets();
   ReportStatus(host);
   ProvideFormActions(host);

@@ -68,6 +68,7 @@ void LevelControl::OnEnter() {
 
 void LevelControl::ResetRunningData() {
   levelBattlingData = LevelBattlingData{};
+  unitTally = UnitTally{};
   currentUnitList.clear();
   dicEquipSerial2Unit.clear();
   levelProgress = {};
@@ -161,6 +162,7 @@ bool LevelControl::BattlingStartInit(LevelType levelType, int stageId) {
     fw::Log::Warning("A battle start for stage {0} is ignored: there is no such stage.", stageId);
     return false;
   }
+  ++battleSerial_;
   currentLevelType = levelType;
   previousGameSpeed = 1;
   createMonsterDuration = 0;
@@ -224,21 +226,8 @@ RoutePlace LevelControl::CalculateCarriagePosAndRot(int carriageIndex) const {
 }
 
 void LevelControl::CreateTrainHead(eng::Vec2 pos) {
-  if (!dataEquip || !entityLoader) return;
-  Data::EquipData* equip = dataEquip->GetEquipData(Data::DataPlayer::kCaptainEquipId);
-  if (!equip) {
-    fw::Log::Error("The captain's equipment {0} is missing: the train has no head.", Data::DataPlayer::kCaptainEquipId);
-    return;
-  }
   float rotation = BattleRoute::RotationFacing({-pos.y, pos.x});
-  EntityDataUnit* record = EntityDataUnit::Create(nullptr, {pos.x, pos.y, 0}, rotation, this,
-                                                  [this](EntityUnitLogicBase* unit) { OnTrainShowed(unit); });
-  EntityLoader* loader = entityLoader;
-  SkeletonLoadManage::Skeleton(equip->BattleSkeletonName(), [record, loader](const std::shared_ptr<eng::SkeletonData>& data) {
-    record->SetUnitSkeletonData(data);
-    loader->ShowEntity(static_cast<int>(EnumEntity::TrainHead), fw::EntityLogicType::ByName(EntityDataUnit::UnitLogicClassName(100)),
-                       nullptr, record);
-  });
+  ShowTrainUnit(Data::DataPlayer::kCaptainEquipId, pos, rotation, true);
 }
 
 std::vector<EntityUnitLogicBase*> LevelControl::Units() const {

@@ -4,10 +4,14 @@
 // and resumes every battle entity, moves the train along the route with the camera and the
 // reveal, reads the player's touches for focus fire, and serves the battle's entities.
 #include <array>
+#include <functional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "battle/level/level_battling_data.h"
 #include "battle/level/shown_handle.h"
+#include "battle/level/unit_tally.h"
 #include "battle/route/battle_route.h"
 #include "engine/core/math.h"
 #include "framework/pool/reference_pool.h"
@@ -80,6 +84,16 @@ class LevelControl : public fw::IReference {
   Data::DataHeroLevel* dataHeroLevel = nullptr;
   BattleState battleState = BattleState::Stop;
   LevelBattlingData levelBattlingData;
+  UnitTally unitTally;  // this battle's figures of the train and its shots
+  // Where the battle's events go as lines ("hit ...", "destroyed ...", ...); the simulator's log.
+  std::function<void(const std::string&)> battleEventSink;
+  void BattleEvent(const std::string& what) const {
+    if (battleEventSink) battleEventSink(what);
+  }
+  // The random stream of damage rolls (criticals) of every hit.
+  static constexpr const char* kDamageStream = "battle.damage";
+  // The registered logic class of the floating numbers.
+  static constexpr const char* kNumberWordsLogicClass = "Ombrel.EntityNumberWords";
 
   // --- lifecycle and state ---
   static LevelControl* Create(LevelManager* levelPathManager, CameraControl* cameraControl);
@@ -119,11 +133,33 @@ class LevelControl : public fw::IReference {
 
   // --- the train ---
   void CreateTrainHead(eng::Vec2 pos);
+  // A carriage of a weapon, placed at the next free place; it joins the train once shown.
+  void CreateTrainCarriage(int equipId);
   void OnTrainShowed(EntityUnitLogicBase* unit);
+
+  // --- the battle serial ---
+  // Each battle start takes a new serial. What a battle asks for later (a skeleton load, a
+  // volley, a number) acts only while that battle is current and not settled.
+  int BattleSerial() const { return battleSerial_; }
+  bool IsBattleLive(int serial) const { return serial == battleSerial_ && battleState != BattleState::Settlement; }
 
   // --- services for the battle's entities ---
   void HideEntity(int entityId);
   EntityUnitLogicBase* FindNearestCarriage(eng::Vec2 startPos) const;
+  // Units and their shots (level_control_services_units.cpp).
+  void CreateUnitBallistic(BallisticContextPtr ballisticContext, eng::Vec2 startPos, eng::Vec2 targetPos,
+                           std::function<void(EntityLogicEx*)> onShowSuccess = nullptr);
+  void CreateNumberWordsEntity(eng::Vec2 startPos, std::string text, eng::Color textColor);
+  // The nearest available monster by the gap between its circle and the carriage's box (the
+  // earlier one of equal gaps), or (none, -1).
+  std::pair<EntityMonsterLogicBase*, float> FindNearestMonster(const EntityUnitLogicBase* carriage) const;
+  // (carriage position - monster position, the gap between the monster's circle and the box).
+  std::pair<eng::Vec2, float> CalculateVector2FromMonsterToCarriage(const EntityMonsterLogicBase* monster,
+                                                                    const EntityUnitLogicBase* carriage) const;
+  // A loss when every unit of the train is destroyed at once.
+  void CheckBattlingFail();
+  DamageContextPtr GetEquipDamageContext(int equipId) const;
+  BallisticContextPtr GetEquipBallisticContext(int equipId) const;
   bool IsPosInCamera(eng::Vec2 pos) const;
 
   // The units of the train that are shown now, in carriage order.
@@ -134,6 +170,9 @@ class LevelControl : public fw::IReference {
 
  private:
   void ResetRunningData();
+  // Builds a unit of the weapon (the captain's power as the head's attack), loads its skeleton
+  // and shows it while the battle that asked is still live.
+  void ShowTrainUnit(int equipId, eng::Vec2 pos, float rotation, bool isHead);
   void ReleaseTouch(float hold, bool finishes);
   bool IsOverWidget(int64_t pointerId) const;
   double RealTimeSinceStartup() const;
@@ -141,6 +180,7 @@ class LevelControl : public fw::IReference {
   void ForEachPauseable(F&& f);
 
   BattleRoute route_;
+  int battleSerial_ = 0;
 };
 
 }  // namespace Ombrel
