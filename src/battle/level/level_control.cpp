@@ -69,6 +69,7 @@ void LevelControl::OnEnter() {
 void LevelControl::ResetRunningData() {
   levelBattlingData = LevelBattlingData{};
   unitTally = UnitTally{};
+  monsterTally = MonsterTally{};
   currentUnitList.clear();
   dicEquipSerial2Unit.clear();
   levelProgress = {};

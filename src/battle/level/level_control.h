@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "battle/level/level_battling_data.h"
+#include "battle/level/monster_tally.h"
 #include "battle/level/shown_handle.h"
 #include "battle/level/unit_tally.h"
 #include "battle/route/battle_route.h"
@@ -85,6 +86,7 @@ class LevelControl : public fw::IReference {
   BattleState battleState = BattleState::Stop;
   LevelBattlingData levelBattlingData;
   UnitTally unitTally;  // this battle's figures of the train and its shots
+  MonsterTally monsterTally;  // this battle's figures of the monsters
   // Where the battle's events go as lines ("hit ...", "destroyed ...", ...); the simulator's log.
   std::function<void(const std::string&)> battleEventSink;
   void BattleEvent(const std::string& what) const {
@@ -158,6 +160,19 @@ class LevelControl : public fw::IReference {
                                                                     const EntityUnitLogicBase* carriage) const;
   // A loss when every unit of the train is destroyed at once.
   void CheckBattlingFail();
+  // Monsters (level_control_services_monsters.cpp): one spawned at distance 1 from the centre
+  // (health times the stage's factor, and the wave's for a normal one); a dead one taken off the
+  // table and hidden; one picked at random (within range of a point); a ranged monster's spit.
+  void CreateMonster(int monsterId, bool isNormal);
+  void RemoveMonster(int entityGId);
+  EntityMonsterLogicBase* FindRandomMonster(const std::vector<int>* ignoreMonsterIdList) const;
+  EntityMonsterLogicBase* FindRandomMonster(eng::Vec2 centerPos, float range, const std::vector<int>* ignoreMonsterIdList) const;
+  void CreateMonsterBallistic(MonsterBallisticDataPtr monsterBallisticData, eng::Vec2 startPos, eng::Vec2 targetPos);
+  // Experience of a kill: at most one level-up per call, which pauses and offers buffs.
+  void AddExp(int value);
+  void SelectBuff();
+  // The registered logic class of the monster projectile.
+  static constexpr const char* kMonsterBallisticLogicClass = "Ombrel.EntityMonsterBallisticObject";
   DamageContextPtr GetEquipDamageContext(int equipId) const;
   BallisticContextPtr GetEquipBallisticContext(int equipId) const;
   bool IsPosInCamera(eng::Vec2 pos) const;
