@@ -10,6 +10,7 @@
 
 #include "app/probe/probe_runner.h"
 #include "app/sim/sim_policies.h"
+#include "app/sim/sim_summary.h"
 #include "battle/level/entity_unit_logic_base.h"
 #include "battle/level/level_control.h"
 #include "battle/level/procedure_level.h"
@@ -63,6 +64,7 @@ bool SimRunner::Run(std::string& error) {
 
   auto display = std::make_unique<SimDisplay>(log);
   auto forms = std::make_shared<SimForms>(options_.picker, log);
+  forms->SetScript(scenario_.buffScript);
   std::shared_ptr<IBattleForms> previousForms = BattleForms::Install(forms);
   auto& events = fw::ModuleRegistry::Get<fw::EventPool>();
 
@@ -123,7 +125,10 @@ bool SimRunner::Run(std::string& error) {
 
   // 2. The start, as the battle preparation form fires it; the display announces itself after it.
   long startFrame = frame;
+  BattleFigures figures;
   if (control) {
+    control->battleEventSink = log;
+    figures.balanceBefore = CoinBalance();
     events.Fire(this, StartLevelEventArgs::Create(LevelType::MainLine, options_.stage));
     while (control->battleState != BattleState::Battling && now() - double(startFrame) * dt < 60 &&
            !host_.quitRequested()) {
@@ -175,6 +180,10 @@ bool SimRunner::Run(std::string& error) {
           case SimOp::Continue: events.Fire(this, OnBattleContinueEventsArgs::Create()); break;
           case SimOp::Quit: events.Fire(this, PauseSettleLevelEventArgs::Create()); break;
           case SimOp::Start: events.Fire(this, StartLevelEventArgs::Create(LevelType::MainLine, int(c.count))); break;
+          case SimOp::Waves:
+            control->waveSpawner.enabled = c.count != 0;
+            log(c.count ? "waves on" : "waves off");
+            break;
           case SimOp::Shot: {
             std::error_code ec;
             std::filesystem::create_directories(options_.shotsDir, ec);
@@ -199,6 +208,7 @@ bool SimRunner::Run(std::string& error) {
         ++nextMark;
       }
       std::vector<EntityUnitLogicBase*> units = control->Units();
+      figures.peakUnits = std::max(figures.peakUnits, int(units.size()));
       if (nextMark == kMarks.size() && !units.empty()) {
         eng::Vec2 head = units.front()->transform().position();
         if (!headAtEnd) headAtEnd = head;
@@ -214,6 +224,15 @@ bool SimRunner::Run(std::string& error) {
     }
   }
   cleanUp();
+  if (control) control->battleEventSink = nullptr;
+  nlohmann::json battle = nullptr;
+  if (control && control->currentStage && battlingFrame >= 0) {
+    figures.balanceAfter = CoinBalance();
+    if (const auto& s = forms->settlement()) figures.settlement = *s;
+    figures.scriptMisses = forms->scriptMisses();
+    figures.frameProgress = dt / control->levelAllTime;
+    battle = SummarizeBattle(*control, figures);
+  }
 
   double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
   nlohmann::json calls = nlohmann::json::object();
@@ -234,6 +253,8 @@ bool SimRunner::Run(std::string& error) {
       {"marks", marks},
       {"headStillAfterEnd", headAtEnd ? nlohmann::json(headStillAfterEnd) : nlohmann::json(nullptr)},
       {"displayCalls", calls},
+      {"battle", battle},
+      {"identitiesHold", battle.is_object() ? battle["identities"]["all"] : nlohmann::json(nullptr)},
       {"log", ProbeRunner::LogCounts()},
       {"events", events_.size()},
       {"eventHash", fmt::format("{:016x}", eng::Fnv1a64(EventLogText()))},

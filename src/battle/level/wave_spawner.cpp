@@ -15,6 +15,7 @@ void WaveSpawner::Reset() {
   waves_.clear();
   monsters_.clear();
   lastSpawnWave_ = 0;
+  enabled = true;
 }
 
 std::string WaveSpawner::Start(const Data::StageData& stage, const WaveLookup& lookup, const MonsterExists& monsterExists) {
@@ -68,7 +69,7 @@ void WaveSpawner::LoadWave(int index) {
 }
 
 void WaveSpawner::Step(float dt, const Spawn& spawn) {
-  if (waves_.empty()) return;
+  if (waves_.empty() || !enabled) return;
   createMonsterDuration -= dt;
   if (createMonsterDuration > 0) return;
   int sum = 0;
