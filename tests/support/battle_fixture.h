@@ -53,10 +53,11 @@ class StandingMonster : public EntityMonsterLogicBase {
     hitTimes.clear();
   }
   void OnUpdate(float, float) override {}
-  void ReceiveDamage(const DamageContextPtr& damageContext) override {
-    if (health <= 0) return;
+  bool ReceiveDamage(const DamageContextPtr& damageContext) override {
+    if (health <= 0) return false;
     health -= damageContext->CalculateDamage(eng::RandomStreams::Get(LevelControl::kDamageStream)).f;
     hitTimes.push_back(clock ? clock() : 0);
+    return health <= 0;
   }
   float HealthValue() const override { return health; }
 };

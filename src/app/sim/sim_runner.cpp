@@ -15,6 +15,7 @@
 #include "battle/level/level_control.h"
 #include "battle/level/procedure_level.h"
 #include "engine/core/fnv1a.h"
+#include "data/stores/combat/data_monster.h"
 #include "engine/core/transform.h"
 #include "framework/event/event_pool.h"
 #include "framework/log/log.h"
@@ -127,7 +128,6 @@ bool SimRunner::Run(std::string& error) {
   long startFrame = frame;
   BattleFigures figures;
   if (control) {
-    control->battleEventSink = log;
     figures.balanceBefore = CoinBalance();
     events.Fire(this, StartLevelEventArgs::Create(LevelType::MainLine, options_.stage));
     while (control->battleState != BattleState::Battling && now() - double(startFrame) * dt < 60 &&
@@ -146,6 +146,9 @@ bool SimRunner::Run(std::string& error) {
       battlingFrame = frame;
     }
   }
+
+  // The battle's own events (kills, destructions, ...) go to the log too.
+  if (control) control->battleEventSink = log;
 
   // 3. The battle, with the scenario, to the settlement or the time limit.
   nlohmann::json marks = nlohmann::json::array();
@@ -183,6 +186,15 @@ bool SimRunner::Run(std::string& error) {
           case SimOp::Waves:
             control->waveSpawner.enabled = c.count != 0;
             log(c.count ? "waves on" : "waves off");
+            break;
+          case SimOp::Monster:
+            if (!control->dataMonster || !control->dataMonster->GetMonsterData(int(c.id)))
+              fw::Log::Warning("Scenario line {0}: there is no monster {1}.", c.line, c.id);
+            else
+              for (long i = 0; i < c.count; ++i) {
+                const int serial = control->CreateMonster(int(c.id), true);
+                if (serial >= 0) control->waveTally.OnSpawned(serial, MonsterKind::Normal, -1);
+              }
             break;
           case SimOp::Shot: {
             std::error_code ec;
@@ -224,14 +236,19 @@ bool SimRunner::Run(std::string& error) {
     }
   }
   cleanUp();
-  if (control) control->battleEventSink = nullptr;
   nlohmann::json battle = nullptr;
-  if (control && control->currentStage && battlingFrame >= 0) {
-    figures.balanceAfter = CoinBalance();
-    if (const auto& s = forms->settlement()) figures.settlement = *s;
-    figures.scriptMisses = forms->scriptMisses();
-    figures.frameProgress = dt / control->levelAllTime;
-    battle = SummarizeBattle(*control, figures);
+  nlohmann::json monsters = nullptr;
+  if ((control = CurrentLevelControl())) {
+    control->battleEventSink = nullptr;
+    const MonsterTally& m = control->monsterTally;
+    monsters = {{"kills", m.kills}, {"damageTaken", m.damageTaken}, {"experience", m.experience}, {"peak", m.peakMonsters}};
+    if (control->currentStage && battlingFrame >= 0) {
+      figures.balanceAfter = CoinBalance();
+      if (const auto& s = forms->settlement()) figures.settlement = *s;
+      figures.scriptMisses = forms->scriptMisses();
+      figures.frameProgress = dt / control->levelAllTime;
+      battle = SummarizeBattle(*control, figures);
+    }
   }
 
   double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
@@ -240,7 +257,7 @@ bool SimRunner::Run(std::string& error) {
   summary_ = {
       {"inputs",
        {{"stage", options_.stage}, {"seed", options_.seed}, {"dt", options_.dt},
-        {"picker", options_.picker == BuffPicker::First ? "first" : "weighted"}, {"scenario", options_.scenarioPath},
+        {"picker", options_.picker == BuffPicker::First ? "first" : options_.picker == BuffPicker::Weighted ? "weighted" : "script"}, {"scenario", options_.scenarioPath},
         {"maxSeconds", options_.maxSeconds}, {"save", options_.savePath},
         {"screen", fmt::format("{}x{}", options_.screenWidth, options_.screenHeight)}}},
       {"result", result},
@@ -253,6 +270,7 @@ bool SimRunner::Run(std::string& error) {
       {"marks", marks},
       {"headStillAfterEnd", headAtEnd ? nlohmann::json(headStillAfterEnd) : nlohmann::json(nullptr)},
       {"displayCalls", calls},
+      {"monsters", monsters},
       {"battle", battle},
       {"identitiesHold", battle.is_object() ? battle["identities"]["all"] : nlohmann::json(nullptr)},
       {"log", ProbeRunner::LogCounts()},

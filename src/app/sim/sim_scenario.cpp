@@ -69,6 +69,10 @@ std::optional<SimScenario> ParseSimScenario(std::string_view source, std::string
       if (w.size() != 2 || !Whole(w[1], id) || id <= 0 || id > 1000000000) return fail("buff takes a buff id");
       scenario.buffScript.push_back(int(id));
       continue;
+    } else if (op == "monster") {
+      c.op = SimOp::Monster;
+      if (w.size() != 3 || !Whole(w[1], c.id) || !Whole(w[2], c.count) || c.count < 1 || c.count > 1000)
+        return fail("monster takes a monster id and a count of 1 to 1000");
     } else {
       return fail("unknown command '" + op + "'");
     }

@@ -9,6 +9,7 @@
 #include "app/startup/form_actions.h"
 #include "battle/effects/entity_number_words.h"
 #include "battle/level/procedure_level.h"
+#include "battle/monsters/entity_monster_ballistic_object.h"
 #include "battle/projectiles/register_projectiles.h"
 #include "data/player/player_store.h"
 #include "data/stores/combat/combat_stores.h"
@@ -54,6 +55,7 @@ bool StartGameShell(GameHost& host) {
   RegisterWidgetComponents();
   RegisterProjectiles();
   RegisterBattleEffects();
+  RegisterMonsters();
   ConfigureShellAssets();
   ReportStatus(host);
   ProvideFormActions(host);

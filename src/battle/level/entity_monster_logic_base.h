@@ -102,8 +102,8 @@ class EntityMonsterLogicBase : public EntityLogicWithLevelControl, public IPause
   void StopStrike();
   void StrikePlayer();
   // One hit; true when the monster died of it. A monster already dead, hidden or without its
-  // record takes nothing and shows no number.
-  bool ReceiveDamage(const DamageContextPtr& damageContext);
+  // record takes nothing and shows no number. (Virtual for the tests' stand-in monsters.)
+  virtual bool ReceiveDamage(const DamageContextPtr& damageContext);
   void MonsterDie();
   void OnUnitEvent(eng::TrackEntry& entry, const eng::EventData& e);
   void OnUnitAnimationComplete(eng::TrackEntry& entry);
@@ -138,7 +138,7 @@ class EntityMonsterLogicBase : public EntityLogicWithLevelControl, public IPause
   // The monster's stats of this show (none before its show or with a wrong record).
   BattlingMonster* Battling() const;
   // The float part of the health left.
-  float HealthValue() const { return health.f; }
+  virtual float HealthValue() const { return health.f; }
   eng::Vec2 HitPointPosition() const;
   float ColliderRadius() const;
   bool IsDead() const;

@@ -175,6 +175,7 @@ bool LevelControl::BattlingStartInit(LevelType levelType, int stageId) {
     return false;
   }
   ++battleSerial_;
+  battleSettled_ = false;
   currentLevelType = levelType;
   previousGameSpeed = 1;
   shouldCheckBattlingInit = true;

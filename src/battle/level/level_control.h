@@ -156,7 +156,10 @@ class LevelControl : public fw::IReference, public IEquipAttributeHost {
   // Each battle start takes a new serial. What a battle asks for later (a skeleton load, a
   // volley, a number) acts only while that battle is current and not settled.
   int BattleSerial() const { return battleSerial_; }
-  bool IsBattleLive(int serial) const { return serial == battleSerial_ && battleState != BattleState::Settlement; }
+  // (A settled battle stays settled when the settlement form returns the controller to Stop.)
+  bool IsBattleLive(int serial) const {
+    return serial == battleSerial_ && battleState != BattleState::Settlement && !battleSettled_;
+  }
 
   // --- services for the battle's entities ---
   void HideEntity(int entityId);
@@ -227,6 +230,7 @@ class LevelControl : public fw::IReference, public IEquipAttributeHost {
 
   BattleRoute route_;
   int battleSerial_ = 0;
+  bool battleSettled_ = false;
   std::array<int, 3> mapCoinSerials_{-1, -1, -1};
   bool offerOpen_ = false;
   int pendingOffers_ = 0;

@@ -36,6 +36,18 @@ TEST(SimScenarioTest, ReadsTheCommandsAndNamesTheFirstBadLine) {
   EXPECT_EQ(error.rfind("line 2:", 0), 0u) << error;
 }
 
+TEST(SimScenarioTest, AMonsterLineTakesAnIdAndACountOfOneToAThousand) {
+  std::string error;
+  auto s = ParseSimScenario("monster 300101 3\n", error);
+  ASSERT_TRUE(s) << error;
+  ASSERT_EQ(s->commands.size(), 1u);
+  EXPECT_EQ(s->commands[0].op, SimOp::Monster);
+  EXPECT_EQ(s->commands[0].id, 300101);
+  EXPECT_EQ(s->commands[0].count, 3);
+  for (const char* bad : {"monster 300101\n", "monster 300101 0\n", "monster 300101 1001\n", "monster x 2\n", "monster 1 2 3\n"})
+    EXPECT_FALSE(ParseSimScenario(bad, error)) << bad;
+}
+
 TEST(SimHashTest, FnvOfKnownTexts) {
   EXPECT_EQ(eng::Fnv1a64(""), 0xcbf29ce484222325ULL);
   EXPECT_EQ(eng::Fnv1a64("a"), 0xaf63dc4c8601ec8cULL);
