@@ -7,7 +7,9 @@
 // the test's own.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
+#include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -39,27 +41,12 @@
 
 namespace Ombrel::Testing {
 
-// A monster that stands where it is placed and keeps a plain health: each hit takes the damage
-// context's damage and is remembered with the battle time it came at.
+// A monster that stands where it is placed: it neither walks nor strikes, and takes hits as
+// every monster does.
 class StandingMonster : public EntityMonsterLogicBase {
  public:
-  float health = 100;
-  std::vector<double> hitTimes;
-  std::function<double()> clock;
-
-  void OnShow(void* userData) override {
-    EntityMonsterLogicBase::OnShow(userData);
-    health = 100;  // the entity object is pooled: every show starts afresh
-    hitTimes.clear();
-  }
   void OnUpdate(float, float) override {}
-  bool ReceiveDamage(const DamageContextPtr& damageContext) override {
-    if (health <= 0) return false;
-    health -= damageContext->CalculateDamage(eng::RandomStreams::Get(LevelControl::kDamageStream)).f;
-    hitTimes.push_back(clock ? clock() : 0);
-    return health <= 0;
-  }
-  float HealthValue() const override { return health; }
+  void FixedUpdate(float) override {}
 };
 
 class BattleFixture {
@@ -70,8 +57,19 @@ class BattleFixture {
   explicit BattleFixture(BattleGame& game) : game_(game) {
     game_.host().world().time().fixedDeltaTime = kStep;
     eng::RandomStreams::SetMasterSeed(kSeed);
+    if (control()) control()->battleEventSink = [this](const std::string& line) { OnBattleEvent(line); };
   }
-  ~BattleFixture() { End(); }
+  ~BattleFixture() {
+    End();
+    if (control()) control()->battleEventSink = nullptr;
+  }
+
+  // The battle's event lines so far, and the battle times of the shot hits on one monster.
+  const std::vector<std::string>& events() const { return events_; }
+  std::vector<double> HitTimes(int monsterId) const {
+    auto it = hitTimes_.find(monsterId);
+    return it == hitTimes_.end() ? std::vector<double>{} : it->second;
+  }
 
   LevelControl* control() const { return game_.Control(); }
   BattleGame& game() const { return game_; }
@@ -154,7 +152,6 @@ class BattleFixture {
     auto* record = EntityDataMonster::Create(battling, {pos.x, pos.y, 0}, c, nullptr);
     T* monster = Show<T>(entityId, record);
     if (!monster) return nullptr;
-    if constexpr (std::is_base_of_v<StandingMonster, T>) monster->clock = [this] { return now(); };
     c->levelBattlingData.dicMonsters[monster->Id()] = monster;
     return monster;
   }
@@ -225,8 +222,36 @@ class BattleFixture {
   }
 
  private:
+  void OnBattleEvent(const std::string& line) {
+    events_.push_back(line);
+    int monsterId = 0;
+    if (std::sscanf(line.c_str(), "hit %d", &monsterId) == 1) hitTimes_[monsterId].push_back(now());
+  }
+
   BattleGame& game_;
   long frames_ = 0;
+  std::vector<std::string> events_;
+  std::map<int, std::vector<double>> hitTimes_;
+};
+
+// A test suite on one headless game; each test gets a battle parked afresh with the train hidden.
+class ParkedBattleTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { game = new BattleGame(); }
+  static void TearDownTestSuite() {
+    delete game;
+    game = nullptr;
+  }
+  void SetUp() override {
+    ASSERT_NE(game->Control(), nullptr) << "the level procedure was not reached";
+    battle = std::make_unique<BattleFixture>(*game);
+    ASSERT_NE(battle->Park(), nullptr);
+    battle->HideTrain();
+  }
+  void TearDown() override { battle.reset(); }
+
+  static inline BattleGame* game = nullptr;
+  std::unique_ptr<BattleFixture> battle;
 };
 
 }  // namespace Ombrel::Testing

@@ -11,17 +11,20 @@
 #include "app/probe/probe_runner.h"
 #include "app/sim/sim_policies.h"
 #include "app/sim/sim_summary.h"
+#include "app/sim/sim_unit_summary.h"
 #include "battle/level/entity_unit_logic_base.h"
 #include "battle/level/level_control.h"
 #include "battle/level/procedure_level.h"
-#include "engine/core/fnv1a.h"
+#include "battle/level/unit_tally.h"
 #include "data/stores/combat/data_monster.h"
+#include "engine/core/fnv1a.h"
 #include "engine/core/transform.h"
 #include "framework/event/event_pool.h"
 #include "framework/log/log.h"
 #include "framework/procedure/procedure_manager.h"
 #include "framework/setting/setting_manager.h"
 #include "base/events/game_events.h"
+#include "shell/framework/entity/entity_loader.h"
 #include "shell/procedures/forms/ui_agreement_form.h"
 
 namespace Ombrel::App {
@@ -98,7 +101,9 @@ bool SimRunner::Run(std::string& error) {
         log(fmt::format("buffs chosen {}", static_cast<FinishSelectBattleBuffEventArgs&>(e).buffDataList.size()));
       }),
   };
+  int peakEntities = 0;
   auto cleanUp = [&] {
+    if (LevelControl* c = CurrentLevelControl()) c->battleEventSink = nullptr;
     for (auto [id, tag] : watched) events.Unsubscribe(id, fw::EventHandler::Keyed(key, tag, nullptr));
     BattleForms::Install(previousForms);
   };
@@ -122,6 +127,8 @@ bool SimRunner::Run(std::string& error) {
   if (!control) {
     result = "refused";
     cause = "the battle scene did not load";
+  } else {
+    control->battleEventSink = log;  // the battle's own events (hits, destructions, repairs) join the log
   }
 
   // 2. The start, as the battle preparation form fires it; the display announces itself after it.
@@ -146,9 +153,6 @@ bool SimRunner::Run(std::string& error) {
       battlingFrame = frame;
     }
   }
-
-  // The battle's own events (kills, destructions, ...) go to the log too.
-  if (control) control->battleEventSink = log;
 
   // 3. The battle, with the scenario, to the settlement or the time limit.
   nlohmann::json marks = nlohmann::json::array();
@@ -187,6 +191,10 @@ bool SimRunner::Run(std::string& error) {
             control->waveSpawner.enabled = c.count != 0;
             log(c.count ? "waves on" : "waves off");
             break;
+          case SimOp::Carriage:
+            log(fmt::format("carriage {}", c.count));
+            control->CreateTrainCarriage(int(c.count));
+            break;
           case SimOp::Monster:
             if (!control->dataMonster || !control->dataMonster->GetMonsterData(int(c.id)))
               fw::Log::Warning("Scenario line {0}: there is no monster {1}.", c.line, c.id);
@@ -214,6 +222,7 @@ bool SimRunner::Run(std::string& error) {
       --wait;
       control = CurrentLevelControl();
       if (!control) break;
+      if (control->entityLoader) peakEntities = std::max(peakEntities, int(control->entityLoader->GetAllEntities().size()));
       while (nextMark < kMarks.size() && control->RouteProgress() >= kMarks[nextMark]) {
         marks.push_back({{"progress", kMarks[nextMark]}, {"seconds", sinceBattling()}, {"frame", frame - battlingFrame}});
         log(fmt::format("route {:.2f}", kMarks[nextMark]));
@@ -239,7 +248,6 @@ bool SimRunner::Run(std::string& error) {
   nlohmann::json battle = nullptr;
   nlohmann::json monsters = nullptr;
   if ((control = CurrentLevelControl())) {
-    control->battleEventSink = nullptr;
     const MonsterTally& m = control->monsterTally;
     monsters = {{"kills", m.kills}, {"damageTaken", m.damageTaken}, {"experience", m.experience}, {"peak", m.peakMonsters}};
     if (control->currentStage && battlingFrame >= 0) {
@@ -270,6 +278,7 @@ bool SimRunner::Run(std::string& error) {
       {"marks", marks},
       {"headStillAfterEnd", headAtEnd ? nlohmann::json(headStillAfterEnd) : nlohmann::json(nullptr)},
       {"displayCalls", calls},
+      {"train", UnitSummary(control ? control->unitTally : UnitTally{}, peakEntities)},
       {"monsters", monsters},
       {"battle", battle},
       {"identitiesHold", battle.is_object() ? battle["identities"]["all"] : nlohmann::json(nullptr)},

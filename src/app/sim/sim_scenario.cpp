@@ -56,6 +56,9 @@ std::optional<SimScenario> ParseSimScenario(std::string_view source, std::string
     } else if (op == "start") {
       c.op = SimOp::Start;
       if (w.size() != 2 || !Whole(w[1], c.count)) return fail("start takes a stage id");
+    } else if (op == "carriage") {
+      c.op = SimOp::Carriage;
+      if (w.size() != 2 || !Whole(w[1], c.count)) return fail("carriage takes a weapon id");
     } else if (op == "shot") {
       c.op = SimOp::Shot;
       if (w.size() != 2 || !IsSafeOutputName(w[1])) return fail("shot takes one name of letters, digits, '_', '-' or '.'");

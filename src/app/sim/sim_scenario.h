@@ -10,6 +10,7 @@
 //   waves off | waves on        the stage's waves stop (or go on) spawning from here
 //   buff ID                     the script picker's next pick (not timed: the ids are taken in
 //                               order, one at each level-up offer)
+//   carriage ID                 a carriage of weapon ID joins the train, as a gained buff adds one
 //   monster ID COUNT            COUNT monsters of monster id ID spawned at once, as a wave would
 #include <optional>
 #include <string>
@@ -18,13 +19,13 @@
 
 namespace Ombrel::App {
 
-enum class SimOp { Seconds, Frames, Touch, Pause, Continue, Quit, Start, Shot, Monster, Waves };
+enum class SimOp { Seconds, Frames, Touch, Pause, Continue, Quit, Start, Shot, Carriage, Monster, Waves };
 
 struct SimCommand {
   SimOp op = SimOp::Seconds;
   int line = 0;
   double seconds = 0;  // Seconds, Touch
-  long count = 0;      // Frames; Start: the stage; Monster: how many; Waves: 1 on, 0 off
+  long count = 0;      // Frames; Start: the stage; Carriage: the weapon; Monster: how many; Waves: 1 on, 0 off
   long id = 0;         // Monster: the monster id
   double x = 0, y = 0; // Touch
   bool cancel = false; // Touch

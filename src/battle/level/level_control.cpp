@@ -109,7 +109,10 @@ void LevelControl::ChangeBattleState(BattleState targetState) {
   BattleState old = battleState;
   battleState = targetState;
   // Every battle waits for its own display: the one of an ended battle is let go here.
-  if (targetState == BattleState::Settlement || targetState == BattleState::Stop) uIBattlingForm = nullptr;
+  if (targetState == BattleState::Settlement || targetState == BattleState::Stop) {
+    uIBattlingForm = nullptr;
+    endedSerial_ = battleSerial_;
+  }
   if (targetState == BattleState::Battling) Resume();
   if (GameEntry::Event) GameEntry::Event->Fire(this, BattleStateChangedEventArgs::Create(old, targetState));
 }
@@ -175,7 +178,6 @@ bool LevelControl::BattlingStartInit(LevelType levelType, int stageId) {
     return false;
   }
   ++battleSerial_;
-  battleSettled_ = false;
   currentLevelType = levelType;
   previousGameSpeed = 1;
   shouldCheckBattlingInit = true;

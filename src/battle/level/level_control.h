@@ -157,9 +157,7 @@ class LevelControl : public fw::IReference, public IEquipAttributeHost {
   // volley, a number) acts only while that battle is current and not settled.
   int BattleSerial() const { return battleSerial_; }
   // (A settled battle stays settled when the settlement form returns the controller to Stop.)
-  bool IsBattleLive(int serial) const {
-    return serial == battleSerial_ && battleState != BattleState::Settlement && !battleSettled_;
-  }
+  bool IsBattleLive(int serial) const { return serial == battleSerial_ && serial != endedSerial_; }
 
   // --- services for the battle's entities ---
   void HideEntity(int entityId);
@@ -230,7 +228,7 @@ class LevelControl : public fw::IReference, public IEquipAttributeHost {
 
   BattleRoute route_;
   int battleSerial_ = 0;
-  bool battleSettled_ = false;
+  int endedSerial_ = 0;  // the serial of the last battle that reached Settlement or Stop
   std::array<int, 3> mapCoinSerials_{-1, -1, -1};
   bool offerOpen_ = false;
   int pendingOffers_ = 0;

@@ -98,7 +98,6 @@ void LevelControl::SettleLevel(bool isWin) {
     fw::Log::Info("The battle is already settled: a second settlement is ignored.");
     return;
   }
-  battleSettled_ = true;
   Pause();
   ChangeBattleState(BattleState::Settlement);
   if (entityLoader) entityLoader->HideAllEntity();

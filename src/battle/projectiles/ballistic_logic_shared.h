@@ -66,4 +66,20 @@ class BallisticLogicShared : public EntityLogicWithLevelControl, public IPause, 
   bool counted_ = false;  // in the battle's count of shots in flight
 };
 
+// The straight and point shots' flight: the velocity, the time to reach the target point at it
+// and the battle time flown so far.
+class BallisticFlightBase : public BallisticLogicShared {
+ public:
+  float velocityX = 0;
+  float allFlyTime = 0;
+  float hasFlownTime = 0;
+  float velocityY = 0;
+
+  eng::Vec2 velocity() const { return {velocityX, velocityY}; }
+  void UpdateBulletRotation(float elapseSeconds) { BallisticLogicShared::UpdateBulletRotation(elapseSeconds, velocity()); }
+
+ protected:
+  void ResetFlight() { velocityX = velocityY = allFlyTime = hasFlownTime = 0; }
+};
+
 }  // namespace Ombrel

@@ -8,7 +8,7 @@
 namespace Ombrel {
 
 void EntityHitPointBallisticLogicBase::OnShow(void* userData) {
-  velocityX = velocityY = allFlyTime = hasFlownTime = 0;
+  ResetFlight();
   if (!ShowRecord(userData)) return;
   SetIsPause(false);
   const auto& record = *Record();
@@ -27,7 +27,7 @@ void EntityHitPointBallisticLogicBase::Aim(eng::Vec2 startPos, eng::Vec2 targetP
 }
 
 void EntityHitPointBallisticLogicBase::OnUpdate(float elapseSeconds, float realElapseSeconds) {
-  BallisticLogicShared::OnUpdate(elapseSeconds, realElapseSeconds);
+  BallisticFlightBase::OnUpdate(elapseSeconds, realElapseSeconds);
   if (IsPause() || !Record() || hidden()) return;
   float dt = BattleDelta(elapseSeconds);
   UpdateBulletRotation(dt);
@@ -42,10 +42,6 @@ void EntityHitPointBallisticLogicBase::OnUpdate(float elapseSeconds, float realE
     transform().SetPosition({p.x + velocityX * dt, p.y + velocityY * dt});
     hasFlownTime += dt;
   }
-}
-
-void EntityHitPointBallisticLogicBase::UpdateBulletRotation(float elapseSeconds) {
-  BallisticLogicShared::UpdateBulletRotation(elapseSeconds, velocity());
 }
 
 void EntityHitPointBallisticLogicBase::HitPointBallisticObjectHit() {

@@ -5,14 +5,9 @@
 
 namespace Ombrel {
 
-class EntityHitPointBallisticLogicBase : public BallisticLogicShared {
+class EntityHitPointBallisticLogicBase : public BallisticFlightBase {
  public:
   std::string_view TypeName() const override { return "EntityHitPointBallisticLogicBase"; }
-
-  float velocityX = 0;
-  float allFlyTime = 0;
-  float hasFlownTime = 0;
-  float velocityY = 0;
 
   void OnShow(void* userData) override;
   void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
@@ -20,13 +15,10 @@ class EntityHitPointBallisticLogicBase : public BallisticLogicShared {
   // What happens at the point; true resolves and hides the shot.
   virtual bool HitTrigger(eng::Vec2 hitPos) { (void)hitPos; return true; }
 
-  void UpdateBulletRotation(float elapseSeconds);
   void HitPointBallisticObjectHit();
   // Aims the shot in flight anew from startPos (the speed factor is not applied here).
   void UpdateHitTarget(eng::Vec2 startPos, eng::Vec2 targetPos);
   void UpdateBulletSpeed(float elapseSeconds) { hasFlownTime += elapseSeconds; }
-
-  eng::Vec2 velocity() const { return {velocityX, velocityY}; }
 
  private:
   void Aim(eng::Vec2 startPos, eng::Vec2 targetPos, float speed);

@@ -24,7 +24,7 @@ void DealShotDamage(LevelControl* levelControl, const BallisticContext& context,
 }
 
 void EntityPublicBallisticLogicBase::OnShow(void* userData) {
-  velocityX = velocityY = allFlyTime = hasFlownTime = 0;
+  ResetFlight();
   if (!ShowRecord(userData)) return;
   SetIsPause(false);
   const auto& record = *Record();
@@ -41,7 +41,7 @@ void EntityPublicBallisticLogicBase::OnShow(void* userData) {
 }
 
 void EntityPublicBallisticLogicBase::OnUpdate(float elapseSeconds, float realElapseSeconds) {
-  BallisticLogicShared::OnUpdate(elapseSeconds, realElapseSeconds);
+  BallisticFlightBase::OnUpdate(elapseSeconds, realElapseSeconds);
   if (IsPause() || !Record() || hidden()) return;
   float dt = BattleDelta(elapseSeconds);
   UpdateBulletRotation(dt);
@@ -49,10 +49,6 @@ void EntityPublicBallisticLogicBase::OnUpdate(float elapseSeconds, float realEla
   transform().SetPosition({p.x + velocityX * dt, p.y + velocityY * dt});
   UpdateBulletSpeed(dt);
   if (!hidden() && levelControl && !levelControl->IsPosInCamera(transform().position())) HideSelf();
-}
-
-void EntityPublicBallisticLogicBase::UpdateBulletRotation(float elapseSeconds) {
-  BallisticLogicShared::UpdateBulletRotation(elapseSeconds, velocity());
 }
 
 void EntityPublicBallisticLogicBase::UpdateBulletSpeed(float elapseSeconds) {

@@ -7,14 +7,9 @@
 
 namespace Ombrel {
 
-class EntityPublicBallisticLogicBase : public BallisticLogicShared {
+class EntityPublicBallisticLogicBase : public BallisticFlightBase {
  public:
   std::string_view TypeName() const override { return "EntityPublicBallisticLogicBase"; }
-
-  float velocityX = 0;
-  float allFlyTime = 0;
-  float hasFlownTime = 0;
-  float velocityY = 0;
 
   void OnShow(void* userData) override;
   void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
@@ -26,15 +21,12 @@ class EntityPublicBallisticLogicBase : public BallisticLogicShared {
   // Runs before a TargetHide shot that reached its point is hidden.
   virtual void NoHitHideTrigger() {}
 
-  void UpdateBulletRotation(float elapseSeconds);
   void UpdateBulletSpeed(float elapseSeconds);
   // The hit: nothing for an ignored monster or a used-up count; an available monster takes the
   // damage and the count decides whether the shot stays; an unavailable one stops it undamaged.
   void PublicBallisticObjectHit(EntityMonsterLogicBase* hitMonster);
   void BulletNoHit();
   void CheckBulletHit() {}
-
-  eng::Vec2 velocity() const { return {velocityX, velocityY}; }
 };
 
 // Deals a shot's damage to a monster and counts the hit for the battle's figures.

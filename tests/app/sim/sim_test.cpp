@@ -26,9 +26,12 @@ TEST(SimOptionsTest, StageAndSeedAreRequiredAndValuesChecked) {
 
 TEST(SimScenarioTest, ReadsTheCommandsAndNamesTheFirstBadLine) {
   std::string error;
-  auto s = ParseSimScenario("# focus fire\nseconds 10\ntouch 100 200 1.5 cancel\npause\ncontinue\nquit\nstart 2\n", error);
+  auto s = ParseSimScenario("# focus fire\nseconds 10\ntouch 100 200 1.5 cancel\npause\ncontinue\nquit\nstart 2\ncarriage 101\n", error);
   ASSERT_TRUE(s) << error;
-  ASSERT_EQ(s->commands.size(), 6u);
+  ASSERT_EQ(s->commands.size(), 7u);
+  EXPECT_EQ(s->commands[6].op, SimOp::Carriage);
+  EXPECT_EQ(s->commands[6].count, 101);
+  EXPECT_FALSE(ParseSimScenario("carriage\n", error)) << "a carriage names its weapon";
   EXPECT_EQ(s->commands[1].op, SimOp::Touch);
   EXPECT_TRUE(s->commands[1].cancel);
   EXPECT_EQ(s->commands[5].count, 2);

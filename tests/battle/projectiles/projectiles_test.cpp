@@ -11,31 +11,15 @@ namespace Ombrel {
 namespace {
 
 using Testing::BattleFixture;
-using Testing::BattleGame;
 using Testing::StandingMonster;
 
-class ProjectilesTest : public ::testing::Test {
+class ProjectilesTest : public Testing::ParkedBattleTest {
  protected:
-  static void SetUpTestSuite() { game = new BattleGame(); }
-  static void TearDownTestSuite() {
-    delete game;
-    game = nullptr;
-  }
   void SetUp() override {
-    ASSERT_NE(game->Control(), nullptr) << "the level procedure was not reached";
-    battle = std::make_unique<BattleFixture>(*game);
-    ASSERT_NE(battle->Park(), nullptr);
-    battle->HideTrain();
-    centre = battle->ViewCentre();
-  }
-  void TearDown() override { battle.reset(); }
-
-  bool Shown(const fw::EntityLogic* logic) const {
-    return logic && logic->Available() && battle->control()->entityLoader->HasEntity(static_cast<const EntityLogicWithData*>(logic)->Id());
+    ParkedBattleTest::SetUp();
+    if (battle) centre = battle->ViewCentre();
   }
 
-  static inline BattleGame* game = nullptr;
-  std::unique_ptr<BattleFixture> battle;
   eng::Vec2 centre{};
 };
 
@@ -75,6 +59,7 @@ TEST_F(ProjectilesTest, AStraightShotPiercesAsManyMonstersAsItsCountAllows) {
     std::vector<StandingMonster*> line;
     for (int i = 0; i < 4; ++i) line.push_back(battle->PlaceMonster({centre.x + 0.7f * i, centre.y}));
     for (auto* m : line) ASSERT_NE(m, nullptr);
+    const float full = line[0]->HealthValue();
     BallisticContextPtr context = battle->ShotContext(int(EnumEntity::Bullet_100), 8, c.hits);
     if (c.ignored >= 0) context->IgnoreEntityList->push_back(line[c.ignored]->Id());
     auto* shot = battle->ShowShot<EntityPublicBallisticLogicBase>(context, {centre.x - 1.5f, centre.y},
@@ -84,9 +69,9 @@ TEST_F(ProjectilesTest, AStraightShotPiercesAsManyMonstersAsItsCountAllows) {
     battle->FramesUntil([&] { return !battle->control()->entityLoader->HasEntity(shotId); }, 64 * 2);
     EXPECT_FALSE(battle->control()->entityLoader->HasEntity(shotId)) << "the shot is hidden once its count is used up";
     for (int i = 0; i < 4; ++i) {
-      EXPECT_EQ(line[i]->health < 100, c.damaged[i]) << "monster " << i;
+      EXPECT_EQ(line[i]->HealthValue() < full, c.damaged[i]) << "monster " << i;
       if (c.damaged[i]) {
-        EXPECT_FLOAT_EQ(line[i]->health, 99) << "monster " << i << " is hit once";
+        EXPECT_FLOAT_EQ(line[i]->HealthValue(), full - 1) << "monster " << i << " is hit once";
       }
     }
     for (auto* m : line) battle->control()->HideEntity(m->Id());
@@ -98,6 +83,7 @@ TEST_F(ProjectilesTest, AStraightShotPiercesAsManyMonstersAsItsCountAllows) {
 TEST_F(ProjectilesTest, AMonsterNoLongerAvailableStopsTheShotUndamaged) {
   StandingMonster* gone = battle->PlaceMonster({centre.x + 3, centre.y + 3});
   ASSERT_NE(gone, nullptr);
+  const float full = gone->HealthValue();
   battle->control()->HideEntity(gone->Id());
   battle->Frames(2);
   ASSERT_FALSE(gone->Available());
@@ -106,7 +92,8 @@ TEST_F(ProjectilesTest, AMonsterNoLongerAvailableStopsTheShotUndamaged) {
   int shotId = shot->Id();
   shot->PublicBallisticObjectHit(gone);
   battle->Frames(2);
-  EXPECT_FLOAT_EQ(gone->health, 100);
+  EXPECT_FLOAT_EQ(gone->HealthValue(), full);
+  EXPECT_TRUE(battle->HitTimes(gone->Id()).empty());
   EXPECT_FALSE(battle->control()->entityLoader->HasEntity(shotId));
 }
 
@@ -221,8 +208,9 @@ TEST_F(ProjectilesTest, ALastingShotHitsAMonsterInItAtContactAndAfterEachWait) {
   ASSERT_NE(shot, nullptr);
   int shotId = shot->Id();
   battle->FramesUntil([&] { return !battle->control()->entityLoader->HasEntity(shotId); }, 64 * 4);
-  ASSERT_EQ(monster->hitTimes.size(), 4u);
-  for (size_t i = 0; i < 4; ++i) EXPECT_NEAR(monster->hitTimes[i] - monster->hitTimes[0], 0.5 * double(i), 1e-9) << "hit " << i;
+  std::vector<double> hits = battle->HitTimes(monster->Id());
+  ASSERT_EQ(hits.size(), 4u);
+  for (size_t i = 0; i < 4; ++i) EXPECT_NEAR(hits[i] - hits[0], 0.5 * double(i), 1e-9) << "hit " << i;
 }
 
 }  // namespace
