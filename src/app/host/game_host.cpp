@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <stdexcept>
 
@@ -157,13 +158,21 @@ bool GameHost::Frame() {
   return !quit_;
 }
 
-void GameHost::RunWindowLoop() {
+void GameHost::RunWindowLoop(const std::function<bool()>& afterFrame) {
+  // Never faster than the display refreshes (60 a second when it does not say): vsync paces the
+  // window where it works, this where it does not.
+  SDL_DisplayMode mode;
+  int hz = 60;
+  if (SDL_GetCurrentDisplayMode(0, &mode) == 0 && mode.refresh_rate > 0) hz = mode.refresh_rate;
+  const Uint64 ticksPerSecond = SDL_GetPerformanceFrequency();
+  const Uint64 period = ticksPerSecond / Uint64(hz);
+  Uint64 next = SDL_GetPerformanceCounter() + period;
   while (Frame()) {
-    // Vsync paces the window; without it keep to about 120 frames a second.
-    static Uint64 last = SDL_GetTicks64();
-    Uint64 now = SDL_GetTicks64();
-    if (now - last < 8) SDL_Delay(Uint32(8 - (now - last)));
-    last = SDL_GetTicks64();
+    if (afterFrame && !afterFrame()) return;
+    Uint64 now = SDL_GetPerformanceCounter();
+    if (now < next) SDL_Delay(Uint32((next - now) * 1000 / ticksPerSecond));
+    // A late frame starts the count again rather than rushing to catch up.
+    next = std::max(next, SDL_GetPerformanceCounter()) + period;
   }
 }
 

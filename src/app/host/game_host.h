@@ -126,8 +126,8 @@ class GameHost {
   // False once the window was asked to close.
   bool Frame();
   uint64_t frameCount() const { return world_.time().frameCount; }
-  // Runs frames until the window closes.
-  void RunWindowLoop();
+  // Runs frames until the window closes, or until afterFrame (when given) returns false.
+  void RunWindowLoop(const std::function<bool()>& afterFrame = nullptr);
   // Ends the frame loop after the current frame (the game asked to quit).
   void RequestQuit() { quit_ = true; }
   bool quitRequested() const { return quit_; }

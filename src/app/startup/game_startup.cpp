@@ -39,12 +39,25 @@ void ReportStatus(GameHost& host) {
 }
 }  // namespace
 
+constexpr int kHeadlessLoadsPerFrame = 12;
+constexpr double kWindowLoadSecondsPerFrame = 0.004;
+
 bool StartGameShell(GameHost& host) {
   fw::Paths::SetUserDataDir(host.dataDir());
   fw::Paths::SetAssetsDir(host.assetsDir());
   auto& resources = fw::ModuleRegistry::Get<fw::ResourceManager>();
   resources.SetReadOnlyPath(host.assetsDir());
   fw::RegisterEngineAssetDecoders(resources.decoders(), host.assets());
+  // A few milliseconds of loading a frame, so the loading screen keeps moving. On the virtual
+  // clock a fixed number of loads a frame instead, so every run loads on the same frames.
+  fw::ResourceManager::Pacing pacing;
+  if (host.virtualClock()) {
+    pacing.loads = kHeadlessLoadsPerFrame;
+    pacing.waitForBackground = true;
+  } else {
+    pacing.seconds = kWindowLoadSecondsPerFrame;
+  }
+  resources.SetPacing(pacing);
   fw::ModuleRegistry::Get<fw::SceneManager>().SetWorld(&host.world());
   fw::ModuleRegistry::Get<fw::SoundManager>().SetAudio(&host.audio());
 

@@ -6,6 +6,8 @@
 #include "battle/level/battle_forms.h"
 #include "battle/level/battling_display.h"
 #include "battle/level/entity_unit_logic_base.h"
+#include "battle/records/battling_unit.h"
+#include "battle/records/effect_value_info.h"
 #include "battle/records/entity_data_unit.h"
 #include "battle/records/enum_entity.h"
 #include "battle/route/camera_control.h"

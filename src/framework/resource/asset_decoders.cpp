@@ -57,8 +57,9 @@ AssetDecoders::AssetDecoders() {
   Register("bytes", AssetKind::Bytes, bytes);
 }
 
-void AssetDecoders::Register(const std::string& extension, AssetKind kind, AssetDecoder decoder) {
-  entries_[extension] = Entry{kind, std::move(decoder)};
+void AssetDecoders::Register(const std::string& extension, AssetKind kind, AssetDecoder decoder,
+                             AssetPrefetch prefetch) {
+  entries_[extension] = Entry{kind, std::move(decoder), std::move(prefetch)};
 }
 
 AssetKind AssetDecoders::KindOf(std::string_view extension) const {
@@ -69,6 +70,11 @@ AssetKind AssetDecoders::KindOf(std::string_view extension) const {
 const AssetDecoder* AssetDecoders::Find(std::string_view extension) const {
   auto it = entries_.find(std::string(extension));
   return it == entries_.end() ? nullptr : &it->second.decoder;
+}
+
+const AssetPrefetch* AssetDecoders::FindPrefetch(std::string_view extension) const {
+  auto it = entries_.find(std::string(extension));
+  return it == entries_.end() || !it->second.prefetch.start ? nullptr : &it->second.prefetch;
 }
 
 }  // namespace fw

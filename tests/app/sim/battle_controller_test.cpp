@@ -2,7 +2,12 @@
 
 #include "app/sim/sim_runner.h"
 #include "battle/level/entity_unit_logic_base.h"
+#include "battle/records/battling_unit.h"
+#include "battle/records/entity_data_unit.h"
 #include "battle/route/alpha_mix.h"
+#include "battle/route/camera_control.h"
+#include "engine/core/transform.h"
+#include "engine/render/camera.h"
 #include "battle/route/level_manager.h"
 #include "battle/route/reveal_brush.h"
 #include "data/player/data_player.h"
@@ -36,7 +41,19 @@ TEST_F(BattleControllerTest, BattlingWaitsForTheHeadAndTheDisplayAndASecondStart
   LevelControl* control = game->Control();
   game->Start(1);
   game->Frames(64 * 2);
-  EXPECT_FALSE(control->Units().empty()) << "the head stands";
+  ASSERT_FALSE(control->Units().empty()) << "the head stands";
+  EntityUnitLogicBase* head = control->Units().front();
+  ASSERT_NE(head->entityDataUnit, nullptr);
+  EXPECT_FLOAT_EQ(head->entityDataUnit->BattlingUnit->AttackBase, float(control->dataPlayer->CalculateCaptainPower()));
+  EXPECT_EQ(head->transform().position(), BattleRoute::kStartPos);
+  EXPECT_NEAR(head->transform().rotation(), -29.45f, 0.01f);
+  // The camera on this 750 x 1560 screen: widened to the start and moved to keep it in view.
+  const eng::Camera* camera = control->cameraControl->mainCamera;
+  ASSERT_NE(camera, nullptr);
+  EXPECT_NEAR(camera->orthographicSize, 15.74f, 0.01f);
+  EXPECT_NEAR(control->cameraControl->transform().position().x, -0.043f, 1e-3f);
+  EXPECT_TRUE(control->IsPosInCamera(BattleRoute::kStartPos));
+  EXPECT_FALSE(control->IsPosInCamera({19, 19}));
   EXPECT_EQ(control->battleState, BattleState::Stop) << "no display has announced itself";
   game->Announce();
   game->Frames(2);
@@ -68,9 +85,11 @@ TEST_F(BattleControllerTest, PauseFreezesRouteTimeAndContinueGoesOn) {
   game->Frames(64 * 3);
   EXPECT_EQ(control->levelMoveTime, before);
   EXPECT_EQ(control->levelBattlingData.gameSpeed, 0);
+  EXPECT_TRUE(control->Units().front()->IsPause()) << "pause reaches every entity";
   game->Fire(OnBattleContinueEventsArgs::Create());
   game->Frames(64);
   EXPECT_NEAR(control->levelMoveTime, before + 1.0f, 1.0f / 64 + 1e-4f);  // a second, less the frame the event lands in
+  EXPECT_FALSE(control->Units().front()->IsPause());
   // The head follows the route.
   RoutePlace place = control->CalculateCarriagePosAndRot(0);
   EXPECT_EQ(control->Units().front()->transform().position(), place.position);

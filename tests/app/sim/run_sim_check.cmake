@@ -1,7 +1,8 @@
 # Runs ombrel-sim (SIM) on stage 1 with seed 1 for 310 s: a timeout with the four route marks at
 # 73.79, 147.59, 221.38 and 295.17 s (within two frames) and the head still after the last; the
 # same run again gives the same event hash; with a 5 s pause at 10 s every mark comes 5 s later;
-# an unknown stage can not start. Each run must take well under 10 s of wall time.
+# an unknown stage can not start. On the release build (WALL_LIMIT > 0) each run must take well
+# under 10 s of wall time.
 file(REMOVE_RECURSE "${OUT}")
 file(MAKE_DIRECTORY "${OUT}")
 set(TOLERANCE 0.034)  # two frames at 60 a second
@@ -22,7 +23,10 @@ function(check_marks summary offset)
   string(JSON result GET "${summary}" result)
   string(JSON still GET "${summary}" headStillAfterEnd)
   string(JSON wall GET "${summary}" wallSeconds)
-  if(NOT result STREQUAL "timeout" OR NOT still STREQUAL "ON" OR wall GREATER 5)
+  if(WALL_LIMIT GREATER 0 AND wall GREATER WALL_LIMIT)
+    message(FATAL_ERROR "the run took ${wall} s of wall time (limit ${WALL_LIMIT} s)")
+  endif()
+  if(NOT result STREQUAL "timeout" OR NOT still STREQUAL "ON")
     message(FATAL_ERROR "unexpected run (result ${result}, head still ${still}, wall ${wall} s): ${summary}")
   endif()
   set(i 0)

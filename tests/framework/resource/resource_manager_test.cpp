@@ -410,3 +410,68 @@ TEST_F(ResourceFixture, EngineKindsLoadThroughTheEngineLoaderByExtension) {
 }
 
 }  // namespace
+
+// A kind read in the background: the test says when each file's read has finished.
+struct FakeBackground {
+  std::vector<std::string> started;
+  std::map<std::string, bool> done;
+  fw::AssetPrefetch Prefetch() {
+    return {[this](const std::string& path) { started.push_back(fs::path(path).filename().string()); },
+            [this](const std::string& path) { return done[fs::path(path).filename().string()]; }};
+  }
+};
+
+class PacingFixture : public ResourceFixture {
+ protected:
+  void SetUp() override {
+    ResourceFixture::SetUp();
+    for (const char* name : {"a", "b", "c", "d"}) Write(std::string("ro/GameMain/Res/") + name + ".pix", name);
+    manager.decoders().Register(
+        "pix", fw::AssetKind::Bytes,
+        [this](const std::string& name, const std::string&, std::string&) -> fw::AssetPtr {
+          served.push_back(fs::path(name).stem().string());
+          return std::make_shared<fw::BytesAsset>(name, std::string());
+        },
+        background.Prefetch());
+  }
+  void LoadAll() {
+    for (const char* name : {"a", "b", "c", "d"})
+      manager.LoadAsset(std::string("Assets/GameMain/Res/") + name + ".pix", fw::LoadAssetCallbacks{});
+  }
+  FakeBackground background;
+  std::vector<std::string> served;
+};
+
+TEST_F(PacingFixture, BackgroundReadsStartWhenAskedAndTheirLoadsWaitForThem) {
+  LoadAll();
+  EXPECT_EQ(background.started, (std::vector<std::string>{"a.pix", "b.pix", "c.pix", "d.pix"}));
+  background.done["b.pix"] = background.done["d.pix"] = true;
+  Frame();
+  EXPECT_EQ(served, (std::vector<std::string>{"b", "d"})) << "what is read is served, the rest waits";
+  background.done["a.pix"] = background.done["c.pix"] = true;
+  Frame();
+  EXPECT_EQ(served, (std::vector<std::string>{"b", "d", "a", "c"}));
+}
+
+TEST_F(PacingFixture, ALoadLimitSpreadsTheLoadsOverFramesInOrder) {
+  // Waiting for the background keeps the order whatever finishes first: the same frames every run.
+  manager.SetPacing({0, 3, true});
+  LoadAll();
+  background.done["d.pix"] = true;
+  Frame();
+  EXPECT_EQ(served, (std::vector<std::string>{"a", "b", "c"}));
+  EXPECT_EQ(manager.loadingAssetCount(), 1u);
+  Frame();
+  EXPECT_EQ(served, (std::vector<std::string>{"a", "b", "c", "d"}));
+}
+
+TEST_F(PacingFixture, ATimeBudgetStillServesOneLoadAFrame) {
+  for (const char* name : {"a.pix", "b.pix", "c.pix", "d.pix"}) background.done[name] = true;
+  manager.SetPacing({1e-12, 0, false});
+  LoadAll();
+  for (size_t frame = 1; frame <= 4; ++frame) {
+    Frame();
+    EXPECT_EQ(served.size(), frame);
+  }
+  EXPECT_EQ(served, (std::vector<std::string>{"a", "b", "c", "d"}));
+}

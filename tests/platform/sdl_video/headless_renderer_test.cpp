@@ -342,3 +342,24 @@ TEST_F(HeadlessRenderer, PixelTexturesShowWhatCodeWroteAndRewrote) {
 }
 
 }  // namespace
+
+namespace {
+
+// Frames are recorded and drawn at their end: a rewrite inside a frame still leaves the old pixels
+// where the frame drew before it, and the new ones after.
+TEST_F(HeadlessRenderer, APixelRewriteInsideAFrameLeavesWhatWasDrawnBeforeIt) {
+  eng::RenderContext ctx(*renderer, nullptr, screen);
+  std::vector<std::uint8_t> red = {255, 0, 0, 255}, green = {0, 255, 0, 255};
+  auto texture = renderer->CreatePixelTexture(1, 1, red, "dot");
+  ASSERT_NE(texture, nullptr);
+  renderer->BeginFrame(eng::Color::Black());
+  Fill(ctx, texture.get(), {0, 0, 2, 2}, eng::Color::White());
+  ASSERT_TRUE(renderer->UpdatePixelTexture(*texture, green));
+  Fill(ctx, texture.get(), {4, 0, 2, 2}, eng::Color::White());
+  renderer->EndFrame();
+  EXPECT_EQ(Pixel(1, 1).r, 255);
+  EXPECT_EQ(Pixel(5, 1).g, 255);
+  EXPECT_EQ(Pixel(5, 1).r, 0);
+}
+
+}  // namespace

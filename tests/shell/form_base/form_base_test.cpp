@@ -294,6 +294,11 @@ TEST_F(FormsInGame, EveryFormOpensByIdWithItsWidgetsAndClosesCleanly) {
   for (int id = 103; id <= 115; ++id) ids.push_back(id);
   for (int id : ids) {
     SCOPED_TRACE(id);
+    // The level procedure opens the main and guide forms on entering: reopen them here.
+    if (GuiForm* open = UIExtension::GetUIForm(GameEntry::UI, id)) {
+      open->Close();
+      game->Frames(2);
+    }
     ASSERT_TRUE(UIExtension::OpenUIForm(id).has_value());
     game->Frames(2);
     GuiForm* form = UIExtension::GetUIForm(GameEntry::UI, id);
