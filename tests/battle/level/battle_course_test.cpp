@@ -20,7 +20,6 @@ namespace Ombrel {
 namespace {
 
 using Testing::BattleFixture;
-using Testing::BattleGame;
 
 // A battle display that keeps what the bar, the coins and the banner were told.
 class RecordingDisplay final : public IBattlingDisplay {
@@ -39,13 +38,8 @@ class RecordingDisplay final : public IBattlingDisplay {
   int bossBanners = 0;
 };
 
-class BattleCourseTest : public ::testing::Test {
+class BattleCourseTest : public Testing::BattleGameTest {
  protected:
-  static void SetUpTestSuite() { game = new BattleGame(); }
-  static void TearDownTestSuite() {
-    delete game;
-    game = nullptr;
-  }
   void SetUp() override {
     ASSERT_NE(game->Control(), nullptr) << "the level procedure was not reached";
     battle = std::make_unique<BattleFixture>(*game);
@@ -89,7 +83,6 @@ class BattleCourseTest : public ::testing::Test {
   int64_t Coins() const { return *c->dataPlayer->userData.rewardItemDataDic.Find(EnumRewardItem::Coin); }
   int Need(int level) const { return c->dataHeroLevel->GetHeroLevelData(level)->Exp(); }
 
-  static inline BattleGame* game = nullptr;
   std::unique_ptr<BattleFixture> battle;
   LevelControl* c = nullptr;
   Data::UserData saved;
