@@ -43,7 +43,8 @@ std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& args, 
       if (v == "first") o.picker = BuffPicker::First;
       else if (v == "weighted") o.picker = BuffPicker::Weighted;
       else if (v == "script") o.picker = BuffPicker::Script;
-      else return fail("--picker takes first, weighted or script");
+      else if (v == "none") o.picker = BuffPicker::None;
+      else return fail("--picker takes first, weighted, script or none");
     } else if (a == "--max-seconds") {
       if (!ParseNumber(v, o.maxSeconds) || !(o.maxSeconds > 0) || !std::isfinite(o.maxSeconds))
         return fail("--max-seconds takes seconds above 0");

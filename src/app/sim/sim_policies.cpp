@@ -26,7 +26,7 @@ void SimForms::OpenMainForm(LevelControl*) {
 
 void SimForms::OpenSelectBuffForm(const std::vector<Data::BuffData*>& offer) {
   std::vector<Data::BuffData*> chosen;
-  if (!offer.empty()) {
+  if (!offer.empty() && picker_ != BuffPicker::None) {
     if (picker_ == BuffPicker::First) {
       chosen.push_back(offer.front());
     } else if (picker_ == BuffPicker::Script) {

@@ -51,6 +51,16 @@ LevelControl* CurrentLevelControl() {
   return level ? level->levelControl : nullptr;
 }
 
+const char* PickerName(BuffPicker p) {
+  switch (p) {
+    case BuffPicker::First: return "first";
+    case BuffPicker::Weighted: return "weighted";
+    case BuffPicker::Script: return "script";
+    case BuffPicker::None: return "none";
+  }
+  return "?";
+}
+
 constexpr std::array<float, 4> kMarks = {0.25f, 0.5f, 0.75f, 1.0f};
 
 }  // namespace
@@ -134,6 +144,11 @@ bool SimRunner::Run(std::string& error) {
   // 2. The start, as the battle preparation form fires it; the display announces itself after it.
   long startFrame = frame;
   BattleFigures figures;
+  bool wavesOffFromStart = false;
+  for (const SimCommand& c : scenario_.commands) {
+    if (c.op == SimOp::Waves) wavesOffFromStart = c.count == 0;
+    if (c.op == SimOp::Waves || c.op == SimOp::Seconds || c.op == SimOp::Frames || c.op == SimOp::Touch) break;
+  }
   if (control) {
     figures.balanceBefore = CoinBalance();
     events.Fire(this, StartLevelEventArgs::Create(LevelType::MainLine, options_.stage));
@@ -143,6 +158,8 @@ bool SimRunner::Run(std::string& error) {
       control = CurrentLevelControl();
       if (!control) break;
       if (frame == startFrame + 2 && !control->currentStage) break;
+      // A scenario that opens with "waves off" has them off from the first Battling frame on.
+      if (control->currentStage && wavesOffFromStart) control->waveSpawner.enabled = false;
     }
     if (!control || control->battleState != BattleState::Battling) {
       result = "refused";
@@ -265,7 +282,7 @@ bool SimRunner::Run(std::string& error) {
   summary_ = {
       {"inputs",
        {{"stage", options_.stage}, {"seed", options_.seed}, {"dt", options_.dt},
-        {"picker", options_.picker == BuffPicker::First ? "first" : options_.picker == BuffPicker::Weighted ? "weighted" : "script"}, {"scenario", options_.scenarioPath},
+        {"picker", PickerName(options_.picker)}, {"scenario", options_.scenarioPath},
         {"maxSeconds", options_.maxSeconds}, {"save", options_.savePath},
         {"screen", fmt::format("{}x{}", options_.screenWidth, options_.screenHeight)}}},
       {"result", result},

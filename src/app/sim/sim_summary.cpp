@@ -92,8 +92,11 @@ nlohmann::json SummarizeBattle(const LevelControl& control, const BattleFigures&
   }();
   const float progress = control.RouteProgress();
   nlohmann::json identities = {
-      {"gold", gained == coinGold + winReward && (!figures.settlement || figures.settlement->gainedCoins == gained) &&
-                   figures.balanceAfter - figures.balanceBefore == gained},
+      // The balance changes only when the settlement credits the gold.
+      {"gold", gained == coinGold + winReward &&
+                   (figures.settlement ? figures.settlement->gainedCoins == gained &&
+                                             figures.balanceAfter - figures.balanceBefore == gained
+                                       : figures.balanceAfter == figures.balanceBefore)},
       {"experience", experience == control.monsterTally.experience},
       {"killsWithinSpawned", killsWithinSpawned},
       {"wonAllSpawnedNoneAlive", !won || (control.waveSpawner.AllSpawned() && tally.alive.empty())},

@@ -132,6 +132,7 @@ void LevelControl::Pause() {
   ForEachPauseable([](IPause& p) { p.Pause(); });
   if (uIBattlingForm) uIBattlingForm->HideCrossHair();
   PlayerIsTouch = false;
+  BattleEvent("paused");
 }
 
 void LevelControl::Resume() {
@@ -139,6 +140,7 @@ void LevelControl::Resume() {
   levelBattlingData.isPause = false;
   levelBattlingData.gameSpeed = previousGameSpeed;
   ForEachPauseable([](IPause& p) { p.Resume(); });
+  BattleEvent("resumed");
 }
 
 void LevelControl::SpeedUp(float speed) {

@@ -62,16 +62,20 @@ void LevelControl::UpdateLevelProgress() {
   if (p >= 0.25f && !levelProgress[0]) CollectMapCoin(0);
   if (p >= 0.5f && !levelProgress[1]) {
     CollectMapCoin(1);
-    waveTally.eliteTime = waveTally.time;
-    waveTally.eliteMark = p;
-    SpawnMonster(currentStage->GetElite(0), MonsterKind::Elite);
+    if (waveSpawner.enabled) {
+      waveTally.eliteTime = waveTally.time;
+      waveTally.eliteMark = p;
+      SpawnMonster(currentStage->GetElite(0), MonsterKind::Elite);
+    }
   }
   if (p >= 0.75f && !levelProgress[2]) CollectMapCoin(2);
   if (p >= 1 && !levelProgress[3]) {
     levelProgress[3] = true;
-    waveTally.bossTime = waveTally.time;
-    waveTally.bossMark = p;
-    SpawnMonster(currentStage->GetBoss(0), MonsterKind::Boss);
+    if (waveSpawner.enabled) {
+      waveTally.bossTime = waveTally.time;
+      waveTally.bossMark = p;
+      SpawnMonster(currentStage->GetBoss(0), MonsterKind::Boss);
+    }
     if (uIBattlingForm) uIBattlingForm->ShowBossCome();
     for (EntityUnitLogicBase* unit : Units()) unit->CarriageStop();
   }

@@ -31,7 +31,8 @@ class WaveSpawner {
   int totalMonsterNum = 0;    // normal monsters of the current wave
   int spawnedMonsterNum = 0;  // of them spawned so far
   float createMonsterDuration = 1;
-  // Off, the waves stand still (the simulator's scenarios can switch them off).
+  // Off, the stage spawns nothing: no wave, elite or boss (the simulator's scenarios can switch
+  // them off).
   bool enabled = true;
 
   // Back to no stage (the controller's state before any battle).
