@@ -92,6 +92,8 @@ class BattleCourseTest : public Testing::BattleGameTest {
 
 TEST_F(BattleCourseTest, OneHugeFrameCrossesEveryThresholdInOrderEachOnce) {
   StartBattling();
+  c->waveSpawner.enabled = true;
+  AllWavesSpawned();  // no normal monster comes: the elite and the boss alone
   c->BattlingUpdate(400, 0);
   c->BattlingUpdate(400, 0);
   std::vector<std::string> course;
@@ -102,7 +104,7 @@ TEST_F(BattleCourseTest, OneHugeFrameCrossesEveryThresholdInOrderEachOnce) {
   EXPECT_EQ(c->levelBattlingData.GainedCoinNum, Reward(0) + Reward(1) + Reward(2));
   EXPECT_EQ(display.coinValues, (std::vector<int>{Reward(0), Reward(0) + Reward(1), Reward(0) + Reward(1) + Reward(2)}));
   EXPECT_EQ(display.bossBanners, 1);
-  EXPECT_EQ(c->waveTally.spawned.size(), 2u) << "the elite and the boss, and no normal monster with the waves off";
+  EXPECT_EQ(c->waveTally.spawned.size(), 2u) << "the elite and the boss";
 }
 
 TEST_F(BattleCourseTest, TheWinComesOnlyWithTheDeathThatEmptiesTheFieldAfterTheLastWave) {
@@ -280,6 +282,42 @@ TEST_F(BattleCourseTest, AWinningKillThatLevelsUpOpensBothFormsAndTheLaterPickAd
   EXPECT_EQ(c->levelBattlingData.gainedBuffDic.at(10100).second, 2) << "recorded";
   EXPECT_TRUE(c->Units().empty()) << "no carriage stands after the settlement";
   EXPECT_NE(c->battleState, BattleState::Battling);
+}
+
+TEST_F(BattleCourseTest, APickIsCountedListedAndThePoolFilteredAnewAtOnce) {
+  StartBattling();
+  auto& pool = c->levelBattlingData.buffPool;
+  auto buff = [&](int id) { return c->dataBuff->GetBuffData(id); };
+  ASSERT_TRUE(pool.count(10001)) << "NumLimit 2";
+  EXPECT_FALSE(pool.count(10000)) << "the starting buff is never offered";
+  EXPECT_FALSE(pool.count(10007)) << "it needs 10004 first";
+  c->OnBuffChosen({buff(10001)});
+  EXPECT_TRUE(pool.count(10001));
+  c->OnBuffChosen({buff(10001), buff(10004)});
+  EXPECT_FALSE(pool.count(10001)) << "taken NumLimit times";
+  EXPECT_TRUE(pool.count(10007) && pool.count(10008)) << "their PreBuff is taken";
+  EXPECT_EQ(c->levelBattlingData.gainedBuffDic.at(10001).second, 2);
+  EXPECT_EQ(c->dataPlayer->tempLevelData.SelectedBuffList, (std::vector<int>{10000, 10001, 10001, 10004}));
+  GainedBuff gained;
+  EXPECT_TRUE(c->CheckBuffUseful(10004, gained));
+  EXPECT_EQ(gained.count, 1);
+  EXPECT_FALSE(c->CheckBuffUseful(10002, gained));
+  EXPECT_EQ(gained.data, nullptr);
+}
+
+TEST_F(BattleCourseTest, OffersStillWaitingAtTheSettlementAreDropped) {
+  StartBattling();
+  AllWavesSpawned();
+  auto* last = battle->PlaceMonster({0, 3});
+  ASSERT_NE(last, nullptr);
+  c->AddExp(Need(1));
+  c->AddExp(Need(2));
+  ASSERT_EQ(c->PendingOffers(), 1);
+  c->RemoveMonster(last->Id());
+  EXPECT_EQ(c->PendingOffers(), 0);
+  game->Frames(3);
+  EXPECT_EQ(Lines("form 111"), 1);
+  EXPECT_EQ(Lines("form 113"), 1);
 }
 
 }  // namespace
