@@ -7,15 +7,9 @@
 #include <stdexcept>
 
 #include "engine/core/debug_log.h"
-#include "engine/particles/particle_system.h"
-#include "engine/physics/physics_components.h"
 #include "engine/physics/physics_world.h"
-#include "engine/render/render_components.h"
-#include "engine/skeleton/skeleton_components.h"
 #include "engine/skeleton/skeleton_system.h"
-#include "engine/templates/core_components.h"
 #include "engine/tween/tween_manager.h"
-#include "engine/ui/register_ui_components.h"
 #include "engine/ui/ui_system.h"
 #include "framework/log/log.h"
 #include "platform/sdl_assets/sdl_asset_loader.h"
@@ -89,7 +83,6 @@ GameHost::GameHost(const HostOptions& options)
   tweens_ = std::make_unique<eng::TweenManager>(world_);
   skeletons_ = std::make_unique<eng::SkeletonSystem>(world_);
   physics_ = std::make_unique<eng::PhysicsWorld>(world_);
-  RegisterComponentTypes();
   templateAssets_ = std::make_unique<HostAssetProvider>(*assetLoader_, (fs::path(assetsDir_) / "GameMain").string());
 
   if (options.headless) {
@@ -131,15 +124,6 @@ int GameHost::urlsOpened() const {
 std::string GameHost::lastUrlOpened() const {
   auto* recording = dynamic_cast<const eng::RecordingUrlOpener*>(urlOpener_.get());
   return recording ? recording->lastOpened() : std::string();
-}
-
-void GameHost::RegisterComponentTypes() {
-  eng::RegisterCoreComponents();
-  eng::RegisterRenderComponents();
-  eng::RegisterUiComponents();
-  eng::RegisterSkeletonComponents();
-  eng::RegisterPhysicsComponents();
-  eng::RegisterParticleComponents();
 }
 
 std::string GameHost::AssetPath(const std::string& underGameMain) const {

@@ -135,8 +135,6 @@ class GameHost {
   void AtShutdown(std::function<void()> action) { atShutdown_.push_back(std::move(action)); }
 
  private:
-  static void RegisterComponentTypes();
-
   HostOptions options_;
   std::string assetsDir_;
   std::unique_ptr<plat::SdlSystem> sdl_;

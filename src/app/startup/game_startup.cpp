@@ -2,6 +2,7 @@
 
 #include <typeindex>
 
+#include "app/components/template_components.h"
 #include "app/host/game_host.h"
 #include "base/events/game_events.h"
 #include "framework/event/event_pool.h"
@@ -24,7 +25,6 @@
 #include "framework/ui/ui_manager.h"
 #include "shell/launch/launch.h"
 #include "shell/procedures/forms/application_quit.h"
-#include "ui/widgets/register_widgets.h"
 
 namespace Ombrel::App {
 
@@ -61,11 +61,11 @@ bool StartGameShell(GameHost& host) {
   fw::ModuleRegistry::Get<fw::SceneManager>().SetWorld(&host.world());
   fw::ModuleRegistry::Get<fw::SoundManager>().SetAudio(&host.audio());
 
+  RegisterTemplateComponents();
   RegisterShell();
   Data::RegisterCombatStores();
   Data::RegisterPlayerStore();
   RegisterLevelProcedure();
-  RegisterWidgetComponents();
   RegisterProjectiles();
   RegisterBattleEffects();
   RegisterMonsters();

@@ -5,7 +5,6 @@
 #include "battle/level/level_control.h"
 #include "battle/route/camera_control.h"
 #include "battle/route/level_manager.h"
-#include "battle/route/route_components.h"
 #include "data/player/data_player.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
@@ -151,7 +150,6 @@ void ProcedureLevel::OnPauseSettleLevel(void*, fw::GameEventArgs&) {
 void RegisterLevelProcedure() {
   fw::ClassRegistry::Register<ProcedureLevel>("Ombrel.ProcedureLevel");
   RegisterTrainUnits();
-  RegisterRouteComponents();
 }
 
 }  // namespace Ombrel

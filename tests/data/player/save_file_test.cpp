@@ -141,8 +141,7 @@ TEST_F(SaveFileTest, DamagedAndOddSavesTable) {
   };
   for (const DamagedCase& c : cases) {
     SCOPED_TRACE(c.name);
-    TearDown();
-    SetUp();
+    Reset();
     WriteSave(c.bytes);
     fw::LogCapture log;
     DataPlayer& player = Start();
@@ -278,8 +277,7 @@ TEST_F(SaveFileTest, TheEquipmentListIsCompletedByFamilyId) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    TearDown();
-    SetUp();
+    Reset();
     WriteSave(std::string(R"({"userData": {"currentHighestStage": 2, "captainSkillDic": {"102": true}, "currentEquipInfoDic": )") +
               c.equips + "}}");
     DataPlayer& player = Start();

@@ -12,6 +12,7 @@
 #include <filesystem>
 
 #include "framework/file/paths.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -19,12 +20,7 @@ namespace fs = std::filesystem;
 
 class FileIOTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir = fs::temp_directory_path() / ("fw_file_" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-  }
-  void TearDown() override { fs::remove_all(dir); }
-  fs::path dir;
+  TempDir dir{"fw_file"};
 };
 
 TEST_F(FileIOTest, WriteCreatesFoldersAndReplacesWholly) {

@@ -11,6 +11,7 @@
 #include "framework/resource/asset_path.h"
 #include "framework/resource/crc32.h"
 #include "framework/resource/version_list.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -20,9 +21,6 @@ namespace fs = std::filesystem;
 class ResourceFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    root = fs::temp_directory_path() / ("fw_resource_" + std::to_string(::getpid()) + "_" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(root);
     Write("ro/GameMain/Configs/DefaultConfig.txt", "a=1");
     Write("ro/GameMain/UI/UIForms/Form.json", R"({"name":"Form"})");
     Write("ro/GameMain/UI/UIForms/Broken.json", "{not json");
@@ -31,7 +29,6 @@ class ResourceFixture : public ::testing::Test {
     manager.SetReadOnlyPath((root / "ro").string());
     manager.SetReadWritePath((root / "rw").string());
   }
-  void TearDown() override { fs::remove_all(root); }
   void Write(const std::string& relative, const std::string& bytes) {
     fs::path p = root / relative;
     fs::create_directories(p.parent_path());
@@ -39,7 +36,7 @@ class ResourceFixture : public ::testing::Test {
   }
   void Frame() { manager.Update(0.1f, 0.1f); }
 
-  fs::path root;
+  TempDir root{"fw_resource"};
   fw::ResourceManager manager;
 };
 

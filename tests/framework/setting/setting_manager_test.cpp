@@ -14,6 +14,7 @@
 #include "framework/file/file_io.h"
 #include "framework/file/paths.h"
 #include "framework/log/log.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -22,14 +23,10 @@ namespace fs = std::filesystem;
 class SettingTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = fs::temp_directory_path() / ("fw_setting_" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
     fw::Paths::SetUserDataDir(dir.string());
   }
-  void TearDown() override { fs::remove_all(dir); }
   std::string File() const { return (dir / fw::SettingManager::kFileName).string(); }
-  fs::path dir;
+  TempDir dir{"fw_setting"};
 };
 
 TEST_F(SettingTest, ValuesSavedByOneProcessAreReadByTheNext) {

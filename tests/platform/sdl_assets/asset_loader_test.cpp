@@ -11,6 +11,7 @@
 #include "platform/sdl_text/sdl_text_renderer.h"
 #include "platform/sdl_video/sdl_renderer.h"
 #include "platform/sdl_video/sdl_system.h"
+#include "support/temp_dir.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -26,15 +27,12 @@ class AssetLoaderTest : public ::testing::Test {
     renderer = plat::SdlRenderer::CreateHeadless(32, 32);
     text = std::make_unique<plat::SdlTextRenderer>(*renderer);
     loader = std::make_unique<plat::SdlAssetLoader>(*renderer, *text, audio);
-    dir = fs::temp_directory_path() / ("ombrel_assets_" + std::to_string(::getpid()));
-    fs::create_directories(dir);
     eng::DebugLog::SetSink([this](eng::LogLevel l, std::string_view m) {
       if (l >= eng::LogLevel::Error) errors.emplace_back(m);
     });
   }
   void TearDown() override {
     eng::DebugLog::SetSink(nullptr);
-    fs::remove_all(dir);
     loader.reset();
     text.reset();
     renderer.reset();
@@ -46,7 +44,7 @@ class AssetLoaderTest : public ::testing::Test {
   std::unique_ptr<plat::SdlTextRenderer> text;
   eng::NullAudio audio;
   std::unique_ptr<plat::SdlAssetLoader> loader;
-  fs::path dir;
+  TempDir dir{"ombrel_assets"};
   std::vector<std::string> errors;
 };
 plat::SdlSystem* AssetLoaderTest::sdl = nullptr;

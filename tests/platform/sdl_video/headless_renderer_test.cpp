@@ -13,6 +13,7 @@
 #include "engine/device/screen.h"
 #include "platform/sdl_video/sdl_renderer.h"
 #include "test_sdl.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -62,7 +63,8 @@ TEST_F(HeadlessRenderer, ScreenshotOfADrawnFrameIsNotBlank) {
   Fill(ctx, nullptr, {40, 100, 20, 20}, {0, 0.8f, 0.3f, 1});
   renderer->EndFrame();
 
-  auto path = std::filesystem::temp_directory_path() / "ombrel_headless_shot.png";
+  TempDir dir("ombrel_headless");
+  auto path = dir / "shot.png";
   ASSERT_TRUE(renderer->SaveScreenshot(path.string()));
   SDL_Surface* loaded = IMG_Load(path.string().c_str());
   ASSERT_NE(loaded, nullptr);
@@ -75,7 +77,6 @@ TEST_F(HeadlessRenderer, ScreenshotOfADrawnFrameIsNotBlank) {
     for (int x = 0; x < rgba->w; ++x)
       colours.insert(*reinterpret_cast<uint32_t*>(static_cast<Uint8*>(rgba->pixels) + y * rgba->pitch + x * 4));
   SDL_FreeSurface(rgba);
-  std::filesystem::remove(path);
   EXPECT_GE(colours.size(), 6u);
 }
 

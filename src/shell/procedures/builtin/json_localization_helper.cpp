@@ -5,6 +5,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/templates/component_registry.h"
+#include "engine/templates/field_reader.h"
 #include "engine/templates/template_fields.h"
 #include "framework/localization/localization_manager.h"
 #include "framework/log/log.h"
@@ -62,9 +63,7 @@ void JsonLocallizationHelper::OnDestroy() {
 }
 
 void RegisterJsonLocallizationHelper() {
-  eng::ComponentRegistry::Register("JsonLocallizationHelper", [](eng::GameObject& owner, const nlohmann::json& fields,
-                                                                 eng::TemplateContext& ctx) -> eng::Component* {
-    eng::fields::OnlyKnown(fields, {}, ctx);
+  eng::ComponentRegistry::Register("JsonLocallizationHelper", [](eng::GameObject& owner, eng::FieldReader&) -> eng::Component* {
     return owner.AddComponent<JsonLocallizationHelper>();
   });
 }

@@ -55,8 +55,8 @@ std::string GuideRow(int id, int group, int prevGroup) {
 
 class CombatStoresTest : public StoreFixture {
  protected:
-  void SetUp() override {
-    StoreFixture::SetUp();
+  void Begin() override {
+    StoreFixture::Begin();
     RegisterCombatStores();
   }
   // Adds the stores, preloads them, delivers their tables and loads them.
@@ -115,8 +115,7 @@ TEST_F(CombatStoresTest, BuffCellsAreParsedOnceAndAbsentIdsAreLogged) {
 TEST_F(CombatStoresTest, MalformedBuffCellsFailTheLoad) {
   for (const std::string& row : {BuffRow(1, "1|", "0_0", "0"), BuffRow(1, "1", "101", "0"), BuffRow(1, "1", "0_0", "x")}) {
     SCOPED_TRACE(row);
-    TearDown();
-    SetUp();
+    Reset();
     Table("Buff", {row});
     EXPECT_THROW(Load<DataBuff>(), DataTableError);
   }
@@ -180,8 +179,7 @@ TEST_F(CombatStoresTest, OneTopLevelForEveryFamilyAndRepeatsRefused) {
   EXPECT_EQ(store.GetEquipLevelData(102, 3)->Id(), 5);
   EXPECT_EQ(store.GetEquipLevelData(101, 3), nullptr);  // the ragged family stops lower
 
-  TearDown();
-  SetUp();
+  Reset();
   Table("EquipLevel", {EquipLevelRow(1, 101, 1), EquipLevelRow(2, 101, 1)});
   EXPECT_EQ(ErrorOf([&] { Load<DataEquipLevel>(); }), "An item with the same key has already been added. Key: (101, 1)");
 }
@@ -202,8 +200,7 @@ TEST_F(CombatStoresTest, EmptyTablesFailTheLoadNamingTheTable) {
   };
   for (const auto& [table, load] : cases) {
     SCOPED_TRACE(table);
-    TearDown();
-    SetUp();
+    Reset();
     Table(table, {});
     EXPECT_EQ(ErrorOf(load), "Data table " + table + " holds no rows.");
   }
@@ -358,8 +355,7 @@ TEST_F(CombatStoresTest, MissingTablesNameTheTable) {
   };
   for (const auto& [table, add] : cases) {
     SCOPED_TRACE(table);
-    TearDown();
-    SetUp();
+    Reset();
     Table(table, {});
     add();
     Manager().InitAllData();

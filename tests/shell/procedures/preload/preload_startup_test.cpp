@@ -27,6 +27,7 @@
 #include "shell/procedures/forms/application_quit.h"
 #include "shell/procedures/forms/ui_update_resource_form.h"
 #include "startup_assets.h"
+#include "support/temp_dir.h"
 
 namespace fs = std::filesystem;
 
@@ -39,11 +40,6 @@ class PreloadStartupTest : public ::testing::Test {
                                                 fs::temp_directory_path() / ("ombrel_preload_assets_" + std::to_string(::getpid())));
   }
   static void TearDownTestSuite() { fs::remove_all(assets); }
-  void SetUp() override {
-    dataDir = fs::temp_directory_path() / ("ombrel_preload_" + std::to_string(::getpid()));
-    fs::remove_all(dataDir);
-  }
-  void TearDown() override { fs::remove_all(dataDir); }
 
   // One launch of the game on the same data folder; frames run until done() or the limit.
   struct Launch {
@@ -91,12 +87,11 @@ class PreloadStartupTest : public ::testing::Test {
 
   // An agreement given on an earlier run.
   void AgreedBefore() {
-    fs::create_directories(dataDir);
     std::ofstream(dataDir / "settings.json") << R"({"Agreement": true})";
   }
 
   static inline fs::path assets;
-  fs::path dataDir;
+  TempDir dataDir{"ombrel_preload"};
 };
 
 // Takes `relative` out of a linked copy of the assets: each linked folder on the way becomes a
@@ -238,7 +233,7 @@ TEST_F(PreloadStartupTest, ABadInstallStopsTheStartUpWithOneErrorBeforeAnythingI
     std::ifstream in(dataDir / "player.es3", std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), save);
     fs::remove_all(copy);
-    fs::remove_all(dataDir);
+    dataDir.Clear();
   }
 }
 

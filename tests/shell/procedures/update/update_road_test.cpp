@@ -40,6 +40,7 @@
 #include "shell/procedures/update/procedure_update_resources.h"
 #include "shell/procedures/update/procedure_update_version.h"
 #include "support/loopback_http_server.h"
+#include "support/temp_dir.h"
 
 namespace fs = std::filesystem;
 
@@ -84,8 +85,6 @@ class UpdateRoadTest : public ::testing::Test {
  protected:
   void SetUp() override {
     FakePreload::entries = 0;
-    root = fs::temp_directory_path() / ("ombrel_update_" + std::to_string(::getpid()));
-    fs::remove_all(root);
     fs::create_directories(root / "assets" / "GameMain");
     fw::Paths::SetUserDataDir((root / "user").string());
     fw::ClassRegistry::Register<ProcedureCheckVersion>("Ombrel.ProcedureCheckVersion");
@@ -128,7 +127,6 @@ class UpdateRoadTest : public ::testing::Test {
     GameEntry::Resource = nullptr;
     GameEntry::WebRequest = nullptr;
     GameEntry::BuiltinData = nullptr;
-    fs::remove_all(root);
   }
   static fw::ResourceManager& resources() { return fw::ModuleRegistry::Get<fw::ResourceManager>(); }
   static fw::ProcedureManager& procedures() { return fw::ModuleRegistry::Get<fw::ProcedureManager>(); }
@@ -171,7 +169,7 @@ class UpdateRoadTest : public ::testing::Test {
   fs::path ReadWrite() const { return root / "user" / "Resources"; }
 
   FileServer server;
-  fs::path root;
+  TempDir root{"ombrel_update"};
   eng::World world;
 };
 
