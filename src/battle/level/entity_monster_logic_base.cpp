@@ -32,24 +32,19 @@ namespace {
 constexpr const char* kMove = "move";
 constexpr const char* kAttack = "attack";
 
-eng::Transform* ChildTransform(const eng::GameObject& root, std::string_view path) {
-  eng::GameObject* child = root.Find(path);
-  return child ? &child->transform() : nullptr;
-}
-
 }  // namespace
 
 void EntityMonsterLogicBase::OnInit(void* userData) {
   EntityLogicWithLevelControl::OnInit(userData);
   rig = gameObject().GetComponent<eng::Rigidbody2D>();
   monsterCollider = gameObject().GetComponent<eng::CircleCollider2D>();
-  baseTransform = ChildTransform(gameObject(), "base_monster");
+  baseTransform = ChildTransform("base_monster");
   eng::GameObject* skeletonObject = gameObject().Find("base_monster/monster_skeleton");
   monsterSkeleton = skeletonObject ? skeletonObject->GetComponent<eng::SkeletonAnimation>() : nullptr;
-  headPoint = ChildTransform(gameObject(), "base_monster/head_point");
-  tailPoint = ChildTransform(gameObject(), "base_monster/tail_point");
-  beHitPoint = ChildTransform(gameObject(), "base_monster/be_hit_point");
-  effects = skeletonObject ? ChildTransform(*skeletonObject, "effects") : nullptr;
+  headPoint = ChildTransform("base_monster/head_point");
+  tailPoint = ChildTransform("base_monster/tail_point");
+  beHitPoint = ChildTransform("base_monster/be_hit_point");
+  effects = ChildTransform("base_monster/monster_skeleton/effects");
 }
 
 BattlingMonster* EntityMonsterLogicBase::Battling() const {
@@ -62,7 +57,7 @@ eng::Vec2 EntityMonsterLogicBase::HitPointPosition() const {
 
 float EntityMonsterLogicBase::ColliderRadius() const { return monsterCollider ? monsterCollider->radius() : 0; }
 
-bool EntityMonsterLogicBase::IsDead() const { return health.f <= 0 && !health.IsBig(); }
+bool EntityMonsterLogicBase::IsDead() const { return health.IsBig() ? sgn(health.bi) <= 0 : health.f <= 0; }
 
 void EntityMonsterLogicBase::ApplyGameSpeed() {
   if (!levelControl) return;
@@ -262,7 +257,7 @@ bool EntityMonsterLogicBase::ReceiveDamage(const DamageContextPtr& damageContext
     if (IsDead() || !Available()) return false;
   }
   BIorF damage = damageContext->CalculateDamage(eng::RandomStreams::Get(LevelControl::kDamageStream));
-  const BigInteger whole = damage.IsBig() ? damage.bi : BigInteger(static_cast<long>(std::trunc(damage.f)));
+  const BigInteger whole = damage.IsBig() ? damage.bi : BigInteger(std::trunc(static_cast<double>(damage.f)));
   const float offset = eng::RandomStreams::Get(kCosmeticStream).Range(-0.1f, 0.1f);
   levelControl->CreateNumberWordsEntity(HitPointPosition() + eng::Vec2{offset, 0}, IntStringUtility::BigIntegerToString02(whole),
                                         eng::Color{1, 0, 0, 1});

@@ -52,8 +52,9 @@ void LevelControl::ShowTrainUnit(int equipId, eng::Vec2 pos, float rotation, boo
   int serial = battleSerial_;
   // The skeleton may arrive frames later: a battle settled or replaced meanwhile shows nothing.
   SkeletonLoadManage::Skeleton(unit->EquipData->BattleSkeletonName(),
-                               [this, record, entityId, logicClass, serial](const std::shared_ptr<eng::SkeletonData>& data) {
+                               [this, record, entityId, logicClass, serial, equipId](const std::shared_ptr<eng::SkeletonData>& data) {
                                  if (!IsBattleLive(serial) || !entityLoader) {
+                                   fw::Log::Info("The unit of weapon {0} arrived after its battle ended; it is not shown.", equipId);
                                    fw::ReferencePool::Release(record);
                                    return;
                                  }

@@ -17,20 +17,11 @@
 
 namespace Ombrel {
 
-namespace {
-
-eng::Transform* ChildTransform(const eng::GameObject& root, std::string_view path) {
-  eng::GameObject* child = root.Find(path);
-  return child ? &child->transform() : nullptr;
-}
-
-}  // namespace
-
 void EntityMonsterBallisticObject::OnInit(void* userData) {
   EntityLogicWithLevelControl::OnInit(userData);
-  bulletSkeleton = ChildTransform(gameObject(), "bullet_skeleton");
-  startPoint = ChildTransform(gameObject(), "bullet_skeleton/start_point");
-  endPoint = ChildTransform(gameObject(), "bullet_skeleton/end_point");
+  bulletSkeleton = ChildTransform("bullet_skeleton");
+  startPoint = ChildTransform("bullet_skeleton/start_point");
+  endPoint = ChildTransform("bullet_skeleton/end_point");
 }
 
 void EntityMonsterBallisticObject::ApplyGameSpeed() {

@@ -3,6 +3,7 @@
 #include "battle/effects/entity_number_words.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/skeleton/skeleton_animation.h"
+#include "framework/log/log.h"
 #include "support/battle_fixture.h"
 
 namespace Ombrel {
@@ -178,15 +179,19 @@ TEST_F(TrainUnitsTest, AFloatingNumberLastsOneAndAHalfSecondsOfUnpausedTime) {
 
 TEST_F(TrainUnitsTest, NothingIsShownForABattleAfterItsSettlement) {
   LevelControl* control = battle->control();
+  fw::LogCapture log;
   control->CreateTrainCarriage(103);  // its skeleton arrives a frame or more later
+  ASSERT_TRUE(control->Units().empty());
   BallisticContextPtr late = battle->ShotContext();
-  game->Quit();
-  ASSERT_EQ(control->battleState, BattleState::Stop);
+  control->SettleLevel(false);  // in the same frame: the skeleton is still on its way
+  battle->Frames(3);
+  ASSERT_EQ(control->battleState, BattleState::Stop) << "the settlement form returned the battle to Stop";
   control->CreateUnitBallistic(late, battle->ViewCentre(), battle->ViewCentre() + eng::Vec2{1, 0});
   control->CreateNumberWordsEntity(battle->ViewCentre(), "1", eng::Color::White());
   battle->Seconds(1);
   EXPECT_TRUE(control->entityLoader->GetAllEntities().empty());
   EXPECT_TRUE(control->Units().empty());
+  EXPECT_TRUE(log.Contains(fw::LogLevel::Info, "The unit of weapon 103 arrived after its battle ended"));
 }
 
 }  // namespace

@@ -8,7 +8,10 @@
 #include "battle/monsters/entity_monster_ballistic_object.h"
 #include "battle/records/entity_data_monster_ballistic_object.h"
 #include "battle/records/monster_ballistic_data.h"
+#include "data/stores/combat/data_hero_level.h"
+#include "data/stores/combat/hero_level_data.h"
 #include "data/stores/combat/stage_data.h"
+#include "engine/core/game_object.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/skeleton/skeleton_animation.h"
@@ -253,11 +256,12 @@ TEST_F(MonstersTest, AHitToExactlyNoHealthKillsOnceAndLaterHitsShowNoNumber) {
   const int id = monster->Id();
   const int exp = monster->Battling()->Exp;
   monster->health = BIorF(5.f);
-  int killedTriggers = 0;
+  std::vector<BuffTag> killedTriggers;  // laid burn first, then stun: they run in laying order
   for (BuffTag tag : {BuffTag::Burn10107, BuffTag::Stun}) {
     BuffPtr buff = Buff::Create(tag, {}, 10, 1);
-    buff->SetKilledTrigger([&killedTriggers](LevelControl*, EntityMonsterLogicBase*, const DamageContextPtr&) { ++killedTriggers; },
-                           std::make_shared<DamageContext>());
+    buff->SetKilledTrigger([&killedTriggers, tag](LevelControl*, EntityMonsterLogicBase*, const DamageContextPtr&) {
+      killedTriggers.push_back(tag);
+    }, std::make_shared<DamageContext>());
     monster->AddBuff(buff);
   }
   const int numbersBefore = NumbersShown();
@@ -266,12 +270,59 @@ TEST_F(MonstersTest, AHitToExactlyNoHealthKillsOnceAndLaterHitsShowNoNumber) {
   EXPECT_FALSE(monster->ReceiveDamage(BattleFixture::Damage(3)));
   battle->Frames(2);
   EXPECT_EQ(NumbersShown() - numbersBefore, 2);
-  EXPECT_EQ(killedTriggers, 2);
+  EXPECT_EQ(killedTriggers, (std::vector<BuffTag>{BuffTag::Burn10107, BuffTag::Stun}));
   EXPECT_EQ(control()->levelBattlingData.dicMonsters.count(id), 0u);
   EXPECT_FALSE(control()->entityLoader->HasEntity(id));
   EXPECT_EQ(control()->monsterTally.kills, 1);
   EXPECT_EQ(control()->monsterTally.experience, exp);
   EXPECT_EQ(std::count_if(events.begin(), events.end(), [](const std::string& e) { return e.rfind("killed monster", 0) == 0; }), 1);
+}
+
+TEST_F(MonstersTest, HealthBeyondTheFloatRangeDiesOnlyWhenItIsUsedUp) {
+  ClipMonster* monster = PlaceMonster(centre);
+  ASSERT_NE(monster, nullptr);
+  BigInteger huge;
+  mpz_ui_pow_ui(huge.get_mpz_t(), 10, 40);
+  monster->health = BIorF(huge);
+  EXPECT_FALSE(monster->ReceiveDamage(BattleFixture::Damage(1e9f)));
+  auto overwhelming = std::make_shared<DamageContext>();
+  overwhelming->sourceAtk = BIorF(BigInteger(huge * 2));
+  overwhelming->damageRate = BIorF(1.f);
+  EXPECT_TRUE(monster->ReceiveDamage(overwhelming));
+  EXPECT_FALSE(monster->Available());
+}
+
+TEST_F(MonstersTest, AHitStatusRunsOnEveryHitButNotOnTheDamageItsOwnTriggerDeals) {
+  ClipMonster* monster = PlaceMonster(centre);
+  ASSERT_NE(monster, nullptr);
+  monster->health = BIorF(100.f);
+  int triggered = 0;
+  BuffPtr shock = Buff::Create(BuffTag::HitElectricShock10408, {}, 0, 1);
+  auto shockDamage = BattleFixture::Damage(1);
+  shockDamage->AddTag(DamageTag::HitTrigger);
+  shock->SetHitTrigger([&triggered](LevelControl*, EntityMonsterLogicBase* m, const DamageContextPtr& d) {
+    ++triggered;
+    m->ReceiveDamage(d);  // the shock's own damage, tagged so that it sets off nothing again
+  }, shockDamage);
+  monster->AddBuff(shock);
+  monster->ReceiveDamage(BattleFixture::Damage(10));
+  monster->ReceiveDamage(BattleFixture::Damage(10));
+  EXPECT_EQ(triggered, 2);
+  EXPECT_FLOAT_EQ(monster->HealthValue(), 100 - 2 * 11);
+}
+
+TEST_F(MonstersTest, ExperienceRaisesAtMostOneLevelPerKillAndPausesForTheBuffChoice) {
+  LevelControl* c = control();
+  const int need1 = c->dataHeroLevel->GetHeroLevelData(1)->Exp();
+  ASSERT_GT(need1, 0);
+  c->AddExp(need1 - 1);
+  EXPECT_EQ(c->currentBattlingLevel, 1);
+  EXPECT_FALSE(c->levelBattlingData.isPause);
+  c->AddExp(1 + need1 * 10);
+  EXPECT_EQ(c->currentBattlingLevel, 2) << "one level, however much experience";
+  EXPECT_EQ(c->currentExp, need1 * 10);
+  EXPECT_TRUE(c->levelBattlingData.isPause);
+  c->Resume();
 }
 
 // --- the spit ---
@@ -457,7 +508,13 @@ TEST_F(StatusesTest, FreezeAndPalsyHoldAMonsterStillWithNoStrikeUntilBothEnd) {
   monster->AddBuff(Buff::Create(BuffTag::Freeze103, {}, 1, 1));
   monster->AddBuff(Buff::Create(BuffTag::Palsy104, {}, 2, 1));
   const eng::Vec2 held = monster->transform().position();
+  eng::GameObject* freeze = monster->effects->gameObject().Find("freeze");
+  eng::GameObject* palsy = monster->effects->gameObject().Find("palsy");
+  ASSERT_TRUE(freeze && palsy);
+  EXPECT_TRUE(freeze->activeSelf() && palsy->activeSelf()) << "both visuals show";
   battle->Seconds(1.5);
+  EXPECT_FALSE(freeze->activeSelf()) << "the freeze visual ends with the freeze";
+  EXPECT_TRUE(palsy->activeSelf());
   EXPECT_TRUE(monster->strikeTimes.empty()) << "the frozen clip sends no event";
   EXPECT_EQ(monster->transform().position(), held);
   EXPECT_EQ(monster->monsterSkeleton->animationState()->timeScale, 0);
