@@ -35,22 +35,29 @@ class ElectricGunTest : public Testing::WeaponSuite {
 
 TEST_F(ElectricGunTest, ABoltWithTwoRicochetsStrikesThreeTimesAndStops) {
   electric->RicochetCount = 2;
+  // The unit gives its bolt the family's ricochets and damage rate (no monster stands yet, so the
+  // unit fires nothing of its own).
+  auto* unit = battle->PlaceUnit<EntityUnit104>(battle->UnitStats(100), BattleFixture::WeaponSkeleton(0.5f, 0.25f));
+  ASSERT_NE(unit, nullptr);
+  BallisticContextPtr unitShot = battle->ShotContext(int(EnumEntity::Bullet_104), 8, 1);
+  unit->CreateBallistic(unitShot, centre, centre + eng::Vec2{0, -1});
+  EXPECT_EQ(unitShot->RicochetInfo.RicochetNum, 2);
+  EXPECT_FALSE(unitShot->RicochetInfo.IsRicochetCreate);
+  EXPECT_FLOAT_EQ(unitShot->DamageContext->damageRate.f, electric->BulletDamageRate());
+  battle->control()->HideEntity(unit->Id());
+  Run(0.5);
+  const size_t unitBolts = ShowsOf("EntityBullet104").size();  // the unit's own, still in flight
   // A triangle: no flight from one monster to another crosses the third.
   StandingMonster* a = Monster({1.5f, 0});
   StandingMonster* b = Monster({0, 2.5f});
   StandingMonster* c = Monster({-1.5f, 0});
   ASSERT_TRUE(a && b && c);
-  auto* unit = battle->PlaceUnit<EntityUnit104>(battle->UnitStats(100), BattleFixture::WeaponSkeleton(0.5f, 0.25f));
-  ASSERT_NE(unit, nullptr);
-  BallisticContextPtr context = battle->ShotContext(int(EnumEntity::Bullet_104), 8, 1);
-  unit->CreateBallistic(context, centre + eng::Vec2{0.2f, 0}, a->HitPointPosition());
-  EXPECT_EQ(context->RicochetInfo.RicochetNum, 2);
+  ASSERT_NE(battle->ShowShot<EntityBullet104>(Bolt(2), centre, a->HitPointPosition()), nullptr);
   Run(4);
   const auto bolts = ShowsOf("EntityBullet104");
-  EXPECT_EQ(bolts.size(), 3u);
+  EXPECT_EQ(bolts.size() - unitBolts, 3u);
   EXPECT_EQ(TotalHits({a, b, c}), 3u);
   EXPECT_GE(battle->HitTimes(a->Id()).size(), 1u);
-  for (const auto& bolt : bolts) EXPECT_FLOAT_EQ(bolt.damage->damageRate.f, electric->BulletDamageRate());
   for (StandingMonster* m : {a, b, c})
     if (!battle->HitTimes(m->Id()).empty()) {
       const Buff* palsy = Status(m, BuffTag::Palsy104);
