@@ -14,6 +14,7 @@
 #include "battle/level/shown_handle.h"
 #include "battle/level/unit_tally.h"
 #include "battle/route/battle_route.h"
+#include "battle/weapons/equip_attribute_class_dic.h"
 #include "engine/core/math.h"
 #include "framework/pool/reference_pool.h"
 #include "base/events/game_enums.h"
@@ -35,6 +36,9 @@ class StageData;
 }  // namespace Data
 
 class CameraControl;
+class EntityDataBoom;
+class EntityDataShock;
+class EntityDataTrap;
 class EntityLoader;
 class EntityUnitLogicBase;
 class IBattlingDisplay;
@@ -87,6 +91,8 @@ class LevelControl : public fw::IReference {
   LevelBattlingData levelBattlingData;
   UnitTally unitTally;  // this battle's figures of the train and its shots
   MonsterTally monsterTally;  // this battle's figures of the monsters
+  // The weapon families' attribute sets of this battle, 100 to 110.
+  EquipAttributeMap CurrentEquipsAttribute;
   // Where the battle's events go as lines ("hit ...", "destroyed ...", ...); the simulator's log.
   std::function<void(const std::string&)> battleEventSink;
   void BattleEvent(const std::string& what) const {
@@ -174,6 +180,13 @@ class LevelControl : public fw::IReference {
   void SelectBuff();
   // The registered logic class of the monster projectile.
   static constexpr const char* kMonsterBallisticLogicClass = "Ombrel.EntityMonsterBallisticObject";
+  // Blasts, shocks and traps (level_control_services_effects.cpp): shown from a filled record
+  // (given back to the pool when the battle has ended); the radius hit of blasts and traps.
+  void CreateBoom(EntityDataBoom* record);
+  void CreateShock(EntityDataShock* record);
+  void CreateTrap(EntityDataTrap* record);
+  void ExplodeOnHit(eng::Vec2 centerPos, float explodeSize, const DamageContextPtr& damageContext,
+                    const AreaHitTrigger& hitTrigger);
   DamageContextPtr GetEquipDamageContext(int equipId) const;
   BallisticContextPtr GetEquipBallisticContext(int equipId) const;
   bool IsPosInCamera(eng::Vec2 pos) const;
