@@ -89,6 +89,23 @@ void Push(EntityMonsterLogicBase* monster, eng::Vec2 centre, float force) {
   monster->rig->AddForce({direction.x * force, direction.y * force});
 }
 
+void PushAlong(EntityMonsterLogicBase* monster, eng::Vec2 direction, float force) {
+  if (!monster || !monster->rig) return;
+  eng::Vec2 unit = Direction({}, direction);
+  monster->rig->AddForce({unit.x * force, unit.y * force});
+}
+
+float CooldownRate(const LevelControl* levelControl, float rate) {
+  if (rate > 0) return rate;
+  static int warnedSerial = -1;
+  const int serial = levelControl ? levelControl->BattleSerial() : 0;
+  if (serial != warnedSerial) {
+    warnedSerial = serial;
+    fw::Log::Warning("A weapon's cooldown rate of {0} is not above 0; it fires at a rate of {1}.", rate, kMinCooldownRate);
+  }
+  return kMinCooldownRate;
+}
+
 void CreateBoom(LevelControl* levelControl, const BoomSpec& spec) {
   if (!levelControl) return;
   auto* record = EntityDataBoom::Create(levelControl, spec.entity, {spec.position.x, spec.position.y, 0}, spec.radius,
@@ -132,6 +149,7 @@ BuffPtr MakeStatus(const StatusSpec& spec) {
   BuffPtr status = Buff::Create(spec.tag, spec.effects, spec.duration, spec.overlayLimit);
   status->buffSourceType = spec.source;
   if (spec.interval > 0 && spec.tick) status->SetIntervalTrigger(spec.interval, spec.tick, CopyDamage(spec.tickDamage, spec.tickDamageRate));
+  if (spec.killed) status->SetKilledTrigger(spec.killed, CopyDamage(spec.killedDamage, spec.killedDamageRate));
   return status;
 }
 

@@ -74,6 +74,15 @@ std::vector<eng::Vec2> RingDirections(int count, float offsetDegrees = 0);
 // (none when shorter than kMinDirectionLength) times force, added to its rigid body. The
 // monster's place is never set: the physics step moves it.
 void Push(EntityMonsterLogicBase* monster, eng::Vec2 centre, float force);
+// Pushes a monster along a direction (normalised here; none when shorter than
+// kMinDirectionLength): a force of that unit direction times force on its rigid body.
+void PushAlong(EntityMonsterLogicBase* monster, eng::Vec2 direction, float force);
+
+// A weapon's cooldown rate (CDRate times the family's own rate) as the unit may use it: at or
+// below zero it would fire without pause (or divide by zero), so it is held at kMinCooldownRate,
+// with one warning per battle.
+inline constexpr float kMinCooldownRate = 0.05f;
+float CooldownRate(const LevelControl* levelControl, float rate);
 
 // A blast as a family lays it.
 struct BoomSpec {
@@ -124,6 +133,11 @@ struct StatusSpec {
   DamageContextPtr tickDamage;
   float tickDamageRate = 1;
   BuffSourceType source = BuffSourceType::None;
+  // When killed is set: run when the monster dies carrying the status, with its own copy of the
+  // damage at killedDamageRate.
+  MonsterDamageTrigger killed;
+  DamageContextPtr killedDamage;
+  float killedDamageRate = 1;
 };
 BuffPtr MakeStatus(const StatusSpec& spec);
 
