@@ -10,20 +10,14 @@
 #include "battle/weapons/equip_attribute_101.h"
 #include "engine/core/transform.h"
 #include "framework/core/class_registry.h"
+#include "support/ageing_monster.h"
 #include "support/weapon_fixture.h"
 
 namespace Ombrel {
 namespace {
 
+using Testing::AgeingMonster;
 using Testing::StandingMonster;
-
-// A standing monster whose statuses still age and tick with the battle time.
-class AgeingMonster : public StandingMonster {
- public:
-  void OnUpdate(float elapseSeconds, float) override {
-    if (!IsPause() && levelControl) UpdateBuff(levelControl->levelBattlingData.gameSpeed * elapseSeconds);
-  }
-};
 
 class HowitzerTest : public Testing::WeaponSuite {
  protected:
