@@ -3,6 +3,9 @@
 #include "battle/families/entity_bullet_104.h"
 #include "battle/families/entity_unit_104.h"
 #include "battle/weapons/equip_attribute_104.h"
+#include "data/player/data_player.h"
+#include "data/stores/combat/data_buff.h"
+#include "engine/random/random_stream.h"
 #include "support/weapon_fixture.h"
 
 namespace Ombrel {
@@ -133,6 +136,29 @@ TEST_F(ElectricGunTest, ARelayShocksOnceAndThenNeitherTheShockNorTheBoltThatLaid
   Run(1);
   EXPECT_EQ(ShowsOf("EntityShock").size(), 1u);
   EXPECT_EQ(Damage(other), otherBefore);
+}
+
+// 10405 (split chance) and 10614 (the electric gun's cooldown rate) are stored and read by
+// nothing the player would see, so the content gives them no weight: no level-up offers them.
+TEST_F(ElectricGunTest, TheInertBuffsAreNeverOfferedAndChangeNothing) {
+  std::vector<Data::BuffData*> inert;
+  for (int id : {10405, 10614}) {
+    Data::BuffData* row = battle->control()->dataBuff->GetBuffData(id);
+    ASSERT_NE(row, nullptr) << id;
+    EXPECT_EQ(row->BuffWeight(), 0) << id;
+    inert.push_back(row);
+  }
+  eng::RandomStream stream(11, 1);
+  EXPECT_TRUE(Data::DataPlayer::RandomSelectNBuffData(inert, 3, stream).empty());
+
+  electric->SplitProbability = 1;
+  electric->CDRate = 0.1f;
+  StandingMonster* a = Monster({1.5f, 0});
+  ASSERT_NE(a, nullptr);
+  ASSERT_NE(battle->ShowShot<EntityBullet104>(Bolt(0), centre, a->HitPointPosition()), nullptr);
+  Run(1.5);
+  EXPECT_EQ(ShowsOf("EntityBullet104").size(), 1u);
+  EXPECT_EQ(battle->HitTimes(a->Id()).size(), 1u);
 }
 
 }  // namespace
