@@ -29,6 +29,9 @@
 #include "shell/procedures/forms/startup_forms.h"
 #include "shell/services/service_components.h"
 #include "shell/sound/sound_extension.h"
+#include "ui/devtools/devtool_components.h"
+#include "ui/guide/guide_forms.h"
+#include "ui/rewards/reward_forms.h"
 #include "ui/widgets/register_widgets.h"
 
 namespace Ombrel::App {
@@ -67,6 +70,9 @@ void RegisterTemplateComponents() {
   RegisterFormBase();
   RegisterWidgetComponents();
   RegisterRouteComponents();
+  RegisterDevToolComponents();  // for development scenes; the game loads none
+  RegisterRewardForms();
+  RegisterGuideForms();
 }
 
 }  // namespace Ombrel::App

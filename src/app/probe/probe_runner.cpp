@@ -8,6 +8,8 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"
 #include "framework/log/log.h"
+#include "framework/scene/scene_manager.h"
+#include "base/assets/asset_utility.h"
 
 namespace Ombrel::App {
 namespace fs = std::filesystem;
@@ -83,6 +85,9 @@ bool ProbeRunner::Execute(const ProbeCommand& c, std::string& error) {
       RunFrames(1);
       return true;
     }
+    case ProbeOp::Scene:
+      fw::ModuleRegistry::Get<fw::SceneManager>().LoadScene(AssetUtility::GetSceneAsset(c.text));
+      return true;
     case ProbeOp::Down:
     case ProbeOp::Move:
     case ProbeOp::Up: {

@@ -145,6 +145,11 @@ std::optional<ProbeScript> ParseProbeScript(std::string_view source, std::string
         return fail("'" + op + "' takes one name of letters, digits, '_', '-' or '.'");
       c.op = op == "shot" ? ProbeOp::Shot : ProbeOp::Tree;
       c.text = w[1];
+    } else if (op == "scene") {
+      // The name becomes a path: the same safe characters as output names.
+      if (args != 1 || !IsSafeOutputName(w[1])) return fail("'scene' takes one scene name, such as DevTools");
+      c.op = ProbeOp::Scene;
+      c.text = w[1];
     } else {
       return fail("unknown command '" + op + "'");
     }

@@ -26,7 +26,6 @@
 #include "framework/ui/ui_manager.h"
 #include "shell/launch/launch.h"
 #include "shell/procedures/forms/application_quit.h"
-#include "ui/widgets/register_widgets.h"
 
 namespace Ombrel::App {
 
@@ -68,7 +67,6 @@ bool StartGameShell(GameHost& host) {
   Data::RegisterCombatStores();
   Data::RegisterPlayerStore();
   RegisterLevelProcedure();
-  RegisterWidgetComponents();
   RegisterProjectiles();
   RegisterBattleEffects();
   RegisterMonsters();

@@ -129,4 +129,16 @@ TEST(ProbeClick, PathSuffixMatchesWholeNamesOnly) {
   EXPECT_FALSE(PathEndsWith("Accept", ""));
 }
 
+TEST(ProbeScript, SceneTakesOneSafeSceneName) {
+  std::string error;
+  auto script = ParseProbeScript("scene DevTools", error);
+  ASSERT_TRUE(script) << error;
+  EXPECT_EQ(script->commands[0].op, ProbeOp::Scene);
+  EXPECT_EQ(script->commands[0].text, "DevTools");
+  for (const char* bad : {"scene", "scene ../Level", "scene a/b", "scene A B"}) {
+    EXPECT_FALSE(ParseProbeScript(bad, error)) << bad;
+    EXPECT_EQ(error.rfind("line 1: 'scene'", 0), 0u) << bad << " gave: " << error;
+  }
+}
+
 }  // namespace

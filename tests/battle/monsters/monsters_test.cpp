@@ -21,7 +21,6 @@ namespace Ombrel {
 namespace {
 
 using Testing::BattleFixture;
-using Testing::BattleGame;
 
 // A monster skeleton of the test's own: a walk, an attack clip of the given length with an
 // "attack" event at each of the given times, and a launch slot "bullet_pos".
@@ -74,24 +73,17 @@ class ClipMonster : public EntityMonsterLogicBase {
   int listener_ = 0;
 };
 
-class MonstersTest : public ::testing::Test {
+class MonstersTest : public Testing::ParkedBattleTest {
  protected:
-  static void SetUpTestSuite() { game = new BattleGame(); }
-  static void TearDownTestSuite() {
-    delete game;
-    game = nullptr;
-  }
   void SetUp() override {
-    ASSERT_NE(game->Control(), nullptr) << "the level procedure was not reached";
-    battle = std::make_unique<BattleFixture>(*game);
-    ASSERT_NE(battle->Park(), nullptr);
-    battle->HideTrain();
+    ParkedBattleTest::SetUp();
+    if (HasFatalFailure()) return;
     centre = battle->ViewCentre();
     control()->battleEventSink = [this](const std::string& line) { events.push_back(line); };
   }
   void TearDown() override {
     if (control()) control()->battleEventSink = nullptr;
-    battle.reset();
+    ParkedBattleTest::TearDown();
   }
 
   LevelControl* control() const { return battle->control(); }
@@ -149,8 +141,6 @@ class MonstersTest : public ::testing::Test {
     return battle->Show<EntityMonsterBallisticObject>(data->ballisticEntityId, record);
   }
 
-  static inline BattleGame* game = nullptr;
-  std::unique_ptr<BattleFixture> battle;
   eng::Vec2 centre{};
   std::vector<std::string> events;
 };
@@ -419,7 +409,7 @@ TEST_F(MonstersTest, ASpitWithNoWayAcrossLandsAtItsFirstUpdateWhereItStands) {
 TEST_F(MonstersTest, ASpawnedMonsterStandsOneUnitFromTheCentreWithItsHealthScaled) {
   const Data::MonsterData* row = Row(false);
   ASSERT_NE(row, nullptr);
-  control()->currentWaveDifficulty = 2;
+  control()->waveSpawner.currentWaveDifficulty = 2;
   const size_t before = control()->levelBattlingData.dicMonsters.size();
   control()->CreateMonster(row->Id(), true);
   control()->CreateMonster(row->Id(), false);
@@ -436,7 +426,7 @@ TEST_F(MonstersTest, ASpawnedMonsterStandsOneUnitFromTheCentreWithItsHealthScale
   EXPECT_FLOAT_EQ(healths[0], row->HP() * stage);
   EXPECT_FLOAT_EQ(healths[1], row->HP() * stage * 2);
   EXPECT_GE(control()->monsterTally.peakMonsters, 2);
-  control()->currentWaveDifficulty = 1;
+  control()->waveSpawner.currentWaveDifficulty = 1;
 }
 
 // --- statuses ---
