@@ -234,14 +234,20 @@ class BattleFixture {
   std::map<int, std::vector<double>> hitTimes_;
 };
 
-// A test suite on one headless game; each test gets a battle parked afresh with the train hidden.
-class ParkedBattleTest : public ::testing::Test {
+// A test suite on one headless game, made once for the suite.
+class BattleGameTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { game = new BattleGame(); }
   static void TearDownTestSuite() {
     delete game;
     game = nullptr;
   }
+  static inline BattleGame* game = nullptr;
+};
+
+// Each test gets a battle parked afresh with the train hidden.
+class ParkedBattleTest : public BattleGameTest {
+ protected:
   void SetUp() override {
     ASSERT_NE(game->Control(), nullptr) << "the level procedure was not reached";
     battle = std::make_unique<BattleFixture>(*game);
@@ -250,7 +256,6 @@ class ParkedBattleTest : public ::testing::Test {
   }
   void TearDown() override { battle.reset(); }
 
-  static inline BattleGame* game = nullptr;
   std::unique_ptr<BattleFixture> battle;
 };
 

@@ -63,6 +63,15 @@ std::optional<SimScenario> ParseSimScenario(std::string_view source, std::string
       c.op = SimOp::Shot;
       if (w.size() != 2 || !IsSafeOutputName(w[1])) return fail("shot takes one name of letters, digits, '_', '-' or '.'");
       c.name = w[1];
+    } else if (op == "waves") {
+      c.op = SimOp::Waves;
+      if (w.size() != 2 || (w[1] != "on" && w[1] != "off")) return fail("waves takes on or off");
+      c.count = w[1] == "on" ? 1 : 0;
+    } else if (op == "buff") {
+      long id = 0;
+      if (w.size() != 2 || !Whole(w[1], id) || id <= 0 || id > 1000000000) return fail("buff takes a buff id");
+      scenario.buffScript.push_back(int(id));
+      continue;
     } else if (op == "monster") {
       c.op = SimOp::Monster;
       if (w.size() != 3 || !Whole(w[1], c.id) || !Whole(w[2], c.count) || c.count < 1 || c.count > 1000)

@@ -72,6 +72,10 @@ void LevelControl::ResetRunningData() {
   levelBattlingData = LevelBattlingData{};
   unitTally = UnitTally{};
   monsterTally = MonsterTally{};
+  waveTally = WaveTally{};
+  mapCoinSerials_ = {-1, -1, -1};
+  offerOpen_ = false;
+  pendingOffers_ = 0;
   currentUnitList.clear();
   dicEquipSerial2Unit.clear();
   levelProgress = {};
@@ -85,10 +89,7 @@ void LevelControl::BattlingInit() {
   shouldCheckBattlingInit = true;
   ResetRunningData();
   currentStage = nullptr;
-  currentStageWaveIndex = 0;
-  currentSpawnConfig.clear();
-  currentWaveDifficulty = 1;
-  totalMonsterNum = spawnedMonsterNum = 0;
+  waveSpawner.Reset();
 }
 
 void LevelControl::Update(float elapseSeconds, float realElapseSeconds) {
@@ -131,6 +132,7 @@ void LevelControl::Pause() {
   ForEachPauseable([](IPause& p) { p.Pause(); });
   if (uIBattlingForm) uIBattlingForm->HideCrossHair();
   PlayerIsTouch = false;
+  BattleEvent("paused");
 }
 
 void LevelControl::Resume() {
@@ -138,6 +140,7 @@ void LevelControl::Resume() {
   levelBattlingData.isPause = false;
   levelBattlingData.gameSpeed = previousGameSpeed;
   ForEachPauseable([](IPause& p) { p.Resume(); });
+  BattleEvent("resumed");
 }
 
 void LevelControl::SpeedUp(float speed) {
@@ -168,23 +171,24 @@ bool LevelControl::BattlingStartInit(LevelType levelType, int stageId) {
     fw::Log::Warning("A battle start for stage {0} is ignored: there is no such stage.", stageId);
     return false;
   }
+  // The stage's waves and monsters are read and checked before anything changes: a faulty stage
+  // leaves the player where they are.
+  WaveSpawner spawner;
+  std::string fault = spawner.Start(
+      *stage, [this](int waveId) { return dataLevel->GetWavesData(waveId); },
+      [this](int monsterId) { return dataMonster && dataMonster->GetMonsterData(monsterId) != nullptr; });
+  if (!fault.empty()) {
+    fw::Log::Error("A battle start for stage {0} is refused: {1}.", stageId, fault);
+    return false;
+  }
   ++battleSerial_;
   currentLevelType = levelType;
   previousGameSpeed = 1;
-  createMonsterDuration = 0;
   shouldCheckBattlingInit = true;
   if (dataPlayer) dataPlayer->tempLevelData = Data::TempLevelData{};
   ResetRunningData();
   currentStage = stage;
-  currentStageWaveIndex = 0;
-  // The waves themselves are read by the spawner; the first is loaded here for it.
-  if (Data::WavesData* wave = dataLevel->GetWavesData(stage->GetWaveId(0))) {
-    currentSpawnConfig = wave->SpawnConfig();
-    currentWaveDifficulty = wave->WaveDifficulty();
-    totalMonsterNum = 0;
-    for (auto& [index, count] : currentSpawnConfig) totalMonsterNum += count;
-    spawnedMonsterNum = 0;
-  }
+  waveSpawner = std::move(spawner);  // wave 0 loaded, the first spawn at once
   if (levelManager) {
     levelManager->ResetBattleBgImg();
     levelManager->ChangeBattleBg(stage->BattleMap());
@@ -192,12 +196,14 @@ bool LevelControl::BattlingStartInit(LevelType levelType, int stageId) {
   startPos = BattleRoute::kStartPos;
   route_ = BattleRoute(startPos, circleSpeed);
   levelMoveTime = 0;
+  InitMapCoins();
   levelDistanceSpeedRate = 1;
   if (cameraControl) {
     cameraControl->ResetCameraPos();
     cameraControl->UpdateCameraPos(startPos);
   }
   CreateTrainHead(startPos);
+  BuffPoolingInit();
   return true;
 }
 
@@ -211,18 +217,9 @@ void LevelControl::BattlingUpdate(float elapseSeconds, float realElapseSeconds) 
     for (EntityUnitLogicBase* unit : Units()) unit->UpdatePos();
   }
   UpdateDebugShow();
-  if (uIBattlingForm) uIBattlingForm->UpdateProgressValue(RouteProgress());
-  if (RouteProgress() >= 1 && !levelProgress[3]) {
-    levelProgress[3] = true;
-    for (EntityUnitLogicBase* unit : Units()) unit->CarriageStop();
-  }
-}
-
-void LevelControl::SettleLevel(bool isWin) {
-  Pause();
-  ChangeBattleState(BattleState::Settlement);
-  if (entityLoader) entityLoader->HideAllEntity();
-  BattleForms::Get().OpenSettlementForm(isWin, currentStage, levelBattlingData.GainedCoinNum);
+  waveTally.time += elapseSeconds;
+  UpdateLevelProgress();
+  waveSpawner.Step(elapseSeconds, [this](int monsterId) { SpawnMonster(monsterId, MonsterKind::Normal); });
 }
 
 eng::Vec2 LevelControl::CalculatePos(float progress) const { return route_.FollowPoint(levelAllTime * progress); }

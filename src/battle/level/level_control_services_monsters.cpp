@@ -35,16 +35,16 @@ bool Ignored(const std::vector<int>* ignore, int id) {
 
 }  // namespace
 
-void LevelControl::CreateMonster(int monsterId, bool isNormal) {
-  if (!entityLoader || !dataMonster || !IsBattleLive(battleSerial_)) return;
+int LevelControl::CreateMonster(int monsterId, bool isNormal) {
+  if (!entityLoader || !dataMonster || !IsBattleLive(battleSerial_)) return -1;
   const Data::MonsterData* data = dataMonster->GetMonsterData(monsterId);
   if (!data) {
     fw::Log::Error("The monster {0} is missing: none of it is spawned.", monsterId);
-    return;
+    return -1;
   }
   auto monster = std::make_shared<BattlingMonster>(*data);
   BIorF factor(currentStage ? currentStage->Difficulty() : 1.f);
-  if (isNormal) factor = factor * BIorF(currentWaveDifficulty);
+  if (isNormal) factor = factor * BIorF(waveSpawner.currentWaveDifficulty);
   monster->SetEffectValue(EffectValueInfo(EnumEffectType::HP, factor, EnumEffectCalculateType::Multi));
   const float angle = eng::RandomStreams::Get(kSpawnStream).Range(0.f, 360.f) * eng::kDeg2Rad;
   const eng::Vec2 up{0, monsterBornRadius};
@@ -53,12 +53,14 @@ void LevelControl::CreateMonster(int monsterId, bool isNormal) {
     levelBattlingData.dicMonsters[shown->Id()] = shown;
     monsterTally.OnShown();
   });
-  entityLoader->ShowEntity(data->MonsterEntityId(), fw::EntityLogicType::Of<EntityMonsterLogicBase>(), nullptr, record);
+  return entityLoader->ShowEntity(data->MonsterEntityId(), fw::EntityLogicType::Of<EntityMonsterLogicBase>(), nullptr, record);
 }
 
 void LevelControl::RemoveMonster(int entityGId) {
   if (levelBattlingData.dicMonsters.erase(entityGId) > 0) monsterTally.OnRemoved();
   HideEntity(entityGId);
+  waveTally.OnRemoved(entityGId);
+  CheckBattlingWin();
 }
 
 EntityMonsterLogicBase* LevelControl::FindRandomMonster(const std::vector<int>* ignoreMonsterIdList) const {
@@ -85,38 +87,6 @@ void LevelControl::CreateMonsterBallistic(MonsterBallisticDataPtr monsterBallist
   const int entityId = monsterBallisticData->ballisticEntityId;
   auto* record = EntityDataMonsterBallisticObject::Create(this, std::move(monsterBallisticData), startPos, targetPos);
   entityLoader->ShowEntity(entityId, fw::EntityLogicType::ByName(kMonsterBallisticLogicClass), nullptr, record);
-}
-
-void LevelControl::AddExp(int value) {
-  if (!dataHeroLevel) return;
-  currentExp += value;
-  const Data::HeroLevelData* level = dataHeroLevel->GetHeroLevelData(currentBattlingLevel);
-  const int need = level ? level->Exp() : 0;
-  auto show = [this](float fraction) {
-    if (uIBattlingForm) uIBattlingForm->UpdateExpValue(currentBattlingLevel, fraction);
-  };
-  if (currentExp < need) {
-    show(static_cast<float>(currentExp) / static_cast<float>(need));
-    return;
-  }
-  if (currentBattlingLevel < dataHeroLevel->GetMaxLevel()) {
-    currentExp -= need;
-    ++currentBattlingLevel;
-    const Data::HeroLevelData* next = dataHeroLevel->GetHeroLevelData(currentBattlingLevel);
-    const int nextNeed = next ? next->Exp() : 0;
-    show(nextNeed > 0 ? static_cast<float>(currentExp) / static_cast<float>(nextNeed) : 1.f);
-    Pause();
-    fw::Log::Debug("暂停游戏");
-    SelectBuff();
-    return;
-  }
-  show(1);
-}
-
-void LevelControl::SelectBuff() {
-  std::vector<Data::BuffData*> pool;
-  for (const auto& [id, buff] : levelBattlingData.buffPool) pool.push_back(buff);
-  BattleForms::Get().OpenSelectBuffForm(Data::DataPlayer::RandomSelectNBuffData(pool, 3));
 }
 
 }  // namespace Ombrel

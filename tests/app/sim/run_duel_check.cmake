@@ -1,19 +1,15 @@
-# Runs ombrel-sim (SIM) on stage 1 with seed 7 and the duel scenario at 1/64 s frames, twice:
+# Runs ombrel-sim (SIM) on stage 1 with seed 7 and the duel scenario at 1/64 s frames, no buff
+# taken at the level-ups, twice:
 # every kill is logged once, no shot hits a monster in a frame after its kill (hits come from
 # contacts of shown monsters only), a destroyed carriage is repaired 30 s later (within one
 # frame), the summary counts the logged kills, and both runs give the same event hash.
 file(REMOVE_RECURSE "${OUT}")
 file(MAKE_DIRECTORY "${OUT}")
 
+include("${SOURCE_DIR}/sim_run.cmake")
 function(run_duel name)
-  execute_process(COMMAND "${SIM}" --stage 1 --seed 7 --dt 0.015625 --max-seconds 100 --scenario "${SOURCE_DIR}/duel.scenario"
-                          --data-dir "${OUT}/${name}-data" --json "${OUT}/${name}.json" --events "${OUT}/${name}.events"
-                  RESULT_VARIABLE rc OUTPUT_FILE "${OUT}/${name}.log" ERROR_FILE "${OUT}/${name}.err")
-  if(NOT rc EQUAL 0)
-    file(READ "${OUT}/${name}.err" err)
-    message(FATAL_ERROR "${name}: ombrel-sim exited with ${rc}: ${err}")
-  endif()
-  file(READ "${OUT}/${name}.json" summary)
+  run_sim(${name} --stage 1 --seed 7 --dt 0.015625 --max-seconds 100 --picker none --scenario "${SOURCE_DIR}/duel.scenario"
+          --data-dir "${OUT}/${name}-data")
   set(summary "${summary}" PARENT_SCOPE)
 endfunction()
 
@@ -23,6 +19,7 @@ set(killed "")
 set(kills 0)
 set(destroyedAt "")
 set(repairs 0)
+set(pausedFrames 0)
 foreach(line IN LISTS lines)
   if(line MATCHES "^([0-9]+) [0-9.]+ killed monster ([0-9]+) ")
     set(frame "${CMAKE_MATCH_1}")
@@ -40,9 +37,16 @@ foreach(line IN LISTS lines)
     endif()
   elseif(line MATCHES "^([0-9]+) [0-9.]+ destroyed carriage ([0-9]+) ")
     set(destroyed_${CMAKE_MATCH_2} "${CMAKE_MATCH_1}")
+    set(pausedAt_${CMAKE_MATCH_2} "${pausedFrames}")
+  elseif(line MATCHES "^([0-9]+) [0-9.]+ paused$")
+    set(pausedAt "${CMAKE_MATCH_1}")
+  elseif(line MATCHES "^([0-9]+) [0-9.]+ resumed$" AND DEFINED pausedAt)
+    # The repair counts unpaused time: a level-up's offer holds it.
+    math(EXPR pausedFrames "${pausedFrames} + ${CMAKE_MATCH_1} - ${pausedAt}")
+    unset(pausedAt)
   elseif(line MATCHES "^([0-9]+) [0-9.]+ repaired carriage ([0-9]+) ")
     set(carriage "${CMAKE_MATCH_2}")
-    math(EXPR after "${CMAKE_MATCH_1} - ${destroyed_${carriage}}")
+    math(EXPR after "${CMAKE_MATCH_1} - ${destroyed_${carriage}} - ${pausedFrames} + ${pausedAt_${carriage}}")
     # 30 s are 1920 frames of 1/64 s.
     if(after LESS 1920 OR after GREATER 1921)
       message(FATAL_ERROR "carriage ${carriage} was repaired ${after} frames after its destruction: ${line}")

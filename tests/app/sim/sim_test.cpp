@@ -51,6 +51,23 @@ TEST(SimScenarioTest, AMonsterLineTakesAnIdAndACountOfOneToAThousand) {
     EXPECT_FALSE(ParseSimScenario(bad, error)) << bad;
 }
 
+TEST(SimScenarioTest, WavesSwitchAndTheScriptPickersBuffsInOrder) {
+  std::string error;
+  auto s = ParseSimScenario("waves off\nbuff 10100\nseconds 5\nbuff 10001\nwaves on\n", error);
+  ASSERT_TRUE(s) << error;
+  ASSERT_EQ(s->commands.size(), 3u) << "the buff lines are not timed";
+  EXPECT_EQ(s->commands[0].op, SimOp::Waves);
+  EXPECT_EQ(s->commands[0].count, 0);
+  EXPECT_EQ(s->commands[2].count, 1);
+  EXPECT_EQ(s->buffScript, (std::vector<int>{10100, 10001}));
+  for (const char* bad : {"waves\n", "waves maybe\n", "buff\n", "buff 0\n", "buff x\n", "buff 1 2\n"})
+    EXPECT_FALSE(ParseSimScenario(bad, error)) << bad;
+  std::vector<std::string> args = {"--stage", "1", "--seed", "1", "--picker", "script"};
+  EXPECT_EQ(ParseSimOptions(args, error)->picker, BuffPicker::Script);
+  args.back() = "none";
+  EXPECT_EQ(ParseSimOptions(args, error)->picker, BuffPicker::None);
+}
+
 TEST(SimHashTest, FnvOfKnownTexts) {
   EXPECT_EQ(eng::Fnv1a64(""), 0xcbf29ce484222325ULL);
   EXPECT_EQ(eng::Fnv1a64("a"), 0xaf63dc4c8601ec8cULL);

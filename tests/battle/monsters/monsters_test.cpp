@@ -409,7 +409,7 @@ TEST_F(MonstersTest, ASpitWithNoWayAcrossLandsAtItsFirstUpdateWhereItStands) {
 TEST_F(MonstersTest, ASpawnedMonsterStandsOneUnitFromTheCentreWithItsHealthScaled) {
   const Data::MonsterData* row = Row(false);
   ASSERT_NE(row, nullptr);
-  control()->currentWaveDifficulty = 2;
+  control()->waveSpawner.currentWaveDifficulty = 2;
   const size_t before = control()->levelBattlingData.dicMonsters.size();
   control()->CreateMonster(row->Id(), true);
   control()->CreateMonster(row->Id(), false);
@@ -426,7 +426,7 @@ TEST_F(MonstersTest, ASpawnedMonsterStandsOneUnitFromTheCentreWithItsHealthScale
   EXPECT_FLOAT_EQ(healths[0], row->HP() * stage);
   EXPECT_FLOAT_EQ(healths[1], row->HP() * stage * 2);
   EXPECT_GE(control()->monsterTally.peakMonsters, 2);
-  control()->currentWaveDifficulty = 1;
+  control()->waveSpawner.currentWaveDifficulty = 1;
 }
 
 TEST_F(MonstersTest, ARandomMonsterIsPickedOnlyAmongThoseNotIgnoredAndInRange) {
