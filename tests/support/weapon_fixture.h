@@ -49,7 +49,7 @@ class WeaponSuite : public BattleSuite {
     centre = battle->ViewCentre();
   }
   void TearDown() override {
-    battle->control()->CurrentEquipsAttribute.clear();
+    if (battle && battle->control()) battle->control()->CurrentEquipsAttribute.clear();
     battle.reset();
   }
 

@@ -12,6 +12,12 @@
 #include "battle/families/entity_unit_101.h"
 #include "battle/families/entity_bullet_102.h"
 #include "battle/families/entity_unit_102.h"
+#include "battle/families/entity_bullet_103.h"
+#include "battle/families/entity_bullet_103_1.h"
+#include "battle/families/entity_bullet_103_2.h"
+#include "battle/families/entity_unit_103.h"
+#include "battle/families/entity_bullet_104.h"
+#include "battle/families/entity_unit_104.h"
 #include "battle/records/entity_data_ballistic_object.h"
 #include "battle/records/entity_data_unit.h"
 #include "battle/weapons/equip_attribute_class_dic.h"
@@ -44,6 +50,9 @@ const std::vector<FamilyClasses>& Families() {
        {{EnumEntity::Bullet_102, As<EntityBullet102>()},
         {EnumEntity::Bullet_102_1, As<EntityBullet102>()},
         {EnumEntity::Bullet_102_2, As<EntityBullet102>()}}},
+      {103, As<EntityUnit103>(), {{EnumEntity::Bullet_103, As<EntityBullet103>()}, {EnumEntity::Bullet_103_1, As<EntityBullet103_1>()},
+                                  {EnumEntity::Bullet_103_2, As<EntityBullet103_2>()}}},
+      {104, As<EntityUnit104>(), {{EnumEntity::Bullet_104, As<EntityBullet104>()}}},
   };
   return families;
 }
