@@ -12,7 +12,7 @@
 #include "battle/records/entity_data_shock.h"
 #include "battle/records/entity_data_trap.h"
 #include "engine/core/transform.h"
-#include "support/battle_suite.h"
+#include "support/battle_fixture.h"
 
 namespace Ombrel {
 namespace {
@@ -20,7 +20,7 @@ namespace {
 using Testing::BattleFixture;
 using Testing::StandingMonster;
 
-class EffectsTest : public Testing::BattleSuite {
+class EffectsTest : public Testing::ParkedBattleTest {
  protected:
   void TearDown() override {
     battle->control()->SpeedUp(1);

@@ -13,7 +13,7 @@
 #include "battle/weapons/equip_attribute_class_dic.h"
 #include "data/stores/combat/data_equip.h"
 #include "engine/core/transform.h"
-#include "support/battle_suite.h"
+#include "support/battle_fixture.h"
 
 namespace Ombrel {
 namespace {
@@ -29,10 +29,10 @@ float Turn(eng::Vec2 from, eng::Vec2 to) {
   return d;
 }
 
-class RifleTest : public Testing::BattleSuite {
+class RifleTest : public Testing::ParkedBattleTest {
  protected:
   void SetUp() override {
-    BattleSuite::SetUp();
+    ParkedBattleTest::SetUp();
     if (HasFatalFailure()) return;
     LevelControl* c = battle->control();
     c->CurrentEquipsAttribute =

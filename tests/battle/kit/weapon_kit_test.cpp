@@ -5,7 +5,7 @@
 #include "battle/records/damage_context.h"
 #include "engine/core/transform.h"
 #include "engine/physics/rigidbody_2d.h"
-#include "support/battle_suite.h"
+#include "support/battle_fixture.h"
 
 namespace Ombrel {
 namespace {
@@ -52,7 +52,7 @@ TEST(WeaponKitTest, CopiesGetTheirOwnDamageAtTheirRateAndTheirOwnIgnoreList) {
   EXPECT_FLOAT_EQ(sub->DamageContext->damageRate.f, 0.5f);
 }
 
-using WeaponKitBattleTest = Testing::BattleSuite;
+using WeaponKitBattleTest = Testing::ParkedBattleTest;
 
 TEST_F(WeaponKitBattleTest, APushIsAForceAwayFromTheCentreNeverAMove) {
   const eng::Vec2 centre = battle->ViewCentre();
