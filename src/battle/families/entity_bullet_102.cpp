@@ -8,7 +8,6 @@
 #include "battle/records/damage_context.h"
 #include "battle/records/entity_data_ballistic_object.h"
 #include "battle/weapons/equip_attribute_102.h"
-#include "engine/random/random_streams.h"
 
 namespace Ombrel {
 
@@ -54,7 +53,7 @@ bool EntityBullet102::HitTrigger(EntityMonsterLogicBase* hitMonster) {
   hitMonster->AddBuff(Kit::MakeStatus(slow));
 
   const auto* record = Record();
-  Kit::PushAlong(hitMonster, record->TargetPos - record->StartPos, barrel->BulletRepulseForce());
+  Kit::PushAlong(hitMonster, record->StartPos, record->TargetPos, barrel->BulletRepulseForce());
 
   if (barrel->DamageIncreaseBuff) {
     Kit::StatusSpec mark;
@@ -63,7 +62,7 @@ bool EntityBullet102::HitTrigger(EntityMonsterLogicBase* hitMonster) {
     mark.effects = {EffectValueInfo(EnumEffectType::DamageReduce, BIorF(-barrel->DamageBuffRate), EnumEffectCalculateType::Add)};
     hitMonster->AddBuff(Kit::MakeStatus(mark));
   }
-  if (barrel->StunProbability > 0 && eng::RandomStreams::Get(kStunStream).Value01() < barrel->StunProbability) {
+  if (barrel->StunProbability > 0 && Kit::Chance() < barrel->StunProbability) {
     Kit::StatusSpec stun;
     stun.tag = BuffTag::Stun;
     stun.duration = barrel->StunDuration;

@@ -13,8 +13,6 @@ namespace Ombrel {
 class EntityBullet102 : public EntityPublicBallisticLogicBase {
  public:
   std::string_view TypeName() const override { return "EntityBullet102"; }
-  // The random stream of the stun rolls.
-  static constexpr const char* kStunStream = "battle.stun";
 
   void OnShow(void* userData) override;
   void OnUpdate(float elapseSeconds, float realElapseSeconds) override;

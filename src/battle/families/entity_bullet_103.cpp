@@ -51,7 +51,7 @@ bool EntityBullet103::HitTrigger(EntityMonsterLogicBase* hitMonster) {
     if (Kit::Chance() < ice->FreezeProbability)
       hitMonster->AddBuff(Kit::MakeStatus(BuffTag::Freeze103, ice->FreezeDuration));
     if (const EntityDataBallisticObject* record = Record())
-      Kit::PushAlong(hitMonster, Kit::Direction(record->StartPos, record->TargetPos), ice->BulletRepulseForce());
+      Kit::PushAlong(hitMonster, record->StartPos, record->TargetPos, ice->BulletRepulseForce());
     if (ice->IceDamage) LayIceDamage(hitMonster, context->DamageContext, *ice);
   }
   return EntityPublicBallisticLogicBase::HitTrigger(hitMonster);

@@ -18,6 +18,17 @@
 
 namespace Ombrel::Kit {
 
+float CooldownRate(const LevelControl* levelControl, float rate) {
+  if (rate > 0) return rate;
+  static int warnedSerial = -1;
+  const int serial = levelControl ? levelControl->BattleSerial() : -1;
+  if (serial != warnedSerial) {
+    warnedSerial = serial;
+    fw::Log::Warning("A weapon's cooldown rate of {0} is at or below zero; it fires at a rate of {1}.", rate, kMinCooldownRate);
+  }
+  return kMinCooldownRate;
+}
+
 float Chance() { return eng::RandomStreams::Get(kWeaponStream).Range(0.f, 1.f); }
 
 void PlaySound(EnumSound sound) {
@@ -92,21 +103,10 @@ void Push(EntityMonsterLogicBase* monster, eng::Vec2 centre, float force) {
   monster->rig->AddForce({direction.x * force, direction.y * force});
 }
 
-void PushAlong(EntityMonsterLogicBase* monster, eng::Vec2 direction, float force) {
+void PushAlong(EntityMonsterLogicBase* monster, eng::Vec2 from, eng::Vec2 to, float force) {
   if (!monster || !monster->rig) return;
-  eng::Vec2 unit = Direction({}, direction);
-  monster->rig->AddForce({unit.x * force, unit.y * force});
-}
-
-float CooldownRate(const LevelControl* levelControl, float rate) {
-  if (rate > 0) return rate;
-  static int warnedSerial = -1;
-  const int serial = levelControl ? levelControl->BattleSerial() : 0;
-  if (serial != warnedSerial) {
-    warnedSerial = serial;
-    fw::Log::Warning("A weapon's cooldown rate of {0} is not above 0; it fires at a rate of {1}.", rate, kMinCooldownRate);
-  }
-  return kMinCooldownRate;
+  eng::Vec2 direction = Direction(from, to);
+  monster->rig->AddForce({direction.x * force, direction.y * force});
 }
 
 void CreateBoom(LevelControl* levelControl, const BoomSpec& spec) {

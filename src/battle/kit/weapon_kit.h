@@ -32,6 +32,12 @@ T* FamilyAttributes(const LevelControl* levelControl) {
   return levelControl ? FindEquipAttribute<T>(levelControl->CurrentEquipsAttribute) : nullptr;
 }
 
+// A weapon's cooldown rate (the unit's CDRate times its family's rate) fit to divide by and to
+// scale a cooldown with: at or below zero (buffs that took it there) the weapon would fire every
+// frame or never, so it is kMinCooldownRate instead, with one warning per battle.
+inline constexpr float kMinCooldownRate = 0.05f;
+float CooldownRate(const LevelControl* levelControl, float rate);
+
 // A uniform draw in 0..1 from the weapons' random stream (freeze and stun chances).
 float Chance();
 inline constexpr const char* kWeaponStream = "weapons";
@@ -78,15 +84,10 @@ std::vector<eng::Vec2> RingDirections(int count, float offsetDegrees = 0);
 // (none when shorter than kMinDirectionLength) times force, added to its rigid body. The
 // monster's place is never set: the physics step moves it.
 void Push(EntityMonsterLogicBase* monster, eng::Vec2 centre, float force);
-// Pushes a monster along a direction (normalised here; none when shorter than
-// kMinDirectionLength): a force of that unit direction times force on its rigid body.
-void PushAlong(EntityMonsterLogicBase* monster, eng::Vec2 direction, float force);
 
-// A weapon's cooldown rate (CDRate times the family's own rate) as the unit may use it: at or
-// below zero it would fire without pause (or divide by zero), so it is held at kMinCooldownRate,
-// with one warning per battle.
-inline constexpr float kMinCooldownRate = 0.05f;
-float CooldownRate(const LevelControl* levelControl, float rate);
+// Pushes a monster along a shot's path: a force of the unit direction from `from` to `to` (none
+// when shorter than kMinDirectionLength) times force, added to its rigid body.
+void PushAlong(EntityMonsterLogicBase* monster, eng::Vec2 from, eng::Vec2 to, float force);
 
 // A blast as a family lays it.
 struct BoomSpec {
@@ -141,8 +142,8 @@ struct StatusSpec {
   MonsterDamageTrigger hit;
   DamageContextPtr hitDamage;
   float hitDamageRate = 1;
-  // When killed is set: run when the monster dies carrying the status, with its own copy of the
-  // damage at killedDamageRate.
+  // When killed is set: run when the monster dies carrying the status, with its own copy of
+  // killedDamage at killedDamageRate.
   MonsterDamageTrigger killed;
   DamageContextPtr killedDamage;
   float killedDamageRate = 1;
