@@ -6,7 +6,9 @@
 // class, start, target).
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -20,6 +22,14 @@
 #include "support/battle_fixture.h"
 
 namespace Ombrel::Testing {
+
+// The signed turn in degrees (-180..180) from one direction to another.
+inline float Turn(eng::Vec2 from, eng::Vec2 to) {
+  float d = float((std::atan2(to.y, to.x) - std::atan2(from.y, from.x)) * 180 / std::numbers::pi);
+  while (d > 180) d -= 360;
+  while (d < -180) d += 360;
+  return d;
+}
 
 // A status as a monster carries it.
 struct SeenStatus {

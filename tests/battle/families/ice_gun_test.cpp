@@ -21,12 +21,7 @@ namespace {
 using Testing::BattleFixture;
 using Testing::StandingMonster;
 
-float Turn(eng::Vec2 from, eng::Vec2 to) {
-  float d = float((std::atan2(to.y, to.x) - std::atan2(from.y, from.x)) * 180 / std::numbers::pi);
-  while (d > 180) d -= 360;
-  while (d < -180) d += 360;
-  return d;
-}
+using Testing::Turn;
 
 class IceGunTest : public Testing::WeaponSuite {
  protected:
