@@ -1,5 +1,5 @@
 #pragma once
-// A parked battle to test one weapon family on (BattleSuite: real physics, seeded streams, 1/64 s
+// A parked battle to test one weapon family on (ParkedBattleTest: real physics, seeded streams, 1/64 s
 // frames, the train hidden), with the battle's attribute sets made afresh for each test and spies
 // on what the family's shots do: the damage each monster took, the statuses it carries (tag, time
 // left, stacks), its speed (the forces' result), and every shot, blast and shock shown (id, logic
@@ -17,7 +17,7 @@
 #include "data/stores/combat/data_equip.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "framework/entity/entity_manager.h"
-#include "support/battle_suite.h"
+#include "support/battle_fixture.h"
 
 namespace Ombrel::Testing {
 
@@ -38,10 +38,10 @@ struct SeenShow {
   int lastHitNum = 0;
 };
 
-class WeaponSuite : public BattleSuite {
+class WeaponSuite : public ParkedBattleTest {
  protected:
   void SetUp() override {
-    BattleSuite::SetUp();
+    ParkedBattleTest::SetUp();
     if (HasFatalFailure()) return;
     LevelControl* c = battle->control();
     c->CurrentEquipsAttribute =
