@@ -429,6 +429,21 @@ TEST_F(MonstersTest, ASpawnedMonsterStandsOneUnitFromTheCentreWithItsHealthScale
   control()->waveSpawner.currentWaveDifficulty = 1;
 }
 
+TEST_F(MonstersTest, ARandomMonsterIsPickedOnlyAmongThoseNotIgnoredAndInRange) {
+  std::vector<ClipMonster*> monsters;
+  for (int i = 0; i < 3; ++i) monsters.push_back(PlaceMonster({centre.x + 2.0f * i, centre.y}));
+  for (auto* m : monsters) ASSERT_NE(m, nullptr);
+  const std::vector<int> ignoreFirstTwo{monsters[0]->Id(), monsters[1]->Id()};
+  for (int draw = 0; draw < 8; ++draw) {
+    EXPECT_EQ(control()->FindRandomMonster(&ignoreFirstTwo), monsters[2]);
+    EXPECT_EQ(control()->FindRandomMonster(centre, 0.5f, nullptr), monsters[0]);
+    EntityMonsterLogicBase* near = control()->FindRandomMonster(centre, 2.5f, nullptr);
+    EXPECT_TRUE(near == monsters[0] || near == monsters[1]);
+  }
+  const std::vector<int> ignoreFirst{monsters[0]->Id()};
+  EXPECT_EQ(control()->FindRandomMonster(centre, 0.5f, &ignoreFirst), nullptr);
+}
+
 // --- statuses ---
 
 class StatusesTest : public MonstersTest {};
@@ -514,6 +529,20 @@ TEST_F(StatusesTest, FreezeAndPalsyHoldAMonsterStillWithNoStrikeUntilBothEnd) {
   EXPECT_FALSE(monster->strikeTimes.empty()) << "the clip goes on once both ended";
   battle->Seconds(1);
   EXPECT_LT(Gap(monster, unit), 1.5f) << "and it walks on";
+}
+
+TEST_F(StatusesTest, KindsAreListedOnceInFirstSeenOrderAndAKindIsRemovedWithEveryStatusOfIt) {
+  ClipMonster* monster = PlaceMonster(centre);
+  ASSERT_NE(monster, nullptr);
+  EXPECT_TRUE(monster->GetBuffClassifications().empty());
+  monster->AddBuff(Buff::Create(BuffTag::Freeze103, {}, 5, 1));
+  monster->AddBuff(Buff::Create(BuffTag::Burn10107, {}, 5, 1));
+  monster->AddBuff(Buff::Create(BuffTag::Freeze10911, {}, 5, 1));
+  EXPECT_EQ(monster->GetBuffClassifications(), (std::vector<BuffClassification>{BuffClassification::Freeze, BuffClassification::Burn}));
+  monster->RemoveBuffByClassification(BuffClassification::Freeze);
+  EXPECT_EQ(monster->GetBuffClassifications(), (std::vector<BuffClassification>{BuffClassification::Burn}));
+  EXPECT_FALSE(monster->IsInMoveLimitBuff());
+  EXPECT_EQ(monster->monsterSkeleton->animationState()->timeScale, 1) << "the skeleton moves again";
 }
 
 TEST_F(StatusesTest, NothingAgesOrTicksWhilePaused) {
