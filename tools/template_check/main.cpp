@@ -21,8 +21,12 @@
 #include "engine/skeleton/skeleton_components.h"
 #include "engine/templates/core_components.h"
 #include "engine/ui/register_ui_components.h"
+#include "engine/templates/template_instantiator.h"
 #include "engine/templates/template_validator.h"
+#include "shell/form_base/form_contract.h"
+#include "shell/form_base/register_form_base.h"
 #include "shell/procedures/forms/startup_forms.h"
+#include "ui/widgets/register_widgets.h"
 
 namespace fs = std::filesystem;
 
@@ -80,6 +84,8 @@ int main(int argc, char** argv) {
   eng::RegisterPhysicsComponents();
   eng::RegisterParticleComponents();
   Ombrel::RegisterStartupFormComponents();
+  Ombrel::RegisterFormBase();
+  Ombrel::RegisterWidgetComponents();
 
   std::vector<std::string> errors;
   eng::MemoryAssetProvider assets;
@@ -140,6 +146,22 @@ int main(int argc, char** argv) {
   }
   for (auto& path : loaded)
     for (auto& e : eng::ValidateTemplateDocument(*assets.FindTemplate(path), path, assets)) errors.push_back(e);
+
+  // Every form and cell template keeps the widget names and kinds its code looks up.
+  for (const std::string& path : Ombrel::ContractTemplates()) {
+    std::shared_ptr<const nlohmann::json> doc = assets.FindTemplate(path);
+    if (!doc) {
+      errors.push_back(path + ": no such template, though the widget table names it");
+      continue;
+    }
+    eng::World scratch;
+    eng::TemplateInstantiator builder(scratch, assets);
+    builder.logErrors = false;
+    builder.activateRoots = false;
+    eng::InstantiateResult made = builder.InstantiateDocument(*doc, path, nullptr, &scratch.CreateScene("contract"));
+    if (!made) continue;  // reported above
+    for (auto& e : Ombrel::CheckContract(*made.root, path)) errors.push_back(e);
+  }
 
   for (auto& e : errors) std::fprintf(stderr, "%s\n", e.c_str());
   std::printf("template_check: %zu skeleton(s), %zu template(s), %zu error(s)\n", skeletons, files.size(),

@@ -17,6 +17,7 @@
 #include "framework/ui/ui_manager.h"
 #include "shell/launch/launch.h"
 #include "shell/procedures/forms/application_quit.h"
+#include "ui/widgets/register_widgets.h"
 
 namespace Ombrel::App {
 
@@ -50,6 +51,7 @@ bool StartGameShell(GameHost& host) {
   Data::RegisterCombatStores();
   Data::RegisterPlayerStore();
   RegisterLevelProcedure();
+  RegisterWidgetComponents();
   ConfigureShellAssets();
   ReportStatus(host);
   ApplicationQuit::SetHandler([&host] { host.RequestQuit(); });

@@ -2,6 +2,7 @@
 // The drawing device. Coordinates are pixels of the current target with the origin at its
 // lower-left corner, y up (the screen when no render target is set). Consecutive draws with the
 // same texture, variant and blend mode are batched by the back end.
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
@@ -61,6 +62,16 @@ class Renderer {
   // Null: back to the screen. The clip stack belongs to the target it was pushed on.
   virtual void SetRenderTarget(const Texture* target) = 0;
   virtual const Texture* renderTarget() const = 0;
+
+  // Textures whose pixels code writes (drawing tools, painted images). rgba holds width x height
+  // pixels of four bytes (r, g, b, a), rows from the top of the image. Null when the size is not
+  // positive or rgba is not width x height x 4 bytes long. The default keeps the pixels in memory
+  // (a MemoryTexture) for devices that show nothing.
+  virtual TexturePtr CreatePixelTexture(int width, int height, std::span<const std::uint8_t> rgba,
+                                        const std::string& name);
+  // Replaces every pixel of a texture made by CreatePixelTexture, in the same layout; false (and
+  // nothing changed) for another texture or a buffer of another length.
+  virtual bool UpdatePixelTexture(Texture& texture, std::span<const std::uint8_t> rgba);
 
   // Writes the last finished frame (or the frame so far) to a PNG file.
   virtual bool SaveScreenshot(const std::string& path) = 0;

@@ -1,5 +1,6 @@
 #include "platform/sdl_video/sdl_renderer.h"
 
+#include "engine/render/memory_texture.h"
 #include "platform/sdl_video/rect_triangles.h"
 
 #include <SDL_image.h>
@@ -307,6 +308,31 @@ eng::TexturePtr SdlRenderer::CreateStaticTexture(SDL_Surface* surface, const std
   if (!t) return nullptr;
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
   return std::make_shared<SdlTexture>(life_, t, nullptr, name, w, h, false);
+}
+
+eng::TexturePtr SdlRenderer::CreatePixelTexture(int width, int height, std::span<const std::uint8_t> rgba,
+                                                const std::string& name) {
+  if (!eng::IsPixelBufferOf(width, height, rgba)) return nullptr;
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!surface) return nullptr;
+  SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, width, height);
+  if (!t) {
+    SDL_FreeSurface(surface);
+    return nullptr;
+  }
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  auto texture = std::make_shared<SdlTexture>(life_, t, surface, name, width, height, false);
+  texture->SetWritable();
+  if (!texture->Rewrite(rgba)) return nullptr;
+  return texture;
+}
+
+bool SdlRenderer::UpdatePixelTexture(eng::Texture& texture, std::span<const std::uint8_t> rgba) {
+  auto* sdl = dynamic_cast<SdlTexture*>(&texture);
+  if (!sdl || !eng::IsPixelBufferOf(texture.width(), texture.height(), rgba)) return false;
+  // A texture drawn earlier in this frame must show its old pixels there.
+  Flush();
+  return sdl->Rewrite(rgba);
 }
 
 SDL_Surface* SdlRenderer::ReadScreen() {

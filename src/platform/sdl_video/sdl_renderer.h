@@ -40,6 +40,9 @@ class SdlRenderer final : public eng::Renderer {
   eng::TexturePtr CreateRenderTarget(int width, int height, const std::string& name) override;
   void SetRenderTarget(const eng::Texture* target) override;
   const eng::Texture* renderTarget() const override { return target_; }
+  eng::TexturePtr CreatePixelTexture(int width, int height, std::span<const std::uint8_t> rgba,
+                                     const std::string& name) override;
+  bool UpdatePixelTexture(eng::Texture& texture, std::span<const std::uint8_t> rgba) override;
   bool SaveScreenshot(const std::string& path) override;
   int lastFrameBatches() const override { return lastBatches_; }
 

@@ -1,5 +1,7 @@
 #include "platform/sdl_video/sdl_texture.h"
 
+#include <cstring>
+
 namespace plat {
 
 SdlTexture::SdlTexture(std::shared_ptr<RendererLife> life, SDL_Texture* texture, SDL_Surface* source,
@@ -42,6 +44,21 @@ SDL_Texture* SdlTexture::Variant(eng::TextureVariant variant) {
   SDL_FreeSurface(copy);
   if (!slot) return texture_;
   return slot;
+}
+
+bool SdlTexture::Rewrite(std::span<const std::uint8_t> rgba) {
+  if (!writable_ || !source_ || !life_->alive || source_->format->format != SDL_PIXELFORMAT_RGBA32) return false;
+  const int rowBytes = width() * 4;
+  SDL_LockSurface(source_);
+  for (int y = 0; y < height(); ++y)
+    std::memcpy(static_cast<Uint8*>(source_->pixels) + y * source_->pitch, rgba.data() + y * rowBytes, rowBytes);
+  SDL_UnlockSurface(source_);
+  if (SDL_UpdateTexture(texture_, nullptr, source_->pixels, source_->pitch) != 0) return false;
+  for (SDL_Texture** slot : {&grey_, &silhouette_}) {
+    if (*slot) SDL_DestroyTexture(*slot);
+    *slot = nullptr;
+  }
+  return true;
 }
 
 }  // namespace plat

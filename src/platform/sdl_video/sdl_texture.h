@@ -4,7 +4,9 @@
 // still lives (SDL frees every texture with its renderer).
 #include <SDL.h>
 
+#include <cstdint>
 #include <memory>
+#include <span>
 
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
@@ -27,12 +29,19 @@ class SdlTexture final : public eng::Texture {
   // The device texture of a variant; the normal one when the variant can not be made.
   SDL_Texture* Variant(eng::TextureVariant variant);
 
+  // Textures made from code's pixels take new pixels through Rewrite; others refuse them.
+  void SetWritable() { writable_ = true; }
+  // Writes width x height RGBA pixels (rows from the top) to the device and the kept source;
+  // the derived variants are made again on their next use. False when not writable.
+  bool Rewrite(std::span<const std::uint8_t> rgba);
+
  private:
   std::shared_ptr<RendererLife> life_;
   SDL_Texture* texture_;
   SDL_Surface* source_;
   SDL_Texture* grey_ = nullptr;
   SDL_Texture* silhouette_ = nullptr;
+  bool writable_ = false;
 };
 
 }  // namespace plat

@@ -26,6 +26,7 @@
 #include "shell/entry/game_entry.h"
 #include "base/data_module/data_component.h"
 #include "base/item_module/item_component.h"
+#include "shell/form_base/register_form_base.h"
 #include "shell/procedures/builtin/builtin_data_component.h"
 #include "shell/procedures/builtin/json_localization_helper.h"
 #include "shell/procedures/startup/register_procedures.h"
@@ -47,6 +48,7 @@ void RegisterShell() {
   fw::RegisterSceneComponentType();
   fw::RegisterSoundComponentType();
   fw::RegisterUIComponentType();
+  RegisterFormBase();
   RegisterGameEntryComponent();
   RegisterBuiltinDataComponent();
   RegisterJsonLocallizationHelper();

@@ -21,6 +21,7 @@ std::optional<int> SoundExtension::PlaySound(fw::SoundComponent* sound, int soun
     fw::Log::Warning("Can not play sound id '{0}': the sound table has no such row.", soundId);
     return std::nullopt;
   }
+  if (s_StartListener) s_StartListener(soundId, s_StartingMusic);
   fw::PlaySoundParams* params = fw::PlaySoundParams::Create();
   if (Data::SoundPlayParamData* p = row->SoundPlayParam()) {
     params->Time = p->Time();
@@ -51,7 +52,9 @@ std::optional<int> SoundExtension::PlayMusic(fw::SoundComponent* sound, EnumSoun
 
 std::optional<int> SoundExtension::PlayMusic(fw::SoundComponent* sound, int musicId, void* userData) {
   StopMusic(sound);
+  s_StartingMusic = true;
   s_MusicSerialId = PlaySound(sound, musicId, nullptr, userData);
+  s_StartingMusic = false;
   return s_MusicSerialId;
 }
 

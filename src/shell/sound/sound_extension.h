@@ -2,6 +2,7 @@
 // The one way the game plays sounds and music: by sound id through the sound table (asset, group,
 // play parameters), the one piece of music it started, and group volume and mute kept in the
 // settings ("Setting.{0}Volume", "Setting.{0}Muted").
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -38,8 +39,14 @@ class SoundExtension {
 
   static std::optional<int> MusicSerialId() { return s_MusicSerialId; }
 
+  // Told of every sound and piece of music started by id (the probe's status and the tests listen).
+  using StartListener = std::function<void(int soundId, bool isMusic)>;
+  static void SetStartListener(StartListener listener) { s_StartListener = std::move(listener); }
+
  private:
   static inline std::optional<int> s_MusicSerialId;
+  static inline StartListener s_StartListener;
+  static inline bool s_StartingMusic = false;
 };
 
 struct WeightedSound {

@@ -15,7 +15,7 @@ class RecordingRenderer final : public eng::Renderer {
  public:
   int screenWidth() const override { return 1080; }
   int screenHeight() const override { return 2340; }
-  void BeginFrame(eng::Color) override { quads.clear(); clears.clear(); }
+  void BeginFrame(eng::Color) override { quads.clear(); clears.clear(); meshes.clear(); }
   void EndFrame() override { ++frames; }
   void DrawQuad(const eng::DrawState& s, const eng::Vec2 c[4], const eng::Vec2 uv[4], eng::Color color) override {
     RecordedQuad q{s, {c[0], c[1], c[2], c[3]}, {uv[0], uv[1], uv[2], uv[3]}, color};
@@ -23,6 +23,7 @@ class RecordingRenderer final : public eng::Renderer {
   }
   void DrawGeometry(const eng::DrawState&, std::span<const eng::Vertex> v, std::span<const int>) override {
     meshVertices += v.size();
+    meshes.insert(meshes.end(), v.begin(), v.end());
   }
   void Clear(eng::Color c) override { clears.push_back(c); }
   void PushClipRect(eng::Rect r) override { clips.push_back(r); }
@@ -37,6 +38,7 @@ class RecordingRenderer final : public eng::Renderer {
   std::vector<eng::Color> clears;
   std::vector<eng::Rect> clips;
   size_t meshVertices = 0;
+  std::vector<eng::Vertex> meshes;  // every mesh vertex drawn, in order
   int frames = 0;
 };
 

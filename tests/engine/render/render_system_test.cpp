@@ -5,6 +5,7 @@
 #include "engine/core/game_object.h"
 #include "engine/device/screen.h"
 #include "engine/render/camera.h"
+#include "engine/render/line_renderer.h"
 #include "engine/render/render_context.h"
 #include "engine/render/render_system.h"
 #include "engine/render/sprite_renderer.h"
@@ -118,6 +119,32 @@ TEST_F(RenderSystemTest, SpriteLandsWhereTheCameraSeesIt) {
   eng::Vec2 back = cam->ScreenToWorldPoint(cam->WorldToScreenPoint({2, 3}));
   EXPECT_NEAR(back.x, 2, 1e-4);
   EXPECT_NEAR(back.y, 3, 1e-4);
+}
+
+TEST_F(RenderSystemTest, LineRendererDrawsAQuadPerSegmentWithColoursAlongItsLength) {
+  auto* cam = AddCamera("cam", 0);
+  cam->orthographicSize = 11.7f;  // 100 pixels per unit
+  auto* line = world.CreateObject("line")->AddComponent<eng::LineRenderer>();
+  const eng::Vec2 points[3] = {{0, 0}, {1, 0}, {1, 1}};
+  line->SetPositions(points);
+  line->startWidth = line->endWidth = 0.1f;
+  line->startColor = {0, 0, 1, 1};
+  line->endColor = {1, 0, 0, 1};
+  Frame();
+  ASSERT_EQ(renderer.meshes.size(), 8u);
+  // The first segment runs along x from the screen centre, 5 pixels either side.
+  EXPECT_NEAR(renderer.meshes[0].position.x, 540, 1e-3);
+  EXPECT_NEAR(renderer.meshes[0].position.y, 1165, 1e-3);
+  EXPECT_NEAR(renderer.meshes[2].position.x, 640, 1e-3);
+  EXPECT_NEAR(renderer.meshes[2].position.y, 1175, 1e-3);
+  EXPECT_EQ(renderer.meshes[0].color, (eng::Color{0, 0, 1, 1}));
+  EXPECT_NEAR(renderer.meshes[1].color.r, 0.5f, 1e-5);  // halfway along the whole line
+  EXPECT_EQ(renderer.meshes[6].color, (eng::Color{1, 0, 0, 1}));
+
+  const eng::Vec2 one[1] = {{0, 0}};
+  line->SetPositions(one);  // a single point draws nothing
+  Frame();
+  EXPECT_TRUE(renderer.meshes.empty());
 }
 
 TEST(RenderContext, SlicedSpriteKeepsItsCornersAndStretchesTheMiddle) {

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 #include <set>
+#include <vector>
 
 #include "engine/render/immediate_draw.h"
 #include "engine/render/material.h"
@@ -310,6 +311,34 @@ TEST(HeadlessRendererMesh, LargeImageQuadsFromFarIntoABigTextureSampleTheirOwnTe
     EXPECT_GT(checked, 50);
     EXPECT_EQ(wrong, 0);
   }
+}
+
+TEST_F(HeadlessRenderer, PixelTexturesShowWhatCodeWroteAndRewrote) {
+  eng::RenderContext ctx(*renderer, nullptr, screen);
+  // 2 x 2, drawn one to one: top row red, bottom row blue.
+  std::vector<std::uint8_t> pixels = {255, 0, 0, 255, 255, 0, 0, 255, 0, 0, 255, 255, 0, 0, 255, 255};
+  auto texture = renderer->CreatePixelTexture(2, 2, pixels, "canvas");
+  ASSERT_NE(texture, nullptr);
+  renderer->BeginFrame(eng::Color::Black());
+  Fill(ctx, texture.get(), {0, 0, 2, 2}, eng::Color::White());
+  renderer->EndFrame();
+  EXPECT_EQ(Pixel(1, 1).r, 255);  // the image's top row lands on top
+  EXPECT_EQ(Pixel(1, 0).b, 255);
+
+  for (int i = 0; i < 4; ++i) pixels[i * 4 + 0] = 0, pixels[i * 4 + 1] = 255, pixels[i * 4 + 2] = 0;
+  ASSERT_TRUE(renderer->UpdatePixelTexture(*texture, pixels));
+  renderer->BeginFrame(eng::Color::Black());
+  Fill(ctx, texture.get(), {0, 0, 2, 2}, eng::Color::White());
+  renderer->EndFrame();
+  EXPECT_EQ(Pixel(1, 1).g, 255);
+  EXPECT_EQ(Pixel(1, 0).g, 255);
+
+  pixels.pop_back();
+  EXPECT_FALSE(renderer->UpdatePixelTexture(*texture, pixels));
+  EXPECT_EQ(renderer->CreatePixelTexture(2, 2, pixels, "short"), nullptr);
+  auto loaded = HalfTexture(1, 2, 3);  // a decoded image takes no pixels from code
+  std::vector<std::uint8_t> full(8 * 8 * 4);
+  EXPECT_FALSE(renderer->UpdatePixelTexture(*loaded, full));
 }
 
 }  // namespace
