@@ -27,6 +27,9 @@ PREFAB = os.path.join(ROOT, "content", "templates", "Res", "Prefab")
 
 # Draw order of a background: under the track, the units, monsters and effects.
 BG_ORDER = -300
+# The top layers span the route mask (3646 pixels at 100 per world unit, content/scenes/Level) so
+# that the mask lies over them pixel for pixel; the sprites are 20 units across.
+MASK_SCALE = 1.823
 
 
 def write_json(path, obj):
@@ -62,9 +65,9 @@ def gen_backgrounds():
                 "components": [renderer(atlas + "/ground", BG_ORDER)],
                 "children": [
                     {"name": "track", "components": [renderer("SceneBattleBgTrack/track_spiral", BG_ORDER + 10)]},
-                    {"name": "top_bg", "transform": {"scale": 2},
+                    {"name": "top_bg", "transform": {"scale": MASK_SCALE},
                      "components": [renderer(atlas + "/top", BG_ORDER + 20, "BattleBgReveal")]},
-                    {"name": "top_desc", "transform": {"scale": 2},
+                    {"name": "top_desc", "transform": {"scale": MASK_SCALE},
                      "components": [renderer(atlas + "/desc", BG_ORDER + 30)]},
                 ],
             },

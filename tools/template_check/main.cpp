@@ -12,6 +12,7 @@
 #include <system_error>
 #include <vector>
 
+#include "battle/route/route_components.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/physics_components.h"
 #include "engine/render/material.h"
@@ -86,6 +87,7 @@ int main(int argc, char** argv) {
   Ombrel::RegisterStartupFormComponents();
   Ombrel::RegisterFormBase();
   Ombrel::RegisterWidgetComponents();
+  Ombrel::RegisterRouteComponents();
 
   std::vector<std::string> errors;
   eng::MemoryAssetProvider assets;

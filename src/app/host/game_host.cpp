@@ -64,14 +64,16 @@ GameHost::GameHost(const HostOptions& options)
   renderer_ = options.headless ? plat::SdlRenderer::CreateHeadless(screen_.width(), screen_.height())
                                : plat::SdlRenderer::CreateWindowed(options.title, screen_);
   text_ = std::make_unique<plat::SdlTextRenderer>(*renderer_);
-  audio_ = plat::SdlAudio::Open();
+  if (options.audio) audio_ = plat::SdlAudio::Open();
+  else audio_ = std::make_unique<eng::NullAudio>();
   assetLoader_ = std::make_unique<plat::SdlAssetLoader>(*renderer_, *text_, *audio_);
   if (options.headless) urlOpener_ = std::make_unique<eng::RecordingUrlOpener>();
   else urlOpener_ = std::make_unique<plat::SdlUrlOpener>();
 
   world_.SetService<eng::Screen>(&screen_);
   world_.SetService<eng::Input>(&input_);
-  world_.SetService<eng::Renderer>(renderer_.get());
+  // Without drawing, game code finds no renderer and paints nothing off screen either.
+  if (options.rendering) world_.SetService<eng::Renderer>(renderer_.get());
   world_.SetService<eng::TextRenderer>(text_.get());
   world_.SetService<eng::Audio>(audio_.get());
   world_.SetService<eng::AssetLoader>(assetLoader_.get());
@@ -79,7 +81,7 @@ GameHost::GameHost(const HostOptions& options)
   world_.SetService<eng::LocalClock>(&localClock_);
   world_.AddHook(&input_);
   renderSystem_ = std::make_unique<eng::RenderSystem>(world_, *renderer_, screen_, text_.get());
-  world_.AddHook(renderSystem_.get());
+  if (options.rendering) world_.AddHook(renderSystem_.get());
   // Each system joins the world's hooks and services itself.
   ui_ = std::make_unique<eng::ui::UiSystem>(world_);
   tweens_ = std::make_unique<eng::TweenManager>(world_);

@@ -44,6 +44,9 @@ struct HostOptions {
   std::string dataDir;     // the per-user data folder (created when missing)
   std::string assetsDir;   // the folder holding "GameMain"; empty: beside the executable
   std::string title = "Ombrel";
+  // Off for the simulator: no frame is drawn and no sound is played (assets still load).
+  bool rendering = true;
+  bool audio = true;
 };
 
 // What higher rooms report to the probe's status file; each is optional.

@@ -3,8 +3,7 @@
 #include <charconv>
 
 namespace Ombrel::App {
-namespace {
-bool ParseSize(const std::string& s, int& w, int& h) {
+bool ParseScreenSize(const std::string& s, int& w, int& h) {
   size_t x = s.find_first_of("xX");
   if (x == std::string::npos) return false;
   auto a = std::from_chars(s.data(), s.data() + x, w);
@@ -12,7 +11,6 @@ bool ParseSize(const std::string& s, int& w, int& h) {
   return a.ec == std::errc() && a.ptr == s.data() + x && b.ec == std::errc() && b.ptr == s.data() + s.size() &&
          w >= 16 && h >= 16 && w <= 8192 && h <= 8192;
 }
-}  // namespace
 
 std::optional<ProbeOptions> ParseProbeOptions(const std::vector<std::string>& args, std::string& error) {
   ProbeOptions o;
@@ -34,7 +32,7 @@ std::optional<ProbeOptions> ParseProbeOptions(const std::vector<std::string>& ar
     else if (a == "--status") o.statusPath = v;
     else if (a == "--shots") o.shotsDir = v;
     else if (a == "--screen") {
-      if (!ParseSize(v, o.screenWidth, o.screenHeight)) {
+      if (!ParseScreenSize(v, o.screenWidth, o.screenHeight)) {
         error = "--screen takes WIDTHxHEIGHT, each 16 to 8192 pixels (such as 1080x2340)";
         return std::nullopt;
       }

@@ -43,6 +43,62 @@ void Input::BeginFrame() {
     }
     lastPosition_ = e.position;
   }
+  UpdateTouches();
+}
+
+void Input::UpdateTouches() {
+  // Fingers that ended last frame are gone; the rest stand still until an event says otherwise.
+  std::erase_if(touchStates_, [](const TouchState& t) {
+    return !t.endPending && (t.touch.phase == TouchPhase::Ended || t.touch.phase == TouchPhase::Canceled);
+  });
+  for (TouchState& t : touchStates_) {
+    if (t.endPending) {
+      t.touch.phase = t.pendingPhase;
+      t.endPending = false;
+    } else {
+      t.touch.phase = TouchPhase::Stationary;
+    }
+  }
+  bool mouseWasHeld = mouseHeld_ && !mouseUp_;
+  mouseDown_ = mouseUp_ = false;
+  mouseHeld_ = mouseWasHeld;
+  for (const PointerEvent& e : frame_) {
+    if (e.id >= 0) {
+      ApplyToTouch(e);
+      continue;
+    }
+    mousePosition_ = e.position;
+    if (e.phase == PointerPhase::Down) mouseDown_ = mouseHeld_ = true;
+    else if (e.phase == PointerPhase::Up || e.phase == PointerPhase::Cancel) mouseUp_ = true;
+  }
+  touches_.clear();
+  for (const TouchState& t : touchStates_) touches_.push_back(t.touch);
+}
+
+void Input::ApplyToTouch(const PointerEvent& e) {
+  auto it = std::find_if(touchStates_.begin(), touchStates_.end(), [&](const TouchState& t) { return t.touch.fingerId == e.id; });
+  if (e.phase == PointerPhase::Down) {
+    TouchState fresh{{e.id, e.position, TouchPhase::Began}};
+    if (it == touchStates_.end()) touchStates_.push_back(fresh);
+    else *it = fresh;
+    return;
+  }
+  if (it == touchStates_.end()) return;
+  Touch& touch = it->touch;
+  if (e.phase == PointerPhase::Move) {
+    if (touch.position == e.position) return;
+    touch.position = e.position;
+    if (touch.phase == TouchPhase::Stationary) touch.phase = TouchPhase::Moved;
+    return;
+  }
+  TouchPhase end = e.phase == PointerPhase::Up ? TouchPhase::Ended : TouchPhase::Canceled;
+  touch.position = e.position;
+  if (touch.phase == TouchPhase::Began) {
+    it->endPending = true;
+    it->pendingPhase = end;
+  } else {
+    touch.phase = end;
+  }
 }
 
 }  // namespace eng

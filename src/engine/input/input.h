@@ -9,6 +9,16 @@
 
 namespace eng {
 
+// A finger's state in this frame, as touch screens report it. A finger that goes down and up
+// within one frame is Began in that frame and Ended in the next, so no press goes unseen.
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+struct Touch {
+  int64_t fingerId = 0;
+  Vec2 position{};
+  TouchPhase phase = TouchPhase::Began;
+};
+
 class Input final : public FrameHook {
  public:
   struct Pointer {
@@ -36,6 +46,16 @@ class Input final : public FrameHook {
   // Last known position of the most recent pointer.
   Vec2 pointerPosition() const { return lastPosition_; }
 
+  // Fingers of this frame, oldest first: those down now and those that ended or were cancelled
+  // in this frame.
+  const std::vector<Touch>& touches() const { return touches_; }
+  // The mouse's button: went down this frame, is down (or went down this frame), went up this
+  // frame; and the mouse's last position.
+  bool mouseButtonDown() const { return mouseDown_; }
+  bool mouseButtonHeld() const { return mouseHeld_; }
+  bool mouseButtonUp() const { return mouseUp_; }
+  Vec2 mousePosition() const { return mousePosition_; }
+
   // Moves the queued events into this frame (called by the frame loop through the hook).
   void BeginFrame();
   int HookOrder() const override { return kHookOrder; }
@@ -48,6 +68,18 @@ class Input final : public FrameHook {
   Vec2 lastPosition_{};
   bool downThisFrame_ = false;
   bool upThisFrame_ = false;
+
+  void UpdateTouches();
+  void ApplyToTouch(const PointerEvent& e);
+  struct TouchState {
+    Touch touch;
+    bool endPending = false;  // went up in the frame it began: Ended next frame
+    TouchPhase pendingPhase = TouchPhase::Ended;
+  };
+  std::vector<TouchState> touchStates_;
+  std::vector<Touch> touches_;
+  bool mouseDown_ = false, mouseHeld_ = false, mouseUp_ = false;
+  Vec2 mousePosition_{};
 };
 
 }  // namespace eng

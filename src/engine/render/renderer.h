@@ -72,6 +72,9 @@ class Renderer {
   // Replaces every pixel of a texture made by CreatePixelTexture, in the same layout; false (and
   // nothing changed) for another texture or a buffer of another length.
   virtual bool UpdatePixelTexture(Texture& texture, std::span<const std::uint8_t> rgba);
+  // Reads one pixel of a render target (x, y from its top-left corner, y down), for tests and
+  // tools; false when the device can not read targets back or the pixel lies outside.
+  virtual bool ReadTargetPixel(const Texture& target, int x, int y, Color& out) { return false; }
 
   // Writes the last finished frame (or the frame so far) to a PNG file.
   virtual bool SaveScreenshot(const std::string& path) = 0;

@@ -351,6 +351,21 @@ SDL_Surface* SdlRenderer::ReadScreen() {
   return out;
 }
 
+bool SdlRenderer::ReadTargetPixel(const eng::Texture& target, int x, int y, eng::Color& out) {
+  if (!target.isRenderTarget() || x < 0 || y < 0 || x >= target.width() || y >= target.height()) return false;
+  Flush();
+  SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+  SDL_SetRenderTarget(renderer_, static_cast<const SdlTexture&>(target).handle());
+  SDL_Rect pixel{x, y, 1, 1};
+  uint8_t rgba[4] = {0, 0, 0, 0};
+  int rc = SDL_RenderReadPixels(renderer_, &pixel, SDL_PIXELFORMAT_RGBA32, rgba, 4);
+  SDL_SetRenderTarget(renderer_, previous);
+  ApplyClip();
+  if (rc != 0) return false;
+  out = eng::Color::FromRgba8(rgba[0], rgba[1], rgba[2], rgba[3]);
+  return true;
+}
+
 bool SdlRenderer::SaveScreenshot(const std::string& path) {
   SDL_Surface* s = ReadScreen();
   if (!s) return false;

@@ -44,6 +44,7 @@ class SdlRenderer final : public eng::Renderer {
                                      const std::string& name) override;
   bool UpdatePixelTexture(eng::Texture& texture, std::span<const std::uint8_t> rgba) override;
   bool SaveScreenshot(const std::string& path) override;
+  bool ReadTargetPixel(const eng::Texture& target, int x, int y, eng::Color& out) override;
   int lastFrameBatches() const override { return lastBatches_; }
 
   // A texture from RGBA pixels; takes the surface (kept for the grey and silhouette variants).

@@ -1,0 +1,19 @@
+#include "battle/level/entity_logic_with_level_control.h"
+
+#include "battle/records/entity_data_with_level_control.h"
+#include "framework/log/log.h"
+
+namespace Ombrel {
+
+void EntityLogicWithLevelControl::OnShow(void* userData) {
+  EntityLogicEx::OnShow(userData);
+  auto* record = dynamic_cast<EntityDataWithLevelControl*>(m_EntityData);
+  if (!record) {
+    levelControl = nullptr;
+    fw::Log::Error("Entity data is invalid.");
+    return;
+  }
+  levelControl = record->LevelControl;
+}
+
+}  // namespace Ombrel
