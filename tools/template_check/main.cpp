@@ -27,6 +27,9 @@
 #include "shell/form_base/form_contract.h"
 #include "shell/form_base/register_form_base.h"
 #include "shell/procedures/forms/startup_forms.h"
+#include "ui/battle/register_battle_forms.h"
+#include "ui/guide/register_guide_forms.h"
+#include "ui/home/register_home_forms.h"
 #include "ui/widgets/register_widgets.h"
 
 namespace fs = std::filesystem;
@@ -87,6 +90,9 @@ int main(int argc, char** argv) {
   Ombrel::RegisterStartupFormComponents();
   Ombrel::RegisterFormBase();
   Ombrel::RegisterWidgetComponents();
+  Ombrel::RegisterHomeForms();
+  Ombrel::RegisterGuideForms();
+  Ombrel::RegisterBattleForms();
   Ombrel::RegisterRouteComponents();
 
   std::vector<std::string> errors;

@@ -17,6 +17,10 @@
 #include "framework/ui/ui_manager.h"
 #include "shell/launch/launch.h"
 #include "shell/procedures/forms/application_quit.h"
+#include "ui/battle/battle_forms_opener.h"
+#include "ui/battle/register_battle_forms.h"
+#include "ui/guide/register_guide_forms.h"
+#include "ui/home/register_home_forms.h"
 #include "ui/widgets/register_widgets.h"
 
 namespace Ombrel::App {
@@ -52,6 +56,10 @@ bool StartGameShell(GameHost& host) {
   Data::RegisterPlayerStore();
   RegisterLevelProcedure();
   RegisterWidgetComponents();
+  RegisterHomeForms();
+  RegisterGuideForms();
+  RegisterBattleForms();
+  InstallGameBattleForms();
   ConfigureShellAssets();
   ReportStatus(host);
   ApplicationQuit::SetHandler([&host] { host.RequestQuit(); });

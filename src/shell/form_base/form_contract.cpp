@@ -21,6 +21,9 @@ constexpr const char* kSelectBuff = OMBREL_FORM("UIBattleSelectBuffForm");
 constexpr const char* kGainedBuff = OMBREL_FORM("UIBattleGainedBuffForm");
 constexpr const char* kSettlement = OMBREL_FORM("UISettlementForm");
 constexpr const char* kPause = OMBREL_FORM("UIBattlePauseForm");
+constexpr const char* kGuide = OMBREL_FORM("UIGuideForm");
+constexpr const char* kMonsterCell = OMBREL_FORM("Cells/UIMonsterInfoCell");
+constexpr const char* kMonsterStatCell = OMBREL_FORM("Cells/UIMonsterStatCell");
 
 #undef OMBREL_FORM
 
@@ -106,6 +109,16 @@ const std::vector<ContractEntry>& FormContract() {
       {kMonsterInfo, "title_text", "Text"},
       {kMonsterInfo, "enemy_desc_text", "Text"},
       {kMonsterInfo, "monsters", "GameObject"},
+      {kMonsterCell, "bg", "Image"},
+      {kMonsterCell, "monster_detail_btn", "Button"},
+      {kMonsterCell, "monster_icon", "Image"},
+      {kMonsterCell, "monster_name_text", "Text"},
+      {kMonsterCell, "popup", "GameObject"},
+      {kMonsterCell, "popup_monster_name_text", "Text"},
+      {kMonsterCell, "popup_monster_tier_text", "Text"},
+      {kMonsterCell, "popup_monster_introduction_text", "Text"},
+      {kMonsterCell, "monster_stats", "GameObject"},
+      {kMonsterStatCell, "stat_text", "Text"},
       // Buff choice (111) and gained buffs (112).
       {kSelectBuff, "title_text", "Text"},
       {kSelectBuff, "buffs", "GameObject"},
@@ -129,6 +142,9 @@ const std::vector<ContractEntry>& FormContract() {
       {kPause, "quit_btn", "Button"},
       {kPause, "gained_buff_btn", "Button"},
       {kPause, "gained_buff_btn_text", "Text"},
+      // Tutorial overlay (115).
+      {kGuide, "finger_skeleton", "GameObject"},
+      {kGuide, "mask", "GuideHollowOut"},
   };
   return contract;
 }
