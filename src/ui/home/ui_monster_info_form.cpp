@@ -130,17 +130,22 @@ void UIMonsterInfoForm::OnOpen(void* userData) {
       Close(false);
     });
   if (titleText && stage) titleText->SetText(stage->Name());
-  if (monsters) {
-    UIUtility::DestroyChildren(*monsters, true);
-    if (stage) {
-      std::vector<int> ids = stage->Bosses();
-      ids.insert(ids.end(), stage->Elites().begin(), stage->Elites().end());
-      ids.insert(ids.end(), stage->Monsters().begin(), stage->Monsters().end());
-      for (int id : ids)
-        if (auto* cell = MakeCell<UIMonsterInfoCell>(UIMonsterInfoCell::kTemplate, *monsters)) cell->ConfigureCell(id);
-    }
-  }
+  ShowCards(stage ? CardIds(*stage) : std::vector<int>{});
   if (GameEntry::Event) GameEntry::Event->Fire(this, UIFormOpenedEventArgs::Create(EnumUIForm::UIMonsterInfoForm));
+}
+
+std::vector<int> UIMonsterInfoForm::CardIds(const Data::StageData& stage) {
+  std::vector<int> ids = stage.Bosses();
+  ids.insert(ids.end(), stage.Elites().begin(), stage.Elites().end());
+  ids.insert(ids.end(), stage.Monsters().begin(), stage.Monsters().end());
+  return ids;
+}
+
+void UIMonsterInfoForm::ShowCards(const std::vector<int>& ids) {
+  if (!monsters) return;
+  UIUtility::DestroyChildren(*monsters, true);
+  for (int id : ids)
+    if (auto* cell = MakeCell<UIMonsterInfoCell>(UIMonsterInfoCell::kTemplate, *monsters)) cell->ConfigureCell(id);
 }
 
 void UIMonsterInfoForm::OnClose(bool isShutdown, void* userData) {

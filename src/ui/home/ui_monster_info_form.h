@@ -4,6 +4,7 @@
 // opens a popup with the tier, the introduction and one row per special ability (a tap outside
 // the popup hides it again).
 #include <string>
+#include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
@@ -25,6 +26,7 @@ namespace Data {
 class DataBuff;
 class DataLevel;
 class DataMonster;
+class StageData;
 }  // namespace Data
 
 // One ability row of a card's popup.
@@ -80,6 +82,10 @@ class UIMonsterInfoForm : public GuiFormEx {
   void OnClose(bool isShutdown, void* userData) override;
 
   eng::GameObject* Monsters() const { return monsters; }
+  // The stage's bosses, then elites, then monsters, in stored order, repeats kept.
+  static std::vector<int> CardIds(const Data::StageData& stage);
+  // Replaces the cards with one per id.
+  void ShowCards(const std::vector<int>& ids);
 
  private:
   UIBehavior* _uiBehavior = nullptr;
