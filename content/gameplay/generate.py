@@ -10,6 +10,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 from buffs import CAPTAIN, CAPTAIN_NODES, FAMILIES, FEATURE_LEVELS  # noqa: E402
+import rhythm  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 TABLES = os.path.join(ROOT, "tables")
@@ -244,7 +245,7 @@ def write_monster():
     rows = []
     for mid, mtype, name, intro, atk, ranged, rng, hp, spd, atkspd, exp in monsters():
         rows.append([mid, name, mtype, "monster_%d" % mid, name, intro, mid, atk, MONSTER_PROJECTILE if ranged else 0,
-                     600 if ranged else 0, 0, rng, hp, spd, atkspd, [0], exp])
+                     rhythm.MONSTER_PROJECTILE_SPEED if ranged else 0, 0, rng, hp, spd, atkspd, [0], exp])
     write_table("Monster", "Monsters: 3001xx normal, 3002xx elite, 3010xx boss; the id is the monster's entity id.",
                 ["Id", "#Comment", "Type", "Icon", "Name", "Introduction", "MonsterEntityId", "Atk", "ProjectileEntityId",
                  "ProjectileSpeed", "ProjectileRotation", "Range", "HP", "MoveSpd", "AtkSpd", "Buff", "Exp"],
@@ -376,6 +377,49 @@ def dps(family, atk, cd):
     return atk * e[10][0] / cd
 
 
+def rhythm_section():
+    """The clip lengths and event times of content/gameplay/rhythm.py, against the cooldowns they serve."""
+    out = ["", "## Battle rhythm", "",
+           "Clip lengths and \"attack\" event times of the battle skeletons (`content/gameplay/rhythm.py`, read by",
+           "`tools/artgen/battle_entities.py`). A unit fires at its attack clip's event and starts its next attack",
+           "only after the clip completes and the cooldown (counted from the attack's start) has run out; the clip",
+           "plays at 1 / CDRate, so it shortens with the cooldown. Each clip is %d %% of the level-1 cooldown, under" % round(100 * rhythm.WEAPON_CLIP_SHARE),
+           "the level-%d cooldown (%.1f %% of level 1), so the clip never slows the fire rate." % (
+               MAX_EQUIP_LEVEL, 100 * level_stats(101, MAX_EQUIP_LEVEL)[1] / EQUIPS[101][3]), "",
+           "| family | cooldown level 1 (s) | cooldown level %d (s) | attack clip (s) | shot at (s) |" % MAX_EQUIP_LEVEL,
+           "|---|---|---|---|---|"]
+    for fid, e in EQUIPS.items():
+        clip, event = rhythm.weapon_attack(e[3])
+        cdn = e[3] if fid == 100 else level_stats(fid, MAX_EQUIP_LEVEL)[1]
+        out.append("| %d | %s | %s | %s | %s |" % (fid, fmt(float(e[3])), fmt(float(cdn)), fmt(clip), fmt(event)))
+    out += ["",
+            "A monster strikes at every \"attack\" event of its attack clip and walks again when the clip completes;",
+            "its cooldown (AtkSpd) counts from the clip's start, so a clip under the cooldown keeps the strike rate",
+            "at one per AtkSpd. The walk clip (%s s) plays at the monster's move speed." % fmt(rhythm.MONSTER_MOVE), "",
+            "| monsters | AtkSpd (s) | attack clip (s) | strikes at (s) |", "|---|---|---|---|"]
+    spd = {}
+    for m in monsters():
+        spd.setdefault((m[1], m[5]), set()).add(m[9] / 1000.0)
+    for (tier, ranged), (clip, events) in sorted(rhythm.MONSTER_ATTACK.items()):
+        if (tier, ranged) not in spd:
+            continue
+        label = "%s %s" % ({1: "normal", 2: "elite", 3: "boss"}[tier], "ranged" if ranged else "melee")
+        out.append("| %s | %s | %s | %s |" % (label, "/".join(fmt(v) for v in sorted(spd[(tier, ranged)])), fmt(clip),
+                                              ", ".join(fmt(e) for e in events)))
+    ranges = sorted({m[6] / 100.0 for m in monsters() if m[5]})
+    s = float(rhythm.MONSTER_PROJECTILE_SPEED)
+    out += ["",
+            "Ranged monsters spit at %s world units a second across (ProjectileSpeed, not scaled by the table), on an" % fmt(s),
+            "arc under a gravity of 9.8: from their range of %s units a spit flies %s s and rises about %s units" % (
+                "/".join(fmt(r) for r in ranges), "/".join(fmt(r / s) for r in ranges),
+                "/".join(fmt(round(9.8 * (r / s) ** 2 / 8, 2)) for r in ranges)),
+            "when it goes straight across.", "",
+            "Effects: a blast's clip lasts %s s (the splash %s s), a shock's %s s; traps loop a %s s clip, the frost" % (
+                fmt(rhythm.BLAST_CLIP), fmt(rhythm.SPLASH_CLIP), fmt(rhythm.SHOCK_CLIP), fmt(rhythm.TRAP_LOOP)),
+            "field plays its %s s spread once and holds it." % fmt(rhythm.FROST_FIELD_CLIP)]
+    return out
+
+
 def write_balance(sheet, tree):
     out = ["# Balance sheet", "",
            "Written by `content/gameplay/generate.py` together with the gameplay tables; `tests/data/tables/` checks",
@@ -418,6 +462,7 @@ def write_balance(sheet, tree):
             "| node | skill | row | column | parent | cost |", "|---|---|---|---|---|---|"]
     for nid, skill, row, col, parents, cost in tree:
         out.append("| %d | %d | %d | %d | %s | %d |" % (nid, skill, row, col, parents[0] or "-", cost))
+    out += rhythm_section()
     out += ["",
             "## Art and skeleton names", "",
             "| cell | sprite or skeleton | atlas |", "|---|---|---|",

@@ -6,10 +6,10 @@
 
 Sections: "backgrounds" (BattleBg_1..10 atlases and templates, SceneBattleBgTrack), "ui" (the start page tiles, the form
 atlases and the shared UI kit), "icons" (one sprite per name in an icon column of the gameplay
-tables). Output is deterministic, and files whose text is unchanged are not rewritten, so a diff
+tables), "entities" (the battle's unit, monster and effect sprites, their skeletons and the
+entity templates). Output is deterministic, and files whose text is unchanged are not rewritten, so a diff
 shows only real changes. Standard library only.
 """
-import json
 import os
 import sys
 
@@ -17,9 +17,11 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
 import backgrounds  # noqa: E402
+import battle_entities  # noqa: E402
+import entity_templates  # noqa: E402
 import icons  # noqa: E402
 import ui  # noqa: E402
-from svgkit import write  # noqa: E402
+from svgkit import write, write_json  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
 ART = os.path.join(ROOT, "content", "art")
@@ -30,14 +32,6 @@ BG_ORDER = -300
 # The top layers span the route mask (3646 pixels at 100 per world unit, content/scenes/Level) so
 # that the mask lies over them pixel for pixel; the sprites are 20 units across.
 MASK_SCALE = 1.823
-
-
-def write_json(path, obj):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    text = json.dumps(obj, indent=2) + "\n"
-    if not os.path.exists(path) or open(path, encoding="utf-8").read() != text:
-        with open(path, "w", encoding="utf-8") as f:
-            f.write(text)
 
 
 def renderer(sprite, order, material=None):
@@ -83,18 +77,22 @@ def gen_backgrounds():
 
 
 def main(argv):
-    parts = argv[1:] or ["backgrounds", "ui", "icons"]
+    parts = argv[1:] or ["backgrounds", "ui", "icons", "entities"]
     for p in parts:
         if p == "backgrounds":
             gen_backgrounds()
         elif p == "ui":
             ui.generate(ART)
+        elif p == "entities":
+            battle_entities.generate(ROOT, ART)
+            for m in entity_templates.generate(ROOT):
+                print("warning: no template made for entity", m)
         elif p == "icons":
             missing = icons.generate(ROOT, ART)
             for m in missing:
                 print("warning:", m)
         else:
-            print("unknown part '%s' (backgrounds, ui, icons)" % p, file=sys.stderr)
+            print("unknown part '%s' (backgrounds, ui, icons, entities)" % p, file=sys.stderr)
             return 2
     return 0
 

@@ -3,6 +3,7 @@
 Everything here stays inside what the build's rasteriser draws: paths, rects, circles, ellipses,
 polygons, linear and radial gradients, fills and strokes. No text, filters, masks or CSS.
 """
+import json
 import math
 import os
 import random
@@ -117,6 +118,15 @@ def write(path, svg):
         with open(path, encoding="utf-8") as f:
             old = f.read()
     if old != text:
+        with open(path, "w", encoding="utf-8") as f:
+            f.write(text)
+
+
+def write_json(path, obj):
+    """Writes obj as indented JSON, leaving the file untouched when its text is the same."""
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    text = json.dumps(obj, indent=2) + "\n"
+    if not os.path.exists(path) or open(path, encoding="utf-8").read() != text:
         with open(path, "w", encoding="utf-8") as f:
             f.write(text)
 

@@ -103,12 +103,33 @@ GameHost::~GameHost() {
   for (auto it = atShutdown_.rbegin(); it != atShutdown_.rend(); ++it) (*it)();
   // Scene objects hold textures and sounds: let them go while the devices still live.
   while (!world_.scenes().empty()) world_.UnloadScene(*world_.scenes().back());
-  world_.RemoveHook(renderSystem_.get());
+  if (renderEveryFrame_) world_.RemoveHook(renderSystem_.get());
   world_.RemoveHook(&input_);
   eng::DebugLog::SetSink(nullptr);
 }
 
 eng::Renderer& GameHost::renderer() { return *renderer_; }
+
+void GameHost::SetRenderEveryFrame(bool every) {
+  if (every == renderEveryFrame_) return;
+  renderEveryFrame_ = every;
+  if (every)
+    world_.AddHook(renderSystem_.get());
+  else
+    world_.RemoveHook(renderSystem_.get());
+}
+
+void GameHost::RenderNow() { renderSystem_->RenderFrame(); }
+
+int GameHost::urlsOpened() const {
+  auto* recording = dynamic_cast<const eng::RecordingUrlOpener*>(urlOpener_.get());
+  return recording ? recording->openedCount() : 0;
+}
+
+std::string GameHost::lastUrlOpened() const {
+  auto* recording = dynamic_cast<const eng::RecordingUrlOpener*>(urlOpener_.get());
+  return recording ? recording->lastOpened() : std::string();
+}
 
 void GameHost::RegisterComponentTypes() {
   eng::RegisterCoreComponents();

@@ -53,10 +53,25 @@ struct HostOptions {
 struct FormInfo {
   int id = 0;
   std::string name;
+  int tableId = 0;  // its row of the form table; 0 for a form opened by asset path alone
 };
 struct StatusProviders {
   std::function<std::string()> procedureName;
   std::function<std::vector<FormInfo>()> openForms;
+  // Sound and music ids started so far, in order.
+  std::function<std::vector<int>()> soundsStarted;
+  std::function<std::vector<int>()> musicStarted;
+};
+// What the probe may ask of the game besides input; each is optional. The parameter is the text
+// of a JSON object (or empty); false with error set when the game refuses.
+struct GameActions {
+  std::function<bool(int formId, const std::string& param, std::string& error)> openForm;
+  std::function<bool(const std::string& assetPath, const std::string& group, const std::string& param,
+                     std::string& error)>
+      openFormAt;
+  std::function<bool(int formId, std::string& error)> closeForm;
+  // One line per widget that an open form's table entry names and its live tree lacks.
+  std::function<std::vector<std::string>()> checkOpenForms;
 };
 
 class GameHost {
@@ -83,7 +98,15 @@ class GameHost {
   eng::UrlOpener& urlOpener() { return *urlOpener_; }
   eng::LocalClock& localClock() { return localClock_; }
   eng::RenderSystem& renderSystem() { return *renderSystem_; }
+  // Off: frames are not drawn (long headless runs); RenderNow draws the current one.
+  void SetRenderEveryFrame(bool every);
+  void RenderNow();
+  // The addresses asked to open in a headless run (count and last one); 0 in a window.
+  int urlsOpened() const;
+  std::string lastUrlOpened() const;
   StatusProviders& status() { return status_; }
+  const StatusProviders& status() const { return status_; }
+  GameActions& actions() { return actions_; }
   // Engine systems, each also a service of the world.
   eng::ui::UiSystem& ui() { return *ui_; }
   eng::TweenManager& tweens() { return *tweens_; }
@@ -132,6 +155,8 @@ class GameHost {
   std::unique_ptr<eng::VirtualClock> virtualClock_;
   std::unique_ptr<eng::FrameLoop> loop_;
   StatusProviders status_;
+  GameActions actions_;
+  bool renderEveryFrame_ = true;
   bool quit_ = false;
   std::vector<std::function<void()>> atShutdown_;
 };

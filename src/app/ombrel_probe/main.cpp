@@ -83,6 +83,11 @@ int main(int argc, char** argv) {
     host.screenWidth = options->screenWidth;
     host.screenHeight = options->screenHeight;
     GameHost game(host);
+    if (options->safeArea) {
+      const auto& a = *options->safeArea;
+      game.screen().SetSafeArea({a[0], a[1], a[2], a[3]});
+    }
+    game.SetRenderEveryFrame(options->render);
     StartGame(game);
     ProbeRunner runner(game, *options);
     bool ok = runner.Run(*script, error);

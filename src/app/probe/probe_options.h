@@ -1,7 +1,10 @@
 #pragma once
 // The probe's command line:
 //   ombrel-probe --data-dir DIR --script FILE [--log FILE] [--status FILE] [--shots DIR]
-//                [--screen WxH]
+//                [--screen WxH] [--safe-area X,Y,W,H] [--no-render]
+// --safe-area: the screen's safe area in screen pixels from the lower-left corner (default: the
+// whole screen); --no-render: frames are drawn only for "shot".
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,10 +19,13 @@ struct ProbeOptions {
   std::string shotsDir;
   int screenWidth = 1080;
   int screenHeight = 2340;
+  std::optional<std::array<float, 4>> safeArea;  // x, y, w, h
+  bool render = true;
 };
 
 constexpr const char* kProbeUsage =
-    "usage: ombrel-probe --data-dir DIR --script FILE [--log FILE] [--status FILE] [--shots DIR] [--screen WxH]";
+    "usage: ombrel-probe --data-dir DIR --script FILE [--log FILE] [--status FILE] [--shots DIR] [--screen WxH] "
+    "[--safe-area X,Y,W,H] [--no-render]";
 
 // "WIDTHxHEIGHT", each 16 to 8192 pixels (the probe's and the simulator's --screen).
 bool ParseScreenSize(const std::string& text, int& width, int& height);

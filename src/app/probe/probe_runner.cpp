@@ -5,6 +5,8 @@
 #include <fstream>
 
 #include "app/probe/scene_dump.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_system.h"
 #include "framework/log/log.h"
 
 namespace Ombrel::App {
@@ -45,11 +47,20 @@ bool ProbeRunner::Execute(const ProbeCommand& c, std::string& error) {
       return true;
     case ProbeOp::Click: {
       eng::Rect rect;
-      eng::GameObject* target = FindClickTarget(host_.world(), c.text, rect);
-      if (!target) return fail("click: no active object on screen whose path ends with '" + c.text + "'");
+      eng::GameObject* target = FindClickTarget(host_.world(), c.text, rect, c.index);
+      if (!target) {
+        std::string which = c.index > 1 ? " (match " + std::to_string(c.index) + ")" : "";
+        return fail("click: no active object on screen whose path ends with '" + c.text + "'" + which);
+      }
       eng::Vec2 at = rect.Center();
       if (!host_.screen().Contains(at))
         fw::Log::Warning("Probe click on '{0}' lands off the screen.", target->Path());
+      if (eng::ui::RectTransform::Find(*target)) {
+        eng::GameObject* hit = host_.ui().RaycastTopmost(at);
+        if (hit != target && !(hit && hit->IsChildOf(target)))
+          return fail("click: the centre of '" + target->Path() + "' is covered by " +
+                      (hit ? "'" + hit->Path() + "'" : std::string("nothing that takes a press")));
+      }
       Press(at);
       RunFrames(1);
       Release(at);
@@ -72,6 +83,31 @@ bool ProbeRunner::Execute(const ProbeCommand& c, std::string& error) {
       RunFrames(1);
       return true;
     }
+    case ProbeOp::Down:
+    case ProbeOp::Move:
+    case ProbeOp::Up: {
+      eng::PointerPhase phase = c.op == ProbeOp::Down   ? eng::PointerPhase::Down
+                                : c.op == ProbeOp::Move ? eng::PointerPhase::Move
+                                                        : eng::PointerPhase::Up;
+      host_.input().Push({phase, eng::PointerEvent::kMouseId, FromShotPixels(c.x, c.y), Now()});
+      RunFrames(1);
+      return true;
+    }
+    case ProbeOp::Open: {
+      const GameActions& actions = host_.actions();
+      std::string why;
+      bool opened = c.text.empty() ? actions.openForm && actions.openForm(c.formId, c.param, why)
+                                   : actions.openFormAt && actions.openFormAt(c.text, c.group, c.param, why);
+      if (!opened) return fail("open: " + (why.empty() ? std::string("this game opens no forms") : why));
+      return true;
+    }
+    case ProbeOp::Close: {
+      std::string why;
+      const GameActions& actions = host_.actions();
+      if (!actions.closeForm || !actions.closeForm(c.formId, why))
+        return fail("close: " + (why.empty() ? std::string("this game opens no forms") : why));
+      return true;
+    }
     case ProbeOp::Shot:
     case ProbeOp::Tree: {
       if (options_.shotsDir.empty()) return fail("'shot' and 'tree' need --shots DIR");
@@ -79,10 +115,19 @@ bool ProbeRunner::Execute(const ProbeCommand& c, std::string& error) {
       fs::create_directories(options_.shotsDir, ec);
       fs::path file = fs::path(options_.shotsDir) / (c.text + (c.op == ProbeOp::Shot ? ".png" : ".json"));
       if (c.op == ProbeOp::Shot) {
+        if (!options_.render) host_.RenderNow();
         if (!host_.renderer().SaveScreenshot(file.string())) return fail("could not write " + file.string());
         return true;
       }
       nlohmann::json tree = DumpScene(host_.world());
+      if (host_.actions().checkOpenForms) {
+        nlohmann::json problems = nlohmann::json::array();
+        for (const std::string& e : host_.actions().checkOpenForms()) {
+          fw::Log::Error("Form widget table: {0}", e);
+          problems.push_back(e);
+        }
+        tree["widgetTable"] = std::move(problems);
+      }
       tree["frame"] = host_.frameCount();
       tree["screen"] = {{"width", host_.screen().width()}, {"height", host_.screen().height()}};
       std::ofstream out(file);
@@ -116,8 +161,11 @@ nlohmann::json ProbeRunner::Status(bool ok, const std::string& error) const {
   s["procedure"] = p.procedureName ? nlohmann::json(p.procedureName()) : nlohmann::json(nullptr);
   nlohmann::json forms = nlohmann::json::array();
   if (p.openForms)
-    for (const FormInfo& f : p.openForms()) forms.push_back({{"id", f.id}, {"name", f.name}});
+    for (const FormInfo& f : p.openForms()) forms.push_back({{"id", f.id}, {"name", f.name}, {"formId", f.tableId}});
   s["forms"] = std::move(forms);
+  s["sounds"] = p.soundsStarted ? nlohmann::json(p.soundsStarted()) : nlohmann::json::array();
+  s["music"] = p.musicStarted ? nlohmann::json(p.musicStarted()) : nlohmann::json::array();
+  s["urls"] = {{"count", host_.urlsOpened()}, {"last", host_.lastUrlOpened()}};
   s["frames"] = host_.frameCount();
   s["log"] = LogCounts();
   s["quit"] = host_.quitRequested();

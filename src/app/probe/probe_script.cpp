@@ -1,9 +1,12 @@
 #include "app/probe/probe_script.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
 #include <sstream>
+
+#include <nlohmann/json.hpp>
 
 namespace Ombrel::App {
 namespace {
@@ -25,6 +28,25 @@ bool ToDouble(const std::string& s, double& out) {
   return ec == std::errc() && p == s.data() + s.size() && std::isfinite(out);
 }
 
+// The line from its n-th word on (words split at blanks), or "" when it has fewer.
+std::string_view FromWord(std::string_view line, size_t n) {
+  size_t pos = 0;
+  for (size_t i = 0; i < n; ++i) {
+    pos = line.find_first_not_of(" \t\r", pos);
+    if (pos == std::string_view::npos) return {};
+    pos = line.find_first_of(" \t\r", pos);
+    if (pos == std::string_view::npos) return {};
+  }
+  pos = line.find_first_not_of(" \t\r", pos);
+  if (pos == std::string_view::npos) return {};
+  size_t end = line.find_last_not_of(" \t\r");
+  return line.substr(pos, end - pos + 1);
+}
+
+bool IsWholeNumber(const std::string& s) {
+  return !s.empty() && s.size() < 10 && std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isdigit(c); });
+}
+
 }  // namespace
 
 bool IsSafeOutputName(std::string_view name) {
@@ -43,7 +65,11 @@ std::optional<ProbeScript> ParseProbeScript(std::string_view source, std::string
     std::string_view line = source.substr(pos, nl == std::string_view::npos ? std::string_view::npos : nl - pos);
     pos = nl == std::string_view::npos ? source.size() + 1 : nl + 1;
     ++lineNo;
-    if (auto hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
+    for (size_t hash = line.find('#'); hash != std::string_view::npos; hash = line.find('#', hash + 1))
+      if (hash == 0 || line[hash - 1] == ' ' || line[hash - 1] == '\t') {
+        line = line.substr(0, hash);
+        break;
+      }
     std::vector<std::string> w = Words(line);
     if (w.empty()) continue;
     auto fail = [&](const std::string& why) -> std::optional<ProbeScript> {
@@ -67,6 +93,13 @@ std::optional<ProbeScript> ParseProbeScript(std::string_view source, std::string
       c.op = ProbeOp::Click;
       c.text = w[1];
       while (!c.text.empty() && c.text.front() == '/') c.text.erase(c.text.begin());
+      if (auto at = c.text.rfind('#'); at != std::string::npos) {
+        long n = 0;
+        if (!ToLong(c.text.substr(at + 1), n) || n < 1 || n > 10000)
+          return fail("'click PATH#N' takes a match number N from 1");
+        c.index = int(n);
+        c.text.erase(at);
+      }
       if (c.text.empty()) return fail("'click' needs a name after the slashes");
     } else if (op == "tap" || op == "hold") {
       bool hold = op == "hold";
@@ -74,6 +107,34 @@ std::optional<ProbeScript> ParseProbeScript(std::string_view source, std::string
           (hold && (!ToDouble(w[3], c.seconds) || c.seconds < 0 || c.seconds > 10000)))
         return fail(hold ? "'hold' takes X Y SECONDS" : "'tap' takes X Y (screen pixels from the top-left)");
       c.op = hold ? ProbeOp::Hold : ProbeOp::Tap;
+    } else if (op == "down" || op == "move" || op == "up") {
+      if (args != 2 || !ToDouble(w[1], c.x) || !ToDouble(w[2], c.y))
+        return fail("'" + op + "' takes X Y (screen pixels from the top-left)");
+      c.op = op == "down" ? ProbeOp::Down : op == "move" ? ProbeOp::Move : ProbeOp::Up;
+    } else if (op == "open") {
+      if (args < 1) return fail("'open' takes a form id, or an asset path and a group, then an optional JSON object");
+      c.op = ProbeOp::Open;
+      size_t paramWord = 2;
+      if (IsWholeNumber(w[1])) {
+        long id = 0;
+        ToLong(w[1], id);
+        c.formId = int(id);
+      } else {
+        if (args < 2 || w[2].front() == '{') return fail("'open PATH GROUP' needs the form group after the path");
+        c.text = w[1];
+        c.group = w[2];
+        paramWord = 3;
+      }
+      c.param = std::string(FromWord(line, paramWord));
+      if (!c.param.empty()) {
+        nlohmann::json j = nlohmann::json::parse(c.param, nullptr, false);
+        if (j.is_discarded() || !j.is_object()) return fail("'open' takes its parameter as one JSON object");
+      }
+    } else if (op == "close") {
+      long id = 0;
+      if (args != 1 || !IsWholeNumber(w[1]) || !ToLong(w[1], id)) return fail("'close' takes the id of an open form");
+      c.op = ProbeOp::Close;
+      c.formId = int(id);
     } else if (op == "shot" || op == "tree") {
       if (args != 1 || !IsSafeOutputName(w[1]))
         return fail("'" + op + "' takes one name of letters, digits, '_', '-' or '.'");

@@ -1,13 +1,22 @@
 #pragma once
-// The probe's script: one command a line, "#" starts a comment.
+// The probe's script: one command a line; "#" at the start of a line or after a blank starts a
+// comment.
 //   frames N          run N frames (1/60 s each on the virtual clock)
 //   seconds S         run the frames of S simulated seconds
-//   click PATH        press and release the centre of the first active object whose scene path
-//                     ends with PATH and that covers a screen rect
+//   click PATH[#N]    press and release the centre of the first (or N-th, from 1) active object
+//                     whose scene path ends with PATH and that covers a screen rect; fails when
+//                     something else is hit at that centre
 //   tap X Y           press and release screenshot pixel X, Y (origin top-left)
 //   hold X Y S        press there, keep it down S seconds, release
+//   down X Y, move X Y, up X Y
+//                     press, drag to, release at screenshot pixel X, Y; one frame each
+//   open ID [JSON]    open form ID of the form table with an open parameter from a JSON object
+//   open PATH GROUP [JSON]
+//                     open the form template at asset PATH into GROUP (forms without an id)
+//   close ID          close the open form ID (with its fade)
 //   shot NAME         the frame as NAME.png in the shots folder
-//   tree NAME         the live scene as NAME.json in the shots folder
+//   tree NAME         the live scene as NAME.json in the shots folder (with the open forms'
+//                     widget-table problems, each also logged as an error)
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,7 +24,7 @@
 
 namespace Ombrel::App {
 
-enum class ProbeOp { Frames, Seconds, Click, Tap, Hold, Shot, Tree };
+enum class ProbeOp { Frames, Seconds, Click, Tap, Hold, Down, Move, Up, Open, Close, Shot, Tree };
 
 struct ProbeCommand {
   ProbeOp op = ProbeOp::Frames;
@@ -23,7 +32,11 @@ struct ProbeCommand {
   long count = 0;        // Frames
   double x = 0, y = 0;   // Tap, Hold
   double seconds = 0;    // Seconds, Hold
-  std::string text;      // Click path, Shot / Tree name
+  std::string text;      // Click path, Shot / Tree name, Open asset path (empty: by id)
+  int index = 1;         // Click: which match, from 1
+  int formId = 0;        // Open by id, Close
+  std::string group;     // Open by path
+  std::string param;     // Open: the JSON object's text, or empty
 };
 
 struct ProbeScript {

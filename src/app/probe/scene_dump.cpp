@@ -2,6 +2,11 @@
 
 #include "engine/core/game_object.h"
 #include "engine/render/debug_view.h"
+#include "engine/render/material.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/rect_transform.h"
 
 namespace Ombrel::App {
 namespace {
@@ -18,6 +23,22 @@ class JsonInspector final : public eng::Inspector {
   nlohmann::json& out_;
 };
 
+// The values the forms' depths, fades and layout turn on, which the components do not inspect.
+void AddUiFields(const eng::Component& c, nlohmann::json& entry) {
+  if (auto* canvas = dynamic_cast<const eng::ui::Canvas*>(&c)) {
+    entry["sortingOrder"] = canvas->sortingOrder();
+    entry["overrideSorting"] = canvas->overrideSorting();
+    entry["renderOrder"] = canvas->renderOrder();
+  } else if (auto* group = dynamic_cast<const eng::ui::CanvasGroup*>(&c)) {
+    entry["alpha"] = group->alpha;
+    entry["interactable"] = group->interactable;
+  } else if (auto* rect = dynamic_cast<const eng::ui::RectTransform*>(&c)) {
+    entry["sizeDelta"] = {rect->sizeDelta().x, rect->sizeDelta().y};
+  } else if (auto* graphic = dynamic_cast<const eng::ui::Graphic*>(&c)) {
+    if (graphic->material()) entry["material"] = graphic->material()->name();
+  }
+}
+
 nlohmann::json DumpObject(const eng::GameObject& o) {
   nlohmann::json node;
   node["name"] = o.name();
@@ -28,12 +49,15 @@ nlohmann::json DumpObject(const eng::GameObject& o) {
   if (!o.tag().empty()) node["tag"] = o.tag();
   eng::Rect rect;
   if (ObjectScreenRect(o, rect)) node["rect"] = {rect.x, rect.y, rect.w, rect.h};
+  node["localPosition"] = {o.transform().localPosition().x, o.transform().localPosition().y};
+  node["localScale"] = {o.transform().localScale().x, o.transform().localScale().y};
   nlohmann::json components = nlohmann::json::array();
   for (auto& c : o.components()) {
     if (c->IsDestroyed()) continue;
     nlohmann::json entry;
     entry["kind"] = std::string(c->TypeName());
     entry["enabled"] = c->enabled();
+    AddUiFields(*c, entry);
     if (auto* i = dynamic_cast<const eng::Inspectable*>(c.get())) {
       JsonInspector inspector(entry);
       i->Inspect(inspector);
@@ -49,11 +73,11 @@ nlohmann::json DumpObject(const eng::GameObject& o) {
   return node;
 }
 
-eng::GameObject* Search(eng::GameObject& o, std::string_view suffix, eng::Rect& rect) {
+eng::GameObject* Search(eng::GameObject& o, std::string_view suffix, eng::Rect& rect, int& left) {
   if (!o.activeInHierarchy() || o.IsDestroyed()) return nullptr;
-  if (PathEndsWith(o.Path(), suffix) && ObjectScreenRect(o, rect) && rect.w > 0 && rect.h > 0) return &o;
+  if (PathEndsWith(o.Path(), suffix) && ObjectScreenRect(o, rect) && rect.w > 0 && rect.h > 0 && --left == 0) return &o;
   for (auto& child : o.children())
-    if (auto* found = Search(*child, suffix, rect)) return found;
+    if (auto* found = Search(*child, suffix, rect, left)) return found;
   return nullptr;
 }
 
@@ -73,10 +97,11 @@ bool PathEndsWith(std::string_view path, std::string_view suffix) {
   return path.size() == suffix.size() || path[path.size() - suffix.size() - 1] == '/';
 }
 
-eng::GameObject* FindClickTarget(const eng::World& world, std::string_view suffix, eng::Rect& rect) {
+eng::GameObject* FindClickTarget(const eng::World& world, std::string_view suffix, eng::Rect& rect, int index) {
+  int left = index;
   for (auto& scene : world.scenes())
     for (auto& root : scene->roots())
-      if (auto* found = Search(*root, suffix, rect)) return found;
+      if (auto* found = Search(*root, suffix, rect, left)) return found;
   return nullptr;
 }
 

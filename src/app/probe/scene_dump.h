@@ -10,16 +10,18 @@ namespace Ombrel::App {
 
 // { "scenes": [ { "name", "active", "objects": [ node ] } ] } with node =
 // { "name", "path", "active", "activeInHierarchy", "layer", "tag"?, "rect"? [x, y, w, h],
-//   "text"?, "components": [ { "kind", "enabled", fields... } ], "children": [ node ] }.
+//   "localPosition", "localScale", "text"?, "components": [ { "kind", "enabled", fields... } ],
+//   "children": [ node ] }; a canvas adds "sortingOrder", "overrideSorting" and "renderOrder", a
+// canvas group "alpha", a rect transform "sizeDelta", a graphic "material".
 // Rects are screen pixels, origin lower-left.
 nlohmann::json DumpScene(const eng::World& world);
 
 // True when path is name or ends with "/" + name.
 bool PathEndsWith(std::string_view path, std::string_view suffix);
 
-// The first active object (scenes, roots, then depth-first) whose path ends with suffix and
-// that covers a non-empty screen rect; null when there is none.
-eng::GameObject* FindClickTarget(const eng::World& world, std::string_view suffix, eng::Rect& rect);
+// The index-th (from 1) active object (scenes, roots, then depth-first) whose path ends with
+// suffix and that covers a non-empty screen rect; null when there is none.
+eng::GameObject* FindClickTarget(const eng::World& world, std::string_view suffix, eng::Rect& rect, int index = 1);
 
 // The screen rect an object's components report (the first one), if any.
 bool ObjectScreenRect(const eng::GameObject& object, eng::Rect& rect);

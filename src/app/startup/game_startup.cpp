@@ -3,6 +3,7 @@
 #include <typeindex>
 
 #include "app/host/game_host.h"
+#include "app/startup/form_actions.h"
 #include "battle/level/procedure_level.h"
 #include "data/player/player_store.h"
 #include "data/stores/combat/combat_stores.h"
@@ -33,12 +34,6 @@ void ReportStatus(GameHost& host) {
     std::string name = fw::ClassRegistry::NameOf(std::type_index(typeid(*current)));
     return name.empty() ? std::string(typeid(*current).name()) : name;
   };
-  host.status().openForms = [] {
-    std::vector<FormInfo> forms;
-    for (fw::UIForm* form : fw::ModuleRegistry::Get<fw::UIManager>().GetAllLoadedUIForms())
-      forms.push_back({form->SerialId(), form->UIFormAssetName()});
-    return forms;
-  };
 }
 }  // namespace
 
@@ -62,6 +57,7 @@ bool StartGameShell(GameHost& host) {
   InstallGameBattleForms();
   ConfigureShellAssets();
   ReportStatus(host);
+  ProvideFormActions(host);
   ApplicationQuit::SetHandler([&host] { host.RequestQuit(); });
   host.AtShutdown([] { ApplicationQuit::SetHandler(nullptr); });
   return LoadLauncherScene(host.world());

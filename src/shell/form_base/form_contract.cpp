@@ -21,6 +21,10 @@ constexpr const char* kSelectBuff = OMBREL_FORM("UIBattleSelectBuffForm");
 constexpr const char* kGainedBuff = OMBREL_FORM("UIBattleGainedBuffForm");
 constexpr const char* kSettlement = OMBREL_FORM("UISettlementForm");
 constexpr const char* kPause = OMBREL_FORM("UIBattlePauseForm");
+constexpr const char* kCaptain = OMBREL_FORM("UICaptainForm");
+constexpr const char* kArmy = OMBREL_FORM("UIArmyForm");
+constexpr const char* kCaptainDetail = OMBREL_FORM("UICaptainDetailInfoForm");
+constexpr const char* kArmyDetail = OMBREL_FORM("UIArmyDetailInfoForm");
 constexpr const char* kGuide = OMBREL_FORM("UIGuideForm");
 constexpr const char* kMonsterCell = OMBREL_FORM("Cells/UIMonsterInfoCell");
 constexpr const char* kMonsterStatCell = OMBREL_FORM("Cells/UIMonsterStatCell");
@@ -104,6 +108,21 @@ const std::vector<ContractEntry>& FormContract() {
       {kSetting, "rate_us_btn", "Button"},
       {kSetting, "privacy_btn", "Button"},
       {kSetting, "close_btn", "Button"},
+      // Captain skill tree (106); the skill popup finds its own widgets below "skill_popup".
+      {kCaptain, "captain_detail_info_btn", "Button"},
+      {kCaptain, "skill_tree", "ScrollRect"},
+      {kCaptain, "unlock_bg", "Image"},
+      {kCaptain, "vertical_line", "Image"},
+      {kCaptain, "lines", "GameObject"},
+      {kCaptain, "skills_nodes", "GameObject"},
+      {kCaptain, "captain_name_text", "Text"},
+      {kCaptain, "power_text", "Text"},
+      {kCaptain, "power_num_text", "Text"},
+      {kCaptain, "skill_popup", "GameObject"},
+      // Army (107).
+      {kArmy, "unlock_cards", "GameObject"},
+      {kArmy, "lock_title_text", "Text"},
+      {kArmy, "lock_cards", "GameObject"},
       // Monster information (108).
       {kMonsterInfo, "close_btn", "Button"},
       {kMonsterInfo, "title_text", "Text"},
@@ -119,6 +138,34 @@ const std::vector<ContractEntry>& FormContract() {
       {kMonsterCell, "popup_monster_introduction_text", "Text"},
       {kMonsterCell, "monster_stats", "GameObject"},
       {kMonsterStatCell, "stat_text", "Text"},
+      // Captain details (109).
+      {kCaptainDetail, "close_btn", "Button"},
+      {kCaptainDetail, "title_text", "Text"},
+      {kCaptainDetail, "attribute_info", "GameObject"},
+      {kCaptainDetail, "attribute_title_text", "Text"},
+      {kCaptainDetail, "entry_effect", "GameObject"},
+      {kCaptainDetail, "entry_title_text", "Text"},
+      // Weapon details (110).
+      {kArmyDetail, "gold_num_text", "Text"},
+      {kArmyDetail, "equip_skeleton", "SkeletonGraphic"},
+      {kArmyDetail, "equip_name_text", "Text"},
+      {kArmyDetail, "close_btn", "Button"},
+      {kArmyDetail, "equip_icon", "Image"},
+      {kArmyDetail, "level_text", "Text"},
+      {kArmyDetail, "introduction_text", "Text"},
+      {kArmyDetail, "introduction_detail_text", "Text"},
+      {kArmyDetail, "atk_stat_num_text", "Text"},
+      {kArmyDetail, "hp_stat_num_text", "Text"},
+      {kArmyDetail, "cd_stat_num_text", "Text"},
+      {kArmyDetail, "skill_title_text", "Text"},
+      {kArmyDetail, "skills", "ScrollRect"},
+      {kArmyDetail, "upgrade_btn", "Button"},
+      {kArmyDetail, "upgrade_text", "Text"},
+      {kArmyDetail, "upgrade_cost", "GameObject"},
+      {kArmyDetail, "cost_num_text", "Text"},
+      {kArmyDetail, "max_text", "Text"},
+      {kArmyDetail, "left_btn", "Button"},
+      {kArmyDetail, "right_btn", "Button"},
       // Buff choice (111) and gained buffs (112).
       {kSelectBuff, "title_text", "Text"},
       {kSelectBuff, "buffs", "GameObject"},
@@ -142,8 +189,8 @@ const std::vector<ContractEntry>& FormContract() {
       {kPause, "quit_btn", "Button"},
       {kPause, "gained_buff_btn", "Button"},
       {kPause, "gained_buff_btn_text", "Text"},
-      // Tutorial overlay (115).
-      {kGuide, "finger_skeleton", "GameObject"},
+      // Tutorial guide (115).
+      {kGuide, "finger_skeleton", "SkeletonGraphic"},
       {kGuide, "mask", "GuideHollowOut"},
   };
   return contract;

@@ -85,7 +85,8 @@ void GuiForm::Close(bool ignoreFade) {
   StopAllSequences();
   closing_ = true;
   SetTakesInput(false);
-  if (ignoreFade) {
+  // A hidden form (paused under another) runs no frames, so its fade would never end: at once.
+  if (ignoreFade || !gameObject().activeInHierarchy()) {
     UIExtension::CloseUIForm(GameEntry::UI, this);
     return;
   }

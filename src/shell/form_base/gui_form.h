@@ -5,7 +5,8 @@
 // group (100 x (group depth + depth in group) + OriginalDepth, nested canvases moved alike). It
 // fades in at open and resume and out before it closes, over FadeTime (0: at once).
 //
-// Closing: Close() fades out and closes on a later frame; Close(true) closes at once. Once a close
+// Closing: Close() fades out and closes on a later frame; Close(true), or Close() on a form hidden
+// under a form that pauses it, closes at once. Once a close
 // has begun the form takes no more input, and a resume (the manager resumes a form right after it
 // opens) does not cancel it. Closing a closed form logs a warning and does nothing.
 #include <string_view>

@@ -46,9 +46,9 @@ class UIBattleSelectBuffParam : public UIFormParam {
 class UISettlementParam : public UIFormParam {
  public:
   bool IsWin = false;
-  Data::StageData* StageData = nullptr;
+  const Data::StageData* StageData = nullptr;
   int BattleCoinNum = 0;
-  static UISettlementParam* Create(bool isWin, Data::StageData* stageData, int battleCoinNum);
+  static UISettlementParam* Create(bool isWin, const Data::StageData* stageData, int battleCoinNum);
   void Clear() override { StageData = nullptr; }
 };
 
@@ -80,9 +80,9 @@ class UIMonsterInfoParam : public UIFormParam {
 class UIBattlingParam : public UIFormParam {
  public:
   LevelType BattleType = LevelType::None;
-  Data::StageData* CurrentStageData = nullptr;
+  const Data::StageData* CurrentStageData = nullptr;
   int CurrentWaves = 0;
-  static UIBattlingParam* Create(LevelType battleType, Data::StageData* currentStage, int currentWaves);
+  static UIBattlingParam* Create(LevelType battleType, const Data::StageData* currentStage, int currentWaves);
   void Clear() override {}
 };
 

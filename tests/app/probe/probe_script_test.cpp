@@ -32,6 +32,31 @@ TEST(ProbeScript, ParsesEveryCommandAndSkipsComments) {
   EXPECT_EQ(script->commands[6].op, ProbeOp::Tree);
 }
 
+TEST(ProbeScript, FormDragAndMatchCommands) {
+  std::string error;
+  auto script = ParseProbeScript(
+      "open 114 {\"GoldNum\": 12}  # the pause form\n"
+      "open 105\n"
+      "open Assets/GameMain/Tests/A.json Popup {\"type\": \"UIBattlePauseParam\"}\n"
+      "click buff_btn#3\n"
+      "down 1 2\nmove 3 4\nup 5 6\n",
+      error);
+  ASSERT_TRUE(script) << error;
+  ASSERT_EQ(script->commands.size(), 7u);
+  const auto& c = script->commands;
+  EXPECT_EQ(c[0].op, ProbeOp::Open);
+  EXPECT_EQ(c[0].formId, 114);
+  EXPECT_EQ(c[0].param, "{\"GoldNum\": 12}");
+  EXPECT_TRUE(c[1].param.empty());
+  EXPECT_EQ(c[2].text, "Assets/GameMain/Tests/A.json");
+  EXPECT_EQ(c[2].group, "Popup");
+  EXPECT_EQ(c[3].text, "buff_btn");
+  EXPECT_EQ(c[3].index, 3);
+  EXPECT_EQ(c[4].op, ProbeOp::Down);
+  EXPECT_EQ(c[5].op, ProbeOp::Move);
+  EXPECT_DOUBLE_EQ(c[6].y, 6);
+}
+
 TEST(ProbeScript, BadLinesStopTheWholeScriptWithTheirLineNumber) {
   struct Case {
     const char* source;
@@ -52,6 +77,14 @@ TEST(ProbeScript, BadLinesStopTheWholeScriptWithTheirLineNumber) {
       {"shot a/b", "line 1: 'shot'"},
       {"tree .hidden", "line 1: 'tree'"},
       {"\n\njump 3", "line 3: unknown command 'jump'"},
+      {"open", "line 1: 'open'"},
+      {"open 114 {bad", "line 1: 'open'"},
+      {"open 114 [1]", "line 1: 'open'"},
+      {"open Some/Path.json", "line 1: 'open PATH GROUP'"},
+      {"click a#0", "line 1: 'click PATH#N'"},
+      {"down 1", "line 1: 'down'"},
+      {"close", "line 1: 'close'"},
+      {"close main", "line 1: 'close'"},
   };
   for (const auto& c : cases) {
     std::string error;
@@ -73,6 +106,13 @@ TEST(ProbeOptions, RequiredAndMalformedOptions) {
   EXPECT_FALSE(ParseProbeOptions({"--data-dir", "d", "--script", "s", "--screen", "1080x"}, error));
   EXPECT_FALSE(ParseProbeOptions({"--data-dir", "d", "--script", "s", "--fast"}, error));
   EXPECT_EQ(error, "unknown option --fast");
+  auto area = ParseProbeOptions({"--data-dir", "d", "--script", "s", "--safe-area", "0,0,1080,2240", "--no-render"}, error);
+  ASSERT_TRUE(area) << error;
+  ASSERT_TRUE(area->safeArea.has_value());
+  EXPECT_EQ((*area->safeArea)[3], 2240);
+  EXPECT_FALSE(area->render);
+  EXPECT_FALSE(ParseProbeOptions({"--data-dir", "d", "--script", "s", "--safe-area", "0,0,-1,5"}, error));
+  EXPECT_FALSE(ParseProbeOptions({"--data-dir", "d", "--script", "s", "--safe-area", "0,0,5"}, error));
 }
 
 TEST(ProbeClick, PathSuffixMatchesWholeNamesOnly) {

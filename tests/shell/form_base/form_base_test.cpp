@@ -141,16 +141,9 @@ class CountingForm : public GuiFormEx {
   void OnOpen(void* userData) override {
     GuiFormEx::OnOpen(userData);
     btn = GetBehavior()->FindButton("btn");
-    btn->onClick.AddListener([this] {
-      SoundExtension::PlaySound(GameEntry::Sound, EnumSound::Sound_UI_Button);
-      ++clicks;
-    });
+    AddButtonListener(btn, [] { ++clicks; });
     Subscribe(MainFormTogglesEventArgs::EventId, fw::EventHandler(this, &CountingForm::OnToggle));
     if (closeInOpen) Close();
-  }
-  void OnClose(bool isShutdown, void* userData) override {
-    btn->onClick.RemoveAllListeners();
-    GuiFormEx::OnClose(isShutdown, userData);
   }
   void OnToggle(void*, fw::GameEventArgs&) { ++events; }
   eng::ui::Button* btn = nullptr;
@@ -314,6 +307,16 @@ TEST_F(FormsInGame, EveryFormOpensByIdWithItsWidgetsAndClosesCleanly) {
   // The main form opened without its parameter says so and stays unwired.
   EXPECT_EQ(log.Count(fw::LogLevel::Error, "uiMainParam is nil"), 1u);
   EXPECT_EQ(log.CountAt(fw::LogLevel::Error), 1u);
+}
+
+TEST_F(FormsInGame, AFormPausedUnderAnotherStillClosesWithItsFade) {
+  CountingForm* form = OpenCounting();
+  ASSERT_NE(form, nullptr);
+  form->OnPause();  // as under a form that pauses the ones it covers: hidden, no frames of its own
+  ASSERT_FALSE(form->gameObject().activeInHierarchy());
+  form->Close();
+  game->Frames(2);
+  EXPECT_TRUE(FormsOf(countingForm).empty());
 }
 
 TEST_F(FormsInGame, ClosingAClosedFormIsALoggedNoOp) {

@@ -5,10 +5,16 @@
 
 #include "engine/core/world.h"
 #include "engine/input/input.h"
+#include "engine/physics/collider_2d.h"
+#include "engine/physics/physics_world.h"
+#include "engine/physics/rigidbody_2d.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/pointer_event_data.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/device/screen.h"
+#include "framework/log/log.h"
 #include "framework/ui/ui_form.h"
 #include "framework/ui/ui_manager.h"
 #include "shell/sound/sound_extension.h"
@@ -16,6 +22,7 @@
 #include "support/started_game.h"
 #include "ui/widgets/ui_btn_bg_effect.h"
 #include "ui/widgets/ui_btn_hold.h"
+#include "ui/widgets/ui_custom_image.h"
 #include "ui/widgets/ui_sefa_area_adapt.h"
 #include "ui/widgets/ui_utility.h"
 
@@ -84,6 +91,27 @@ TEST_F(Widgets, HoldRepeatsAfterTheDelayThenEveryInterval) {
   EXPECT_TRUE(firedAt.empty()) << "nothing while not held";
 }
 
+TEST_F(Widgets, TouchAreaFollowsTheRigidBodysShapesAndOtherwiseTheImage) {
+  eng::PhysicsWorld physics(world);
+  eng::GameObject* canvas = Make("canvas");
+  canvas->AddComponent<eng::ui::Canvas>();
+  eng::GameObject* plain = Make("plain", canvas);
+  plain->AddComponent<eng::ui::Image>();
+  auto* plainFilter = plain->AddComponent<UICustomImage>();
+  eng::GameObject* shaped = Make("shaped", canvas);
+  eng::ui::RectTransform::Of(*shaped).SetSizeDelta({200, 200});
+  shaped->AddComponent<eng::ui::Image>();
+  shaped->AddComponent<eng::Rigidbody2D>()->SetBodyType(eng::RigidbodyType2D::Static);
+  shaped->AddComponent<eng::CircleCollider2D>()->SetRadius(50);
+  auto* shapedFilter = shaped->AddComponent<UICustomImage>();
+  const eng::Vec2 centre = eng::ui::RectTransform::Of(*shaped).ScreenRect().Center();
+
+  EXPECT_TRUE(plainFilter->IsRaycastLocationValid(centre + eng::Vec2{90, 90})) << "no body: the image's own test";
+  EXPECT_TRUE(shapedFilter->IsRaycastLocationValid(centre));
+  EXPECT_TRUE(shapedFilter->IsRaycastLocationValid(centre + eng::Vec2{0, 40}));
+  EXPECT_FALSE(shapedFilter->IsRaycastLocationValid(centre + eng::Vec2{80, 80})) << "in the rect, off the circle";
+}
+
 TEST_F(Widgets, DeferredDestroyKeepsTheChildrenCountedUntilTheFrameEnds) {
   eng::GameObject* list = Make("list");
   for (const char* name : {"a", "b", "c"}) Make(name, list);
@@ -145,7 +173,7 @@ TEST(SafeArea, OffsetsAndAdaptScaleFollowTheScreenAndItsSafeArea) {
   EXPECT_FALSE(AdaptScale({0, 0, 0, 0}).has_value());
 }
 
-// ---- In the running game: a popup over a form ----
+// ---- In the running game: a popup over a form, a form fitted to the safe area ----
 
 constexpr const char* kPopupForm = R"({"root": {"name": "PopupForm", "components": [
   {"type": "RectTransform"}, {"type": "GuiFormEx"}, {"type": "UIBehavior"}],
@@ -155,24 +183,46 @@ constexpr const char* kPopupForm = R"({"root": {"name": "PopupForm", "components
     "children": [{"name": "inner", "components": [
       {"type": "RectTransform", "sizeDelta": [100, 100]}, {"type": "Image"}]}]}]}})";
 
-TEST(PopupClose, ATapInsideKeepsItAndTheFirstTapOutsideHidesItWithOneSound) {
-  Testing::StartedGame game("widgets");
-  ASSERT_TRUE(game.started());
-  std::string asset = game.WriteTemplate("PopupForm", kPopupForm);
-  GameEntry::UI->OpenUIForm(asset, "Popup", 50);
-  game.Frames(3);
-  auto forms = GameEntry::UI->GetUIForms(asset);
-  ASSERT_EQ(forms.size(), 1u);
-  eng::GameObject* popup = forms.front()->Handle()->Find("popup");
+constexpr const char* kSafeForm = R"({"root": {"name": "SafeForm", "components": [
+  {"type": "RectTransform"}, {"type": "GuiFormEx"}, {"type": "UIBehavior"}, {"type": "UISefaAreaAdapt"}],
+  "children": [{"name": "adapt", "components": [{"type": "RectTransform"}]}]}})";
+
+class WidgetsInGame : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { game = new Testing::StartedGame("widgets"); }
+  static void TearDownTestSuite() {
+    delete game;
+    game = nullptr;
+  }
+  void TearDown() override {
+    SoundExtension::SetStartListener(nullptr);
+    GameEntry::UI->CloseAllLoadedUIForms();
+    game->Frames(2);
+  }
+  eng::GameObject* Open(const char* name, const char* json) {
+    std::string asset = game->WriteTemplate(name, json);
+    GameEntry::UI->OpenUIForm(asset, "Popup", 50);
+    game->Frames(3);
+    auto forms = GameEntry::UI->GetUIForms(asset);
+    return forms.size() == 1 ? forms.front()->Handle() : nullptr;
+  }
+  static inline Testing::StartedGame* game = nullptr;
+};
+
+TEST_F(WidgetsInGame, ATapInsideKeepsThePopupAndTheFirstTapOutsideHidesItWithOneSound) {
+  ASSERT_TRUE(game->started());
+  eng::GameObject* form = Open("PopupForm", kPopupForm);
+  ASSERT_NE(form, nullptr);
+  eng::GameObject* popup = form->Find("popup");
   ASSERT_NE(popup, nullptr);
   std::vector<int> sounds;
   SoundExtension::SetStartListener([&](int id, bool) { sounds.push_back(id); });
 
   auto tap = [&](eng::Vec2 at) {
-    game.host().input().Push({eng::PointerPhase::Down, 0, at, 0});
-    game.Frames(1);
-    game.host().input().Push({eng::PointerPhase::Up, 0, at, 0});
-    game.Frames(1);
+    game->host().input().Push({eng::PointerPhase::Down, 0, at, 0});
+    game->Frames(1);
+    game->host().input().Push({eng::PointerPhase::Up, 0, at, 0});
+    game->Frames(1);
   };
   const eng::Vec2 centre{540, 1170};
   tap(centre);
@@ -183,7 +233,24 @@ TEST(PopupClose, ATapInsideKeepsItAndTheFirstTapOutsideHidesItWithOneSound) {
   EXPECT_FALSE(popup->activeSelf());
   tap({60, 60});
   EXPECT_EQ(sounds, std::vector<int>{36});
-  SoundExtension::SetStartListener(nullptr);
+}
+
+TEST_F(WidgetsInGame, AFormFitsTheSafeAreaInUnitsOfTheFormRootAndShrinksItsContent) {
+  ASSERT_TRUE(game->started());
+  eng::Screen& screen = game->host().screen();
+  const eng::Rect full = screen.safeArea();
+  screen.SetSafeArea({0, 0, 1080, 2240});  // a notch of 100 pixels at the top
+  fw::LogCapture log;
+  eng::GameObject* form = Open("SafeForm", kSafeForm);
+  screen.SetSafeArea(full);
+  ASSERT_NE(form, nullptr);
+  const float k = 750.0f / 1080;
+  auto& rect = eng::ui::RectTransform::Of(*form);
+  EXPECT_NEAR(rect.offsetMax().x, 0, 0.01);
+  EXPECT_NEAR(rect.offsetMax().y, 2240 * k - 1625, 0.01);
+  EXPECT_NEAR(form->Find("adapt")->transform().localScale().x, 2240.0f * 750 / 1560 / 1080, 1e-4);
+  EXPECT_TRUE(log.Contains(fw::LogLevel::Debug, "offsetMin: (0.00, 0.00), offsetMax:(0.00, -69.44)"));
+  EXPECT_EQ(log.CountAt(fw::LogLevel::Error), 0u) << "the form root's scaler was found";
 }
 
 }  // namespace

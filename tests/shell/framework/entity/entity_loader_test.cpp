@@ -14,6 +14,7 @@
 #include "shell/framework/entity/entity_loader.h"
 #include "shell/framework/logic/entity_logic_with_data.h"
 #include "shell/framework/entity/pause.h"
+#include "support/stand_in_sprites.h"
 
 namespace {
 
@@ -39,6 +40,7 @@ class EntityLoaderTest : public ::testing::Test {
  protected:
   void SetUp() override {
     CoinLogic::shows = 0;
+    Ombrel::test_support::UseStandInSprites();  // the entity templates draw with sprites
     Ombrel::Data::RegisterCatalogueStores();
     auto* root = world.CreateObject("Launcher");
     Ombrel::GameEntry::Data = root->AddComponent<fw::data::DataComponent>();

@@ -21,6 +21,7 @@
 #include "shell/framework/logic/item_logic_ex.h"
 #include "base/item_module/item_component.h"
 #include "base/item_module/item_events.h"
+#include "support/stand_in_sprites.h"
 
 namespace {
 
@@ -36,6 +37,7 @@ class ItemLoaderTest : public ::testing::Test {
  protected:
   void SetUp() override {
     fw::item::RegisterItemComponent();
+    Ombrel::test_support::UseStandInSprites();  // the entity templates draw with sprites
     Ombrel::Data::RegisterCatalogueStores();
     auto* root = world.CreateObject("GameFramework");
     root->AddComponent<fw::BaseComponent>();
