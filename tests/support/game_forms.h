@@ -15,8 +15,22 @@
 #include "framework/ui/ui_manager.h"
 #include "shell/entry/game_entry.h"
 #include "shell/sound/sound_extension.h"
+#include "support/started_game.h"
 
 namespace Ombrel::Testing {
+
+// A test suite that shares one started game (start-up takes seconds):
+//   class HomeScreen : public GameSuite { static void SetUpTestSuite() { StartGame("ui_home"); } };
+class GameSuite : public ::testing::Test {
+ protected:
+  static void StartGame(const char* tag) { game = new StartedGame(tag); }
+  static void TearDownTestSuite() {
+    delete game;
+    game = nullptr;
+  }
+  void SetUp() override { ASSERT_TRUE(game && game->started()); }
+  static inline StartedGame* game = nullptr;
+};
 
 inline std::string FormAsset(EnumUIForm id) {
   const Data::UIData* data = GameEntry::Data->GetData<Data::DataUI>()->GetUIData(static_cast<int>(id));

@@ -30,9 +30,9 @@ void UIBattlePauseForm::OnOpen(void* userData) {
   GuiFormEx::OnOpen(userData);
   auto* param = UIFormParam::As<UIBattlePauseParam>(userData);
   if (goldNumText) goldNumText->SetText(std::to_string(param ? param->GoldNum : 0));
-  auto press = [](auto action) {
-    return [action] {
-      SoundExtension::PlaySound(GameEntry::Sound, EnumSound::Sound_UI_Button);
+  auto press = [this](auto action) {
+    return [this, action] {
+      PlayUISound(static_cast<int>(EnumSound::Sound_UI_Button));
       action();
     };
   };

@@ -154,7 +154,7 @@ void UIBattlingForm::FinishFocusFireGuide() {
 
 void UIBattlingForm::OnPause() {
   if (!IsOpen()) return;
-  SoundExtension::PlaySound(GameEntry::Sound, EnumSound::Sound_UI_Button);
+  PlayUISound(static_cast<int>(EnumSound::Sound_UI_Button));
   if (GameEntry::Event) GameEntry::Event->Fire(AsSender(), OnBattlePauseEventsArgs::Create());
   UIExtension::OpenUIForm(EnumUIForm::UIBattlePauseForm, UIBattlePauseParam::Create(battleCoinNum));
 }

@@ -20,10 +20,6 @@
 
 namespace Ombrel {
 
-namespace {
-void PlayButtonSound() { SoundExtension::PlaySound(GameEntry::Sound, EnumSound::Sound_UI_Button); }
-}  // namespace
-
 void UIBattlePrepareForm::OnInit(void* userData) {
   GuiFormEx::OnInit(userData);
   _uiBehavior = gameObject().GetComponent<UIBehavior>();
@@ -85,14 +81,14 @@ void UIBattlePrepareForm::RefreshText() {
 }
 
 void UIBattlePrepareForm::OnPage(int step) {
-  PlayButtonSound();
+  PlayUISound(static_cast<int>(EnumSound::Sound_UI_Button));
   if (dataPlayer) dataPlayer->stageDisplayNum += step;
   RefreshView();
 }
 
 void UIBattlePrepareForm::OnBattle() {
   if (!IsOpen()) return;  // one start per opening: a form whose close has begun takes no input
-  PlayButtonSound();
+  PlayUISound(static_cast<int>(EnumSound::Sound_UI_Button));
   if (dataPlayer && dataPlayer->CheckGuideShouldBeShow(GuideStep::Battle)) dataPlayer->FinishGuide(GuideStep::Battle);
   SoundExtension::StopMusic(GameEntry::Sound);
   if (GameEntry::Event && stageData)
@@ -102,12 +98,12 @@ void UIBattlePrepareForm::OnBattle() {
 }
 
 void UIBattlePrepareForm::OnMonsterInfo() {
-  PlayButtonSound();
+  PlayUISound(static_cast<int>(EnumSound::Sound_UI_Button));
   if (dataPlayer) UIExtension::OpenUIForm(EnumUIForm::UIMonsterInfoForm, UIMonsterInfoParam::Create(dataPlayer->stageDisplayNum));
 }
 
 void UIBattlePrepareForm::OnSettings() {
-  PlayButtonSound();
+  PlayUISound(static_cast<int>(EnumSound::Sound_UI_Button));
   UIExtension::OpenUIForm(EnumUIForm::UISettingForm);
 }
 

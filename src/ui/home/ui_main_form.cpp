@@ -113,7 +113,7 @@ void UIMainForm::OnToggleChanged(MainFormToggleType type, bool isOn) {
     RefreshTips(type);
     return;
   }
-  SoundExtension::PlaySound(GameEntry::Sound, EnumSound::Sound_UI_Button);
+  PlayUISound(static_cast<int>(EnumSound::Sound_UI_Button));
   UIExtension::OpenUIForm(Tab(type).form);
 }
 

@@ -29,7 +29,6 @@
 namespace Ombrel {
 
 namespace {
-void PlayButtonSound() { SoundExtension::PlaySound(GameEntry::Sound, EnumSound::Sound_UI_Button); }
 template <class T>
 T* Store() {
   return GameEntry::Data ? GameEntry::Data->GetData<T>() : nullptr;
@@ -104,7 +103,7 @@ void UIMonsterInfoCell::ConfigureCell(int monsterId) {
 }
 
 void UIMonsterInfoCell::OnDetail() {
-  PlayButtonSound();
+  SoundExtension::PlaySound(GameEntry::Sound, EnumSound::Sound_UI_Button);
   if (popup) popup->SetActive(true);
 }
 
@@ -126,7 +125,7 @@ void UIMonsterInfoForm::OnOpen(void* userData) {
   const Data::StageData* stage = param && dataLevel ? dataLevel->GetStageData(param->ChapterId) : nullptr;
   if (closeBtn)
     closeBtn->onClick.AddListener([this] {
-      PlayButtonSound();
+      PlayUISound(static_cast<int>(EnumSound::Sound_UI_Button));
       Close(false);
     });
   if (titleText && stage) titleText->SetText(stage->Name());

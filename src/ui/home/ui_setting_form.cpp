@@ -18,10 +18,6 @@
 
 namespace Ombrel {
 
-namespace {
-void PlayButtonSound() { SoundExtension::PlaySound(GameEntry::Sound, EnumSound::Sound_UI_Button); }
-}  // namespace
-
 void UISettingForm::OnInit(void* userData) {
   GuiFormEx::OnInit(userData);
   _uiBehavior = gameObject().GetComponent<UIBehavior>();
@@ -93,7 +89,7 @@ void UISettingForm::SaveProgress() {
 }
 
 void UISettingForm::OnMusicSwitch() {
-  PlayButtonSound();
+  PlayUISound(static_cast<int>(EnumSound::Sound_UI_Button));
   if (!dataPlayer) return;
   bool& on = dataPlayer->userData.isOpenAmbinence;
   on = !on;
@@ -106,7 +102,7 @@ void UISettingForm::OnSoundEffectSwitch() {
   if (!dataPlayer) return;
   bool& on = dataPlayer->userData.isOpenSoundEffect;
   on = !on;
-  if (on) PlayButtonSound();  // heard only when sound effects come back on
+  if (on) PlayUISound(static_cast<int>(EnumSound::Sound_UI_Button));  // heard only when sound effects come back on
   ChangeSwitchState(on, soundEffectButtonBG, soundEffectButtonImg);
   SoundExtension::SetVolume(GameEntry::Sound, "SFX", on ? 1.0f : 0.0f);
   SoundExtension::SetVolume(GameEntry::Sound, "SFX/UI", on ? 1.0f : 0.0f);
@@ -119,7 +115,7 @@ void UISettingForm::OpenLink(const std::string& url) {
 }
 
 void UISettingForm::OnCloseButton() {
-  PlayButtonSound();
+  PlayUISound(static_cast<int>(EnumSound::Sound_UI_Button));
   SaveProgress();
   Close(false);
 }

@@ -35,15 +35,12 @@ using Testing::OpenCount;
 using Testing::SoundLog;
 
 // One battle started from the stage select, then its display driven as the battle would.
-class BattleDisplay : public ::testing::Test {
+class BattleDisplay : public Testing::GameSuite {
  protected:
-  static void SetUpTestSuite() { game = new Testing::StartedGame("ui_battle"); }
-  static void TearDownTestSuite() {
-    delete game;
-    game = nullptr;
-  }
+  static void SetUpTestSuite() { StartGame("ui_battle"); }
   void SetUp() override {
-    ASSERT_TRUE(game->started());
+    Testing::GameSuite::SetUp();
+    if (HasFatalFailure()) return;
     player = GameEntry::Data->GetData<Data::DataPlayer>();
   }
   static UIBehavior* Widgets(GuiForm* f) { return f->gameObject().GetComponent<UIBehavior>(); }
@@ -71,7 +68,6 @@ class BattleDisplay : public ::testing::Test {
     EXPECT_FALSE(Shown(d, "boss_come")->activeSelf());
     EXPECT_FALSE(Shown(d, "focus_fire_img")->activeSelf());
   }
-  static inline Testing::StartedGame* game = nullptr;
   Data::DataPlayer* player = nullptr;
 };
 

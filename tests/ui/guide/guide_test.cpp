@@ -15,15 +15,12 @@
 namespace Ombrel {
 namespace {
 
-class Guide : public ::testing::Test {
+class Guide : public Testing::GameSuite {
  protected:
-  static void SetUpTestSuite() { game = new Testing::StartedGame("ui_guide"); }
-  static void TearDownTestSuite() {
-    delete game;
-    game = nullptr;
-  }
+  static void SetUpTestSuite() { StartGame("ui_guide"); }
   void SetUp() override {
-    ASSERT_TRUE(game->started());
+    Testing::GameSuite::SetUp();
+    if (HasFatalFailure()) return;
     guide = Testing::FormOf<UIGuideForm>(EnumUIForm::UIGuideForm);
     ASSERT_NE(guide, nullptr);
   }
@@ -53,7 +50,6 @@ class Guide : public ::testing::Test {
   void Show(eng::GameObject* target, bool mask) {
     GameEntry::Event->Fire(nullptr, ShowGuidePrintFingerEventArgs::Create(target, target->transform().position(), mask));
   }
-  static inline Testing::StartedGame* game = nullptr;
   UIGuideForm* guide = nullptr;
   std::vector<eng::GameObject*> made;
 };

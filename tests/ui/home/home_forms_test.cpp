@@ -41,15 +41,12 @@ using Testing::FormOf;
 using Testing::OpenCount;
 using Testing::SoundLog;
 
-class HomeScreen : public ::testing::Test {
+class HomeScreen : public Testing::GameSuite {
  protected:
-  static void SetUpTestSuite() { game = new Testing::StartedGame("ui_home"); }
-  static void TearDownTestSuite() {
-    delete game;
-    game = nullptr;
-  }
+  static void SetUpTestSuite() { StartGame("ui_home"); }
   void SetUp() override {
-    ASSERT_TRUE(game->started());
+    Testing::GameSuite::SetUp();
+    if (HasFatalFailure()) return;
     player = GameEntry::Data->GetData<Data::DataPlayer>();
     main = FormOf<UIMainForm>(EnumUIForm::UIMainForm);
     ASSERT_NE(main, nullptr);
@@ -76,7 +73,6 @@ class HomeScreen : public ::testing::Test {
     return OpenCount(EnumUIForm::UICaptainForm) + OpenCount(EnumUIForm::UIBattlePrepareForm) +
            OpenCount(EnumUIForm::UIArmyForm);
   }
-  static inline Testing::StartedGame* game = nullptr;
   Data::DataPlayer* player = nullptr;
   UIMainForm* main = nullptr;
 };
