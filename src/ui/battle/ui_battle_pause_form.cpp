@@ -30,30 +30,15 @@ void UIBattlePauseForm::OnOpen(void* userData) {
   GuiFormEx::OnOpen(userData);
   auto* param = UIFormParam::As<UIBattlePauseParam>(userData);
   if (goldNumText) goldNumText->SetText(std::to_string(param ? param->GoldNum : 0));
-  auto press = [this](auto action) {
-    return [this, action] {
-      PlayUISound(static_cast<int>(EnumSound::Sound_UI_Button));
-      action();
-    };
-  };
-  if (backBtn)
-    backBtn->onClick.AddListener(press([this] {
-      if (GameEntry::Event) GameEntry::Event->Fire(this, OnBattleContinueEventsArgs::Create());
-      Close(false);
-    }));
-  if (quitBtn)
-    quitBtn->onClick.AddListener(press([this] {
-      if (GameEntry::Event) GameEntry::Event->Fire(this, PauseSettleLevelEventArgs::Create());
-      Close(false);
-    }));
-  if (gainedBuffBtn)
-    gainedBuffBtn->onClick.AddListener(press([] { UIExtension::OpenUIForm(EnumUIForm::UIBattleGainedBuffForm); }));
-}
-
-void UIBattlePauseForm::OnClose(bool isShutdown, void* userData) {
-  GuiFormEx::OnClose(isShutdown, userData);
-  for (eng::ui::Button* b : {backBtn, quitBtn, gainedBuffBtn})
-    if (b) b->onClick.RemoveAllListeners();
+  AddButtonListener(backBtn, [this] {
+    if (GameEntry::Event) GameEntry::Event->Fire(this, OnBattleContinueEventsArgs::Create());
+    Close(false);
+  });
+  AddButtonListener(quitBtn, [this] {
+    if (GameEntry::Event) GameEntry::Event->Fire(this, PauseSettleLevelEventArgs::Create());
+    Close(false);
+  });
+  AddButtonListener(gainedBuffBtn, [] { UIExtension::OpenUIForm(EnumUIForm::UIBattleGainedBuffForm); });
 }
 
 }  // namespace Ombrel

@@ -19,7 +19,6 @@ class UIBattlePauseForm : public GuiFormEx {
 
   void OnInit(void* userData) override;
   void OnOpen(void* userData) override;
-  void OnClose(bool isShutdown, void* userData) override;
 
  private:
   UIBehavior* _uiBehavior = nullptr;

@@ -51,7 +51,7 @@ void UIBattlingForm::OnInit(void* userData) {
 
 void UIBattlingForm::OnOpen(void* userData) {
   GuiFormEx::OnOpen(userData);
-  if (pauseBtn) pauseBtn->onClick.AddListener([this] { OnPause(); });
+  AddButtonListener(pauseBtn, [this] { OnPause(); });
   if (expSlider) expSlider->SetValueWithoutNotify(0);
   if (levelNumText) levelNumText->SetText("1");
   if (coinNumText) coinNumText->SetText("0");
@@ -70,11 +70,6 @@ void UIBattlingForm::OnOpen(void* userData) {
     SetGuideShown(true);
     PlaceFingerOnWorldOrigin();
   }
-}
-
-void UIBattlingForm::OnClose(bool isShutdown, void* userData) {
-  GuiFormEx::OnClose(isShutdown, userData);
-  if (pauseBtn) pauseBtn->onClick.RemoveAllListeners();
 }
 
 void UIBattlingForm::Update(float deltaTime) {
@@ -153,8 +148,6 @@ void UIBattlingForm::FinishFocusFireGuide() {
 }
 
 void UIBattlingForm::OnPause() {
-  if (!IsOpen()) return;
-  PlayUISound(static_cast<int>(EnumSound::Sound_UI_Button));
   if (GameEntry::Event) GameEntry::Event->Fire(AsSender(), OnBattlePauseEventsArgs::Create());
   UIExtension::OpenUIForm(EnumUIForm::UIBattlePauseForm, UIBattlePauseParam::Create(battleCoinNum));
 }

@@ -33,7 +33,6 @@ class UIBattlingForm : public GuiFormEx, public IBattlingDisplay {
 
   void OnInit(void* userData) override;
   void OnOpen(void* userData) override;
-  void OnClose(bool isShutdown, void* userData) override;
 
   void UpdateExpValue(int levelNum, float expValue) override;
   void UpdateCoinValue(int coinValue) override;

@@ -27,11 +27,6 @@ void UIGuideForm::OnOpen(void* userData) {
   Subscribe(HideGuidePrintFingerEventArgs::EventId, fw::EventHandler(this, &UIGuideForm::OnHideFinger));
 }
 
-void UIGuideForm::OnClose(bool isShutdown, void* userData) {
-  // The subscriptions go with the form base's close.
-  GuiFormEx::OnClose(isShutdown, userData);
-}
-
 void UIGuideForm::OnShowFinger(void*, fw::GameEventArgs& e) {
   auto& args = static_cast<ShowGuidePrintFingerEventArgs&>(e);
   eng::GameObject* target = args.TargetGameObject.Get();

@@ -27,7 +27,6 @@ class UIGuideForm : public GuiFormEx {
 
   void OnInit(void* userData) override;
   void OnOpen(void* userData) override;
-  void OnClose(bool isShutdown, void* userData) override;
 
   GuideHollowOut* Mask() const { return maskImage; }
   eng::GameObject* Finger() const { return printFingerSkeleton; }

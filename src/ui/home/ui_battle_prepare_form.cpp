@@ -41,11 +41,11 @@ void UIBattlePrepareForm::OnInit(void* userData) {
 
 void UIBattlePrepareForm::OnOpen(void* userData) {
   GuiFormEx::OnOpen(userData);
-  if (battleBtn) battleBtn->onClick.AddListener([this] { OnBattle(); });
-  if (leftBtn) leftBtn->onClick.AddListener([this] { OnPage(-1); });
-  if (monsterInfoBtn) monsterInfoBtn->onClick.AddListener([this] { OnMonsterInfo(); });
-  if (rightBtn) rightBtn->onClick.AddListener([this] { OnPage(1); });
-  if (settingsBtn) settingsBtn->onClick.AddListener([this] { OnSettings(); });
+  AddButtonListener(battleBtn, [this] { OnBattle(); });
+  AddButtonListener(leftBtn, [this] { OnPage(-1); });
+  AddButtonListener(monsterInfoBtn, [this] { OnMonsterInfo(); });
+  AddButtonListener(rightBtn, [this] { OnPage(1); });
+  AddButtonListener(settingsBtn, [this] { OnSettings(); });
   RefreshView();
   Subscribe(MainFormTogglesEventArgs::EventId, fw::EventHandler(this, &UIBattlePrepareForm::OnMainFormToggles));
   Subscribe(UIFormOpenedEventArgs::EventId, fw::EventHandler(this, &UIBattlePrepareForm::OnUIFormOpened));
@@ -56,12 +56,6 @@ void UIBattlePrepareForm::OnOpen(void* userData) {
     GameEntry::Event->Fire(this, ShowGuidePrintFingerEventArgs::Create(&target, target.transform().position(), true));
   }
   if (GameEntry::Event) GameEntry::Event->Fire(this, UIFormOpenedEventArgs::Create(EnumUIForm::UIBattlePrepareForm));
-}
-
-void UIBattlePrepareForm::OnClose(bool isShutdown, void* userData) {
-  GuiFormEx::OnClose(isShutdown, userData);
-  for (eng::ui::Button* b : {battleBtn, leftBtn, monsterInfoBtn, rightBtn, settingsBtn})
-    if (b) b->onClick.RemoveAllListeners();
 }
 
 void UIBattlePrepareForm::RefreshView() {
@@ -81,14 +75,11 @@ void UIBattlePrepareForm::RefreshText() {
 }
 
 void UIBattlePrepareForm::OnPage(int step) {
-  PlayUISound(static_cast<int>(EnumSound::Sound_UI_Button));
   if (dataPlayer) dataPlayer->stageDisplayNum += step;
   RefreshView();
 }
 
 void UIBattlePrepareForm::OnBattle() {
-  if (!IsOpen()) return;  // one start per opening: a form whose close has begun takes no input
-  PlayUISound(static_cast<int>(EnumSound::Sound_UI_Button));
   if (dataPlayer && dataPlayer->CheckGuideShouldBeShow(GuideStep::Battle)) dataPlayer->FinishGuide(GuideStep::Battle);
   SoundExtension::StopMusic(GameEntry::Sound);
   if (GameEntry::Event && stageData)
@@ -98,12 +89,10 @@ void UIBattlePrepareForm::OnBattle() {
 }
 
 void UIBattlePrepareForm::OnMonsterInfo() {
-  PlayUISound(static_cast<int>(EnumSound::Sound_UI_Button));
   if (dataPlayer) UIExtension::OpenUIForm(EnumUIForm::UIMonsterInfoForm, UIMonsterInfoParam::Create(dataPlayer->stageDisplayNum));
 }
 
 void UIBattlePrepareForm::OnSettings() {
-  PlayUISound(static_cast<int>(EnumSound::Sound_UI_Button));
   UIExtension::OpenUIForm(EnumUIForm::UISettingForm);
 }
 

@@ -27,7 +27,6 @@ class UIBattlePrepareForm : public GuiFormEx {
 
   void OnInit(void* userData) override;
   void OnOpen(void* userData) override;
-  void OnClose(bool isShutdown, void* userData) override;
 
   void RefreshView();
   const Data::StageData* ShownStage() const { return stageData; }

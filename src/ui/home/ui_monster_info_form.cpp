@@ -123,11 +123,7 @@ void UIMonsterInfoForm::OnOpen(void* userData) {
   GuiFormEx::OnOpen(userData);
   auto* param = UIFormParam::As<UIMonsterInfoParam>(userData);
   const Data::StageData* stage = param && dataLevel ? dataLevel->GetStageData(param->ChapterId) : nullptr;
-  if (closeBtn)
-    closeBtn->onClick.AddListener([this] {
-      PlayUISound(static_cast<int>(EnumSound::Sound_UI_Button));
-      Close(false);
-    });
+  AddButtonListener(closeBtn, [this] { Close(false); });
   if (titleText && stage) titleText->SetText(stage->Name());
   ShowCards(stage ? CardIds(*stage) : std::vector<int>{});
   if (GameEntry::Event) GameEntry::Event->Fire(this, UIFormOpenedEventArgs::Create(EnumUIForm::UIMonsterInfoForm));
@@ -145,11 +141,6 @@ void UIMonsterInfoForm::ShowCards(const std::vector<int>& ids) {
   UIUtility::DestroyChildren(*monsters, true);
   for (int id : ids)
     if (auto* cell = MakeCell<UIMonsterInfoCell>(UIMonsterInfoCell::kTemplate, *monsters)) cell->ConfigureCell(id);
-}
-
-void UIMonsterInfoForm::OnClose(bool isShutdown, void* userData) {
-  GuiFormEx::OnClose(isShutdown, userData);
-  if (closeBtn) closeBtn->onClick.RemoveAllListeners();
 }
 
 }  // namespace Ombrel

@@ -79,7 +79,6 @@ class UIMonsterInfoForm : public GuiFormEx {
 
   void OnInit(void* userData) override;
   void OnOpen(void* userData) override;
-  void OnClose(bool isShutdown, void* userData) override;
 
   eng::GameObject* Monsters() const { return monsters; }
   // The stage's bosses, then elites, then monsters, in stored order, repeats kept.

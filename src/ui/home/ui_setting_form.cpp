@@ -45,23 +45,18 @@ void UISettingForm::OnInit(void* userData) {
 
 void UISettingForm::OnOpen(void* userData) {
   GuiFormEx::OnOpen(userData);
-  if (ambinenceSwitichButton) ambinenceSwitichButton->onClick.AddListener([this] { OnMusicSwitch(); });
-  if (soundEffectSwitichButton) soundEffectSwitichButton->onClick.AddListener([this] { OnSoundEffectSwitch(); });
-  if (rateusButton) rateusButton->onClick.AddListener([this] { OpenLink(RateUSurl); });
-  if (privacyButton) privacyButton->onClick.AddListener([this] { OpenLink(Privacyurl); });
-  if (closeBtn) closeBtn->onClick.AddListener([this] { OnCloseButton(); });
+  // The sound-effect switch and the links play no click of their own (see their handlers).
+  AddButtonListener(ambinenceSwitichButton, [this] { OnMusicSwitch(); });
+  AddButtonListener(soundEffectSwitichButton, [this] { OnSoundEffectSwitch(); }, false);
+  AddButtonListener(rateusButton, [this] { OpenLink(RateUSurl); }, false);
+  AddButtonListener(privacyButton, [this] { OpenLink(Privacyurl); }, false);
+  AddButtonListener(closeBtn, [this] { OnCloseButton(); });
   isAnimeActive = false;
   if (dataPlayer) {
     ChangeSwitchState(dataPlayer->userData.isOpenAmbinence, ambinenceButtonBG, ambinenceButtonImg);
     ChangeSwitchState(dataPlayer->userData.isOpenSoundEffect, soundEffectButtonBG, soundEffectButtonImg);
   }
   isAnimeActive = true;
-}
-
-void UISettingForm::OnClose(bool isShutdown, void* userData) {
-  GuiFormEx::OnClose(isShutdown, userData);
-  for (eng::ui::Button* b : {ambinenceSwitichButton, soundEffectSwitichButton, rateusButton, privacyButton, closeBtn})
-    if (b) b->onClick.RemoveAllListeners();
 }
 
 void UISettingForm::ChangeSwitchState(bool isOpen, eng::ui::Image* background, eng::ui::RectTransform* knob) {
@@ -89,7 +84,6 @@ void UISettingForm::SaveProgress() {
 }
 
 void UISettingForm::OnMusicSwitch() {
-  PlayUISound(static_cast<int>(EnumSound::Sound_UI_Button));
   if (!dataPlayer) return;
   bool& on = dataPlayer->userData.isOpenAmbinence;
   on = !on;
@@ -115,7 +109,6 @@ void UISettingForm::OpenLink(const std::string& url) {
 }
 
 void UISettingForm::OnCloseButton() {
-  PlayUISound(static_cast<int>(EnumSound::Sound_UI_Button));
   SaveProgress();
   Close(false);
 }

@@ -33,7 +33,6 @@ class UISettingForm : public GuiFormEx {
 
   void OnInit(void* userData) override;
   void OnOpen(void* userData) override;
-  void OnClose(bool isShutdown, void* userData) override;
 
  private:
   void ChangeSwitchState(bool isOpen, eng::ui::Image* background, eng::ui::RectTransform* knob);
