@@ -43,6 +43,9 @@ function(ombrel_library name)
   endif()
 endfunction()
 
+# Seconds a test may run before ctest stops it (sanitised debug build on a shared machine).
+set(OMBREL_TEST_TIMEOUT 120)
+
 # ombrel_test(NAME LABEL label DEPS ... [SOURCES ...]) : one gtest binary, registered with ctest.
 function(ombrel_test name)
   cmake_parse_arguments(ARG "" "LABEL" "DEPS;SOURCES" ${ARGN})
@@ -55,7 +58,8 @@ function(ombrel_test name)
   # Test helpers shared between test folders live in tests/support.
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE ombrel_options ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
-  gtest_discover_tests(${name} PROPERTIES LABELS ${ARG_LABEL}
+  # Every case gets a timeout: a hung case fails on its own instead of stalling the whole run.
+  gtest_discover_tests(${name} PROPERTIES LABELS ${ARG_LABEL} TIMEOUT ${OMBREL_TEST_TIMEOUT}
     ENVIRONMENT "OMBREL_ASSETS=${CMAKE_BINARY_DIR}/Assets;SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/cmake/lsan.supp;UBSAN_OPTIONS=print_stacktrace=1"
     DISCOVERY_TIMEOUT 60)
 endfunction()

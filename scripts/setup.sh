@@ -4,9 +4,9 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-  libbox2d-dev nlohmann-json3-dev libgmp-dev libspdlog-dev libfmt-dev
+  libbox2d-dev nlohmann-json3-dev libgmp-dev libfmt-dev
   libcurl4-openssl-dev zlib1g-dev libgtest-dev libgmock-dev googletest libbenchmark-dev
-  fonts-dejavu-core xvfb xauth python3 ccache
+  fonts-dejavu-core xvfb xauth python3 ccache clang-format
 )
 missing=()
 for p in "${packages[@]}"; do

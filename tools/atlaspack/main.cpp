@@ -50,10 +50,9 @@ void Blit(SDL_Surface* src, SDL_Surface* dst, int x, int y, int pad) {
       int si = std::clamp(i, 0, src->w - 1), sj = std::clamp(j, 0, src->h - 1);
       int dx = x + i, dy = y + j;
       if (dx < 0 || dy < 0 || dx >= dst->w || dy >= dst->h) continue;
-      uint32_t px = s[sj * sp + si];
-      // Padding keeps the colour but not the alpha of the edge, so nothing shows around a sprite.
-      if (i < 0 || j < 0 || i >= src->w || j >= src->h) px &= 0x00FFFFFFu;
-      d[dy * dp + dx] = px;
+      // The padding repeats the edge whole: a sprite drawn scaled samples its edge against the
+      // same pixel, so tiles meet without a seam and a soft edge (alpha 0) stays soft.
+      d[dy * dp + dx] = s[sj * sp + si];
     }
 }
 

@@ -6,31 +6,22 @@
 //   scenes/<rel>           -> GAMEMAIN_DIR/Scenes/<rel>
 //   skeletons/<name>.json  -> GAMEMAIN_DIR/Res/Skeleton/<name>.asset
 // (checking is the test's job, so a template being written never stops the build).
-// Component modules add their Register...Components() call below so their types are known.
+// Component types come from the game's one list (app/components/template_components.h).
 #include <cstdio>
 #include <string>
 #include <system_error>
 #include <vector>
 
+#include "app/components/template_components.h"
 #include "battle/route/route_components.h"
-#include "engine/particles/particle_system.h"
-#include "engine/physics/physics_components.h"
 #include "engine/render/material.h"
-#include "engine/render/render_components.h"
 #include "engine/render/sprite.h"
 #include "engine/render/text_renderer.h"
 #include "engine/skeleton/skeleton_components.h"
-#include "engine/templates/core_components.h"
-#include "engine/ui/register_ui_components.h"
+#include "engine/core/world.h"
 #include "engine/templates/template_instantiator.h"
 #include "engine/templates/template_validator.h"
 #include "shell/form_base/form_contract.h"
-#include "shell/form_base/register_form_base.h"
-#include "shell/procedures/forms/startup_forms.h"
-#include "ui/battle/register_battle_forms.h"
-#include "ui/guide/register_guide_forms.h"
-#include "ui/home/register_home_forms.h"
-#include "ui/widgets/register_widgets.h"
 
 namespace fs = std::filesystem;
 
@@ -81,18 +72,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   const fs::path content = argv[1];
-  eng::RegisterCoreComponents();
-  eng::RegisterRenderComponents();
-  eng::RegisterSkeletonComponents();
-  eng::RegisterUiComponents();
-  eng::RegisterPhysicsComponents();
-  eng::RegisterParticleComponents();
-  Ombrel::RegisterStartupFormComponents();
-  Ombrel::RegisterFormBase();
-  Ombrel::RegisterWidgetComponents();
-  Ombrel::RegisterHomeForms();
-  Ombrel::RegisterGuideForms();
-  Ombrel::RegisterBattleForms();
+  Ombrel::App::RegisterTemplateComponents();
   Ombrel::RegisterRouteComponents();
 
   std::vector<std::string> errors;

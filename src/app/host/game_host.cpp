@@ -2,19 +2,14 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <stdexcept>
 
 #include "engine/core/debug_log.h"
-#include "engine/particles/particle_system.h"
-#include "engine/physics/physics_components.h"
 #include "engine/physics/physics_world.h"
-#include "engine/render/render_components.h"
-#include "engine/skeleton/skeleton_components.h"
 #include "engine/skeleton/skeleton_system.h"
-#include "engine/templates/core_components.h"
 #include "engine/tween/tween_manager.h"
-#include "engine/ui/register_ui_components.h"
 #include "engine/ui/ui_system.h"
 #include "framework/log/log.h"
 #include "platform/sdl_assets/sdl_asset_loader.h"
@@ -87,7 +82,6 @@ GameHost::GameHost(const HostOptions& options)
   tweens_ = std::make_unique<eng::TweenManager>(world_);
   skeletons_ = std::make_unique<eng::SkeletonSystem>(world_);
   physics_ = std::make_unique<eng::PhysicsWorld>(world_);
-  RegisterComponentTypes();
   templateAssets_ = std::make_unique<HostAssetProvider>(*assetLoader_, (fs::path(assetsDir_) / "GameMain").string());
 
   if (options.headless) {
@@ -131,15 +125,6 @@ std::string GameHost::lastUrlOpened() const {
   return recording ? recording->lastOpened() : std::string();
 }
 
-void GameHost::RegisterComponentTypes() {
-  eng::RegisterCoreComponents();
-  eng::RegisterRenderComponents();
-  eng::RegisterUiComponents();
-  eng::RegisterSkeletonComponents();
-  eng::RegisterPhysicsComponents();
-  eng::RegisterParticleComponents();
-}
-
 std::string GameHost::AssetPath(const std::string& underGameMain) const {
   return (fs::path(assetsDir_) / "GameMain" / underGameMain).string();
 }
@@ -156,13 +141,21 @@ bool GameHost::Frame() {
   return !quit_;
 }
 
-void GameHost::RunWindowLoop() {
+void GameHost::RunWindowLoop(const std::function<bool()>& afterFrame) {
+  // Never faster than the display refreshes (60 a second when it does not say): vsync paces the
+  // window where it works, this where it does not.
+  SDL_DisplayMode mode;
+  int hz = 60;
+  if (SDL_GetCurrentDisplayMode(0, &mode) == 0 && mode.refresh_rate > 0) hz = mode.refresh_rate;
+  const Uint64 ticksPerSecond = SDL_GetPerformanceFrequency();
+  const Uint64 period = ticksPerSecond / Uint64(hz);
+  Uint64 next = SDL_GetPerformanceCounter() + period;
   while (Frame()) {
-    // Vsync paces the window; without it keep to about 120 frames a second.
-    static Uint64 last = SDL_GetTicks64();
-    Uint64 now = SDL_GetTicks64();
-    if (now - last < 8) SDL_Delay(Uint32(8 - (now - last)));
-    last = SDL_GetTicks64();
+    if (afterFrame && !afterFrame()) return;
+    Uint64 now = SDL_GetPerformanceCounter();
+    if (now < next) SDL_Delay(Uint32((next - now) * 1000 / ticksPerSecond));
+    // A late frame starts the count again rather than rushing to catch up.
+    next = std::max(next, SDL_GetPerformanceCounter()) + period;
   }
 }
 

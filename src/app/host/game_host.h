@@ -122,8 +122,8 @@ class GameHost {
   // False once the window was asked to close.
   bool Frame();
   uint64_t frameCount() const { return world_.time().frameCount; }
-  // Runs frames until the window closes.
-  void RunWindowLoop();
+  // Runs frames until the window closes, or until afterFrame (when given) returns false.
+  void RunWindowLoop(const std::function<bool()>& afterFrame = nullptr);
   // Ends the frame loop after the current frame (the game asked to quit).
   void RequestQuit() { quit_ = true; }
   bool quitRequested() const { return quit_; }
@@ -131,8 +131,6 @@ class GameHost {
   void AtShutdown(std::function<void()> action) { atShutdown_.push_back(std::move(action)); }
 
  private:
-  static void RegisterComponentTypes();
-
   HostOptions options_;
   std::string assetsDir_;
   std::unique_ptr<plat::SdlSystem> sdl_;

@@ -2,6 +2,7 @@
 
 #include <typeindex>
 
+#include "app/components/template_components.h"
 #include "app/host/game_host.h"
 #include "app/startup/form_actions.h"
 #include "battle/level/procedure_level.h"
@@ -19,9 +20,6 @@
 #include "shell/launch/launch.h"
 #include "shell/procedures/forms/application_quit.h"
 #include "ui/battle/battle_forms_opener.h"
-#include "ui/battle/register_battle_forms.h"
-#include "ui/guide/register_guide_forms.h"
-#include "ui/home/register_home_forms.h"
 #include "ui/widgets/register_widgets.h"
 
 namespace Ombrel::App {
@@ -37,23 +35,34 @@ void ReportStatus(GameHost& host) {
 }
 }  // namespace
 
+constexpr int kHeadlessLoadsPerFrame = 12;
+constexpr double kWindowLoadSecondsPerFrame = 0.004;
+
 bool StartGameShell(GameHost& host) {
   fw::Paths::SetUserDataDir(host.dataDir());
   fw::Paths::SetAssetsDir(host.assetsDir());
   auto& resources = fw::ModuleRegistry::Get<fw::ResourceManager>();
   resources.SetReadOnlyPath(host.assetsDir());
   fw::RegisterEngineAssetDecoders(resources.decoders(), host.assets());
+  // A few milliseconds of loading a frame, so the loading screen keeps moving. On the virtual
+  // clock a fixed number of loads a frame instead, so every run loads on the same frames.
+  fw::ResourceManager::Pacing pacing;
+  if (host.virtualClock()) {
+    pacing.loads = kHeadlessLoadsPerFrame;
+    pacing.waitForBackground = true;
+  } else {
+    pacing.seconds = kWindowLoadSecondsPerFrame;
+  }
+  resources.SetPacing(pacing);
   fw::ModuleRegistry::Get<fw::SceneManager>().SetWorld(&host.world());
   fw::ModuleRegistry::Get<fw::SoundManager>().SetAudio(&host.audio());
 
+  RegisterTemplateComponents();
   RegisterShell();
   Data::RegisterCombatStores();
   Data::RegisterPlayerStore();
   RegisterLevelProcedure();
   RegisterWidgetComponents();
-  RegisterHomeForms();
-  RegisterGuideForms();
-  RegisterBattleForms();
   InstallGameBattleForms();
   ConfigureShellAssets();
   ReportStatus(host);

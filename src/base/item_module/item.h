@@ -2,10 +2,11 @@
 // The component on every item instance (the engine side of IItem): which item it is now (id,
 // asset, group), the place the instance had when shown, restored when it is recycled, and its
 // logic, driven with every hook inside a guard so one item's error does not stop the others.
-#include <exception>
 #include <string>
+#include <utility>
 
 #include "engine/core/component.h"
+#include "engine/core/guarded.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
 #include "base/item_module/item_interfaces.h"
@@ -47,13 +48,7 @@ class Item : public eng::Component, public IItem {
   // and swallowed.
   template <class F>
   void GuardItem(const char* hook, F&& hookCall) {
-    try {
-      hookCall();
-    } catch (const std::exception& e) {
-      LogHookError(hook, e.what());
-    } catch (...) {
-      LogHookError(hook, "unknown exception");
-    }
+    eng::Guarded(std::forward<F>(hookCall), [&](const char* what) { LogHookError(hook, what); });
   }
   void LogHookError(const char* hook, const char* error) const;
 

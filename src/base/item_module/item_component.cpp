@@ -3,6 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/templates/component_registry.h"
+#include "engine/templates/field_reader.h"
 #include "engine/templates/template_context.h"
 #include "engine/templates/template_fields.h"
 #include "framework/core/class_registry.h"
@@ -262,17 +263,14 @@ void RegisterItemComponent() {
   ClassRegistry::Register<DefaultItemHelper>(kDefaultItemHelperTypeName);
   ClassRegistry::Register<DefaultItemGroupHelper>(kDefaultItemGroupHelperTypeName);
   eng::ComponentRegistry::Register(
-      "ItemComponent", [](eng::GameObject& o, const nlohmann::json& f, eng::TemplateContext& ctx) -> eng::Component* {
-        eng::fields::OnlyKnown(f, {"enableShowItemUpdateEvent", "enableShowItemDependencyAssetEvent", "instanceRoot",
-                                   "itemHelperTypeName", "itemGroupHelperTypeName", "itemGroups"},
-                               ctx);
+      "ItemComponent", [](eng::GameObject& o, eng::FieldReader& read) -> eng::Component* {
         auto* c = o.AddComponent<ItemComponent>();
-        eng::fields::Read(f, "enableShowItemUpdateEvent", c->enableShowItemUpdateEvent, ctx);
-        eng::fields::Read(f, "enableShowItemDependencyAssetEvent", c->enableShowItemDependencyAssetEvent, ctx);
-        eng::fields::Read(f, "itemHelperTypeName", c->itemHelperTypeName, ctx);
-        eng::fields::Read(f, "itemGroupHelperTypeName", c->itemGroupHelperTypeName, ctx);
-        ctx.ReferenceNode(f, "instanceRoot", [c](eng::GameObject& target) { c->instanceRoot = &target; });
-        ReadPoolGroups(f, "itemGroups", c->itemGroups, ctx);
+        read("enableShowItemUpdateEvent", c->enableShowItemUpdateEvent);
+        read("enableShowItemDependencyAssetEvent", c->enableShowItemDependencyAssetEvent);
+        read("itemHelperTypeName", c->itemHelperTypeName);
+        read("itemGroupHelperTypeName", c->itemGroupHelperTypeName);
+        read.ReferenceNode("instanceRoot", [c](eng::GameObject& target) { c->instanceRoot = &target; });
+        ReadPoolGroups(read, "itemGroups", c->itemGroups);
         return c;
       });
 }

@@ -19,6 +19,7 @@ void DataPlayer::OnInit() {
 }
 
 void DataPlayer::LoadData() {
+  kept_ = KeptEntries();
   saveFile_ = SaveFile(fw::Paths::UserDataFile(kSaveFileName));
   loaded_ = true;
   if (saveFile_.Path().empty()) {
@@ -39,7 +40,7 @@ void DataPlayer::LoadData() {
   UserData loaded = userData;
   std::string error;
   std::vector<std::string> warnings;
-  if (!UserDataFromJson(record.value, &loaded, &error, &warnings)) {
+  if (!UserDataFromJson(record.value, &loaded, &error, &warnings, &kept_)) {
     fw::Log::Error("The saved player data in '{0}' can not be read: {1}; a new game starts.", saveFile_.Path(), error);
     saveFile_.MoveAside(error);
     return;
@@ -53,24 +54,32 @@ bool DataPlayer::SaveData() {
     fw::Log::Error("Player data is not saved: the save file has not been read yet.");
     return false;
   }
-  return saveFile_.Store(kSaveKey, UserDataToJson(userData));
+  return saveFile_.Store(kSaveKey, UserDataToJson(userData, &kept_));
 }
 
 void DataPlayer::CheckAgainstTables() {
+  // What the installed tables do not reach is kept aside: played without, written back at every
+  // save, so that a damaged or older install never costs the player progress.
   UserData& u = userData;
 
-  const int maxStage = GetData<DataLevel>()->maxStage;
-  const int stage = std::clamp(u.currentHighestStage, 1, std::max(1, maxStage));
-  if (stage != u.currentHighestStage) {
-    fw::Log::Warning("Saved player data: highest stage {0} is out of range, set to {1}.", u.currentHighestStage, stage);
-    u.currentHighestStage = stage;
+  const int maxStage = std::max(1, GetData<DataLevel>()->maxStage);
+  if (u.currentHighestStage > maxStage) {
+    fw::Log::Warning(
+        "Saved player data: 'currentHighestStage' {0} is beyond the stage table's {1}; played as {1}, kept in the save.",
+        u.currentHighestStage, maxStage);
+    kept_.highestStage = u.currentHighestStage;
+    u.currentHighestStage = maxStage;
+  } else if (u.currentHighestStage < 1) {
+    fw::Log::Warning("Saved player data: 'currentHighestStage' {0} is below 1; set to 1.", u.currentHighestStage);
+    u.currentHighestStage = 1;
   }
 
   const DataEquip* equips = GetData<DataEquip>();
   const DataEquipLevel* levels = GetData<DataEquipLevel>();
   for (int id : u.currentEquipInfoDic.Keys()) {
     if (id == DataEquip::kBaseEquipId || !equips->GetEquipData(id)) {
-      fw::Log::Warning("Saved player data: equipment {0} is not in the equipment table; dropped.", id);
+      fw::Log::Warning("Saved player data: equipment {0} is not in the equipment table; kept in the save, not used.", id);
+      kept_.equips.Set(id, u.currentEquipInfoDic.At(id));
       u.currentEquipInfoDic.Erase(id);
       continue;
     }
@@ -80,17 +89,25 @@ void DataPlayer::CheckAgainstTables() {
       if (row->EquipId() == id) own = std::max(own, row->Level());
     const int top = std::max(1, own > 0 ? own : levels->maxLevel);
     CurrentEquipInfo& info = u.currentEquipInfoDic.At(id);
-    const int level = std::clamp(info.level, 1, top);
-    if (level != info.level) {
-      fw::Log::Warning("Saved player data: equipment {0} level {1} is out of range, set to {2}.", id, info.level, level);
-      info.level = level;
+    if (info.level > top) {
+      fw::Log::Warning(
+          "Saved player data: 'currentEquipInfoDic.{0}.level' {1} is beyond the family's level rows; played as {2}, kept in "
+          "the save.",
+          id, info.level, top);
+      kept_.levels.Set(id, info.level);
+      info.level = top;
+    } else if (info.level < 1) {
+      fw::Log::Warning("Saved player data: 'currentEquipInfoDic.{0}.level' {1} is below 1; set to 1.", id, info.level);
+      info.level = 1;
     }
   }
 
   const DataCaptainSkillTree* tree = GetData<DataCaptainSkillTree>();
   for (int id : u.captainSkillDic.Keys()) {
     if (!tree->GetCaptainSkillTreeData(id)) {
-      fw::Log::Warning("Saved player data: skill-tree node {0} is not in the skill-tree table; dropped.", id);
+      fw::Log::Warning("Saved player data: skill-tree node {0} is not in the skill-tree table; kept in the save, not used.",
+                       id);
+      kept_.skills.Set(id, u.captainSkillDic.At(id));
       u.captainSkillDic.Erase(id);
     }
   }

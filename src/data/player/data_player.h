@@ -19,6 +19,7 @@
 #include "data/player/ordered_map.h"
 #include "data/player/save_file.h"
 #include "data/player/user_data.h"
+#include "data/player/user_data_json.h"
 #include "data/stores/data_base.h"
 #include "base/events/game_enums.h"
 
@@ -57,9 +58,10 @@ class DataPlayer : public DataBase {
   // the user data folder is not set, a damaged save could not be moved aside yet, or the record
   // has not been loaded (so a first-run record never replaces a save that was not read).
   bool SaveData();
-  // Checks the record against the tables (unknown ids dropped, the stage clamped to the stages,
-  // each level to its family's level rows), then
-  // InitEquipData, InitCaptainSkillTree and SaveData. Once, after every store has loaded.
+  // Checks the record against the tables, then
+  // InitEquipData, InitCaptainSkillTree and SaveData. Once, after every store has loaded. Ids the
+  // tables do not hold, a stage beyond the stage table and a level beyond its family's level rows
+  // are played without (the stage and level at the tables' top) but kept in the save (logged).
   void InitPlayerData();
   // Adds every equipment family of the table (except 100) that the record lacks, in table order.
   void InitEquipData();
@@ -67,6 +69,8 @@ class DataPlayer : public DataBase {
   void InitCaptainSkillTree();
   // The save file this store reads and writes (set by LoadData from the user data folder).
   const SaveFile& GetSaveFile() const { return saveFile_; }
+  // What the stored record holds that this run does not use, written back at every save.
+  const KeptEntries& Kept() const { return kept_; }
 
   // --- currencies ---
   // Adds value (negative spends) in 64 bits, saturating; 0 does nothing. Fires
@@ -137,6 +141,7 @@ class DataPlayer : public DataBase {
   void CheckAgainstTables();
 
   SaveFile saveFile_;
+  KeptEntries kept_;
   bool loaded_ = false;
 };
 

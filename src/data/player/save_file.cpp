@@ -1,7 +1,8 @@
 #include "data/player/save_file.h"
 
-#include <filesystem>
+#include <optional>
 
+#include "engine/json/json_text.h"
 #include "framework/file/file_io.h"
 #include "framework/log/log.h"
 
@@ -9,30 +10,14 @@ namespace Ombrel::Data {
 
 bool SaveFile::CopyAside() {
   std::string error;
-  auto bytes = fw::FileIO::ReadAll(path_, &error);
-  if (!bytes) {
-    fw::Log::Error("Can not move the damaged save '{0}' aside: {1}", path_, error);
-    return false;
-  }
-  std::string target;
-  std::error_code ec;
-  for (int n = 1;; ++n) {
-    target = path_ + ".damaged-" + std::to_string(n);
-    if (!std::filesystem::exists(target, ec) && !ec) break;
-    if (ec) {
-      fw::Log::Error("Can not move the damaged save '{0}' aside: {1}", path_, ec.message());
-      return false;
-    }
-  }
-  if (!fw::FileIO::WriteAtomically(target, *bytes, &error)) {
+  std::optional<std::string> target = fw::FileIO::KeepAside(path_, &error);
+  if (!target) {
     fw::Log::Error("Can not move the damaged save '{0}' aside: {1}", path_, error);
     return false;
   }
   moveAsidePending_ = false;
-  lastDamagedCopy_ = target;
-  // The copy is safe; a file that stays behind is written over by the next store.
-  fw::FileIO::Remove(path_);
-  fw::Log::Warning("The damaged save was kept as '{0}'.", target);
+  lastDamagedCopy_ = *target;
+  fw::Log::Warning("The damaged save was kept as '{0}'.", *target);
   return true;
 }
 
@@ -44,8 +29,16 @@ bool SaveFile::MoveAside(const std::string& reason) {
 
 bool SaveFile::ReadDocument(nlohmann::ordered_json* document, Status* status) {
   *status = Status::Missing;
-  std::error_code ec;
-  if (!std::filesystem::exists(path_, ec)) return false;
+  switch (fw::FileIO::KindOf(path_)) {
+    case fw::FileIO::Kind::Missing:
+      return false;
+    case fw::FileIO::Kind::Other:  // a folder, a FIFO, a dangling link: never opened
+      MoveAside("not a regular file");
+      *status = Status::Damaged;
+      return false;
+    case fw::FileIO::Kind::Regular:
+      break;
+  }
   std::string error;
   auto bytes = fw::FileIO::ReadAll(path_, &error);
   if (!bytes) {
@@ -55,9 +48,9 @@ bool SaveFile::ReadDocument(nlohmann::ordered_json* document, Status* status) {
     *status = Status::Damaged;
     return false;
   }
-  nlohmann::ordered_json parsed = nlohmann::ordered_json::parse(*bytes, nullptr, false);
+  nlohmann::ordered_json parsed = eng::ParseJson<nlohmann::ordered_json>(*bytes);
   if (parsed.is_discarded() || !parsed.is_object()) {
-    MoveAside(parsed.is_discarded() ? "not JSON or cut short" : "not a JSON object");
+    MoveAside(parsed.is_discarded() ? "not JSON, cut short or nested too deep" : "not a JSON object");
     *status = Status::Damaged;
     return false;
   }
@@ -67,6 +60,8 @@ bool SaveFile::ReadDocument(nlohmann::ordered_json* document, Status* status) {
 }
 
 SaveFile::Record SaveFile::Load(const std::string& key) {
+  if (int removed = fw::FileIO::RemoveLeftoverTemporaries(path_))
+    fw::Log::Warning("Removed {0} temporary file(s) that an interrupted save left beside '{1}'.", removed, path_);
   Record record;
   nlohmann::ordered_json document;
   if (!ReadDocument(&document, &record.status)) return record;

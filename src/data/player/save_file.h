@@ -4,10 +4,11 @@
 // Every store rewrites the whole file through the framework's atomic write (a temporary file
 // beside it, flushed, then renamed over it), so a failed write leaves the old file as it was.
 //
-// A file that is there but can not be used (not JSON, truncated, not an object, or a record the
-// caller can not read) is moved aside: copied byte for byte to "<file>.damaged-N" (the first free
-// N from 1), then removed. Until that copy has been made, every store is refused (and the copy is
-// tried again first), so a damaged file is never written over.
+// Anything at the path that can not be used (not a regular file, not JSON, truncated, nested too
+// deep, not an object, or a record the caller can not read) is moved aside, untouched, to
+// "<file>.damaged-N" (the first free N from 1): one copy per damaged file. Until it has been moved,
+// every store is refused (and the move is tried again first), so a damaged file is never written
+// over. Loading first removes the temporary files of a save that was killed midway.
 #include <string>
 
 #include <nlohmann/json.hpp>

@@ -121,6 +121,7 @@ void DataBase::OnLoadConfigFailure(void*, fw::GameEventArgs& e) {
   if (ne.UserData != this) return;
   fw::Log::Error("Can not load config '{0}' from '{1}' with error message '{2}'.", ne.ConfigAssetName,
                  ne.ConfigAssetName, ne.ErrorMessage);
+  loadErrors_.push_back(fw::Log::Format("config '{0}': {1}", ne.ConfigAssetName, ne.ErrorMessage));
 }
 
 void DataBase::OnLoadDataTableSuccess(void*, fw::GameEventArgs& e) {
@@ -135,6 +136,7 @@ void DataBase::OnLoadDataTableFailure(void*, fw::GameEventArgs& e) {
   if (ne.UserData != this) return;
   fw::Log::Error("Can not load data table '{0}' from '{1}' with error message '{2}'.", ne.DataTableAssetName,
                  ne.DataTableAssetName, ne.ErrorMessage);
+  loadErrors_.push_back(fw::Log::Format("data table '{0}': {1}", ne.DataTableAssetName, ne.ErrorMessage));
 }
 
 void DataBase::OnLoadDictionarySuccess(void*, fw::GameEventArgs& e) {
@@ -149,6 +151,7 @@ void DataBase::OnLoadDictionaryFailure(void*, fw::GameEventArgs& e) {
   if (ne.UserData != this) return;
   fw::Log::Error("Can not load dictionary '{0}' from '{1}' with error message '{2}'.", ne.DictionaryAssetName,
                  ne.DictionaryAssetName, ne.ErrorMessage);
+  loadErrors_.push_back(fw::Log::Format("dictionary '{0}': {1}", ne.DictionaryAssetName, ne.ErrorMessage));
 }
 
 }  // namespace Ombrel::Data

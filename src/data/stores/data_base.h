@@ -16,6 +16,7 @@
 // and is registered by its full name: fw::ClassRegistry::Register<DataHeroLevel>("Ombrel.Data.DataHeroLevel").
 #include <map>
 #include <string>
+#include <vector>
 
 #include "framework/core/framework_exception.h"
 #include "framework/datatable/data_table_manager.h"
@@ -50,6 +51,9 @@ class DataBase : public fw::data::Data {
 
   // True when every requested asset has loaded (and when nothing was requested).
   bool IsPreloadReady() const;
+  // Why requested assets failed to load, one line each (empty while all is well): such a store
+  // will never be ready.
+  const std::vector<std::string>& LoadErrors() const { return loadErrors_; }
   const std::map<std::string, bool>& LoadedFlags() const { return loadedFlag; }
 
  protected:
@@ -73,11 +77,14 @@ class DataBase : public fw::data::Data {
   // The framework's data tables and the other stores (a store that is not registered throws
   // "Data Type '{0}' is not exist.").
   static fw::DataTableManager& Tables();
-  // The loaded table of row class Row; throws "Can not get data table <Table>" when it is not there.
+  // The loaded table of row class Row; throws "Can not get data table <Table>" when it is not
+  // there, and "Data table <Table> holds no rows." when it is empty (every table of the game holds
+  // rows: an empty one is a damaged install).
   template <class Row>
   static fw::DataTable<Row> GetLoadedTable() {
     fw::DataTable<Row> table = Tables().GetDataTable<Row>();
     if (!table) throw fw::FrameworkException("Can not get data table " + std::string(Row::kTableName));
+    if (table.Count() == 0) throw fw::FrameworkException("Data table {0} holds no rows.", std::string(Row::kTableName));
     return table;
   }
   template <class T>
@@ -101,6 +108,7 @@ class DataBase : public fw::data::Data {
 
   EventSubscriber* eventSubscriber = nullptr;
   bool handlersSubscribed_ = false;
+  std::vector<std::string> loadErrors_;
 };
 
 }  // namespace Ombrel::Data

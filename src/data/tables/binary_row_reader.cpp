@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "data/tables/table_error.h"
+#include "framework/datatable/seven_bit_int.h"
 
 namespace Ombrel {
 
@@ -16,18 +17,12 @@ void BinaryRowReader::Require(size_t count) const {
 }
 
 int32_t BinaryRowReader::Decode7BitInt(const uint8_t* data, size_t size, size_t& pos) {
-  uint32_t value = 0;
-  for (int shift = 0; shift < 35; shift += 7) {
-    if (pos >= size) {
-      throw DataTableError("Unable to read beyond the end of the stream.");
-    }
-    uint8_t b = data[pos++];
-    value |= static_cast<uint32_t>(b & 0x7F) << shift;
-    if ((b & 0x80) == 0) {
-      return static_cast<int32_t>(value);
-    }
-  }
-  throw DataTableError("Too many bytes in what should have been a 7-bit encoded int.");
+  const size_t start = pos;
+  int32_t value = 0;
+  if (fw::Read7BitEncodedInt(data, size, pos, value)) return value;
+  // The reader stops after five bytes when the fifth asks for a sixth; before that, at the end.
+  if (pos - start == 5) throw DataTableError("Too many bytes in what should have been a 7-bit encoded int.");
+  throw DataTableError("Unable to read beyond the end of the stream.");
 }
 
 int32_t BinaryRowReader::Read7BitEncodedInt() { return Decode7BitInt(data_, length_, pos_); }

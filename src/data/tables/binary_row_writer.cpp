@@ -2,16 +2,11 @@
 
 #include <cstring>
 
+#include "framework/datatable/seven_bit_int.h"
+
 namespace Ombrel {
 
-void BinaryRowWriter::Write7BitEncodedInt(int32_t value) {
-  uint32_t v = static_cast<uint32_t>(value);
-  while (v >= 0x80) {
-    bytes_.push_back(static_cast<uint8_t>(v | 0x80));
-    v >>= 7;
-  }
-  bytes_.push_back(static_cast<uint8_t>(v));
-}
+void BinaryRowWriter::Write7BitEncodedInt(int32_t value) { fw::Write7BitEncodedInt(bytes_, value); }
 
 void BinaryRowWriter::WriteByte(uint8_t value) { bytes_.push_back(value); }
 

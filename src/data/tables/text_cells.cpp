@@ -2,53 +2,22 @@
 
 #include <fmt/format.h>
 
-#include <charconv>
-#include <cmath>
+#include <optional>
 
 #include "data/tables/table_error.h"
+#include "framework/file/text_values.h"
 
 namespace Ombrel::TextCells {
 
 namespace {
 
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
-
-std::string_view TrimSpace(std::string_view s) {
-  while (!s.empty() && IsSpace(s.front())) s.remove_prefix(1);
-  while (!s.empty() && IsSpace(s.back())) s.remove_suffix(1);
-  return s;
-}
-
 [[noreturn]] void Fail(std::string_view kind, std::string_view cell) {
   throw DataTableError(fmt::format("Input string '{}' was not in a correct format for {}.", cell, kind));
 }
 
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    char x = a[i], y = b[i];
-    if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
-    if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
-    if (x != y) return false;
-  }
-  return true;
-}
-
 }  // namespace
 
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-  std::vector<std::string_view> pieces;
-  size_t begin = 0;
-  while (true) {
-    size_t end = text.find(separator, begin);
-    if (end == std::string_view::npos) {
-      pieces.push_back(text.substr(begin));
-      return pieces;
-    }
-    pieces.push_back(text.substr(begin, end - begin));
-    begin = end + 1;
-  }
-}
+std::vector<std::string_view> Split(std::string_view text, char separator) { return fw::SplitCells(text, separator); }
 
 std::vector<std::string_view> SplitRow(std::string_view line) {
   std::vector<std::string_view> cells = Split(line, '\t');
@@ -60,33 +29,17 @@ std::vector<std::string_view> SplitRow(std::string_view line) {
 }
 
 int32_t ParseInt(std::string_view cell) {
-  std::string_view s = TrimSpace(cell);
-  if (!s.empty() && s.front() == '+') s.remove_prefix(1);
-  if (s.empty() || s.front() == '+') Fail("an int", cell);
-  int32_t value = 0;
-  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
-  if (ec != std::errc() || end != s.data() + s.size()) Fail("an int", cell);
-  return value;
+  if (std::optional<int> value = fw::ParseIntText(cell)) return *value;
+  Fail("an int", cell);
 }
 
 float ParseFloat(std::string_view cell) {
-  std::string_view s = TrimSpace(cell);
-  bool negative = false;
-  if (!s.empty() && (s.front() == '+' || s.front() == '-')) {
-    negative = s.front() == '-';
-    s.remove_prefix(1);
-  }
-  if (s.empty() || s.front() == '+' || s.front() == '-') Fail("a float", cell);
-  float value = 0;
-  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value, std::chars_format::general);
-  if (ec != std::errc() || end != s.data() + s.size()) Fail("a float", cell);
-  return negative ? -value : value;
+  if (std::optional<float> value = fw::ParseFloatText(cell)) return *value;
+  Fail("a float", cell);
 }
 
 bool ParseBool(std::string_view cell) {
-  std::string_view s = TrimSpace(cell);
-  if (EqualsIgnoreCase(s, "true")) return true;
-  if (EqualsIgnoreCase(s, "false")) return false;
+  if (std::optional<bool> value = fw::ParseBoolText(cell)) return *value;
   Fail("a bool", cell);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// The text encoding of one cell: splitting a row into cells and parsing a cell by type.
-// Every parse that fails throws DataTableError naming the cell text.
+// The text encoding of one cell: splitting a row into cells and parsing a cell by type, over the
+// framework's strict text parsers. Every parse that fails throws DataTableError naming the cell text.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -15,7 +15,7 @@ std::vector<std::string_view> Split(std::string_view text, char separator);
 
 // Decimal integer, optional sign, surrounding white space allowed.
 int32_t ParseInt(std::string_view cell);
-// Decimal number such as 0.5 or -1e3, surrounding white space allowed.
+// Decimal number such as 0.5 or -1e3, surrounding white space allowed; not infinite or NaN.
 float ParseFloat(std::string_view cell);
 // "True" or "False" in any letter case, surrounding white space allowed.
 bool ParseBool(std::string_view cell);

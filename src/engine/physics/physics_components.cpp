@@ -4,6 +4,7 @@
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/templates/component_registry.h"
+#include "engine/templates/field_reader.h"
 #include "engine/templates/template_fields.h"
 
 namespace eng {
@@ -11,11 +12,11 @@ namespace eng {
 namespace {
 
 // Fields shared by every collider.
-void ReadColliderFields(Collider2D& c, const nlohmann::json& f, TemplateContext& ctx) {
+void ReadColliderFields(Collider2D& c, FieldReader& read) {
   Vec2 offset = c.offset();
   bool trigger = c.isTrigger();
-  fields::Read(f, "offset", offset, ctx);
-  fields::Read(f, "isTrigger", trigger, ctx);
+  read("offset", offset);
+  read("isTrigger", trigger);
   c.SetOffset(offset);
   c.SetTrigger(trigger);
 }
@@ -23,22 +24,20 @@ void ReadColliderFields(Collider2D& c, const nlohmann::json& f, TemplateContext&
 }  // namespace
 
 void RegisterPhysicsComponents() {
-  ComponentRegistry::Register("Rigidbody2D", [](GameObject& o, const nlohmann::json& f, TemplateContext& ctx) -> Component* {
-    fields::OnlyKnown(f, {"bodyType", "mass", "linearDrag", "angularDrag", "freezeRotation", "simulated"}, ctx);
+  ComponentRegistry::Register("Rigidbody2D", [](GameObject& o, FieldReader& read) -> Component* {
     auto* rb = o.AddComponent<Rigidbody2D>();
     RigidbodyType2D type = rb->bodyType();
     float mass = rb->mass(), linearDrag = rb->linearDrag(), angularDrag = rb->angularDrag();
     bool freeze = rb->freezeRotation(), simulated = rb->simulated();
-    fields::ReadEnum(f, "bodyType", type,
+    read.Enum("bodyType", type,
                      {{"Dynamic", RigidbodyType2D::Dynamic},
                       {"Kinematic", RigidbodyType2D::Kinematic},
-                      {"Static", RigidbodyType2D::Static}},
-                     ctx);
-    fields::Read(f, "mass", mass, ctx);
-    fields::Read(f, "linearDrag", linearDrag, ctx);
-    fields::Read(f, "angularDrag", angularDrag, ctx);
-    fields::Read(f, "freezeRotation", freeze, ctx);
-    fields::Read(f, "simulated", simulated, ctx);
+                      {"Static", RigidbodyType2D::Static}});
+    read("mass", mass);
+    read("linearDrag", linearDrag);
+    read("angularDrag", angularDrag);
+    read("freezeRotation", freeze);
+    read("simulated", simulated);
     rb->SetBodyType(type);
     rb->SetMass(mass);
     rb->SetLinearDrag(linearDrag);
@@ -47,22 +46,20 @@ void RegisterPhysicsComponents() {
     rb->SetSimulated(simulated);
     return rb;
   });
-  ComponentRegistry::Register("CircleCollider2D", [](GameObject& o, const nlohmann::json& f, TemplateContext& ctx) -> Component* {
-    fields::OnlyKnown(f, {"radius", "offset", "isTrigger"}, ctx);
+  ComponentRegistry::Register("CircleCollider2D", [](GameObject& o, FieldReader& read) -> Component* {
     auto* c = o.AddComponent<CircleCollider2D>();
     float radius = c->radius();
-    if (fields::Read(f, "radius", radius, ctx) && radius < 0) ctx.Error("field 'radius': must not be negative");
+    if (read("radius", radius) && radius < 0) read.context().Error("field 'radius': must not be negative");
     c->SetRadius(radius);
-    ReadColliderFields(*c, f, ctx);
+    ReadColliderFields(*c, read);
     return c;
   });
-  ComponentRegistry::Register("BoxCollider2D", [](GameObject& o, const nlohmann::json& f, TemplateContext& ctx) -> Component* {
-    fields::OnlyKnown(f, {"size", "offset", "isTrigger"}, ctx);
+  ComponentRegistry::Register("BoxCollider2D", [](GameObject& o, FieldReader& read) -> Component* {
     auto* c = o.AddComponent<BoxCollider2D>();
     Vec2 size = c->size();
-    if (fields::Read(f, "size", size, ctx) && (size.x < 0 || size.y < 0)) ctx.Error("field 'size': must not be negative");
+    if (read("size", size) && (size.x < 0 || size.y < 0)) read.context().Error("field 'size': must not be negative");
     c->SetSize(size);
-    ReadColliderFields(*c, f, ctx);
+    ReadColliderFields(*c, read);
     return c;
   });
 }

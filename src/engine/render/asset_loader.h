@@ -2,16 +2,9 @@
 // Loads the device-side assets from files; the framework's resource manager calls it with full
 // paths. Every call gives null on a missing or unreadable file and logs why.
 //
-// Atlases, one of:
-// - the build's packed "<Atlas>.atlas": { "texture": "<Atlas>.png", "pixelsPerUnit": 100,
-//   "sprites": { name: { "rect": [x, y, w, h] (from the top-left), "pivot": [x, y],
-//   "border": [l, b, r, t] } } };
-// - a folder: every .svg and .png in it becomes a sprite named after its file stem, pivot at the
-//   centre, 100 pixels per unit, packed at load time;
-// - a JSON list packed at load time, files relative to it, width/height optional (an SVG is
-//   rasterised at that size):
-//   { "name": "Demo", "sprites": [ { "name": "ball", "file": "ball.svg", "width": 128,
-//     "height": 128, "pivot": [0.5, 0.5], "pixelsPerUnit": 100, "border": [l, b, r, t] } ] }
+// Atlases are the build's packed "<Atlas>.atlas": { "texture": "<Atlas>.png", "pixelsPerUnit": 100,
+// "sprites": { name: { "rect": [x, y, w, h] (from the top-left), "pivot": [x, y],
+// "border": [l, b, r, t] } } }.
 #include <memory>
 #include <string>
 
@@ -33,6 +26,14 @@ class AssetLoader {
   virtual FontPtr LoadFont(const std::string& path) = 0;
   virtual std::shared_ptr<SoundClip> LoadSound(const std::string& path) = 0;
   virtual std::shared_ptr<MusicClip> LoadMusic(const std::string& path) = 0;
+  // A hint that path (an image or an atlas at its own size) will be loaded soon: a loader may
+  // start reading it in the background. The load itself still goes through the calls above.
+  virtual void Prefetch(const std::string& path) { (void)path; }
+  // Whether a load of path would find its background work done (true when none was started).
+  virtual bool IsPrefetched(const std::string& path) const {
+    (void)path;
+    return true;
+  }
 };
 
 }  // namespace eng

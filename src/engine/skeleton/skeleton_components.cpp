@@ -3,6 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/skeleton/skeleton_animation.h"
 #include "engine/skeleton/skeleton_graphic.h"
+#include "engine/templates/field_reader.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/templates/component_registry.h"
 #include "engine/templates/template_fields.h"
@@ -12,49 +13,43 @@ namespace eng {
 namespace {
 
 // Fields both skeleton components read; the data is set last so it starts as written.
-void ReadPlayerFields(SkeletonPlayer& p, const nlohmann::json& f, TemplateContext& ctx) {
-  auto data = ctx.Asset<SkeletonData>(f, "skeleton", "skeleton data", true);
-  fields::Read(f, "skin", p.initialSkin, ctx);
-  fields::Read(f, "animation", p.startAnimation, ctx);
-  fields::Read(f, "loop", p.startLoop, ctx);
-  fields::Read(f, "timeScale", p.timeScale, ctx);
-  fields::Read(f, "unscaledTime", p.unscaledTime, ctx);
-  fields::Read(f, "color", p.skeletonColor, ctx);
+void ReadPlayerFields(SkeletonPlayer& p, FieldReader& read) {
+  auto data = read.Asset<SkeletonData>("skeleton", "skeleton data", true);
+  read("skin", p.initialSkin);
+  read("animation", p.startAnimation);
+  read("loop", p.startLoop);
+  read("timeScale", p.timeScale);
+  read("unscaledTime", p.unscaledTime);
+  read("color", p.skeletonColor);
   bool fill = false;
-  fields::Read(f, "fill", fill, ctx);
+  read("fill", fill);
   if (fill) p.UseFillMaterial();
   if (!data) return;
   if (!p.initialSkin.empty() && !data->FindSkin(p.initialSkin))
-    ctx.Error("field 'skin': skeleton '" + data->name() + "' has no skin '" + p.initialSkin + "'");
+    read.context().Error("field 'skin': skeleton '" + data->name() + "' has no skin '" + p.initialSkin + "'");
   if (!p.startAnimation.empty() && !data->FindAnimation(p.startAnimation))
-    ctx.Error("field 'animation': skeleton '" + data->name() + "' has no animation '" + p.startAnimation + "'");
-  if (!ctx.HasErrors()) p.SetSkeletonData(data);
+    read.context().Error("field 'animation': skeleton '" + data->name() + "' has no animation '" + p.startAnimation + "'");
+  if (!read.context().HasErrors()) p.SetSkeletonData(data);
 }
 
 }  // namespace
 
 void RegisterSkeletonComponents() {
   ComponentRegistry::Register(
-      "SkeletonAnimation", [](GameObject& owner, const nlohmann::json& f, TemplateContext& ctx) -> Component* {
-        fields::OnlyKnown(f, {"skeleton", "skin", "animation", "loop", "timeScale", "unscaledTime", "color", "fill",
-                              "sortingLayer", "order"},
-                          ctx);
+      "SkeletonAnimation", [](GameObject& owner, FieldReader& read) -> Component* {
         auto* s = owner.AddComponent<SkeletonAnimation>();
-        fields::Read(f, "sortingLayer", s->sortingLayerId, ctx);
-        fields::Read(f, "order", s->order, ctx);
-        ReadPlayerFields(*s, f, ctx);
+        read("sortingLayer", s->sortingLayerId);
+        read("order", s->order);
+        ReadPlayerFields(*s, read);
         return s;
       });
   ComponentRegistry::Register(
-      "SkeletonGraphic", [](GameObject& owner, const nlohmann::json& f, TemplateContext& ctx) -> Component* {
-        fields::OnlyKnown(f, {"skeleton", "skin", "animation", "loop", "timeScale", "unscaledTime", "color", "fill",
-                              "scale", "raycastTarget"},
-                          ctx);
+      "SkeletonGraphic", [](GameObject& owner, FieldReader& read) -> Component* {
         ui::RectTransform::Of(owner);
         auto* s = owner.AddComponent<SkeletonGraphic>();
-        fields::Read(f, "scale", s->scale, ctx);
-        fields::Read(f, "raycastTarget", s->raycastTarget, ctx);
-        ReadPlayerFields(*s, f, ctx);
+        read("scale", s->scale);
+        read("raycastTarget", s->raycastTarget);
+        ReadPlayerFields(*s, read);
         return s;
       });
 }

@@ -2,15 +2,15 @@
 
 #include "engine/core/game_object.h"
 #include "engine/templates/component_registry.h"
+#include "engine/templates/field_reader.h"
 #include "engine/templates/template_fields.h"
 
 namespace eng {
 
 void RegisterCoreComponents() {
-  ComponentRegistry::Register("Marker", [](GameObject& owner, const nlohmann::json& f, TemplateContext& ctx) -> Component* {
-    fields::OnlyKnown(f, {"label"}, ctx);
+  ComponentRegistry::Register("Marker", [](GameObject& owner, FieldReader& read) -> Component* {
     auto* m = owner.AddComponent<Marker>();
-    fields::Read(f, "label", m->label, ctx);
+    read("label", m->label);
     return m;
   });
 }

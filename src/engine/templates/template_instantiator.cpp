@@ -4,6 +4,7 @@
 
 #include "engine/core/debug_log.h"
 #include "engine/templates/component_registry.h"
+#include "engine/templates/field_reader.h"
 #include "engine/templates/template_context.h"
 #include "engine/templates/template_fields.h"
 
@@ -206,17 +207,17 @@ class TemplateBuild {
       fields::ReportWrongType("transform", "an object", *t, ctx_);
       return;
     }
-    fields::OnlyKnown(*t, {"position", "rotation", "scale"}, ctx_);
+    FieldReader read(*t, ctx_);
     Vec2 p = obj.transform().localPosition();
-    if (fields::Read(*t, "position", p, ctx_)) obj.transform().SetLocalPosition(p);
+    if (read("position", p)) obj.transform().SetLocalPosition(p);
     float r = obj.transform().localRotation();
-    if (fields::Read(*t, "rotation", r, ctx_)) obj.transform().SetLocalRotation(r);
-    if (auto s = t->find("scale"); s != t->end() && s->is_number()) {
+    if (read("rotation", r)) obj.transform().SetLocalRotation(r);
+    if (const nlohmann::json* s = read.Find("scale"); s && s->is_number()) {
       float k = s->get<float>();
       obj.transform().SetLocalScale({k, k});
     } else {
       Vec2 sc = obj.transform().localScale();
-      if (fields::Read(*t, "scale", sc, ctx_)) obj.transform().SetLocalScale(sc);
+      if (read("scale", sc)) obj.transform().SetLocalScale(sc);
     }
   }
 

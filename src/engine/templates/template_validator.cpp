@@ -6,6 +6,7 @@
 
 #include "engine/core/world.h"
 #include "engine/templates/template_instantiator.h"
+#include "engine/json/json_text.h"
 
 namespace eng {
 
@@ -57,8 +58,12 @@ bool ReadJsonFile(const std::filesystem::path& file, nlohmann::json& out, std::s
   }
   std::stringstream text;
   text << in.rdbuf();
+  if (!JsonDepthWithin(text.view())) {
+    error = FileMessage(file, "nested too deep");
+    return false;
+  }
   try {
-    out = nlohmann::json::parse(text.str());
+    out = nlohmann::json::parse(text.view());
   } catch (const nlohmann::json::parse_error& e) {
     error = FileMessage(file, "not valid JSON: ") + e.what();
     return false;

@@ -1,10 +1,14 @@
 #include "engine/ui/register_ui_components.h"
 
+#include <algorithm>
+
+#include "engine/core/enum_names.h"
 #include "engine/core/game_object.h"
 #include "engine/render/material.h"
 #include "engine/render/sprite.h"
 #include "engine/render/text_renderer.h"
 #include "engine/templates/component_registry.h"
+#include "engine/templates/field_reader.h"
 #include "engine/templates/template_fields.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -28,113 +32,138 @@ using namespace eng::ui;
 
 namespace {
 
-bool ReadAnchor(const json& f, std::string_view key, TextAnchor& out, TemplateContext& ctx) {
-  return fields::ReadEnum(f, key, out,
-                          {{"UpperLeft", TextAnchor::UpperLeft},
-                           {"UpperCenter", TextAnchor::UpperCenter},
-                           {"UpperRight", TextAnchor::UpperRight},
-                           {"MiddleLeft", TextAnchor::MiddleLeft},
-                           {"MiddleCenter", TextAnchor::MiddleCenter},
-                           {"MiddleRight", TextAnchor::MiddleRight},
-                           {"LowerLeft", TextAnchor::LowerLeft},
-                           {"LowerCenter", TextAnchor::LowerCenter},
-                           {"LowerRight", TextAnchor::LowerRight}},
-                          ctx);
-}
+constexpr auto kAnchorNames = MakeEnumNames<TextAnchor>({{TextAnchor::UpperLeft, "UpperLeft"},
+                                                         {TextAnchor::UpperCenter, "UpperCenter"},
+                                                         {TextAnchor::UpperRight, "UpperRight"},
+                                                         {TextAnchor::MiddleLeft, "MiddleLeft"},
+                                                         {TextAnchor::MiddleCenter, "MiddleCenter"},
+                                                         {TextAnchor::MiddleRight, "MiddleRight"},
+                                                         {TextAnchor::LowerLeft, "LowerLeft"},
+                                                         {TextAnchor::LowerCenter, "LowerCenter"},
+                                                         {TextAnchor::LowerRight, "LowerRight"}});
+constexpr auto kTransitionNames =
+    MakeEnumNames<Selectable::Transition>({{Selectable::Transition::None, "None"},
+                                           {Selectable::Transition::ColorTint, "ColorTint"},
+                                           {Selectable::Transition::Scale, "Scale"}});
+constexpr auto kRenderModeNames =
+    MakeEnumNames<RenderMode>({{RenderMode::ScreenSpaceOverlay, "ScreenSpaceOverlay"},
+                               {RenderMode::ScreenSpaceCamera, "ScreenSpaceCamera"},
+                               {RenderMode::WorldSpace, "WorldSpace"}});
+constexpr auto kScaleModeNames = MakeEnumNames<CanvasScaler::ScaleMode>(
+    {{CanvasScaler::ScaleMode::ConstantPixelSize, "ConstantPixelSize"},
+     {CanvasScaler::ScaleMode::ScaleWithScreenSize, "ScaleWithScreenSize"}});
+constexpr auto kScreenMatchModeNames = MakeEnumNames<CanvasScaler::ScreenMatchMode>(
+    {{CanvasScaler::ScreenMatchMode::MatchWidthOrHeight, "MatchWidthOrHeight"},
+     {CanvasScaler::ScreenMatchMode::Expand, "Expand"},
+     {CanvasScaler::ScreenMatchMode::Shrink, "Shrink"}});
+constexpr auto kImageTypeNames = MakeEnumNames<Image::Type>({{Image::Type::Simple, "Simple"},
+                                                             {Image::Type::Sliced, "Sliced"},
+                                                             {Image::Type::Filled, "Filled"}});
+constexpr auto kFillMethodNames =
+    MakeEnumNames<Image::FillMethod>({{Image::FillMethod::Horizontal, "Horizontal"},
+                                      {Image::FillMethod::Vertical, "Vertical"},
+                                      {Image::FillMethod::Radial90, "Radial90"},
+                                      {Image::FillMethod::Radial180, "Radial180"},
+                                      {Image::FillMethod::Radial360, "Radial360"}});
+constexpr auto kSliderDirectionNames =
+    MakeEnumNames<Slider::Direction>({{Slider::Direction::LeftToRight, "LeftToRight"},
+                                      {Slider::Direction::RightToLeft, "RightToLeft"},
+                                      {Slider::Direction::BottomToTop, "BottomToTop"},
+                                      {Slider::Direction::TopToBottom, "TopToBottom"}});
+constexpr auto kMovementTypeNames = MakeEnumNames<ScrollRect::MovementType>(
+    {{ScrollRect::MovementType::Unrestricted, "Unrestricted"},
+     {ScrollRect::MovementType::Elastic, "Elastic"},
+     {ScrollRect::MovementType::Clamped, "Clamped"}});
+constexpr auto kCornerNames =
+    MakeEnumNames<GridLayoutGroup::Corner>({{GridLayoutGroup::Corner::UpperLeft, "UpperLeft"},
+                                            {GridLayoutGroup::Corner::UpperRight, "UpperRight"},
+                                            {GridLayoutGroup::Corner::LowerLeft, "LowerLeft"},
+                                            {GridLayoutGroup::Corner::LowerRight, "LowerRight"}});
+constexpr auto kStartAxisNames = MakeEnumNames<GridLayoutGroup::StartAxis>(
+    {{GridLayoutGroup::StartAxis::Horizontal, "Horizontal"},
+     {GridLayoutGroup::StartAxis::Vertical, "Vertical"}});
+constexpr auto kConstraintNames = MakeEnumNames<GridLayoutGroup::Constraint>(
+    {{GridLayoutGroup::Constraint::Flexible, "Flexible"},
+     {GridLayoutGroup::Constraint::FixedColumnCount, "FixedColumnCount"},
+     {GridLayoutGroup::Constraint::FixedRowCount, "FixedRowCount"}});
+constexpr auto kFitModeNames = MakeEnumNames<ContentSizeFitter::FitMode>(
+    {{ContentSizeFitter::FitMode::Unconstrained, "Unconstrained"},
+     {ContentSizeFitter::FitMode::MinSize, "MinSize"},
+     {ContentSizeFitter::FitMode::PreferredSize, "PreferredSize"}});
 
-// Graphic: color, raycastTarget, material.
-void ReadGraphic(Graphic& g, const json& f, TemplateContext& ctx) {
+// The Graphic's fields, shared by Image, RawImage and Text.
+void ReadGraphic(Graphic& g, FieldReader& read) {
   Color c = g.color();
-  fields::Read(f, "color", c, ctx);
+  read("color", c);
   g.SetColor(c);
-  fields::Read(f, "raycastTarget", g.raycastTarget, ctx);
-  if (auto m = ctx.Asset<Material>(f, "material", "material")) g.SetMaterial(m);
+  read("raycastTarget", g.raycastTarget);
+  if (auto m = read.Asset<Material>("material", "material")) g.SetMaterial(m);
 }
-const std::vector<std::string_view> kGraphicFields = {"color", "raycastTarget", "material"};
 
-// Selectable: interactable, transition, targetGraphic, normalColor, highlightedColor,
-// pressedColor, disabledColor, pressedScale.
-void ReadSelectable(Selectable& s, const json& f, TemplateContext& ctx) {
+// The Selectable's fields, shared by Button, Toggle and Slider.
+void ReadSelectable(Selectable& s, FieldReader& read) {
   bool interactable = s.interactable();
-  fields::Read(f, "interactable", interactable, ctx);
+  read("interactable", interactable);
   s.SetInteractable(interactable);
-  fields::ReadEnum(f, "transition", s.transition,
-                   {{"None", Selectable::Transition::None},
-                    {"ColorTint", Selectable::Transition::ColorTint},
-                    {"Scale", Selectable::Transition::Scale}},
-                   ctx);
-  fields::Read(f, "normalColor", s.colors.normal, ctx);
-  fields::Read(f, "highlightedColor", s.colors.highlighted, ctx);
-  fields::Read(f, "pressedColor", s.colors.pressed, ctx);
-  fields::Read(f, "disabledColor", s.colors.disabled, ctx);
-  fields::Read(f, "pressedScale", s.pressedScale, ctx);
+  read.Enum("transition", s.transition, kTransitionNames);
+  read("normalColor", s.colors.normal);
+  read("highlightedColor", s.colors.highlighted);
+  read("pressedColor", s.colors.pressed);
+  read("disabledColor", s.colors.disabled);
+  read("pressedScale", s.pressedScale);
   Ref<Selectable> self(&s);
-  ctx.ReferenceComponent<Graphic>(f, "targetGraphic", [self](Graphic& g) {
+  read.ReferenceComponent<Graphic>("targetGraphic", [self](Graphic& g) {
     if (self) self->SetTargetGraphic(&g);
   });
 }
 
-bool KnownWith(const json& f, const std::vector<std::string_view>& a, std::initializer_list<std::string_view> b,
-               TemplateContext& ctx) {
-  std::vector<std::string_view> all(a);
-  all.insert(all.end(), b.begin(), b.end());
-  bool ok = true;
-  for (auto it = f.begin(); it != f.end(); ++it) {
-    if (it.key() == "type") continue;
-    if (std::find(all.begin(), all.end(), it.key()) == all.end()) {
-      ctx.Error("unknown field '" + it.key() + "'");
-      ok = false;
-    }
-  }
-  return ok;
+bool IsNumberArray(const json& value, size_t size) {
+  return value.is_array() && value.size() == size &&
+         std::all_of(value.begin(), value.end(), [](const json& v) { return v.is_number(); });
 }
-const std::vector<std::string_view> kSelectableFields = {
-    "interactable", "transition", "targetGraphic", "normalColor", "highlightedColor",
-    "pressedColor", "disabledColor", "pressedScale"};
 
 // Padding as [left, right, top, bottom] or {"left", "right", "top", "bottom"}.
-void ReadPadding(const json& f, Padding& p, TemplateContext& ctx) {
-  auto it = f.find("padding");
-  if (it == f.end()) return;
-  if (it->is_array() && it->size() == 4 && std::all_of(it->begin(), it->end(), [](const json& v) { return v.is_number(); })) {
-    p = {(*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>(), (*it)[3].get<float>()};
+void ReadPadding(FieldReader& read, Padding& p) {
+  const json* value = read.Find("padding");
+  if (!value) return;
+  if (IsNumberArray(*value, 4)) {
+    p = {(*value)[0].get<float>(), (*value)[1].get<float>(), (*value)[2].get<float>(),
+         (*value)[3].get<float>()};
     return;
   }
-  if (it->is_object()) {
-    fields::Read(*it, "left", p.left, ctx);
-    fields::Read(*it, "right", p.right, ctx);
-    fields::Read(*it, "top", p.top, ctx);
-    fields::Read(*it, "bottom", p.bottom, ctx);
+  if (value->is_object()) {
+    FieldReader side(*value, read.context());
+    side("left", p.left);
+    side("right", p.right);
+    side("top", p.top);
+    side("bottom", p.bottom);
     return;
   }
-  fields::ReportWrongType("padding", "[left, right, top, bottom]", *it, ctx);
+  read.ReportWrongType("padding", "[left, right, top, bottom]", *value);
 }
 
-void ReadRowGroup(HorizontalOrVerticalLayoutGroup& g, const json& f, TemplateContext& ctx) {
-  fields::OnlyKnown(f,
-                    {"padding", "spacing", "childAlignment", "childControlWidth", "childControlHeight",
-                     "childForceExpandWidth", "childForceExpandHeight"},
-                    ctx);
-  ReadPadding(f, g.padding, ctx);
-  fields::Read(f, "spacing", g.spacing, ctx);
-  ReadAnchor(f, "childAlignment", g.childAlignment, ctx);
-  fields::Read(f, "childControlWidth", g.childControlWidth, ctx);
-  fields::Read(f, "childControlHeight", g.childControlHeight, ctx);
-  fields::Read(f, "childForceExpandWidth", g.childForceExpandWidth, ctx);
-  fields::Read(f, "childForceExpandHeight", g.childForceExpandHeight, ctx);
+void ReadRowGroup(HorizontalOrVerticalLayoutGroup& g, FieldReader& read) {
+  ReadPadding(read, g.padding);
+  read("spacing", g.spacing);
+  read.Enum("childAlignment", g.childAlignment, kAnchorNames);
+  read("childControlWidth", g.childControlWidth);
+  read("childControlHeight", g.childControlHeight);
+  read("childForceExpandWidth", g.childForceExpandWidth);
+  read("childForceExpandHeight", g.childForceExpandHeight);
 }
 
 // "onClick": [{"target": node path, "component": type name, "method": registered name}, ...]
-void ReadClickBindings(Button& button, const json& f, TemplateContext& ctx) {
-  auto it = f.find("onClick");
-  if (it == f.end()) return;
-  if (!it->is_array()) {
-    fields::ReportWrongType("onClick", "a list of bindings", *it, ctx);
+void ReadClickBindings(Button& button, FieldReader& read) {
+  const json* list = read.Find("onClick");
+  if (!list) return;
+  TemplateContext& ctx = read.context();
+  if (!list->is_array()) {
+    read.ReportWrongType("onClick", "a list of bindings", *list);
     return;
   }
-  for (const json& binding : *it) {
+  for (const json& binding : *list) {
     if (!binding.is_object()) {
-      fields::ReportWrongType("onClick", "a list of bindings", binding, ctx);
+      read.ReportWrongType("onClick", "a list of bindings", binding);
       continue;
     }
     std::string type, method;
@@ -160,17 +189,18 @@ void ReadClickBindings(Button& button, const json& f, TemplateContext& ctx) {
         return;
       }
       Ref<Component> receiver(found);
-      if (self) self->onClick.AddPersistentListener([receiver, call] {
-        if (Component* r = receiver.Get()) call(*r);
-      });
+      if (self)
+        self->onClick.AddPersistentListener([receiver, call] {
+          if (Component* r = receiver.Get()) call(*r);
+        });
     });
   }
 }
 
+// A UI component without fields of its own.
 template <class T>
 void RegisterPlain(const char* name) {
-  ComponentRegistry::Register(name, [](GameObject& o, const json& f, TemplateContext& ctx) -> Component* {
-    fields::OnlyKnown(f, {}, ctx);
+  ComponentRegistry::Register(name, [](GameObject& o, FieldReader&) -> Component* {
     RectTransform::Of(o);
     return o.AddComponent<T>();
   });
@@ -179,17 +209,15 @@ void RegisterPlain(const char* name) {
 }  // namespace
 
 void RegisterUiComponents() {
-  // RectTransform: anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta.
-  ComponentRegistry::Register("RectTransform", [](GameObject& o, const json& f, TemplateContext& ctx) -> Component* {
-    fields::OnlyKnown(f, {"anchorMin", "anchorMax", "pivot", "anchoredPosition", "sizeDelta"}, ctx);
+  ComponentRegistry::Register("RectTransform", [](GameObject& o, FieldReader& read) -> Component* {
     RectTransform& rt = RectTransform::Of(o);
-    Vec2 amin = rt.anchorMin(), amax = rt.anchorMax(), pivot = rt.pivot(), pos = rt.anchoredPosition(),
-         size = rt.sizeDelta();
-    fields::Read(f, "anchorMin", amin, ctx);
-    fields::Read(f, "anchorMax", amax, ctx);
-    fields::Read(f, "pivot", pivot, ctx);
-    fields::Read(f, "anchoredPosition", pos, ctx);
-    fields::Read(f, "sizeDelta", size, ctx);
+    Vec2 amin = rt.anchorMin(), amax = rt.anchorMax(), pivot = rt.pivot(),
+         pos = rt.anchoredPosition(), size = rt.sizeDelta();
+    read("anchorMin", amin);
+    read("anchorMax", amax);
+    read("pivot", pivot);
+    read("anchoredPosition", pos);
+    read("sizeDelta", size);
     rt.SetAnchors(amin, amax);
     rt.SetPivot(pivot);
     rt.SetSizeDelta(size);
@@ -197,98 +225,68 @@ void RegisterUiComponents() {
     return &rt;
   });
 
-  // Canvas: renderMode, sortingOrder, overrideSorting, camera (node with a Camera).
-  ComponentRegistry::Register("Canvas", [](GameObject& o, const json& f, TemplateContext& ctx) -> Component* {
-    fields::OnlyKnown(f, {"renderMode", "sortingOrder", "overrideSorting", "camera"}, ctx);
+  // camera: a node with a Camera.
+  ComponentRegistry::Register("Canvas", [](GameObject& o, FieldReader& read) -> Component* {
     RectTransform::Of(o);
     auto* c = o.AddComponent<Canvas>();
     RenderMode mode = RenderMode::ScreenSpaceOverlay;
-    fields::ReadEnum(f, "renderMode", mode,
-                     {{"ScreenSpaceOverlay", RenderMode::ScreenSpaceOverlay},
-                      {"ScreenSpaceCamera", RenderMode::ScreenSpaceCamera},
-                      {"WorldSpace", RenderMode::WorldSpace}},
-                     ctx);
+    read.Enum("renderMode", mode, kRenderModeNames);
     c->SetRenderMode(mode);
     int order = 0;
     bool override = false;
-    fields::Read(f, "sortingOrder", order, ctx);
-    fields::Read(f, "overrideSorting", override, ctx);
+    read("sortingOrder", order);
+    read("overrideSorting", override);
     c->SetSortingOrder(order);
     c->SetOverrideSorting(override);
     Ref<Canvas> self(c);
-    ctx.ReferenceComponent<Camera>(f, "camera", [self](Camera& cam) {
+    read.ReferenceComponent<Camera>("camera", [self](Camera& cam) {
       if (self) self->SetWorldCamera(&cam);
     });
     return c;
   });
 
-  // CanvasScaler: uiScaleMode, referenceResolution, screenMatchMode, matchWidthOrHeight, scaleFactor.
-  ComponentRegistry::Register("CanvasScaler", [](GameObject& o, const json& f, TemplateContext& ctx) -> Component* {
-    fields::OnlyKnown(f, {"uiScaleMode", "referenceResolution", "screenMatchMode", "matchWidthOrHeight", "scaleFactor"},
-                      ctx);
+  ComponentRegistry::Register("CanvasScaler", [](GameObject& o, FieldReader& read) -> Component* {
     auto* s = o.AddComponent<CanvasScaler>();
-    fields::ReadEnum(f, "uiScaleMode", s->uiScaleMode,
-                     {{"ConstantPixelSize", CanvasScaler::ScaleMode::ConstantPixelSize},
-                      {"ScaleWithScreenSize", CanvasScaler::ScaleMode::ScaleWithScreenSize}},
-                     ctx);
-    fields::Read(f, "referenceResolution", s->referenceResolution, ctx);
-    fields::ReadEnum(f, "screenMatchMode", s->screenMatchMode,
-                     {{"MatchWidthOrHeight", CanvasScaler::ScreenMatchMode::MatchWidthOrHeight},
-                      {"Expand", CanvasScaler::ScreenMatchMode::Expand},
-                      {"Shrink", CanvasScaler::ScreenMatchMode::Shrink}},
-                     ctx);
-    fields::Read(f, "matchWidthOrHeight", s->matchWidthOrHeight, ctx);
-    fields::Read(f, "scaleFactor", s->scaleFactor, ctx);
+    read.Enum("uiScaleMode", s->uiScaleMode, kScaleModeNames);
+    read("referenceResolution", s->referenceResolution);
+    read.Enum("screenMatchMode", s->screenMatchMode, kScreenMatchModeNames);
+    read("matchWidthOrHeight", s->matchWidthOrHeight);
+    read("scaleFactor", s->scaleFactor);
     return s;
   });
 
-  // CanvasGroup: alpha, interactable, blocksRaycasts, ignoreParentGroups.
-  ComponentRegistry::Register("CanvasGroup", [](GameObject& o, const json& f, TemplateContext& ctx) -> Component* {
-    fields::OnlyKnown(f, {"alpha", "interactable", "blocksRaycasts", "ignoreParentGroups"}, ctx);
+  ComponentRegistry::Register("CanvasGroup", [](GameObject& o, FieldReader& read) -> Component* {
     auto* g = o.AddComponent<CanvasGroup>();
-    fields::Read(f, "alpha", g->alpha, ctx);
-    fields::Read(f, "interactable", g->interactable, ctx);
-    fields::Read(f, "blocksRaycasts", g->blocksRaycasts, ctx);
-    fields::Read(f, "ignoreParentGroups", g->ignoreParentGroups, ctx);
+    read("alpha", g->alpha);
+    read("interactable", g->interactable);
+    read("blocksRaycasts", g->blocksRaycasts);
+    read("ignoreParentGroups", g->ignoreParentGroups);
     return g;
   });
 
   RegisterPlain<GraphicRaycaster>("GraphicRaycaster");
   RegisterPlain<RectMask2D>("RectMask2D");
 
-  // Image: the Graphic fields, sprite, imageType, fillMethod, fillOrigin, fillClockwise,
-  // fillAmount, preserveAspect, setNativeSize.
-  ComponentRegistry::Register("Image", [](GameObject& o, const json& f, TemplateContext& ctx) -> Component* {
-    KnownWith(f, kGraphicFields,
-              {"sprite", "imageType", "fillMethod", "fillOrigin", "fillClockwise", "fillAmount", "preserveAspect",
-               "setNativeSize"},
-              ctx);
+  // The Graphic's fields too.
+  ComponentRegistry::Register("Image", [](GameObject& o, FieldReader& read) -> Component* {
     RectTransform::Of(o);
     auto* img = o.AddComponent<Image>();
-    ReadGraphic(*img, f, ctx);
-    img->SetSprite(ctx.Asset<Sprite>(f, "sprite", "sprite"));
+    ReadGraphic(*img, read);
+    img->SetSprite(read.Asset<Sprite>("sprite", "sprite"));
     Image::Type type = img->type();
-    fields::ReadEnum(f, "imageType", type,
-                     {{"Simple", Image::Type::Simple}, {"Sliced", Image::Type::Sliced}, {"Filled", Image::Type::Filled}},
-                     ctx);
+    read.Enum("imageType", type, kImageTypeNames);
     img->SetType(type);
     Image::FillMethod method = img->fillMethod();
-    fields::ReadEnum(f, "fillMethod", method,
-                     {{"Horizontal", Image::FillMethod::Horizontal},
-                      {"Vertical", Image::FillMethod::Vertical},
-                      {"Radial90", Image::FillMethod::Radial90},
-                      {"Radial180", Image::FillMethod::Radial180},
-                      {"Radial360", Image::FillMethod::Radial360}},
-                     ctx);
+    read.Enum("fillMethod", method, kFillMethodNames);
     img->SetFillMethod(method);
     int origin = img->fillOrigin();
     bool cw = img->fillClockwise(), aspect = img->preserveAspect(), native = false;
     float amount = img->fillAmount();
-    fields::Read(f, "fillOrigin", origin, ctx);
-    fields::Read(f, "fillClockwise", cw, ctx);
-    fields::Read(f, "fillAmount", amount, ctx);
-    fields::Read(f, "preserveAspect", aspect, ctx);
-    fields::Read(f, "setNativeSize", native, ctx);
+    read("fillOrigin", origin);
+    read("fillClockwise", cw);
+    read("fillAmount", amount);
+    read("preserveAspect", aspect);
+    read("setNativeSize", native);
     img->SetFillOrigin(origin);
     img->SetFillClockwise(cw);
     img->SetFillAmount(amount);
@@ -297,51 +295,46 @@ void RegisterUiComponents() {
     return img;
   });
 
-  // RawImage: the Graphic fields, texture, uvRect [x, y, w, h] (top-left origin).
-  ComponentRegistry::Register("RawImage", [](GameObject& o, const json& f, TemplateContext& ctx) -> Component* {
-    KnownWith(f, kGraphicFields, {"texture", "uvRect"}, ctx);
+  // The Graphic's fields too; uvRect [x, y, w, h] with a top-left origin.
+  ComponentRegistry::Register("RawImage", [](GameObject& o, FieldReader& read) -> Component* {
     RectTransform::Of(o);
     auto* img = o.AddComponent<RawImage>();
-    ReadGraphic(*img, f, ctx);
-    img->SetTexture(ctx.Asset<Texture>(f, "texture", "texture"));
-    if (auto it = f.find("uvRect"); it != f.end()) {
-      if (it->is_array() && it->size() == 4 && std::all_of(it->begin(), it->end(), [](const json& v) { return v.is_number(); }))
-        img->SetUvRect({(*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>(), (*it)[3].get<float>()});
+    ReadGraphic(*img, read);
+    img->SetTexture(read.Asset<Texture>("texture", "texture"));
+    if (const json* uv = read.Find("uvRect")) {
+      if (IsNumberArray(*uv, 4))
+        img->SetUvRect({(*uv)[0].get<float>(), (*uv)[1].get<float>(), (*uv)[2].get<float>(),
+                        (*uv)[3].get<float>()});
       else
-        fields::ReportWrongType("uvRect", "[x, y, w, h]", *it, ctx);
+        read.ReportWrongType("uvRect", "[x, y, w, h]", *uv);
     }
     return img;
   });
 
-  // Text: the Graphic fields, text, font, fontSize, alignment, wrap, lineSpacing, bold,
-  // richText, outlineWidth, outlineColor.
-  ComponentRegistry::Register("Text", [](GameObject& o, const json& f, TemplateContext& ctx) -> Component* {
-    KnownWith(f, kGraphicFields,
-              {"text", "font", "fontSize", "alignment", "wrap", "lineSpacing", "bold", "richText", "outlineWidth",
-               "outlineColor"},
-              ctx);
+  // The Graphic's fields too.
+  ComponentRegistry::Register("Text", [](GameObject& o, FieldReader& read) -> Component* {
     RectTransform::Of(o);
     auto* t = o.AddComponent<Text>();
-    ReadGraphic(*t, f, ctx);
+    ReadGraphic(*t, read);
     std::string text;
-    fields::Read(f, "text", text, ctx);
+    read("text", text);
     t->SetText(std::move(text));
-    t->SetFont(ctx.Asset<Font>(f, "font", "font"));
+    t->SetFont(read.Asset<Font>("font", "font"));
     int size = t->fontSize();
-    fields::Read(f, "fontSize", size, ctx);
+    read("fontSize", size);
     t->SetFontSize(size);
     TextAnchor a = t->alignment();
-    ReadAnchor(f, "alignment", a, ctx);
+    read.Enum("alignment", a, kAnchorNames);
     t->SetAlignment(a);
     bool wrap = t->wrap(), bold = t->bold(), rich = t->richText();
     float spacing = t->lineSpacing(), outline = t->outlineWidth();
     Color outlineColor = t->outlineColor();
-    fields::Read(f, "wrap", wrap, ctx);
-    fields::Read(f, "bold", bold, ctx);
-    fields::Read(f, "richText", rich, ctx);
-    fields::Read(f, "lineSpacing", spacing, ctx);
-    fields::Read(f, "outlineWidth", outline, ctx);
-    fields::Read(f, "outlineColor", outlineColor, ctx);
+    read("wrap", wrap);
+    read("bold", bold);
+    read("richText", rich);
+    read("lineSpacing", spacing);
+    read("outlineWidth", outline);
+    read("outlineColor", outlineColor);
     t->SetWrap(wrap);
     t->SetBold(bold);
     t->SetRichText(rich);
@@ -350,179 +343,138 @@ void RegisterUiComponents() {
     return t;
   });
 
-  // Button: the Selectable fields, onClick (bindings to registered UiActions).
-  ComponentRegistry::Register("Button", [](GameObject& o, const json& f, TemplateContext& ctx) -> Component* {
-    KnownWith(f, kSelectableFields, {"onClick"}, ctx);
+  // The Selectable's fields too; onClick binds registered UiActions.
+  ComponentRegistry::Register("Button", [](GameObject& o, FieldReader& read) -> Component* {
     RectTransform::Of(o);
     auto* b = o.AddComponent<Button>();
-    ReadSelectable(*b, f, ctx);
-    ReadClickBindings(*b, f, ctx);
+    ReadSelectable(*b, read);
+    ReadClickBindings(*b, read);
     return b;
   });
 
-  // Toggle: the Selectable fields, isOn, group (node with a ToggleGroup), graphic (node with a
-  // Graphic, shown while on).
-  ComponentRegistry::Register("Toggle", [](GameObject& o, const json& f, TemplateContext& ctx) -> Component* {
-    KnownWith(f, kSelectableFields, {"isOn", "group", "graphic"}, ctx);
+  // The Selectable's fields too; group: a node with a ToggleGroup; graphic: a node with a Graphic,
+  // shown while on.
+  ComponentRegistry::Register("Toggle", [](GameObject& o, FieldReader& read) -> Component* {
     RectTransform::Of(o);
     auto* t = o.AddComponent<Toggle>();
-    ReadSelectable(*t, f, ctx);
+    ReadSelectable(*t, read);
     bool on = false;
-    fields::Read(f, "isOn", on, ctx);
+    read("isOn", on);
     t->SetIsOnWithoutNotify(on);
     Ref<Toggle> self(t);
-    ctx.ReferenceComponent<ToggleGroup>(f, "group", [self](ToggleGroup& g) {
+    read.ReferenceComponent<ToggleGroup>("group", [self](ToggleGroup& g) {
       if (self) self->SetGroup(&g);
     });
-    ctx.ReferenceComponent<Graphic>(f, "graphic", [self](Graphic& g) {
+    read.ReferenceComponent<Graphic>("graphic", [self](Graphic& g) {
       if (self) self->SetGraphic(&g);
     });
     return t;
   });
 
-  // ToggleGroup: allowSwitchOff.
-  ComponentRegistry::Register("ToggleGroup", [](GameObject& o, const json& f, TemplateContext& ctx) -> Component* {
-    fields::OnlyKnown(f, {"allowSwitchOff"}, ctx);
+  ComponentRegistry::Register("ToggleGroup", [](GameObject& o, FieldReader& read) -> Component* {
     auto* g = o.AddComponent<ToggleGroup>();
-    fields::Read(f, "allowSwitchOff", g->allowSwitchOff, ctx);
+    read("allowSwitchOff", g->allowSwitchOff);
     return g;
   });
 
-  // Slider: the Selectable fields, minValue, maxValue, wholeNumbers, value, direction,
-  // fillRect and handleRect (nodes).
-  ComponentRegistry::Register("Slider", [](GameObject& o, const json& f, TemplateContext& ctx) -> Component* {
-    KnownWith(f, kSelectableFields,
-              {"minValue", "maxValue", "wholeNumbers", "value", "direction", "fillRect", "handleRect"}, ctx);
+  // The Selectable's fields too; fillRect and handleRect: nodes.
+  ComponentRegistry::Register("Slider", [](GameObject& o, FieldReader& read) -> Component* {
     RectTransform::Of(o);
     auto* s = o.AddComponent<Slider>();
-    ReadSelectable(*s, f, ctx);
+    ReadSelectable(*s, read);
     float lo = s->minValue(), hi = s->maxValue(), v = s->value();
     bool whole = s->wholeNumbers();
     Slider::Direction d = s->direction();
-    fields::Read(f, "minValue", lo, ctx);
-    fields::Read(f, "maxValue", hi, ctx);
-    fields::Read(f, "wholeNumbers", whole, ctx);
-    fields::Read(f, "value", v, ctx);
-    fields::ReadEnum(f, "direction", d,
-                     {{"LeftToRight", Slider::Direction::LeftToRight},
-                      {"RightToLeft", Slider::Direction::RightToLeft},
-                      {"BottomToTop", Slider::Direction::BottomToTop},
-                      {"TopToBottom", Slider::Direction::TopToBottom}},
-                     ctx);
+    read("minValue", lo);
+    read("maxValue", hi);
+    read("wholeNumbers", whole);
+    read("value", v);
+    read.Enum("direction", d, kSliderDirectionNames);
     s->SetRange(lo, hi);
     s->SetWholeNumbers(whole);
     s->SetDirection(d);
     s->SetValueWithoutNotify(v);
     Ref<Slider> self(s);
-    ctx.ReferenceNode(f, "fillRect", [self](GameObject& n) {
+    read.ReferenceNode("fillRect", [self](GameObject& n) {
       if (self) self->SetFillRect(&RectTransform::Of(n));
     });
-    ctx.ReferenceNode(f, "handleRect", [self](GameObject& n) {
+    read.ReferenceNode("handleRect", [self](GameObject& n) {
       if (self) self->SetHandleRect(&RectTransform::Of(n));
     });
     return s;
   });
 
-  // ScrollRect: content, viewport (nodes), horizontal, vertical, movementType, elasticity,
-  // inertia, decelerationRate.
-  ComponentRegistry::Register("ScrollRect", [](GameObject& o, const json& f, TemplateContext& ctx) -> Component* {
-    fields::OnlyKnown(f, {"content", "viewport", "horizontal", "vertical", "movementType", "elasticity", "inertia",
-                          "decelerationRate"},
-                      ctx);
+  // content and viewport: nodes.
+  ComponentRegistry::Register("ScrollRect", [](GameObject& o, FieldReader& read) -> Component* {
     RectTransform::Of(o);
     auto* s = o.AddComponent<ScrollRect>();
-    fields::Read(f, "horizontal", s->horizontal, ctx);
-    fields::Read(f, "vertical", s->vertical, ctx);
-    fields::ReadEnum(f, "movementType", s->movementType,
-                     {{"Unrestricted", ScrollRect::MovementType::Unrestricted},
-                      {"Elastic", ScrollRect::MovementType::Elastic},
-                      {"Clamped", ScrollRect::MovementType::Clamped}},
-                     ctx);
-    fields::Read(f, "elasticity", s->elasticity, ctx);
-    fields::Read(f, "inertia", s->inertia, ctx);
-    fields::Read(f, "decelerationRate", s->decelerationRate, ctx);
+    read("horizontal", s->horizontal);
+    read("vertical", s->vertical);
+    read.Enum("movementType", s->movementType, kMovementTypeNames);
+    read("elasticity", s->elasticity);
+    read("inertia", s->inertia);
+    read("decelerationRate", s->decelerationRate);
     Ref<ScrollRect> self(s);
-    ctx.ReferenceNode(f, "content", [self](GameObject& n) {
+    read.ReferenceNode("content", [self](GameObject& n) {
       if (self) self->SetContent(&RectTransform::Of(n));
     });
-    ctx.ReferenceNode(f, "viewport", [self](GameObject& n) {
+    read.ReferenceNode("viewport", [self](GameObject& n) {
       if (self) self->SetViewport(&RectTransform::Of(n));
     });
     return s;
   });
 
-  ComponentRegistry::Register("VerticalLayoutGroup", [](GameObject& o, const json& f, TemplateContext& ctx) -> Component* {
-    RectTransform::Of(o);
-    auto* g = o.AddComponent<VerticalLayoutGroup>();
-    ReadRowGroup(*g, f, ctx);
-    return g;
-  });
-  ComponentRegistry::Register("HorizontalLayoutGroup", [](GameObject& o, const json& f, TemplateContext& ctx) -> Component* {
-    RectTransform::Of(o);
-    auto* g = o.AddComponent<HorizontalLayoutGroup>();
-    ReadRowGroup(*g, f, ctx);
-    return g;
-  });
+  ComponentRegistry::Register("VerticalLayoutGroup",
+                              [](GameObject& o, FieldReader& read) -> Component* {
+                                RectTransform::Of(o);
+                                auto* g = o.AddComponent<VerticalLayoutGroup>();
+                                ReadRowGroup(*g, read);
+                                return g;
+                              });
+  ComponentRegistry::Register("HorizontalLayoutGroup",
+                              [](GameObject& o, FieldReader& read) -> Component* {
+                                RectTransform::Of(o);
+                                auto* g = o.AddComponent<HorizontalLayoutGroup>();
+                                ReadRowGroup(*g, read);
+                                return g;
+                              });
 
-  // GridLayoutGroup: padding, childAlignment, cellSize, spacing, startCorner, startAxis,
-  // constraint, constraintCount.
-  ComponentRegistry::Register("GridLayoutGroup", [](GameObject& o, const json& f, TemplateContext& ctx) -> Component* {
-    fields::OnlyKnown(f, {"padding", "childAlignment", "cellSize", "spacing", "startCorner", "startAxis", "constraint",
-                          "constraintCount"},
-                      ctx);
-    RectTransform::Of(o);
-    auto* g = o.AddComponent<GridLayoutGroup>();
-    ReadPadding(f, g->padding, ctx);
-    ReadAnchor(f, "childAlignment", g->childAlignment, ctx);
-    fields::Read(f, "cellSize", g->cellSize, ctx);
-    fields::Read(f, "spacing", g->spacing, ctx);
-    using G = GridLayoutGroup;
-    fields::ReadEnum(f, "startCorner", g->startCorner,
-                     {{"UpperLeft", G::Corner::UpperLeft},
-                      {"UpperRight", G::Corner::UpperRight},
-                      {"LowerLeft", G::Corner::LowerLeft},
-                      {"LowerRight", G::Corner::LowerRight}},
-                     ctx);
-    fields::ReadEnum(f, "startAxis", g->startAxis,
-                     {{"Horizontal", G::StartAxis::Horizontal}, {"Vertical", G::StartAxis::Vertical}}, ctx);
-    fields::ReadEnum(f, "constraint", g->constraint,
-                     {{"Flexible", G::Constraint::Flexible},
-                      {"FixedColumnCount", G::Constraint::FixedColumnCount},
-                      {"FixedRowCount", G::Constraint::FixedRowCount}},
-                     ctx);
-    fields::Read(f, "constraintCount", g->constraintCount, ctx);
-    return g;
-  });
+  ComponentRegistry::Register("GridLayoutGroup",
+                              [](GameObject& o, FieldReader& read) -> Component* {
+                                RectTransform::Of(o);
+                                auto* g = o.AddComponent<GridLayoutGroup>();
+                                ReadPadding(read, g->padding);
+                                read.Enum("childAlignment", g->childAlignment, kAnchorNames);
+                                read("cellSize", g->cellSize);
+                                read("spacing", g->spacing);
+                                read.Enum("startCorner", g->startCorner, kCornerNames);
+                                read.Enum("startAxis", g->startAxis, kStartAxisNames);
+                                read.Enum("constraint", g->constraint, kConstraintNames);
+                                read("constraintCount", g->constraintCount);
+                                return g;
+                              });
 
-  // ContentSizeFitter: horizontalFit, verticalFit.
-  ComponentRegistry::Register("ContentSizeFitter", [](GameObject& o, const json& f, TemplateContext& ctx) -> Component* {
-    fields::OnlyKnown(f, {"horizontalFit", "verticalFit"}, ctx);
-    RectTransform::Of(o);
-    auto* c = o.AddComponent<ContentSizeFitter>();
-    using M = ContentSizeFitter::FitMode;
-    std::initializer_list<std::pair<std::string_view, M>> modes = {
-        {"Unconstrained", M::Unconstrained}, {"MinSize", M::MinSize}, {"PreferredSize", M::PreferredSize}};
-    fields::ReadEnum(f, "horizontalFit", c->horizontalFit, modes, ctx);
-    fields::ReadEnum(f, "verticalFit", c->verticalFit, modes, ctx);
-    return c;
-  });
+  ComponentRegistry::Register("ContentSizeFitter",
+                              [](GameObject& o, FieldReader& read) -> Component* {
+                                RectTransform::Of(o);
+                                auto* c = o.AddComponent<ContentSizeFitter>();
+                                read.Enum("horizontalFit", c->horizontalFit, kFitModeNames);
+                                read.Enum("verticalFit", c->verticalFit, kFitModeNames);
+                                return c;
+                              });
 
-  // LayoutElement: ignoreLayout, minWidth, minHeight, preferredWidth, preferredHeight,
-  // flexibleWidth, flexibleHeight, layoutPriority (unset sizes: -1).
-  ComponentRegistry::Register("LayoutElement", [](GameObject& o, const json& f, TemplateContext& ctx) -> Component* {
-    fields::OnlyKnown(f, {"ignoreLayout", "minWidth", "minHeight", "preferredWidth", "preferredHeight", "flexibleWidth",
-                          "flexibleHeight", "layoutPriority"},
-                      ctx);
+  // Unset sizes: -1.
+  ComponentRegistry::Register("LayoutElement", [](GameObject& o, FieldReader& read) -> Component* {
     RectTransform::Of(o);
     auto* e = o.AddComponent<LayoutElement>();
-    fields::Read(f, "ignoreLayout", e->ignore, ctx);
-    fields::Read(f, "minWidth", e->minW, ctx);
-    fields::Read(f, "minHeight", e->minH, ctx);
-    fields::Read(f, "preferredWidth", e->preferredW, ctx);
-    fields::Read(f, "preferredHeight", e->preferredH, ctx);
-    fields::Read(f, "flexibleWidth", e->flexibleW, ctx);
-    fields::Read(f, "flexibleHeight", e->flexibleH, ctx);
-    fields::Read(f, "layoutPriority", e->priority, ctx);
+    read("ignoreLayout", e->ignore);
+    read("minWidth", e->minW);
+    read("minHeight", e->minH);
+    read("preferredWidth", e->preferredW);
+    read("preferredHeight", e->preferredH);
+    read("flexibleWidth", e->flexibleW);
+    read("flexibleHeight", e->flexibleH);
+    read("layoutPriority", e->priority);
     return e;
   });
 }

@@ -4,6 +4,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/templates/component_registry.h"
+#include "engine/templates/field_reader.h"
 #include "engine/templates/template_fields.h"
 #include "framework/log/log.h"
 
@@ -100,8 +101,7 @@ void DataNodeManager::SetData(std::string_view path, std::any data, DataNode* no
 namespace fw {
 
 void RegisterDataNodeComponentType() {
-  eng::ComponentRegistry::Register("DataNodeComponent", [](eng::GameObject& o, const nlohmann::json& f, eng::TemplateContext& ctx) -> eng::Component* {
-    eng::fields::OnlyKnown(f, {}, ctx);
+  eng::ComponentRegistry::Register("DataNodeComponent", [](eng::GameObject& o, eng::FieldReader& read) -> eng::Component* {
     return o.AddComponent<DataNodeComponent>();
   });
 }

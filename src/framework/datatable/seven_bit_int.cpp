@@ -16,13 +16,15 @@ bool Read7BitEncodedInt(const uint8_t* data, size_t size, size_t& pos, int32_t& 
   return false;  // the fifth byte asked for a sixth
 }
 
-void Write7BitEncodedInt(std::string& out, int32_t value) {
+size_t Encode7BitEncodedInt(int32_t value, uint8_t (&out)[5]) {
   uint32_t v = static_cast<uint32_t>(value);
+  size_t count = 0;
   while (v >= 0x80) {
-    out.push_back(static_cast<char>((v & 0x7F) | 0x80));
+    out[count++] = static_cast<uint8_t>((v & 0x7F) | 0x80);
     v >>= 7;
   }
-  out.push_back(static_cast<char>(v));
+  out[count++] = static_cast<uint8_t>(v);
+  return count;
 }
 
 }  // namespace fw

@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/templates/component_registry.h"
+#include "engine/templates/field_reader.h"
 #include "engine/templates/template_fields.h"
 #include "framework/core/guard.h"
 
@@ -97,8 +98,7 @@ void DebuggerManager::Shutdown() {
 namespace fw {
 
 void RegisterDebuggerComponentType() {
-  eng::ComponentRegistry::Register("DebuggerComponent", [](eng::GameObject& o, const nlohmann::json& f, eng::TemplateContext& ctx) -> eng::Component* {
-    eng::fields::OnlyKnown(f, {}, ctx);
+  eng::ComponentRegistry::Register("DebuggerComponent", [](eng::GameObject& o, eng::FieldReader& read) -> eng::Component* {
     return o.AddComponent<DebuggerComponent>();
   });
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/templates/component_registry.h"
+#include "engine/templates/field_reader.h"
 #include "engine/templates/template_fields.h"
 #include "framework/download/download_events.h"
 #include "framework/event/event_pool.h"
@@ -110,8 +111,7 @@ void DownloadComponent::Awake() {
 namespace fw {
 
 void RegisterDownloadComponentType() {
-  eng::ComponentRegistry::Register("DownloadComponent", [](eng::GameObject& o, const nlohmann::json& f, eng::TemplateContext& ctx) -> eng::Component* {
-    eng::fields::OnlyKnown(f, {}, ctx);
+  eng::ComponentRegistry::Register("DownloadComponent", [](eng::GameObject& o, eng::FieldReader& read) -> eng::Component* {
     return o.AddComponent<DownloadComponent>();
   });
 }

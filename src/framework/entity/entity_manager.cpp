@@ -4,6 +4,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/templates/component_registry.h"
+#include "engine/templates/field_reader.h"
 #include "engine/templates/template_fields.h"
 #include "engine/templates/template_instantiator.h"
 #include "framework/core/framework_exception.h"
@@ -403,10 +404,9 @@ void EntityComponent::SetInstancePriority(Entity* entity, int priority) {
 namespace fw {
 
 void RegisterEntityComponentType() {
-  eng::ComponentRegistry::Register("EntityComponent", [](eng::GameObject& o, const nlohmann::json& f, eng::TemplateContext& ctx) -> eng::Component* {
-    eng::fields::OnlyKnown(f, {"entityGroups"}, ctx);
+  eng::ComponentRegistry::Register("EntityComponent", [](eng::GameObject& o, eng::FieldReader& read) -> eng::Component* {
     auto* c = o.AddComponent<EntityComponent>();
-    ReadPoolGroups(f, "entityGroups", c->entityGroups, ctx);
+    ReadPoolGroups(read, "entityGroups", c->entityGroups);
     return c;
   });
 }

@@ -1,15 +1,16 @@
 #include "framework/file/file_io.h"
 
 #include <fcntl.h>
+#include <stdio.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
-#include <random>
-#include <sstream>
 
 namespace fw {
 namespace {
@@ -40,6 +41,15 @@ bool WriteAll(int fd, std::string_view bytes) {
   return true;
 }
 
+// The seam's message for a write of path, if it refuses it.
+std::optional<std::string> FaultFor(const std::string& path) {
+  std::lock_guard lock(FaultMutex());
+  if (Fault()) return Fault()(path);
+  return std::nullopt;
+}
+
+std::string ErrnoText(int err) { return std::strerror(err); }
+
 }  // namespace
 
 void FileIO::SetWriteFault(WriteFault fault) {
@@ -47,19 +57,43 @@ void FileIO::SetWriteFault(WriteFault fault) {
   Fault() = std::move(fault);
 }
 
+FileIO::Kind FileIO::KindOf(const std::string& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) == 0) return S_ISREG(st.st_mode) ? Kind::Regular : Kind::Other;
+  // A link that leads nowhere is something in the way, not a missing file.
+  return ::lstat(path.c_str(), &st) == 0 ? Kind::Other : Kind::Missing;
+}
+
 std::optional<std::string> FileIO::ReadAll(const std::string& path, std::string* error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    SetError(error, "Can not open file '" + path + "'.");
+  // Non-blocking, so that a FIFO in place of the file can not stall the open.
+  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    SetError(error, "Can not open file '" + path + "': " + ErrnoText(errno));
     return std::nullopt;
   }
-  std::ostringstream out;
-  out << in.rdbuf();
-  if (in.bad()) {
-    SetError(error, "Can not read file '" + path + "'.");
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    SetError(error, "Can not read '" + path + "': it is not a regular file.");
     return std::nullopt;
   }
-  return std::move(out).str();
+  std::string bytes;
+  bytes.reserve(static_cast<size_t>(st.st_size));
+  char buffer[64 * 1024];
+  while (true) {
+    ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      int err = errno;
+      ::close(fd);
+      SetError(error, "Can not read file '" + path + "': " + ErrnoText(err));
+      return std::nullopt;
+    }
+    if (n == 0) break;
+    bytes.append(buffer, static_cast<size_t>(n));
+  }
+  ::close(fd);
+  return bytes;
 }
 
 bool FileIO::Exists(const std::string& path) {
@@ -78,13 +112,9 @@ bool FileIO::Remove(const std::string& path, std::string* error) {
 }
 
 bool FileIO::WriteAtomically(const std::string& path, std::string_view bytes, std::string* error) {
-  {
-    std::lock_guard lock(FaultMutex());
-    if (Fault())
-      if (auto message = Fault()(path)) {
-        SetError(error, *message);
-        return false;
-      }
+  if (auto message = FaultFor(path)) {
+    SetError(error, *message);
+    return false;
   }
   namespace fs = std::filesystem;
   fs::path target(path);
@@ -96,14 +126,14 @@ bool FileIO::WriteAtomically(const std::string& path, std::string_view bytes, st
       return false;
     }
   }
-  std::random_device rd;
-  std::string temp = path + ".tmp" + std::to_string(rd() % 1000000);
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  // Created exclusively under a fresh name: never a file that someone else made or still writes.
+  std::string temp = path + ".tmpXXXXXX";
+  int fd = ::mkostemp(temp.data(), O_CLOEXEC);
   if (fd < 0) {
-    SetError(error, "Can not create file '" + temp + "': " + std::strerror(errno));
+    SetError(error, "Can not create a temporary file beside '" + path + "': " + ErrnoText(errno));
     return false;
   }
-  bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
+  bool ok = ::fchmod(fd, 0644) == 0 && WriteAll(fd, bytes) && ::fsync(fd) == 0;
   int savedErrno = errno;
   if (::close(fd) != 0 && ok) {
     ok = false;
@@ -111,13 +141,13 @@ bool FileIO::WriteAtomically(const std::string& path, std::string_view bytes, st
   }
   if (!ok) {
     ::unlink(temp.c_str());
-    SetError(error, "Can not write file '" + temp + "': " + std::strerror(savedErrno));
+    SetError(error, "Can not write file '" + temp + "': " + ErrnoText(savedErrno));
     return false;
   }
   if (::rename(temp.c_str(), path.c_str()) != 0) {
     savedErrno = errno;
     ::unlink(temp.c_str());
-    SetError(error, "Can not replace file '" + path + "': " + std::strerror(savedErrno));
+    SetError(error, "Can not replace file '" + path + "': " + ErrnoText(savedErrno));
     return false;
   }
   // The rename itself is made durable by syncing the folder.
@@ -128,6 +158,43 @@ bool FileIO::WriteAtomically(const std::string& path, std::string_view bytes, st
     ::close(dfd);
   }
   return true;
+}
+
+std::optional<std::string> FileIO::KeepAside(const std::string& path, std::string* error) {
+  // A rename keeps every byte, and works for a folder or a FIFO as well as for a file.
+  for (int n = 1; n < 100000; ++n) {
+    const std::string target = path + ".damaged-" + std::to_string(n);
+    struct stat st {};
+    if (::lstat(target.c_str(), &st) == 0) continue;
+    if (auto message = FaultFor(target)) {
+      SetError(error, *message);
+      return std::nullopt;
+    }
+    if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) return target;
+    if (errno == EEXIST) continue;  // taken since the look
+    SetError(error, "Can not move '" + path + "' to '" + target + "': " + ErrnoText(errno));
+    return std::nullopt;
+  }
+  SetError(error, "Can not move '" + path + "' aside: every name is taken.");
+  return std::nullopt;
+}
+
+int FileIO::RemoveLeftoverTemporaries(const std::string& path) {
+  namespace fs = std::filesystem;
+  fs::path target(path);
+  const std::string prefix = target.filename().string() + ".tmp";
+  const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+  std::error_code ec;
+  int removed = 0;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (name.compare(0, prefix.size(), prefix) != 0) continue;
+    std::error_code kindError;
+    if (!it->is_regular_file(kindError) || it->is_symlink(kindError)) continue;
+    std::error_code removeError;
+    if (fs::remove(it->path(), removeError)) ++removed;
+  }
+  return removed;
 }
 
 }  // namespace fw

@@ -12,9 +12,19 @@ std::string_view TrimBlanks(std::string_view text) {
   return text;
 }
 
+namespace {
+// Drops one leading '+' (which the number readers below do not take); false when a second sign
+// follows it ("+-5", "++5").
+bool DropPlus(std::string_view& text) {
+  if (text.empty() || text.front() != '+') return true;
+  text.remove_prefix(1);
+  return text.empty() || (text.front() != '+' && text.front() != '-');
+}
+}  // namespace
+
 std::optional<int> ParseIntText(std::string_view text) {
   text = TrimBlanks(text);
-  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+  if (!DropPlus(text)) return std::nullopt;
   int value = 0;
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
@@ -23,7 +33,7 @@ std::optional<int> ParseIntText(std::string_view text) {
 
 std::optional<float> ParseFloatText(std::string_view text) {
   text = TrimBlanks(text);
-  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+  if (!DropPlus(text)) return std::nullopt;
   float value = 0;
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (text.empty() || ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;

@@ -6,6 +6,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/templates/component_registry.h"
+#include "engine/templates/field_reader.h"
 #include "engine/templates/template_fields.h"
 #include "framework/file/file_io.h"
 #include "framework/log/log.h"
@@ -109,8 +110,7 @@ std::vector<FileSystem*> FileSystemManager::GetAllFileSystems() const {
 namespace fw {
 
 void RegisterFileSystemComponentType() {
-  eng::ComponentRegistry::Register("FileSystemComponent", [](eng::GameObject& o, const nlohmann::json& f, eng::TemplateContext& ctx) -> eng::Component* {
-    eng::fields::OnlyKnown(f, {}, ctx);
+  eng::ComponentRegistry::Register("FileSystemComponent", [](eng::GameObject& o, eng::FieldReader& read) -> eng::Component* {
     return o.AddComponent<FileSystemComponent>();
   });
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/templates/component_registry.h"
+#include "engine/templates/field_reader.h"
 #include "engine/templates/template_context.h"
 #include "engine/templates/template_fields.h"
 #include "framework/config/config_manager.h"
@@ -20,22 +21,21 @@ namespace {
 
 template <class T>
 void RegisterPlain(const char* name) {
-  eng::ComponentRegistry::Register(name, [](eng::GameObject& o, const nlohmann::json& f, eng::TemplateContext& ctx) -> eng::Component* {
-    eng::fields::OnlyKnown(f, {}, ctx);
+  eng::ComponentRegistry::Register(name, [](eng::GameObject& o, eng::FieldReader& read) -> eng::Component* {
     return o.AddComponent<T>();
   });
 }
 
-bool ReadNames(const nlohmann::json& f, std::string_view key, std::vector<std::string>& out, eng::TemplateContext& ctx) {
-  auto it = f.find(key);
-  if (it == f.end()) return true;
+bool ReadNames(eng::FieldReader& read, std::string_view key, std::vector<std::string>& out) {
+  const nlohmann::json* it = read.Find(key);
+  if (!it) return true;
   if (!it->is_array()) {
-    eng::fields::ReportWrongType(key, "an array of class names", *it, ctx);
+    read.ReportWrongType(key, "an array of class names", *it);
     return false;
   }
   for (auto& v : *it) {
     if (!v.is_string()) {
-      eng::fields::ReportWrongType(key, "an array of class names", *it, ctx);
+      read.ReportWrongType(key, "an array of class names", *it);
       return false;
     }
     out.push_back(v.get<std::string>());
@@ -55,17 +55,15 @@ void RegisterCoreComponentTypes() {
   RegisterPlain<LocalizationComponent>("LocalizationComponent");
   RegisterPlain<SettingComponent>("SettingComponent");
   RegisterPlain<WebRequestComponent>("WebRequestComponent");
-  eng::ComponentRegistry::Register("BaseComponent", [](eng::GameObject& o, const nlohmann::json& f, eng::TemplateContext& ctx) -> eng::Component* {
-    eng::fields::OnlyKnown(f, {"editorResourceMode"}, ctx);
+  eng::ComponentRegistry::Register("BaseComponent", [](eng::GameObject& o, eng::FieldReader& read) -> eng::Component* {
     auto* c = o.AddComponent<BaseComponent>();
-    eng::fields::Read(f, "editorResourceMode", c->EditorResourceMode, ctx);
+    read("editorResourceMode", c->EditorResourceMode);
     return c;
   });
-  eng::ComponentRegistry::Register("ProcedureComponent", [](eng::GameObject& o, const nlohmann::json& f, eng::TemplateContext& ctx) -> eng::Component* {
-    eng::fields::OnlyKnown(f, {"availableProcedureTypeNames", "entranceProcedureTypeName"}, ctx);
+  eng::ComponentRegistry::Register("ProcedureComponent", [](eng::GameObject& o, eng::FieldReader& read) -> eng::Component* {
     auto* c = o.AddComponent<ProcedureComponent>();
-    ReadNames(f, "availableProcedureTypeNames", c->AvailableProcedureTypeNames, ctx);
-    eng::fields::Read(f, "entranceProcedureTypeName", c->EntranceProcedureTypeName, ctx);
+    ReadNames(read, "availableProcedureTypeNames", c->AvailableProcedureTypeNames);
+    read("entranceProcedureTypeName", c->EntranceProcedureTypeName);
     return c;
   });
 }

@@ -1,12 +1,11 @@
 #include "framework/localization/language.h"
 
-#include <array>
-#include <utility>
+#include "engine/core/enum_names.h"
 
 namespace fw {
 namespace {
 
-constexpr std::array<std::pair<Language, std::string_view>, 12> kNames{{
+constexpr auto kNames = eng::MakeEnumNames<Language>({
     {Language::Unspecified, "Unspecified"},
     {Language::ChineseSimplified, "ChineseSimplified"},
     {Language::ChineseTraditional, "ChineseTraditional"},
@@ -19,20 +18,15 @@ constexpr std::array<std::pair<Language, std::string_view>, 12> kNames{{
     {Language::Portuguese, "Portuguese"},
     {Language::Russian, "Russian"},
     {Language::Spanish, "Spanish"},
-}};
+});
 
 }  // namespace
 
 std::string_view LanguageName(Language language) {
-  for (auto& [l, n] : kNames)
-    if (l == language) return n;
-  return "Unspecified";
+  std::string_view name = kNames.Name(language);
+  return name.empty() ? "Unspecified" : name;
 }
 
-std::optional<Language> LanguageFromName(std::string_view name) {
-  for (auto& [l, n] : kNames)
-    if (n == name) return l;
-  return std::nullopt;
-}
+std::optional<Language> LanguageFromName(std::string_view name) { return kNames.Value(name); }
 
 }  // namespace fw

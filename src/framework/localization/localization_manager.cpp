@@ -6,6 +6,7 @@
 #include "framework/event/event_pool.h"
 #include "framework/event/framework_events.h"
 #include "framework/log/log.h"
+#include "engine/json/json_text.h"
 
 namespace fw {
 
@@ -40,6 +41,7 @@ bool LocalizationManager::ParseData(std::string_view text, void* userData) {
 bool LocalizationManager::ParseJsonDictionary(LocalizationManager& manager, std::string_view text, void*) {
   try {
     // Ordered: a refused key stops the parse, so "the entries before it" are those of the text.
+    if (!eng::JsonDepthWithin(text)) throw std::runtime_error("the dictionary nests too deep");
     nlohmann::ordered_json list = nlohmann::ordered_json::parse(text);
     if (!list.is_array()) throw std::runtime_error("a dictionary is a JSON array");
     const std::string_view language = LanguageName(manager.language());

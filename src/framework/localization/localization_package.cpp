@@ -1,18 +1,19 @@
 #include "framework/localization/localization_package.h"
 
-#include <array>
 #include <nlohmann/json.hpp>
 #include <utility>
 
+#include "engine/core/enum_names.h"
 #include "framework/event/event_pool.h"
 #include "framework/file/asset_source.h"
 #include "framework/file/text_values.h"
 #include "framework/log/log.h"
+#include "engine/json/json_text.h"
 
 namespace fw {
 namespace {
 
-constexpr std::array<std::pair<PackageLanguage, std::string_view>, 16> kNames{{
+constexpr auto kNames = eng::MakeEnumNames<PackageLanguage>({
     {PackageLanguage::Afrikaans, "Afrikaans"},
     {PackageLanguage::Arabic, "Arabic"},
     {PackageLanguage::Chinese, "Chinese"},
@@ -29,21 +30,16 @@ constexpr std::array<std::pair<PackageLanguage, std::string_view>, 16> kNames{{
     {PackageLanguage::ChineseSimplified, "ChineseSimplified"},
     {PackageLanguage::ChineseTraditional, "ChineseTraditional"},
     {PackageLanguage::Unknown, "Unknown"},
-}};
+});
 
 }  // namespace
 
 std::string_view PackageLanguageName(PackageLanguage language) {
-  for (auto& [l, n] : kNames)
-    if (l == language) return n;
-  return "Unknown";
+  std::string_view name = kNames.Name(language);
+  return name.empty() ? "Unknown" : name;
 }
 
-std::optional<PackageLanguage> PackageLanguageFromName(std::string_view name) {
-  for (auto& [l, n] : kNames)
-    if (n == name) return l;
-  return std::nullopt;
-}
+std::optional<PackageLanguage> PackageLanguageFromName(std::string_view name) { return kNames.Value(name); }
 
 void LocalizationPackage::Shutdown() {
   reads_.Clear();
@@ -72,6 +68,7 @@ bool LocalizationPackage::ParseWords(std::string_view text, std::string* error) 
   std::map<int, Word> byId;
   std::map<std::string, int, std::less<>> idByKey;
   try {
+    if (!eng::JsonDepthWithin(text)) throw std::runtime_error("the package nests too deep");
     nlohmann::json root = nlohmann::json::parse(text);
     for (const auto& entry : root.at("words")) {
       Word w;

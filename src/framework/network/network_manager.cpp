@@ -12,6 +12,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/templates/component_registry.h"
+#include "engine/templates/field_reader.h"
 #include "engine/templates/template_fields.h"
 #include "framework/core/guard.h"
 #include "framework/log/log.h"
@@ -156,8 +157,7 @@ void NetworkManager::Update(float, float) {
 namespace fw {
 
 void RegisterNetworkComponentType() {
-  eng::ComponentRegistry::Register("NetworkComponent", [](eng::GameObject& o, const nlohmann::json& f, eng::TemplateContext& ctx) -> eng::Component* {
-    eng::fields::OnlyKnown(f, {}, ctx);
+  eng::ComponentRegistry::Register("NetworkComponent", [](eng::GameObject& o, eng::FieldReader& read) -> eng::Component* {
     return o.AddComponent<NetworkComponent>();
   });
 }

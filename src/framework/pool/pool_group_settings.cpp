@@ -1,14 +1,13 @@
 #include "framework/pool/pool_group_settings.h"
 
-#include "engine/templates/template_fields.h"
-#include "engine/templates/template_instantiator.h"
+#include "engine/templates/field_reader.h"
 
 namespace fw {
 
-void ReadPoolGroups(const nlohmann::json& fields, const char* key, std::vector<PoolGroupSettings>& groups,
-                    eng::TemplateContext& ctx) {
-  auto list = fields.find(key);
-  if (list == fields.end()) return;
+void ReadPoolGroups(eng::FieldReader& read, const char* key, std::vector<PoolGroupSettings>& groups) {
+  eng::TemplateContext& ctx = read.context();
+  const nlohmann::json* list = read.Find(key);
+  if (!list) return;
   if (!list->is_array()) {
     eng::fields::ReportWrongType(key, "an array of groups", *list, ctx);
     return;
@@ -19,14 +18,14 @@ void ReadPoolGroups(const nlohmann::json& fields, const char* key, std::vector<P
       continue;
     }
     PoolGroupSettings s;
-    eng::fields::OnlyKnown(g, {"name", "instanceAutoReleaseInterval", "instanceCapacity", "instanceExpireTime", "instancePriority"},
-                           ctx);
-    eng::fields::Require(g, "name", ctx);
-    eng::fields::Read(g, "name", s.name, ctx);
-    eng::fields::Read(g, "instanceAutoReleaseInterval", s.instanceAutoReleaseInterval, ctx);
-    eng::fields::Read(g, "instanceCapacity", s.instanceCapacity, ctx);
-    eng::fields::Read(g, "instanceExpireTime", s.instanceExpireTime, ctx);
-    eng::fields::Read(g, "instancePriority", s.instancePriority, ctx);
+    eng::FieldReader group(g, ctx);
+    group.Require("name");
+    group("name", s.name);
+    group("instanceAutoReleaseInterval", s.instanceAutoReleaseInterval);
+    group("instanceCapacity", s.instanceCapacity);
+    group("instanceExpireTime", s.instanceExpireTime);
+    group("instancePriority", s.instancePriority);
+    group.Finish();
     groups.push_back(s);
   }
 }

@@ -4,10 +4,8 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 namespace eng {
-class TemplateContext;
+class FieldReader;
 }
 
 namespace fw {
@@ -20,9 +18,8 @@ struct PoolGroupSettings {
   int instancePriority = 0;
 };
 
-// Reads fields[key], an array of group objects, into groups; a wrong type or field is reported
-// through the template context, and an entry that is not an object is skipped.
-void ReadPoolGroups(const nlohmann::json& fields, const char* key, std::vector<PoolGroupSettings>& groups,
-                    eng::TemplateContext& ctx);
+// Reads the component's field `key`, an array of group objects, into groups; a wrong type or
+// field is reported through the template context, and an entry that is not an object is skipped.
+void ReadPoolGroups(eng::FieldReader& read, const char* key, std::vector<PoolGroupSettings>& groups);
 
 }  // namespace fw

@@ -1,4 +1,5 @@
 #include "framework/resource/asset_decoders.h"
+#include "engine/json/json_text.h"
 
 #include <fstream>
 #include <sstream>
@@ -40,9 +41,9 @@ AssetDecoders::AssetDecoders() {
   Register("json", AssetKind::Json, [](const std::string& name, const std::string& path, std::string& error) -> AssetPtr {
     std::string text;
     if (!ReadWholeFile(path, text, error)) return nullptr;
-    nlohmann::json value = nlohmann::json::parse(text, nullptr, false);
+    nlohmann::json value = eng::ParseJson(text);
     if (value.is_discarded()) {
-      error = "File '" + path + "' is not valid JSON.";
+      error = "File '" + path + "' is not valid JSON (or nests too deep).";
       return nullptr;
     }
     return std::make_shared<JsonAsset>(name, std::move(value));
@@ -56,8 +57,9 @@ AssetDecoders::AssetDecoders() {
   Register("bytes", AssetKind::Bytes, bytes);
 }
 
-void AssetDecoders::Register(const std::string& extension, AssetKind kind, AssetDecoder decoder) {
-  entries_[extension] = Entry{kind, std::move(decoder)};
+void AssetDecoders::Register(const std::string& extension, AssetKind kind, AssetDecoder decoder,
+                             AssetPrefetch prefetch) {
+  entries_[extension] = Entry{kind, std::move(decoder), std::move(prefetch)};
 }
 
 AssetKind AssetDecoders::KindOf(std::string_view extension) const {
@@ -68,6 +70,11 @@ AssetKind AssetDecoders::KindOf(std::string_view extension) const {
 const AssetDecoder* AssetDecoders::Find(std::string_view extension) const {
   auto it = entries_.find(std::string(extension));
   return it == entries_.end() ? nullptr : &it->second.decoder;
+}
+
+const AssetPrefetch* AssetDecoders::FindPrefetch(std::string_view extension) const {
+  auto it = entries_.find(std::string(extension));
+  return it == entries_.end() || !it->second.prefetch.start ? nullptr : &it->second.prefetch;
 }
 
 }  // namespace fw

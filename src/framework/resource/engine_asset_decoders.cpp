@@ -20,10 +20,14 @@ AssetDecoder Wrap(AssetKind kind, Load load) {
 void RegisterEngineAssetDecoders(AssetDecoders& decoders, eng::AssetLoader& loader) {
   eng::AssetLoader* l = &loader;
   auto texture = Wrap<eng::Texture>(AssetKind::Texture, [l](const std::string& p) { return l->LoadTexture(p); });
-  decoders.Register("png", AssetKind::Texture, texture);
-  decoders.Register("svg", AssetKind::Texture, texture);
+  // Images and atlases are read and decoded in the background from the moment they are asked.
+  AssetPrefetch prefetch{[l](const std::string& p) { l->Prefetch(p); },
+                         [l](const std::string& p) { return l->IsPrefetched(p); }};
+  decoders.Register("png", AssetKind::Texture, texture, prefetch);
+  decoders.Register("svg", AssetKind::Texture, texture, prefetch);
   decoders.Register("atlas", AssetKind::Atlas,
-                    Wrap<eng::SpriteAtlas>(AssetKind::Atlas, [l](const std::string& p) { return l->LoadAtlas(p); }));
+                    Wrap<eng::SpriteAtlas>(AssetKind::Atlas, [l](const std::string& p) { return l->LoadAtlas(p); }),
+                    prefetch);
   decoders.Register("ttf", AssetKind::Font,
                     Wrap<eng::Font>(AssetKind::Font, [l](const std::string& p) { return l->LoadFont(p); }));
   auto sound = Wrap<eng::SoundClip>(AssetKind::Sound, [l](const std::string& p) { return l->LoadSound(p); });

@@ -1,6 +1,6 @@
 #pragma once
 // Decoders for the engine's own asset kinds, through the render engineer's asset loader:
-//   png, svg -> Texture        atlas (a JSON sprite list) -> Atlas     ttf -> Font
+//   png, svg -> Texture        atlas (a packed sheet) -> Atlas     ttf -> Font
 //   wav, ogg, mp3 -> Sound (whole clips, played on the sound agents' channels)
 // The app registers them once the renderer exists; headless runs may use a loader that makes
 // placeholder textures.

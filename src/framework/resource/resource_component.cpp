@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/templates/component_registry.h"
+#include "engine/templates/field_reader.h"
 #include "engine/templates/template_fields.h"
 #include "framework/event/event_pool.h"
 #include "framework/event/framework_events.h"
@@ -40,16 +41,14 @@ void ResourceComponent::Awake() {
 namespace fw {
 
 void RegisterResourceComponentType() {
-  eng::ComponentRegistry::Register("ResourceComponent", [](eng::GameObject& o, const nlohmann::json& f, eng::TemplateContext& ctx) -> eng::Component* {
-    eng::fields::OnlyKnown(f, {"resourceMode"}, ctx);
+  eng::ComponentRegistry::Register("ResourceComponent", [](eng::GameObject& o, eng::FieldReader& read) -> eng::Component* {
     auto* c = o.AddComponent<ResourceComponent>();
-    eng::fields::ReadEnum(f, "resourceMode", c->resourceModeSetting,
+    read.Enum("resourceMode", c->resourceModeSetting,
                           {{"Unspecified", fw::ResourceMode::Unspecified},
                            {"Editor", fw::ResourceMode::Editor},
                            {"Package", fw::ResourceMode::Package},
                            {"Updatable", fw::ResourceMode::Updatable},
-                           {"UpdatableWhilePlaying", fw::ResourceMode::UpdatableWhilePlaying}},
-                          ctx);
+                           {"UpdatableWhilePlaying", fw::ResourceMode::UpdatableWhilePlaying}});
     return c;
   });
 }

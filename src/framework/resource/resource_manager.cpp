@@ -1,6 +1,7 @@
 #include "framework/resource/resource_manager.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -78,6 +79,24 @@ bool ResourceManager::HasAsset(const std::string& assetName) const {
 void ResourceManager::LoadAsset(const std::string& assetName, int priority, const LoadAssetCallbacks& callbacks,
                                 void* userData, AssetKind expected) {
   pending_.push_back(PendingLoad{loadOrder_++, assetName, priority, callbacks, userData, expected, now_});
+  StartPrefetch(assetName);
+}
+
+void ResourceManager::StartPrefetch(const std::string& assetName) {
+  if (loaded_.count(assetName)) return;
+  const AssetPrefetch* prefetch = decoders_.FindPrefetch(AssetPath::Extension(assetName));
+  if (!prefetch) return;
+  std::string path = ResolveFile(assetName);
+  std::error_code ec;
+  if (!path.empty() && std::filesystem::is_regular_file(path, ec)) prefetch->start(path);
+}
+
+bool ResourceManager::IsPrefetchDone(const std::string& assetName) const {
+  if (loaded_.count(assetName)) return true;
+  const AssetPrefetch* prefetch = decoders_.FindPrefetch(AssetPath::Extension(assetName));
+  if (!prefetch || !prefetch->ready) return true;
+  std::string path = ResolveFile(assetName);
+  return path.empty() || prefetch->ready(path);
 }
 
 void ResourceManager::UnloadAsset(const AssetPtr& asset) {
@@ -209,7 +228,29 @@ void ResourceManager::Update(float elapseSeconds, float realElapseSeconds) {
   std::stable_sort(loads.begin(), loads.end(), [](const PendingLoad& a, const PendingLoad& b) {
     return a.priority != b.priority ? a.priority > b.priority : a.order < b.order;
   });
-  for (auto& load : loads) ProcessLoad(load);
+  auto start = std::chrono::steady_clock::now();
+  auto overBudget = [&](int served) {
+    if (served == 0) return false;
+    if (pacing_.loads > 0 && served >= pacing_.loads) return true;
+    if (pacing_.waitForBackground || pacing_.seconds <= 0) return false;
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() >= pacing_.seconds;
+  };
+  std::vector<PendingLoad> later;
+  int served = 0;
+  for (auto& load : loads) {
+    if (!later.empty() && pacing_.waitForBackground) {
+      later.push_back(std::move(load));  // in order: nothing overtakes a load that waits
+      continue;
+    }
+    if (overBudget(served) || (!pacing_.waitForBackground && !IsPrefetchDone(load.assetName))) {
+      later.push_back(std::move(load));
+      continue;
+    }
+    ProcessLoad(load);
+    ++served;
+  }
+  // What waits keeps its place ahead of what the callbacks asked meanwhile.
+  pending_.insert(pending_.begin(), std::make_move_iterator(later.begin()), std::make_move_iterator(later.end()));
 }
 
 void ResourceManager::Shutdown() {

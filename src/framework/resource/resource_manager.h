@@ -44,11 +44,28 @@ class ResourceManager : public FrameworkModule {
 
   AssetDecoders& decoders() { return decoders_; }
 
+  // How many loads one update serves, so that a frame never stalls on a long list (at least one
+  // is served; the rest wait for the next update). By default every ready load at once.
+  // - seconds: the main-thread time one update may spend serving loads (0: no limit);
+  // - loads: at most this many loads an update (0: no limit);
+  // - waitForBackground: serve in order, waiting for a background read still running, so the
+  //   frame each load completes on never depends on the machine's speed (the virtual clock's
+  //   runs); otherwise a load whose read is still running waits for a later update. With it set
+  //   the time budget is not used.
+  struct Pacing {
+    double seconds = 0;
+    int loads = 0;
+    bool waitForBackground = false;
+  };
+  void SetPacing(const Pacing& pacing) { pacing_ = pacing; }
+  const Pacing& pacing() const { return pacing_; }
+
   // Completes on a later frame (the package holds everything; nothing to prepare beyond that).
   void InitResources(std::function<void()> onComplete);
 
   // Loads assetName; the callbacks run on a later frame. With expected set, an asset of another
-  // kind fails with TypeError. Higher priorities are served first within a frame.
+  // kind fails with TypeError. Higher priorities are served first within a frame. A kind that
+  // reads in the background starts now, and its load is served once that work is done.
   void LoadAsset(const std::string& assetName, int priority, const LoadAssetCallbacks& callbacks,
                  void* userData = nullptr, AssetKind expected = AssetKind::Unknown);
   void LoadAsset(const std::string& assetName, const LoadAssetCallbacks& callbacks, void* userData = nullptr) {
@@ -119,6 +136,8 @@ class ResourceManager : public FrameworkModule {
   };
 
   void ProcessLoad(PendingLoad& load);
+  void StartPrefetch(const std::string& assetName);
+  bool IsPrefetchDone(const std::string& assetName) const;
   AssetPtr Acquire(const std::string& assetName, AssetKind expected, LoadResourceStatus& status, std::string& error);
   void FailLoad(PendingLoad& load, LoadResourceStatus status, const std::string& message);
   std::optional<VersionList> ReadLocalVersionList(std::string* error) const;
@@ -140,6 +159,7 @@ class ResourceManager : public FrameworkModule {
   std::unordered_map<std::string, LoadedAsset> loaded_;
   std::vector<std::function<void()>> deferred_;  // run at the next update
   double now_ = 0;
+  Pacing pacing_;
 
   std::string updatePrefixUri_;
   ResourceFetcher* fetcher_ = nullptr;

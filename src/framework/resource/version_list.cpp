@@ -6,6 +6,7 @@
 
 #include "framework/resource/asset_path.h"
 #include "framework/resource/crc32.h"
+#include "engine/json/json_text.h"
 
 namespace fw {
 
@@ -24,7 +25,7 @@ std::optional<VersionList> VersionList::Parse(std::string_view text, std::string
     if (error) *error = std::move(message);
     return std::nullopt;
   };
-  nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+  nlohmann::json doc = eng::ParseJson(text);
   if (doc.is_discarded() || !doc.is_object()) return fail("Version list is not a JSON object.");
   VersionList list;
   auto version = doc.find("InternalResourceVersion");
@@ -52,7 +53,11 @@ std::optional<VersionList> VersionList::Parse(std::string_view text, std::string
       return fail("Resource '" + entry.name + "' has no valid 'Hash'.");
     entry.length = length->get<int64_t>();
     entry.hash = static_cast<uint32_t>(hash->get<int64_t>());
-    entry.version = item.value("Version", 0);
+    if (auto version = item.find("Version"); version != item.end()) {
+      if (!version->is_number_integer() || version->get<int64_t>() < INT32_MIN || version->get<int64_t>() > INT32_MAX)
+        return fail("Resource '" + entry.name + "' has no valid 'Version'.");
+      entry.version = version->get<int>();
+    }
     if (auto groups = item.find("Groups"); groups != item.end()) {
       if (!groups->is_array()) return fail("Resource '" + entry.name + "' has 'Groups' that are not a list.");
       for (const auto& g : *groups) {

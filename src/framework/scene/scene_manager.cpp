@@ -4,6 +4,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/templates/component_registry.h"
+#include "engine/templates/field_reader.h"
 #include "engine/templates/template_fields.h"
 #include "engine/templates/template_instantiator.h"
 #include "framework/core/framework_exception.h"
@@ -129,8 +130,7 @@ void SceneManager::Shutdown() {
 namespace fw {
 
 void RegisterSceneComponentType() {
-  eng::ComponentRegistry::Register("SceneComponent", [](eng::GameObject& o, const nlohmann::json& f, eng::TemplateContext& ctx) -> eng::Component* {
-    eng::fields::OnlyKnown(f, {}, ctx);
+  eng::ComponentRegistry::Register("SceneComponent", [](eng::GameObject& o, eng::FieldReader& read) -> eng::Component* {
     return o.AddComponent<SceneComponent>();
   });
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/json/json_text.h"
 #include "framework/file/file_io.h"
 #include "framework/file/paths.h"
 #include "framework/log/log.h"
@@ -12,25 +13,49 @@ std::string SettingManager::FilePath() const { return path_.empty() ? Paths::Use
 
 bool SettingManager::Load() {
   loaded_ = true;
+  keepAsidePending_ = false;
   values_ = nlohmann::json::object();
   std::string path = FilePath();
   if (path.empty()) {
     Log::Error("Setting file path is not set: the user data folder is unknown; settings start from defaults.");
     return false;
   }
-  if (!FileIO::Exists(path)) return true;  // first run
+  if (int removed = FileIO::RemoveLeftoverTemporaries(path))
+    Log::Warning("Removed {0} temporary file(s) that an interrupted save left beside '{1}'.", removed, path);
+  switch (FileIO::KindOf(path)) {
+    case FileIO::Kind::Missing:
+      return true;  // first run
+    case FileIO::Kind::Other:  // a folder, a FIFO, a dangling link: never opened
+      return SetAside(path, "it is not a regular file");
+    case FileIO::Kind::Regular:
+      break;
+  }
   std::string error;
   auto text = FileIO::ReadAll(path, &error);
-  if (!text) {
-    Log::Error("Can not read settings '{0}': {1}; settings start from defaults.", path, error);
-    return false;
-  }
-  nlohmann::json parsed = nlohmann::json::parse(*text, nullptr, false);
-  if (parsed.is_discarded() || !parsed.is_object()) {
-    Log::Error("Settings file '{0}' is corrupt; settings start from defaults.", path);
-    return false;
-  }
+  if (!text) return SetAside(path, error);
+  nlohmann::json parsed = eng::ParseJson(*text);
+  if (parsed.is_discarded()) return SetAside(path, "it is not JSON, cut short or nested too deep");
+  if (!parsed.is_object()) return SetAside(path, "it is not a JSON object");
   values_ = std::move(parsed);
+  return true;
+}
+
+bool SettingManager::SetAside(const std::string& path, const std::string& reason) {
+  Log::Error("Settings file '{0}' can not be used ({1}); settings start from defaults.", path, reason);
+  keepAsidePending_ = true;
+  KeepAside(path);
+  return false;
+}
+
+bool SettingManager::KeepAside(const std::string& path) {
+  std::string error;
+  std::optional<std::string> copy = FileIO::KeepAside(path, &error);
+  if (!copy) {
+    Log::Error("Can not move the damaged settings '{0}' aside: {1}", path, error);
+    return false;
+  }
+  keepAsidePending_ = false;
+  Log::Warning("The damaged settings were kept as '{0}'.", *copy);
   return true;
 }
 
@@ -39,6 +64,10 @@ bool SettingManager::Save() {
   std::string path = FilePath();
   if (path.empty()) {
     Log::Error("Can not save settings: the user data folder is unknown.");
+    return false;
+  }
+  if (keepAsidePending_ && !KeepAside(path)) {
+    Log::Error("Settings are not saved: the damaged settings '{0}' would be written over.", path);
     return false;
   }
   std::string error;

@@ -2,7 +2,10 @@
 // The settings store: typed values by name ("Setting.Language", "Setting.MusicVolume",
 // "Agreement"; any text is a name, "." and "/" included), kept in "settings.json" in the user data
 // folder. Read once on first use; Save writes the whole store atomically. A file that can not be
-// read or parsed gives the defaults with a logged error, never a crash.
+// used (not a regular file, unreadable, not JSON, cut short, nested too deep, not an object) gives
+// the defaults with a logged error, never a crash or a hang, and is moved aside untouched as
+// "settings.json.damaged-N" (as the save is); until that move has been made, Save refuses to
+// write over it. Loading first removes the temporaries of a save that was killed midway.
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -45,8 +48,12 @@ class SettingManager : public FrameworkModule {
  private:
   void EnsureLoaded();
   const nlohmann::json* Find(const std::string& name);
+  // Logs why the file can not be used and moves it aside; false (the load failed).
+  bool SetAside(const std::string& path, const std::string& reason);
+  bool KeepAside(const std::string& path);
   std::string path_;
   bool loaded_ = false;
+  bool keepAsidePending_ = false;
   nlohmann::json values_ = nlohmann::json::object();
 };
 

@@ -3,6 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/templates/component_registry.h"
+#include "engine/templates/field_reader.h"
 #include "engine/templates/template_fields.h"
 #include "framework/core/guard.h"
 #include "framework/log/log.h"
@@ -184,8 +185,7 @@ void SoundComponent::Awake() {
 namespace fw {
 
 void RegisterSoundComponentType() {
-  eng::ComponentRegistry::Register("SoundComponent", [](eng::GameObject& o, const nlohmann::json& f, eng::TemplateContext& ctx) -> eng::Component* {
-    eng::fields::OnlyKnown(f, {}, ctx);
+  eng::ComponentRegistry::Register("SoundComponent", [](eng::GameObject& o, eng::FieldReader& read) -> eng::Component* {
     return o.AddComponent<SoundComponent>();
   });
 }

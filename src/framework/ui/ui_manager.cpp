@@ -5,6 +5,7 @@
 #include "engine/core/world.h"
 #include "engine/core/game_object.h"
 #include "engine/templates/component_registry.h"
+#include "engine/templates/field_reader.h"
 #include "engine/templates/template_context.h"
 #include "engine/templates/template_fields.h"
 #include "engine/templates/template_instantiator.h"
@@ -313,27 +314,27 @@ void UIComponent::SetUIFormInstancePriority(UIForm* form, int priority) {
 namespace fw {
 
 void RegisterUIComponentType() {
-  eng::ComponentRegistry::Register("UIComponent", [](eng::GameObject& o, const nlohmann::json& f, eng::TemplateContext& ctx) -> eng::Component* {
-    eng::fields::OnlyKnown(f, {"uiGroups", "instanceRoot", "uiGroupHelperTypeName"}, ctx);
+  eng::ComponentRegistry::Register("UIComponent", [](eng::GameObject& o, eng::FieldReader& read) -> eng::Component* {
     auto* c = o.AddComponent<UIComponent>();
-    eng::fields::Read(f, "uiGroupHelperTypeName", c->uiGroupHelperTypeName, ctx);
-    ctx.ReferenceNode(f, "instanceRoot", [c](eng::GameObject& target) { c->instanceRoot = &target; });
-    auto groups = f.find("uiGroups");
-    if (groups == f.end()) return c;
+    read("uiGroupHelperTypeName", c->uiGroupHelperTypeName);
+    read.ReferenceNode("instanceRoot", [c](eng::GameObject& target) { c->instanceRoot = &target; });
+    const nlohmann::json* groups = read.Find("uiGroups");
+    if (!groups) return c;
     if (!groups->is_array()) {
-      eng::fields::ReportWrongType("uiGroups", "an array of groups", *groups, ctx);
+      read.ReportWrongType("uiGroups", "an array of groups", *groups);
       return c;
     }
     for (const auto& g : *groups) {
       if (!g.is_object()) {
-        eng::fields::ReportWrongType("uiGroups", "an array of groups", *groups, ctx);
+        read.ReportWrongType("uiGroups", "an array of groups", *groups);
         continue;
       }
       UIComponent::GroupSettings s;
-      eng::fields::OnlyKnown(g, {"name", "depth"}, ctx);
-      eng::fields::Require(g, "name", ctx);
-      eng::fields::Read(g, "name", s.name, ctx);
-      eng::fields::Read(g, "depth", s.depth, ctx);
+      eng::FieldReader group(g, read.context());
+      group.Require("name");
+      group("name", s.name);
+      group("depth", s.depth);
+      group.Finish();
       c->uiGroups.push_back(s);
     }
     return c;

@@ -2,13 +2,13 @@
 
 #include <SDL.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
-#include <vector>
 
 #include "engine/core/debug_log.h"
+#include "engine/json/json_text.h"
 #include "platform/sdl_video/image_file.h"
 #include "platform/sdl_video/sdl_renderer.h"
 
@@ -16,61 +16,74 @@ namespace plat {
 namespace fs = std::filesystem;
 namespace {
 
-struct PendingSprite {
-  std::string name;
-  SDL_Surface* surface = nullptr;
-  eng::Vec2 pivot{0.5f, 0.5f};
-  float pixelsPerUnit = 100;
-  eng::SpriteBorder border;
-  int x = 0, y = 0, page = 0;
-};
-
-constexpr int kPad = 2;
-
-// Shelf packing, tallest first, into pages of kPageWidth; a new page when one is full.
-int Pack(std::vector<PendingSprite*>& order, std::vector<int>& pageHeights) {
-  std::sort(order.begin(), order.end(),
-            [](const PendingSprite* a, const PendingSprite* b) { return a->surface->h > b->surface->h; });
-  int page = 0, x = 0, y = 0, shelf = 0;
-  pageHeights.assign(1, 0);
-  for (PendingSprite* s : order) {
-    int w = s->surface->w + kPad, h = s->surface->h + kPad;
-    if (x + w > SdlAssetLoader::kPageWidth) {
-      x = 0;
-      y += shelf;
-      shelf = 0;
-    }
-    if (y + h > SdlAssetLoader::kPageMaxHeight && (x > 0 || y > 0)) {
-      ++page;
-      pageHeights.push_back(0);
-      x = y = shelf = 0;
-    }
-    s->x = x;
-    s->y = y;
-    s->page = page;
-    x += w;
-    shelf = std::max(shelf, h);
-    pageHeights[size_t(page)] = std::max(pageHeights[size_t(page)], y + h);
-  }
-  return page + 1;
+bool HasExtension(const std::string& path, const char* extension) {
+  std::string ext = fs::path(path).extension().string();
+  return SDL_strcasecmp(ext.c_str(), extension) == 0;
 }
 
-bool IsImage(const fs::path& p) {
-  std::string ext = p.extension().string();
-  std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-  return ext == ".svg" || ext == ".png";
+DecodedImage DecodeImage(const std::string& path, int width, int height) {
+  DecodedImage out;
+  out.surface.reset(LoadImageSurface(path, width, height, out.error));
+  return out;
+}
+
+// Reads a packed atlas and decodes its texture; thread-safe (no device work).
+// The build's packed form: { "texture": "X.png", "pixelsPerUnit": 100, "sprites": { name:
+// { "rect": [x, y, w, h], "pivot": [x, y], "border": [l, b, r, t] } } }.
+DecodedImage DecodeAtlas(const std::string& path) {
+  DecodedImage out;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    out.error = "the file can not be read";
+    return out;
+  }
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  out.doc = eng::ParseJson(text);
+  if (out.doc.is_discarded() || !out.doc.is_object() || !out.doc.contains("sprites") || !out.doc["sprites"].is_object()) {
+    out.error = "not a packed atlas (a JSON object with \"sprites\" by name)";
+    return out;
+  }
+  if (!out.doc.contains("texture") || !out.doc["texture"].is_string()) {
+    out.error = "a packed atlas needs a \"texture\"";
+    return out;
+  }
+  std::string file = out.doc["texture"].get<std::string>();
+  if (fs::path(file).is_absolute() || file.find("..") != std::string::npos) {
+    out.error = "texture '" + file + "' must lie beside the atlas";
+    return out;
+  }
+  std::string error;
+  out.surface.reset(LoadImageSurface((fs::path(path).parent_path() / file).string(), 0, 0, error));
+  if (!out.surface) out.error = "its texture can not be read (" + error + ")";
+  return out;
 }
 
 }  // namespace
 
-eng::TexturePtr SdlAssetLoader::LoadTexture(const std::string& path, int width, int height) {
-  std::string error;
-  SDL_Surface* s = LoadImageSurface(path, width, height, error);
-  if (!s) {
-    eng::DebugLog::Error("Could not load the image '" + path + "': " + error);
+void SdlAssetLoader::Prefetch(const std::string& path) {
+  if (HasExtension(path, ".atlas")) decoding_.Start(path, [path] { return DecodeAtlas(path); });
+  else if (HasExtension(path, ".png") || HasExtension(path, ".svg"))
+    decoding_.Start(path, [path] { return DecodeImage(path, 0, 0); });
+}
+
+eng::TexturePtr SdlAssetLoader::MakeTexture(DecodedImage image, const std::string& path, int width, int height) {
+  if (!image.surface) {
+    eng::DebugLog::Error("Could not load the image '" + path + "': " + image.error);
     return nullptr;
   }
-  return renderer_.CreateTexture(s, fs::path(path).stem().string());
+  // The pixels go to the device; a grey or silhouette variant reads the file again.
+  return renderer_.CreateTexture(image.surface.release(), fs::path(path).stem().string(),
+                                 [path, width, height] {
+                                   std::string error;
+                                   return LoadImageSurface(path, width, height, error);
+                                 });
+}
+
+eng::TexturePtr SdlAssetLoader::LoadTexture(const std::string& path, int width, int height) {
+  // A read started ahead is at the image's own size: taken either way, so it is never left held.
+  DecodedImage image;
+  if (!decoding_.Take(path, image) || width != 0 || height != 0) image = DecodeImage(path, width, height);
+  return MakeTexture(std::move(image), path, width, height);
 }
 
 eng::SpritePtr SdlAssetLoader::LoadSprite(const std::string& path, eng::Vec2 pivot, float pixelsPerUnit, int width,
@@ -86,17 +99,18 @@ eng::SpritePtr SdlAssetLoader::LoadSprite(const std::string& path, eng::Vec2 piv
   return sprite;
 }
 
-eng::SpriteAtlasPtr SdlAssetLoader::LoadPackedAtlas(const std::string& path, const nlohmann::json& doc) {
+eng::SpriteAtlasPtr SdlAssetLoader::LoadAtlas(const std::string& path) {
   auto fail = [&](const std::string& why) -> eng::SpriteAtlasPtr {
     eng::DebugLog::Error("Could not load the atlas '" + path + "': " + why);
     return nullptr;
   };
-  if (!doc.contains("texture") || !doc["texture"].is_string()) return fail("a packed atlas needs a \"texture\"");
-  std::string file = doc["texture"].get<std::string>();
-  if (fs::path(file).is_absolute() || file.find("..") != std::string::npos)
-    return fail("texture '" + file + "' must lie beside the atlas");
-  eng::TexturePtr texture = LoadTexture((fs::path(path).parent_path() / file).string());
-  if (!texture) return fail("its texture can not be read");
+  DecodedImage decoded;
+  if (!decoding_.Take(path, decoded)) decoded = DecodeAtlas(path);
+  if (!decoded.surface) return fail(decoded.error);
+  const nlohmann::json doc = std::move(decoded.doc);
+  std::string texturePath = (fs::path(path).parent_path() / doc["texture"].get<std::string>()).string();
+  eng::TexturePtr texture = MakeTexture(std::move(decoded), texturePath, 0, 0);
+  if (!texture) return fail("the device refused its texture");
   float ppu = doc.value("pixelsPerUnit", 100.0f);
   auto atlas = std::make_shared<eng::SpriteAtlas>(fs::path(path).stem().string());
   try {
@@ -120,98 +134,6 @@ eng::SpriteAtlasPtr SdlAssetLoader::LoadPackedAtlas(const std::string& path, con
   } catch (const nlohmann::json::exception& e) {
     return fail(std::string("a sprite entry is malformed (") + e.what() + ")");
   }
-  return atlas;
-}
-
-eng::SpriteAtlasPtr SdlAssetLoader::LoadAtlas(const std::string& path) {
-  std::vector<PendingSprite> pending;
-  std::string atlasName = fs::path(path).stem().string();
-  auto fail = [&](const std::string& why) -> eng::SpriteAtlasPtr {
-    for (auto& p : pending)
-      if (p.surface) SDL_FreeSurface(p.surface);
-    eng::DebugLog::Error("Could not load the atlas '" + path + "': " + why);
-    return nullptr;
-  };
-  std::error_code ec;
-  if (fs::is_directory(path, ec)) {
-    std::vector<fs::path> files;
-    for (auto& entry : fs::directory_iterator(path, ec))
-      if (entry.is_regular_file() && IsImage(entry.path())) files.push_back(entry.path());
-    std::sort(files.begin(), files.end());
-    for (auto& f : files) {
-      std::string error;
-      PendingSprite p;
-      p.name = f.stem().string();
-      p.surface = LoadImageSurface(f.string(), 0, 0, error);
-      if (!p.surface) return fail(f.filename().string() + ": " + error);
-      pending.push_back(p);
-    }
-  } else {
-    std::ifstream in(path);
-    if (!in) return fail("the file can not be read");
-    nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object() || !doc.contains("sprites"))
-      return fail("not an atlas (a JSON object with \"sprites\")");
-    if (doc["sprites"].is_object()) return LoadPackedAtlas(path, doc);
-    if (!doc["sprites"].is_array()) return fail("\"sprites\" must be a list or an object");
-    if (doc.contains("name") && doc["name"].is_string()) atlasName = doc["name"].get<std::string>();
-    fs::path base = fs::path(path).parent_path();
-    for (auto& item : doc["sprites"]) {
-      if (!item.is_object() || !item.contains("name") || !item.contains("file") || !item["name"].is_string() ||
-          !item["file"].is_string())
-        return fail("a sprite needs a \"name\" and a \"file\"");
-      std::string file = item["file"].get<std::string>();
-      if (fs::path(file).is_absolute() || file.find("..") != std::string::npos)
-        return fail("sprite file '" + file + "' must lie beside the atlas");
-      PendingSprite p;
-      p.name = item["name"].get<std::string>();
-      std::string error;
-      p.surface = LoadImageSurface((base / file).string(), item.value("width", 0), item.value("height", 0), error);
-      if (!p.surface) return fail(file + ": " + error);
-      if (item.contains("pivot") && item["pivot"].is_array() && item["pivot"].size() == 2)
-        p.pivot = {item["pivot"][0].get<float>(), item["pivot"][1].get<float>()};
-      p.pixelsPerUnit = item.value("pixelsPerUnit", 100.0f);
-      if (item.contains("border") && item["border"].is_array() && item["border"].size() == 4)
-        p.border = {item["border"][0].get<float>(), item["border"][1].get<float>(), item["border"][2].get<float>(),
-                    item["border"][3].get<float>()};
-      pending.push_back(p);
-    }
-  }
-  for (auto& p : pending)
-    if (p.surface->w + kPad > kPageWidth || p.surface->h + kPad > kPageMaxHeight)
-      return fail("sprite '" + p.name + "' is larger than an atlas page");
-
-  std::vector<PendingSprite*> order;
-  for (auto& p : pending) order.push_back(&p);
-  std::vector<int> heights;
-  int pages = pending.empty() ? 0 : Pack(order, heights);
-  auto atlas = std::make_shared<eng::SpriteAtlas>(atlasName);
-  for (int page = 0; page < pages; ++page) {
-    SDL_Surface* sheet = SDL_CreateRGBSurfaceWithFormat(0, kPageWidth, std::max(1, heights[size_t(page)]), 32,
-                                                        SDL_PIXELFORMAT_RGBA32);
-    if (!sheet) return fail(SDL_GetError());
-    SDL_FillRect(sheet, nullptr, 0);
-    for (auto& p : pending) {
-      if (p.page != page) continue;
-      SDL_SetSurfaceBlendMode(p.surface, SDL_BLENDMODE_NONE);
-      SDL_Rect dst{p.x, p.y, p.surface->w, p.surface->h};
-      SDL_BlitSurface(p.surface, nullptr, sheet, &dst);
-    }
-    eng::TexturePtr texture = renderer_.CreateTexture(sheet, atlasName + "#" + std::to_string(page));
-    if (!texture) return fail("the device refused the atlas page");
-    for (auto& p : pending) {
-      if (p.page != page) continue;
-      auto sprite = std::make_shared<eng::Sprite>();
-      sprite->name = p.name;
-      sprite->texture = texture;
-      sprite->rect = {float(p.x), float(p.y), float(p.surface->w), float(p.surface->h)};
-      sprite->pivot = p.pivot;
-      sprite->pixelsPerUnit = p.pixelsPerUnit > 0 ? p.pixelsPerUnit : 100;
-      sprite->border = p.border;
-      atlas->Add(sprite);
-    }
-  }
-  for (auto& p : pending) SDL_FreeSurface(p.surface);
   return atlas;
 }
 

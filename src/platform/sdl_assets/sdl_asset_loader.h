@@ -1,11 +1,13 @@
 #pragma once
-// eng::AssetLoader on SDL: images through SDL2_image, atlases packed into shared pages so that
-// sprites of one atlas batch together, fonts through the text renderer, sounds through audio.
+// eng::AssetLoader on SDL: images through SDL2_image, the build's packed atlases, fonts through
+// the text renderer, sounds through audio. Images asked for ahead (Prefetch) are decoded on
+// worker threads; the textures are made on the calling (main) thread when the asset is loaded.
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/audio/audio.h"
 #include "engine/render/asset_loader.h"
 #include "engine/render/text_renderer.h"
+#include "platform/sdl_assets/image_decode_queue.h"
 
 namespace plat {
 
@@ -23,18 +25,16 @@ class SdlAssetLoader final : public eng::AssetLoader {
   eng::FontPtr LoadFont(const std::string& path) override { return text_.LoadFont(path); }
   std::shared_ptr<eng::SoundClip> LoadSound(const std::string& path) override { return audio_.LoadClip(path); }
   std::shared_ptr<eng::MusicClip> LoadMusic(const std::string& path) override { return audio_.LoadMusic(path); }
-
-  static constexpr int kPageWidth = 2048;
-  static constexpr int kPageMaxHeight = 4096;
+  void Prefetch(const std::string& path) override;
+  bool IsPrefetched(const std::string& path) const override { return decoding_.IsDone(path); }
 
  private:
-  // The build's packed form: { "texture": "X.png", "pixelsPerUnit": 100, "sprites": { name:
-  // { "rect": [x, y, w, h], "pivot": [x, y], "border": [l, b, r, t] } } }.
-  eng::SpriteAtlasPtr LoadPackedAtlas(const std::string& path, const nlohmann::json& doc);
+  eng::TexturePtr MakeTexture(DecodedImage image, const std::string& path, int width, int height);
 
   SdlRenderer& renderer_;
   eng::TextRenderer& text_;
   eng::Audio& audio_;
+  ImageDecodeQueue decoding_;
 };
 
 }  // namespace plat

@@ -26,11 +26,15 @@ SDL_Surface* LoadImageSurface(const std::string& path, int width, int height, st
     error = IMG_GetError();
     return nullptr;
   }
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(loaded);
-  if (!rgba) {
-    error = SDL_GetError();
-    return nullptr;
+  // The decoders mostly give RGBA already: convert only what is not.
+  SDL_Surface* rgba = loaded;
+  if (loaded->format->format != SDL_PIXELFORMAT_RGBA32) {
+    rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (!rgba) {
+      error = SDL_GetError();
+      return nullptr;
+    }
   }
   if (!IsSvgPath(path) && width > 0 && height > 0 && (rgba->w != width || rgba->h != height)) {
     SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);

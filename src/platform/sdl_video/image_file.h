@@ -7,7 +7,8 @@
 namespace plat {
 
 // A new RGBA32 surface (caller frees) or null with error set. width/height of 0 keep the
-// image's own size; for a PNG a requested size scales the image.
+// image's own size; for a PNG a requested size scales the image. Touches no device, so worker
+// threads may call it.
 SDL_Surface* LoadImageSurface(const std::string& path, int width, int height, std::string& error);
 
 }  // namespace plat

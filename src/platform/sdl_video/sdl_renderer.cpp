@@ -56,19 +56,24 @@ std::unique_ptr<SdlRenderer> SdlRenderer::CreateWindowed(const std::string& titl
                                     SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | SDL_RENDERER_PRESENTVSYNC);
   if (!r->renderer_) r->renderer_ = SDL_CreateRenderer(r->window_, -1, SDL_RENDERER_TARGETTEXTURE);
   if (!r->renderer_) Fail("Could not make a renderer for the window");
-  r->screenTarget_ = SDL_CreateTexture(r->renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                       r->screenW_, r->screenH_);
-  if (!r->screenTarget_) Fail("Could not make the screen texture");
-  SDL_SetTextureBlendMode(r->screenTarget_, SDL_BLENDMODE_NONE);
   r->life_ = std::make_shared<RendererLife>(RendererLife{r->renderer_, true});
   SDL_RendererInfo info;
   r->software_ = SDL_GetRendererInfo(r->renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  SDL_AddEventWatch(&SdlRenderer::WatchWindow, r.get());
   SDL_GetWindowSize(r->window_, &winW, &winH);
   screen.SetWindowSize(winW, winH);
   return r;
 }
 
+int SdlRenderer::WatchWindow(void* self, SDL_Event* event) {
+  auto* r = static_cast<SdlRenderer*>(self);
+  if (event->type == SDL_WINDOWEVENT && r->window_ && event->window.windowID == SDL_GetWindowID(r->window_))
+    r->redraw_ = true;
+  return 0;
+}
+
 SdlRenderer::~SdlRenderer() {
+  if (window_) SDL_DelEventWatch(&SdlRenderer::WatchWindow, this);
   if (life_) life_->alive = false;  // SDL frees every texture with the renderer
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (surface_) SDL_FreeSurface(surface_);
@@ -81,30 +86,95 @@ void SdlRenderer::BeginFrame(eng::Color clear) {
   batches_ = 0;
   target_ = nullptr;
   clips_.clear();
-  SDL_SetRenderTarget(renderer_, screenTarget_);
-  SDL_RenderSetClipRect(renderer_, nullptr);
+  frame_.Reset();
+  inFrame_ = true;
   Clear(clear);
+}
+
+void SdlRenderer::SetWindowView() {
+  // The game's screen is drawn straight into the window, scaled once into its letterboxed
+  // viewport: black bars around it, the game's coordinates inside.
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_RenderSetScale(renderer_, 1, 1);
+  SDL_RenderSetViewport(renderer_, nullptr);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  SDL_Rect view = WindowViewport();
+  SDL_RenderSetViewport(renderer_, &view);
+  SDL_RenderSetScale(renderer_, float(view.w) / float(screenW_), float(view.h) / float(screenH_));
+}
+
+void SdlRenderer::Drawn() {
+  if (inFrame_) return;
+  // Drawing between frames (into a mask, say) goes to the device at once, and may change what
+  // the next frame shows even where that frame draws as the last did.
+  between_.Replay(renderer_, 0, false);
+  between_.Reset();
+  changedOffRecord_ = true;
+}
+
+void SdlRenderer::ShowFrame() {
+  // Headless the screen surface keeps the last frame drawn; a window keeps the last one shown,
+  // though the system may lose it (uncovered, resized): then, and every half second, draw anew.
+  SDL_Rect view = window_ ? WindowViewport() : SDL_Rect{0, 0, screenW_, screenH_};
+  Uint64 now = SDL_GetTicks64();
+  bool same = !redraw_ && !changedOffRecord_ && drawnUpTo_ == 0 && (!window_ || now - shownAt_ < 500) && life_->texturesFreed == shownFreed_ &&
+              view.x == shownViewport_.x && view.y == shownViewport_.y && view.w == shownViewport_.w &&
+              view.h == shownViewport_.h && frame_.SameAs(shown_);
+  if (!same) {
+    redraw_ = false;
+    changedOffRecord_ = false;
+    shownAt_ = now;
+    shownFreed_ = life_->texturesFreed;
+    shownViewport_ = view;
+    if (drawnUpTo_ == 0) StartDrawing();
+    frame_.Replay(renderer_, drawnUpTo_);
+    if (window_) {
+      SDL_RenderPresent(renderer_);
+      ResetWindowView();
+    }
+    std::swap(frame_, shown_);
+  }
+  frame_.Reset();
+  drawnUpTo_ = 0;
+}
+
+void SdlRenderer::StartDrawing() {
+  SDL_SetRenderTarget(renderer_, nullptr);
+  if (window_) SetWindowView();
+  else SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void SdlRenderer::DrawSoFar() {
+  if (drawnUpTo_ == 0) StartDrawing();
+  frame_.Replay(renderer_, drawnUpTo_, false);
+  drawnUpTo_ = frame_.size();
+}
+
+SDL_Rect SdlRenderer::WindowViewport() const {
+  // The output size is the window's drawable area (larger than its size on a high-density display).
+  int outW = 0, outH = 0;
+  SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+  eng::Screen fit(screenW_, screenH_);
+  fit.SetWindowSize(std::max(1, outW), std::max(1, outH));
+  eng::Rect v = fit.Viewport();
+  return {int(std::lround(v.x)), int(std::lround(v.y)), std::max(1, int(std::lround(v.w))),
+          std::max(1, int(std::lround(v.h)))};
 }
 
 void SdlRenderer::EndFrame() {
   Flush();
   if (target_) SetRenderTarget(nullptr);
   lastBatches_ = batches_;
-  if (!window_) return;
-  // Show the screen scaled into the window's drawable area, with black bars.
-  // The output size is the current target's: ask it of the window, not of the screen texture.
-  SDL_SetRenderTarget(renderer_, nullptr);
-  int outW = 0, outH = 0;
-  SDL_GetRendererOutputSize(renderer_, &outW, &outH);
-  eng::Screen fit(screenW_, screenH_);
-  fit.SetWindowSize(outW, outH);
-  eng::Rect v = fit.Viewport();
+  inFrame_ = false;
+  ShowFrame();
+}
+
+void SdlRenderer::ResetWindowView() {
+  // Between frames the device sees the whole window, as anyone reading it expects.
   SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
-  SDL_FRect dst{v.x, v.y, v.w, v.h};
-  SDL_RenderCopyF(renderer_, screenTarget_, nullptr, &dst);
-  SDL_RenderPresent(renderer_);
+  SDL_RenderSetScale(renderer_, 1, 1);
+  SDL_RenderSetViewport(renderer_, nullptr);
 }
 
 SDL_Texture* SdlRenderer::Resolve(const eng::DrawState& state) {
@@ -136,9 +206,8 @@ bool SdlRenderer::CopyRect(SDL_Texture* tex, const eng::DrawState& state, const 
   if (dst.w <= 0 || dst.h <= 0) return true;
   SDL_Color col = ToSdl(color);
   if (!tex) {
-    SDL_SetRenderDrawBlendMode(renderer_, ToSdl(state.blend));
-    SDL_SetRenderDrawColor(renderer_, col.r, col.g, col.b, col.a);
-    SDL_RenderFillRectF(renderer_, &dst);
+    Record().Fill(ToSdl(state.blend), col, dst);
+    Drawn();
     ++batches_;
     return true;
   }
@@ -151,12 +220,9 @@ bool SdlRenderer::CopyRect(SDL_Texture* tex, const eng::DrawState& state, const 
   float v0 = std::min(uv[0].y, uv[3].y), v1 = std::max(uv[0].y, uv[3].y);
   SDL_Rect src{int(std::lround(u0 * tw)), int(std::lround(v0 * tht)), int(std::lround((u1 - u0) * tw)),
                int(std::lround((v1 - v0) * tht))};
-  SDL_SetTextureBlendMode(tex, ToSdl(state.blend));
-  SDL_SetTextureColorMod(tex, col.r, col.g, col.b);
-  SDL_SetTextureAlphaMod(tex, col.a);
   int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
-  if (flip) SDL_RenderCopyExF(renderer_, tex, &src, &dst, 0, nullptr, SDL_RendererFlip(flip));
-  else SDL_RenderCopyF(renderer_, tex, &src, &dst);
+  Record().Copy(tex, ToSdl(state.blend), col, src, dst, SDL_RendererFlip(flip));
+  Drawn();
   ++batches_;
   return true;
 }
@@ -217,10 +283,8 @@ void SdlRenderer::DrawGeometry(const eng::DrawState& state, std::span<const eng:
 
 void SdlRenderer::Flush() {
   if (vertices_.empty()) return;
-  if (batchTexture_) SDL_SetTextureBlendMode(batchTexture_, ToSdl(batchBlend_));
-  else SDL_SetRenderDrawBlendMode(renderer_, ToSdl(batchBlend_));
-  SDL_RenderGeometry(renderer_, batchTexture_, vertices_.data(), int(vertices_.size()), indices_.data(),
-                     int(indices_.size()));
+  Record().Geometry(batchTexture_, ToSdl(batchBlend_), vertices_, indices_);
+  Drawn();
   ++batches_;
   vertices_.clear();
   indices_.clear();
@@ -228,14 +292,13 @@ void SdlRenderer::Flush() {
 
 void SdlRenderer::Clear(eng::Color color) {
   Flush();
-  SDL_Color c = ToSdl(color);
-  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-  SDL_RenderClear(renderer_);
+  Record().Clear(ToSdl(color), !target_);
+  Drawn();
 }
 
 void SdlRenderer::ApplyClip() {
-  if (clips_.empty()) SDL_RenderSetClipRect(renderer_, nullptr);
-  else SDL_RenderSetClipRect(renderer_, &clips_.back());
+  Record().Clip(clips_.empty() ? nullptr : &clips_.back());
+  Drawn();
 }
 
 void SdlRenderer::PushClipRect(eng::Rect r) {
@@ -274,7 +337,6 @@ eng::TexturePtr SdlRenderer::CreateRenderTarget(int width, int height, const std
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
   SDL_RenderClear(renderer_);
   SDL_SetRenderTarget(renderer_, previous);
-  ApplyClip();
   return std::make_shared<SdlTexture>(life_, t, nullptr, name, width, height, true);
 }
 
@@ -284,20 +346,23 @@ void SdlRenderer::SetRenderTarget(const eng::Texture* target) {
   Flush();
   target_ = target;
   clips_.clear();
-  SDL_Texture* t = target ? static_cast<const SdlTexture*>(target)->handle() : screenTarget_;
-  SDL_SetRenderTarget(renderer_, t);
+  SDL_Texture* t = target ? static_cast<const SdlTexture*>(target)->handle() : nullptr;
+  Record().Target(t);
+  Drawn();
   ApplyClip();
 }
 
-eng::TexturePtr SdlRenderer::CreateTexture(SDL_Surface* surface, const std::string& name) {
+eng::TexturePtr SdlRenderer::CreateTexture(SDL_Surface* surface, const std::string& name, SdlTexture::Reload reload) {
   if (!surface) return nullptr;
   SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, surface);
-  if (!t) {
+  int w = surface->w, h = surface->h;
+  if (!t || reload) {
     SDL_FreeSurface(surface);
-    return nullptr;
+    surface = nullptr;
   }
+  if (!t) return nullptr;
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-  return std::make_shared<SdlTexture>(life_, t, surface, name, surface->w, surface->h, false);
+  return std::make_shared<SdlTexture>(life_, t, surface, name, w, h, false, std::move(reload));
 }
 
 eng::TexturePtr SdlRenderer::CreateStaticTexture(SDL_Surface* surface, const std::string& name) {
@@ -330,23 +395,43 @@ eng::TexturePtr SdlRenderer::CreatePixelTexture(int width, int height, std::span
 bool SdlRenderer::UpdatePixelTexture(eng::Texture& texture, std::span<const std::uint8_t> rgba) {
   auto* sdl = dynamic_cast<SdlTexture*>(&texture);
   if (!sdl || !eng::IsPixelBufferOf(texture.width(), texture.height(), rgba)) return false;
-  // A texture drawn earlier in this frame must show its old pixels there.
+  // A texture drawn earlier in this frame must show its old pixels there: what the frame drew so
+  // far goes to the device now. And the screen must show the new pixels, however alike the
+  // next frame draws.
   Flush();
+  if (inFrame_) DrawSoFar();
+  changedOffRecord_ = true;
   return sdl->Rewrite(rgba);
 }
 
 SDL_Surface* SdlRenderer::ReadScreen() {
   Flush();
   if (surface_) return SDL_ConvertSurfaceFormat(surface_, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, screenW_, screenH_, 32, SDL_PIXELFORMAT_RGBA32);
-  if (!out) return nullptr;
+  // The window holds the screen at the window's scale: read its viewport and scale it back.
   SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
-  SDL_SetRenderTarget(renderer_, screenTarget_);
-  int rc = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, out->pixels, out->pitch);
+  SDL_SetRenderTarget(renderer_, nullptr);
+  SDL_Rect view = WindowViewport();
+  SDL_Surface* shown = SDL_CreateRGBSurfaceWithFormat(0, view.w, view.h, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, screenW_, screenH_, 32, SDL_PIXELFORMAT_RGBA32);
+  float sx = 1, sy = 1;
+  SDL_RenderGetScale(renderer_, &sx, &sy);
+  SDL_Rect viewport;
+  SDL_RenderGetViewport(renderer_, &viewport);
+  SDL_RenderSetScale(renderer_, 1, 1);
+  SDL_RenderSetViewport(renderer_, nullptr);
+  bool ok = shown && out && SDL_RenderReadPixels(renderer_, &view, SDL_PIXELFORMAT_RGBA32, shown->pixels, shown->pitch) == 0;
+  SDL_RenderSetViewport(renderer_, &viewport);
+  SDL_RenderSetScale(renderer_, sx, sy);
   SDL_SetRenderTarget(renderer_, previous);
-  if (rc != 0) {
+  ApplyClip();
+  if (ok) {
+    SDL_SetSurfaceBlendMode(shown, SDL_BLENDMODE_NONE);
+    ok = SDL_BlitScaled(shown, nullptr, out, nullptr) == 0;
+  }
+  if (shown) SDL_FreeSurface(shown);
+  if (!ok && out) {
     SDL_FreeSurface(out);
-    return nullptr;
+    out = nullptr;
   }
   return out;
 }

@@ -3,8 +3,11 @@
 // of the same texture and blend mode); on the software renderer, axis-aligned quads (and mesh
 // triangle pairs that make one) are rect copies instead, which it blits far faster than it fills
 // triangles, and right where its triangle filler samples wrong texels. In a window the game's
-// screen is drawn into a target texture of the screen's size and shown scaled and letterboxed;
-// headless, a software renderer draws into an offscreen surface of the screen's size.
+// screen is drawn straight into the window at the window's own size: its coordinates are scaled
+// once into a letterboxed viewport. Headless, a software renderer draws into an offscreen
+// surface of the screen's size. Either way a frame is recorded and drawn at its end, and only
+// when it differs from the frame on show (in a window also when it was uncovered or resized, and
+// every half second).
 #include <SDL.h>
 
 #include <array>
@@ -14,6 +17,7 @@
 
 #include "engine/device/screen.h"
 #include "engine/render/renderer.h"
+#include "platform/sdl_video/frame_record.h"
 #include "platform/sdl_video/sdl_texture.h"
 
 namespace plat {
@@ -47,8 +51,10 @@ class SdlRenderer final : public eng::Renderer {
   bool ReadTargetPixel(const eng::Texture& target, int x, int y, eng::Color& out) override;
   int lastFrameBatches() const override { return lastBatches_; }
 
-  // A texture from RGBA pixels; takes the surface (kept for the grey and silhouette variants).
-  eng::TexturePtr CreateTexture(SDL_Surface* surface, const std::string& name);
+  // A texture from RGBA pixels; takes the surface. Without reload the surface is kept for the grey
+  // and silhouette variants; with it the surface is freed at once and reload reads the pixels
+  // again when a variant is first asked.
+  eng::TexturePtr CreateTexture(SDL_Surface* surface, const std::string& name, SdlTexture::Reload reload = nullptr);
   // A texture that keeps no pixels (text images).
   eng::TexturePtr CreateStaticTexture(SDL_Surface* surface, const std::string& name);
   // Reads the screen's pixels into a new RGBA surface (caller frees), null on failure.
@@ -70,12 +76,20 @@ class SdlRenderer final : public eng::Renderer {
   SDL_Texture* Resolve(const eng::DrawState& state);
   void Prepare(SDL_Texture* texture, eng::BlendMode blend, size_t vertexCount);
   float TargetHeight() const;
+  SDL_Rect WindowViewport() const;  // where the screen lies in the window, in output pixels
+  void SetWindowView();             // the window's viewport and scale on the device
+  void ResetWindowView();           // the whole window, unscaled
+  void ShowFrame();                 // the recorded frame, drawn and shown unless it is on show
+  FrameRecord& Record() { return inFrame_ ? frame_ : between_; }
+  void Drawn();                     // after each recorded command: between frames, draws it now
+  void StartDrawing();              // the device ready for a frame's commands
+  void DrawSoFar();                 // the frame's commands recorded so far, sent now
+  static int WatchWindow(void* self, SDL_Event* event);
   void ApplyClip();
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Surface* surface_ = nullptr;       // headless: what the software renderer draws into
-  SDL_Texture* screenTarget_ = nullptr;  // windowed: the game's screen
   eng::Screen* screen_ = nullptr;
   std::shared_ptr<RendererLife> life_;
   int screenW_ = 0, screenH_ = 0;
@@ -90,6 +104,16 @@ class SdlRenderer final : public eng::Renderer {
   std::vector<SDL_Rect> clips_;
   int batches_ = 0;
   int lastBatches_ = 0;
+  // The frame being drawn and the one on show (in the window, or on the headless screen).
+  FrameRecord frame_, shown_;
+  FrameRecord between_;  // a command drawn between frames, sent at once
+  bool inFrame_ = false;
+  bool changedOffRecord_ = false;  // drawn between frames or pixels rewritten: show the next frame
+  size_t drawnUpTo_ = 0;           // the frame's commands already sent (before a pixel rewrite)
+  SDL_Rect shownViewport_{};
+  uint64_t shownFreed_ = 0;
+  Uint64 shownAt_ = 0;
+  bool redraw_ = true;  // the window was uncovered, resized or shown again
 };
 
 }  // namespace plat

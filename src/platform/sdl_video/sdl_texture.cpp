@@ -5,13 +5,15 @@
 namespace plat {
 
 SdlTexture::SdlTexture(std::shared_ptr<RendererLife> life, SDL_Texture* texture, SDL_Surface* source,
-                       std::string name, int width, int height, bool renderTarget)
+                       std::string name, int width, int height, bool renderTarget, Reload reload)
     : eng::Texture(std::move(name), width, height, renderTarget),
       life_(std::move(life)),
       texture_(texture),
-      source_(source) {}
+      source_(source),
+      reload_(std::move(reload)) {}
 
 SdlTexture::~SdlTexture() {
+  ++life_->texturesFreed;
   if (life_->alive) {
     if (texture_) SDL_DestroyTexture(texture_);
     if (grey_) SDL_DestroyTexture(grey_);
@@ -21,11 +23,21 @@ SdlTexture::~SdlTexture() {
 }
 
 SDL_Texture* SdlTexture::Variant(eng::TextureVariant variant) {
-  if (variant == eng::TextureVariant::Normal || !source_ || !life_->alive) return texture_;
+  if (variant == eng::TextureVariant::Normal || (!source_ && !reload_) || !life_->alive) return texture_;
   SDL_Texture*& slot = variant == eng::TextureVariant::Grey ? grey_ : silhouette_;
   if (slot) return slot;
-  SDL_Surface* copy = SDL_ConvertSurfaceFormat(source_, SDL_PIXELFORMAT_RGBA32, 0);
-  if (!copy) return texture_;
+  SDL_Surface* copy = nullptr;
+  if (source_) {
+    copy = SDL_ConvertSurfaceFormat(source_, SDL_PIXELFORMAT_RGBA32, 0);
+  } else if (SDL_Surface* read = reload_()) {
+    copy = read->format->format == SDL_PIXELFORMAT_RGBA32 ? read : SDL_ConvertSurfaceFormat(read, SDL_PIXELFORMAT_RGBA32, 0);
+    if (copy != read) SDL_FreeSurface(read);
+  }
+  if (!copy || copy->w != width() || copy->h != height()) {
+    if (copy) SDL_FreeSurface(copy);
+    reload_ = nullptr;  // the pixels are gone or changed: the plain texture stands in from now on
+    return texture_;
+  }
   SDL_LockSurface(copy);
   for (int y = 0; y < copy->h; ++y) {
     auto* row = static_cast<Uint8*>(copy->pixels) + y * copy->pitch;

@@ -1,10 +1,12 @@
 #pragma once
 // The SDL side of an eng::Texture: the device texture, the derived grey and silhouette images
-// (made on first use from the kept pixels) and a shared flag that tells whether the renderer
-// still lives (SDL frees every texture with its renderer).
+// (made on first use from the kept pixels, or from pixels read again where the texture knows how)
+// and a shared flag that tells whether the renderer still lives (SDL frees every texture with
+// its renderer).
 #include <SDL.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 
@@ -16,13 +18,17 @@ namespace plat {
 struct RendererLife {
   SDL_Renderer* renderer = nullptr;
   bool alive = true;
+  uint64_t texturesFreed = 0;  // a freed texture's address may come back holding other pixels
 };
 
 class SdlTexture final : public eng::Texture {
  public:
+  // Reads the texture's pixels again (a new RGBA surface the caller frees, null on failure).
+  using Reload = std::function<SDL_Surface*()>;
   // Takes ownership of texture and of source (the RGBA pixels kept for variants; may be null).
+  // Without a source, reload (when given) gives the pixels for a variant when one is first asked.
   SdlTexture(std::shared_ptr<RendererLife> life, SDL_Texture* texture, SDL_Surface* source, std::string name,
-             int width, int height, bool renderTarget);
+             int width, int height, bool renderTarget, Reload reload = nullptr);
   ~SdlTexture() override;
 
   SDL_Texture* handle() const { return texture_; }
@@ -39,6 +45,7 @@ class SdlTexture final : public eng::Texture {
   std::shared_ptr<RendererLife> life_;
   SDL_Texture* texture_;
   SDL_Surface* source_;
+  Reload reload_;
   SDL_Texture* grey_ = nullptr;
   SDL_Texture* silhouette_ = nullptr;
   bool writable_ = false;

@@ -5,59 +5,17 @@
 #include "engine/skeleton/skeleton_data.h"
 #include "engine/templates/template_instantiator.h"
 #include "framework/core/framework_module.h"
-#include "framework/datanode/data_node_manager.h"
-#include "framework/debugger/debugger_manager.h"
-#include "framework/download/download_manager.h"
-#include "framework/entity/entity_manager.h"
-#include "framework/filesystem/file_system_manager.h"
-#include "framework/launcher/core_component_types.h"
 #include "framework/log/log.h"
-#include "framework/network/network_manager.h"
 #include "framework/resource/engine_asset_decoders.h"
 #include "framework/resource/resource_asset_provider.h"
-#include "framework/resource/resource_component.h"
 #include "framework/resource/resource_manager.h"
-#include "framework/scene/scene_manager.h"
-#include "framework/sound/sound_manager.h"
-#include "framework/ui/ui_manager.h"
 #include "base/assets/skeleton_load_manage.h"
-#include "shell/sound/sound_extension.h"
-#include "base/assets/text/localization_text.h"
-#include "shell/entry/game_entry.h"
-#include "base/data_module/data_component.h"
-#include "base/item_module/item_component.h"
-#include "shell/form_base/register_form_base.h"
-#include "shell/procedures/builtin/builtin_data_component.h"
-#include "shell/procedures/builtin/json_localization_helper.h"
 #include "shell/procedures/startup/register_procedures.h"
-#include "shell/services/service_components.h"
 #include "shell/services/service_settings.h"
-#include "base/util/behaviours/scene_behaviours.h"
 
 namespace Ombrel {
 
 void RegisterShell() {
-  fw::RegisterCoreComponentTypes();
-  fw::RegisterDataNodeComponentType();
-  fw::RegisterDebuggerComponentType();
-  fw::RegisterDownloadComponentType();
-  fw::RegisterEntityComponentType();
-  fw::RegisterFileSystemComponentType();
-  fw::RegisterNetworkComponentType();
-  fw::RegisterResourceComponentType();
-  fw::RegisterSceneComponentType();
-  fw::RegisterSoundComponentType();
-  fw::RegisterUIComponentType();
-  RegisterFormBase();
-  RegisterGameEntryComponent();
-  RegisterBuiltinDataComponent();
-  RegisterJsonLocallizationHelper();
-  fw::data::RegisterDataComponent();
-  fw::item::RegisterItemComponent();
-  RegisterLocalizeTextComponent();
-  RegisterRandomSoundComponent();
-  RegisterSceneBehaviourComponents();
-  RegisterServiceComponents();
   RegisterStartupProcedures();
   Data::RegisterCatalogueStores();
 }

@@ -5,6 +5,7 @@
 #include "engine/core/debug_log.h"
 #include "shell/services/service_settings.h"
 #include "shell/services/web_get_client.h"
+#include "engine/json/json_text.h"
 
 namespace {
 
@@ -14,7 +15,7 @@ void LogReply(const Ombrel::WebGetResult& result) {
     return;
   }
   BaseResponse response;
-  nlohmann::json reply = nlohmann::json::parse(result.text, nullptr, false);
+  nlohmann::json reply = eng::ParseJson(result.text);
   if (!reply.is_object()) {
     eng::DebugLog::Error("Event log reply is not a JSON object: '" + result.text.substr(0, 200) + "'");
     return;

@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/templates/component_registry.h"
+#include "engine/templates/field_reader.h"
 #include "engine/templates/template_fields.h"
 #include "shell/services/ad_service.h"
 #include "shell/services/net_utility.h"
@@ -13,9 +14,7 @@ namespace {
 
 template <class T>
 void RegisterPlain(const char* name) {
-  eng::ComponentRegistry::Register(name, [](eng::GameObject& owner, const nlohmann::json& f,
-                                            eng::TemplateContext& ctx) -> eng::Component* {
-    eng::fields::OnlyKnown(f, {}, ctx);
+  eng::ComponentRegistry::Register(name, [](eng::GameObject& owner, eng::FieldReader& read) -> eng::Component* {
     return owner.AddComponent<T>();
   });
 }
@@ -26,11 +25,9 @@ void RegisterServiceComponents() {
   RegisterPlain<NetUtility>("NetUtility");
   RegisterPlain<Tracking>("Tracking");
   RegisterPlain<GamesServiceManager>("GamesServiceManager");
-  eng::ComponentRegistry::Register("AdService", [](eng::GameObject& owner, const nlohmann::json& f,
-                                                   eng::TemplateContext& ctx) -> eng::Component* {
-    eng::fields::OnlyKnown(f, {"IsDebug"}, ctx);
+  eng::ComponentRegistry::Register("AdService", [](eng::GameObject& owner, eng::FieldReader& read) -> eng::Component* {
     auto* ad = owner.AddComponent<AdService>();
-    eng::fields::Read(f, "IsDebug", ad->IsDebug, ctx);
+    read("IsDebug", ad->IsDebug);
     return ad;
   });
 }

@@ -4,6 +4,7 @@
 #include "engine/core/game_object.h"
 #include "engine/random/random_streams.h"
 #include "engine/templates/component_registry.h"
+#include "engine/templates/field_reader.h"
 #include "engine/templates/template_fields.h"
 #include "framework/entity/entity.h"
 #include "framework/log/log.h"
@@ -125,26 +126,25 @@ EnumSound RandomSound::GetRandomSound() const {
 }
 
 void RegisterRandomSoundComponent() {
-  eng::ComponentRegistry::Register("RandomSound", [](eng::GameObject& owner, const nlohmann::json& f,
-                                                     eng::TemplateContext& ctx) -> eng::Component* {
-    eng::fields::OnlyKnown(f, {"weightedItems"}, ctx);
+  eng::ComponentRegistry::Register("RandomSound", [](eng::GameObject& owner, eng::FieldReader& read) -> eng::Component* {
     auto* random = owner.AddComponent<RandomSound>();
-    auto it = f.find("weightedItems");
-    if (it == f.end()) return random;
+    const nlohmann::json* it = read.Find("weightedItems");
+    if (!it) return random;
     if (!it->is_array()) {
-      eng::fields::ReportWrongType("weightedItems", "a list of {sound, weight}", *it, ctx);
+      read.ReportWrongType("weightedItems", "a list of {sound, weight}", *it);
       return random;
     }
     for (const nlohmann::json& entry : *it) {
       if (!entry.is_object()) {
-        eng::fields::ReportWrongType("weightedItems", "a list of {sound, weight}", entry, ctx);
+        read.ReportWrongType("weightedItems", "a list of {sound, weight}", entry);
         continue;
       }
-      eng::fields::OnlyKnown(entry, {"sound", "weight"}, ctx);
+      eng::FieldReader fields(entry, read.context());
       WeightedSound item;
       int sound = 0;
-      eng::fields::Read(entry, "sound", sound, ctx);
-      eng::fields::Read(entry, "weight", item.weight, ctx);
+      fields("sound", sound);
+      fields("weight", item.weight);
+      fields.Finish();
       item.sound = static_cast<EnumSound>(sound);
       random->weightedItems.push_back(item);
     }

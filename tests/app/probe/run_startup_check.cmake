@@ -1,5 +1,6 @@
 # Runs ombrel-probe (PROBE) on fresh data folders under OUT: a first run that accepts the
-# agreement, then a second run that must not ask again, then a damaged save; and on another
+# agreement, then a second run that must not ask again, then a damaged save, a FIFO in place
+# of the save and damaged settings; and on another
 # folder a run that cancels (the game quits) followed by one that must ask again, and a first run
 # in a 16:9 window. Checks status, shots, the log, the settings and the save file.
 file(REMOVE_RECURSE "${OUT}")
@@ -23,6 +24,18 @@ function(run_probe name script expected_errors)
   if(NOT result STREQUAL "ok" OR NOT procedure STREQUAL EXPECT_PROCEDURE OR NOT errors EQUAL expected_errors)
     file(READ "${OUT}/${name}.log" log)
     message(FATAL_ERROR "${name}: unexpected status ${status}\n${log}")
+  endif()
+endfunction()
+
+# The save of DATA exists and parses with its userData.
+function(check_save what)
+  if(NOT EXISTS "${DATA}/player.es3")
+    message(FATAL_ERROR "${what}: no save was written")
+  endif()
+  file(READ "${DATA}/player.es3" save)
+  string(JSON user ERROR_VARIABLE bad GET "${save}" userData)
+  if(bad)
+    message(FATAL_ERROR "${what}: the save does not parse with its userData: ${bad}")
   endif()
 endfunction()
 
@@ -53,16 +66,23 @@ string(JSON language ERROR_VARIABLE bad GET "${settings}" "Setting.Language")
 if(bad OR NOT language EQUAL 10)
   message(FATAL_ERROR "the saved settings do not hold Setting.Language 10: ${settings}")
 endif()
-if(NOT EXISTS "${OUT}/data/player.es3")
-  message(FATAL_ERROR "the first run wrote no save")
-endif()
-file(READ "${OUT}/data/player.es3" save)
-string(JSON user ERROR_VARIABLE bad GET "${save}" userData)
-if(bad)
-  message(FATAL_ERROR "the save does not parse with its userData: ${bad}")
-endif()
+check_save("the first run")
 
 run_probe(second "${SOURCE_DIR}/second_run.probe" 0)
+# The loading screen never stalls: its bar moves from one frame to the next.
+set(fill_widths "")
+foreach(shot progress_1 progress_2)
+  file(READ "${OUT}/shots/${shot}.json" tree)
+  if(NOT tree MATCHES "\"name\": \"Fill\",[^]]*\"rect\": \\[[^,]+,[^,]+,[ \n]*([0-9]+)")
+    message(FATAL_ERROR "the loading screen of '${shot}' shows no progress bar")
+  endif()
+  list(APPEND fill_widths ${CMAKE_MATCH_1})
+endforeach()
+list(GET fill_widths 0 before)
+list(GET fill_widths 1 after)
+if(NOT after GREATER before)
+  message(FATAL_ERROR "the loading bar did not move from one frame to the next (${before} then ${after} pixels)")
+endif()
 if(NOT EXISTS "${OUT}/shots/progress.png")
   message(FATAL_ERROR "the second run wrote no shot of the loading screen's progress")
 endif()
@@ -85,10 +105,37 @@ file(READ "${OUT}/data/player.es3.damaged-1" kept)
 if(NOT kept STREQUAL cut)
   message(FATAL_ERROR "the kept damaged save differs from the damaged bytes")
 endif()
-file(READ "${OUT}/data/player.es3" fresh)
-string(JSON user ERROR_VARIABLE bad GET "${fresh}" userData)
-if(bad)
-  message(FATAL_ERROR "the fresh save does not parse with its userData: ${bad}")
+check_save("after the damaged save")
+
+# A FIFO in place of the save: never opened (it would hang the start-up), moved aside, and a fresh
+# save written in its place.
+file(REMOVE "${OUT}/data/player.es3")
+execute_process(COMMAND mkfifo "${OUT}/data/player.es3" RESULT_VARIABLE fifo_rc)
+if(NOT fifo_rc EQUAL 0)
+  message(FATAL_ERROR "mkfifo failed (${fifo_rc})")
+endif()
+run_probe(fifo "${SOURCE_DIR}/second_run.probe" 1)
+if(NOT EXISTS "${OUT}/data/player.es3.damaged-2" OR EXISTS "${OUT}/data/player.es3.damaged-3")
+  message(FATAL_ERROR "the FIFO in place of the save was not kept aside once")
+endif()
+check_save("after the FIFO")
+
+# Settings cut short: one error, the damaged bytes kept aside, the agreement asked again and the
+# accepted one saved in a fresh file.
+file(READ "${OUT}/data/settings.json" settings)
+string(LENGTH "${settings}" size)
+math(EXPR half "${size} / 2")
+string(SUBSTRING "${settings}" 0 ${half} cut)
+file(WRITE "${OUT}/data/settings.json" "${cut}")
+run_probe(damaged_settings "${SOURCE_DIR}/first_run.probe" 1)
+file(READ "${OUT}/data/settings.json.damaged-1" kept)
+if(NOT kept STREQUAL cut)
+  message(FATAL_ERROR "the damaged settings were not kept aside byte for byte")
+endif()
+file(READ "${OUT}/data/settings.json" settings)
+string(JSON agreed ERROR_VARIABLE bad GET "${settings}" "Agreement")
+if(bad OR NOT agreed)
+  message(FATAL_ERROR "the settings written after the damaged ones do not hold the agreement: ${settings}")
 endif()
 
 # A missing click target fails the run.

@@ -11,6 +11,7 @@
 #include "framework/setting/setting_manager.h"
 #include "nlohmann/json.hpp"
 #include "../../shell/procedures/preload/startup_assets.h"
+#include "support/temp_dir.h"
 
 namespace fs = std::filesystem;
 
@@ -20,20 +21,16 @@ namespace {
 class GameStartupTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dataDir = fs::temp_directory_path() / ("ombrel_startup_" + std::to_string(::getpid()));
-    fs::remove_all(dataDir);
     options.headless = true;
     options.dataDir = dataDir.string();
     // The preload waits for every default atlas and background, and for the agreement: stand-ins
     // for the art not made yet, and an agreement given on an earlier run.
     assetsDir = Ombrel::Testing::MakeStartupAssets(std::getenv("OMBREL_ASSETS"), dataDir.string() + "_assets");
     options.assetsDir = assetsDir.string();
-    fs::create_directories(dataDir);
     std::ofstream(dataDir / "settings.json") << R"({"Agreement": true})";
   }
   void TearDown() override {
     fw::ModuleRegistry::ShutdownAll();
-    fs::remove_all(dataDir);
     fs::remove_all(assetsDir);
   }
   static void Run(Ombrel::App::GameHost& host, int frames) {
@@ -43,7 +40,7 @@ class GameStartupTest : public ::testing::Test {
     }
   }
 
-  fs::path dataDir;
+  TempDir dataDir{"ombrel_startup"};
   fs::path assetsDir;
   Ombrel::App::HostOptions options;
 };

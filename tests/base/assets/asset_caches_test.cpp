@@ -9,6 +9,7 @@
 #include "base/assets/prefab_load_manage.h"
 #include "base/assets/skeleton_load_manage.h"
 #include "base/assets/sprite_load_manage.h"
+#include "support/temp_dir.h"
 
 namespace fs = std::filesystem;
 
@@ -17,7 +18,6 @@ namespace {
 class AssetCachesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    root = fs::temp_directory_path() / ("ombrel_caches_" + std::to_string(::getpid()));
     fs::create_directories(root / "GameMain/Res/Skeleton");
     fs::create_directories(root / "GameMain/Res/Prefab");
     std::ofstream(root / "GameMain/Res/Skeleton/hero.asset") << R"({"bones": [{"name": "root"}], "slots": []})";
@@ -29,11 +29,10 @@ class AssetCachesTest : public ::testing::Test {
   }
   void TearDown() override {
     Ombrel::SetCacheResources(nullptr);
-    fs::remove_all(root);
   }
   void Frame() { resources.Update(1 / 60.0f, 1 / 60.0f); }
 
-  fs::path root;
+  TempDir root{"ombrel_caches"};
   fw::ResourceManager resources;
 };
 

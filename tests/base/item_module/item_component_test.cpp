@@ -15,6 +15,7 @@
 #include "framework/resource/resource_manager.h"
 #include "base/item_module/item_events.h"
 #include "base/item_module/show_item_info.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -61,8 +62,6 @@ class ItemComponentTest : public ::testing::Test {
     CrateLogic::calls = &calls;
     CrateLogic::throwOnShow = false;
     fw::item::RegisterItemComponent();
-    folder = fs::temp_directory_path() /
-             ("item_component_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::create_directories(folder / "GameMain/Items");
     std::ofstream(folder / "GameMain/Items/Crate.json") << R"({"root": {"name": "Crate", "children": [{"name": "Lid"}]}})";
     fw::ModuleRegistry::Get<fw::ResourceManager>().SetReadOnlyPath(folder.string());
@@ -87,7 +86,6 @@ class ItemComponentTest : public ::testing::Test {
   }
   void TearDown() override {
     fw::ModuleRegistry::ShutdownAll();
-    fs::remove_all(folder);
   }
   void Frame() {
     world.RunUpdate(0.02f);
@@ -98,7 +96,7 @@ class ItemComponentTest : public ::testing::Test {
   eng::World world;
   eng::GameObject* root = nullptr;
   ItemComponent* component = nullptr;
-  fs::path folder;
+  TempDir folder{"item_component"};
   Calls calls;
   std::vector<std::pair<Item*, void*>> shown;
   std::vector<std::type_index> shownLogic;

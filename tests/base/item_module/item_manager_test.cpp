@@ -12,6 +12,7 @@
 #include "framework/log/log.h"
 #include "framework/pool/object_pool_manager.h"
 #include "framework/resource/resource_manager.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -89,8 +90,6 @@ class GroupMarker : public fw::item::IItemGroupHelper {};
 class ItemManagerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder = fs::temp_directory_path() /
-             ("item_manager_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::create_directories(folder / "GameMain/Items");
     std::ofstream(folder / "GameMain/Items/Box.json") << R"({"root": {"name": "Box"}})";
     std::ofstream(folder / "GameMain/Items/Ball.json") << R"({"root": {"name": "Ball"}})";
@@ -106,13 +105,12 @@ class ItemManagerTest : public ::testing::Test {
   }
   void TearDown() override {
     fw::ModuleRegistry::ShutdownAll();
-    fs::remove_all(folder);
   }
   void Frame() { fw::ModuleRegistry::Update(0.02f, 0.02f); }
   FakeItem* Shown(int id) { return static_cast<FakeItem*>(manager->GetItem(id)); }
   size_t LoadedAssets() { return fw::ModuleRegistry::Get<fw::ResourceManager>().loadedAssetCount(); }
 
-  fs::path folder;
+  TempDir folder{"item_manager"};
   FakeHelper helper;
   GroupMarker marker;
   ItemManager* manager = nullptr;

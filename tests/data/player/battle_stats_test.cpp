@@ -11,6 +11,10 @@ class BattleStatsTest : public PlayerFixture {
  protected:
   void SetUp() override {
     PlayerFixture::SetUp();
+    // The tree with one more node, 108, granting skill 6 (CriticalDamage 50).
+    Table("CaptainSkillTree", {"102\t1\t1\t1\t0\t100", "103\t2\t2\t1\t102\t200", "104\t2\t2\t2\t0\t50",
+                               "105\t3\t3\t1\t103,104\t300", "106\t4\t3\t2\t0\t0", "107\t5\t3\t3\t0\t0",
+                               "108\t6\t4\t1\t0\t0"});
     player = &Start();
   }
   void Unlock(const std::vector<int>& nodes) {
@@ -21,7 +25,7 @@ class BattleStatsTest : public PlayerFixture {
 
 TEST_F(BattleStatsTest, CaptainWeaponTable) {
   // Nodes grant skills: 102 AttackRate 10, 103 and 104 CriticalChance 5, 105 HP 20,
-  // 106 a function skill (AttackSpeedRate 50), 107 AttackSpeedRate 25.
+  // 106 a function skill (AttackSpeedRate 50), 107 AttackSpeedRate 25, 108 CriticalDamage 50.
   struct Case {
     const char* name;
     std::vector<int> unlocked;
@@ -33,6 +37,8 @@ TEST_F(BattleStatsTest, CaptainWeaponTable) {
       {"an HP skill changes nothing here", {105}, 1, 1, 0, 2},
       {"a function skill never changes the stats", {106}, 1, 1, 0, 2},
       {"attack and attack speed rates", {102, 107}, 1.1f, 1.25f, 0, 2},
+      {"critical damage adds to its default of 2", {108}, 1, 1, 0, 2.5f},
+      {"critical chance and damage together", {103, 108}, 1, 1, 0.05f, 2.5f},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -22,26 +22,22 @@
 #include "framework/file/file_io.h"
 #include "framework/file/paths.h"
 #include "base/events/game_events.h"
+#include "support/temp_dir.h"
 
 namespace Ombrel::Data {
 
 class PlayerFixture : public StoreFixture {
  protected:
-  void SetUp() override {
-    StoreFixture::SetUp();
+  void Begin() override {
+    StoreFixture::Begin();
     RegisterCombatStores();
-    static int serial = 0;
-    dir = (std::filesystem::temp_directory_path() /
-           ("ombrel_player_" + std::to_string(::getpid()) + "_" + std::to_string(++serial)))
-              .string();
-    std::filesystem::remove_all(dir);
     fw::Paths::SetUserDataDir(dir);
     ServeTables();
   }
-  void TearDown() override {
+  void End() override {
     fw::Paths::SetUserDataDir("");
-    std::filesystem::remove_all(dir);
-    StoreFixture::TearDown();
+    tempDir.Clear();
+    StoreFixture::End();
   }
 
   // Equip row: Id, Name, comment, ShowSkeleton, BattleSkeleton, Icon, LockImg, Desc, UnlockCondition,
@@ -120,7 +116,8 @@ class PlayerFixture : public StoreFixture {
   }
   static void Deliver() { fw::ModuleRegistry::Get<fw::EventPool>().Update(0, 0); }
 
-  std::string dir;
+  TempDir tempDir{"ombrel_player"};
+  std::string dir = tempDir.string();  // the player's data folder
 };
 
 }  // namespace Ombrel::Data

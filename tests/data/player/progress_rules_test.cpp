@@ -4,7 +4,9 @@
 
 #include <limits>
 
+#include "data/stores/combat/buff_data.h"
 #include "framework/file/file_io.h"
+#include "framework/log/log.h"
 #include "player_fixture.h"
 
 namespace Ombrel::Data {
@@ -115,6 +117,58 @@ TEST_F(ProgressRulesTest, UnlockEquipUnlocksReachedFamiliesAndSaves) {
   const auto saved = SavedUserData()["currentEquipInfoDic"];
   EXPECT_EQ(saved["103"]["isUnlock"], true);
   EXPECT_EQ(saved["103"]["isNew"], true);
+}
+
+// Unlocking only ever unlocks: a family unlocked before (by an earlier stage or an older table)
+// stays unlocked when the stage it needs is above the highest one, and the new marks stay.
+TEST_F(ProgressRulesTest, UnlockEquipNeverLocksAFamilyAgain) {
+  auto& equips = player->userData.currentEquipInfoDic;
+  player->userData.currentHighestStage = 1;
+  equips.At(101) = {false, 2, false};  // reached (stage 1), not yet unlocked
+  equips.At(103) = {true, 3, false};   // needs stage 3, unlocked already
+  player->UnlockEquip();
+  EXPECT_EQ(equips.At(101), (CurrentEquipInfo{true, 2, false}));
+  EXPECT_EQ(equips.At(103), (CurrentEquipInfo{true, 3, false}));
+  EXPECT_EQ(SavedUserData()["currentEquipInfoDic"]["103"]["isUnlock"], true);
+}
+
+// The walk takes the families in map order and the first that qualifies decides, whether it is new
+// (red point) or can be upgraded (arrow); locked families are passed over.
+TEST_F(ProgressRulesTest, EquipTipTakesTheFirstQualifyingFamilyInMapOrder) {
+  struct Case {
+    const char* name;
+    std::vector<std::pair<int, CurrentEquipInfo>> equips;  // in map order
+    TipType tip;
+  };
+  const CurrentEquipInfo lockedNew{false, 1, true}, upgradable{true, 1, false}, unlockedNew{true, 1, true},
+      atTop{true, 5, false};
+  const std::vector<Case> cases = {
+      {"upgradable before new", {{101, upgradable}, {102, unlockedNew}}, TipType::UpgradeArrow},
+      {"new before upgradable", {{102, unlockedNew}, {101, upgradable}}, TipType::RedPoint},
+      {"a locked new one is passed over", {{101, lockedNew}, {102, upgradable}}, TipType::UpgradeArrow},
+      {"one at its top is passed over", {{101, atTop}, {103, unlockedNew}}, TipType::RedPoint},
+      {"nothing qualifies", {{101, lockedNew}, {102, atTop}}, TipType::None},
+  };
+  SetCoins(200);  // level 2 costs 200
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    player->userData.currentEquipInfoDic = {};
+    for (const auto& [id, info] : c.equips) player->userData.currentEquipInfoDic.Set(id, info);
+    EXPECT_EQ(player->IsShowEquipTip(), c.tip);
+  }
+}
+
+// An id without a buff record is logged and never drawn, rather than read through.
+TEST_F(ProgressRulesTest, OneBuffIsDrawnOnlyFromIdsWithARecord) {
+  fw::LogCapture log;
+  for (int i = 0; i < 20; ++i) {
+    BuffData* drawn = player->RandomSelectOneBuffData({999, 1, 998});
+    ASSERT_NE(drawn, nullptr);
+    EXPECT_EQ(drawn->Id(), 1);
+  }
+  EXPECT_EQ(player->RandomSelectOneBuffData({999}), nullptr);
+  EXPECT_EQ(player->RandomSelectOneBuffData({}), nullptr);
+  EXPECT_TRUE(log.Contains(fw::LogLevel::Error, "buffId: 999"));
 }
 
 TEST_F(ProgressRulesTest, SkillTreeNodeCanUpgradeTable) {

@@ -2,6 +2,9 @@
 // aside, failed writes leaving the old file, and the record completed from the tables.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
 #include <functional>
 
 #include "data/player/player_store.h"
@@ -109,7 +112,8 @@ TEST_F(SaveFileTest, DamagedAndOddSavesTable) {
          EXPECT_TRUE(u.isOpenSoundEffect);
          EXPECT_EQ(u.GuideInfo.size(), 4u);
        }},
-      {"stage 999 is clamped", R"({"userData": {"currentHighestStage": 999}})", false,
+      {"nested 100,000 deep", "{\"userData\": " + std::string(100000, '[') + std::string(100000, ']') + "}", true, fresh},
+      {"stage 999 is played at the table's top", R"({"userData": {"currentHighestStage": 999}})", false,
        [](const UserData& u) { EXPECT_EQ(u.currentHighestStage, 5); }},
       {"stage 0 is clamped", R"({"userData": {"currentHighestStage": 0}})", false,
        [](const UserData& u) { EXPECT_EQ(u.currentHighestStage, 1); }},
@@ -121,7 +125,7 @@ TEST_F(SaveFileTest, DamagedAndOddSavesTable) {
          EXPECT_EQ(u.currentEquipInfoDic.At(102).level, 5);
          EXPECT_EQ(u.currentEquipInfoDic.At(103).level, 5);
        }},
-      {"unknown ids are dropped",
+      {"unknown ids are not played",
        R"({"userData": {"rewardItemDataDic": {"Gem": 5, "Coin": 3, "Diamond": 1},
                         "captainSkillDic": {"999": true, "102": true},
                         "currentEquipInfoDic": {"100": {"level": 2}, "999": {"level": 2}, "102": {"level": 3}},
@@ -137,8 +141,7 @@ TEST_F(SaveFileTest, DamagedAndOddSavesTable) {
   };
   for (const DamagedCase& c : cases) {
     SCOPED_TRACE(c.name);
-    TearDown();
-    SetUp();
+    Reset();
     WriteSave(c.bytes);
     fw::LogCapture log;
     DataPlayer& player = Start();
@@ -152,11 +155,52 @@ TEST_F(SaveFileTest, DamagedAndOddSavesTable) {
       EXPECT_FALSE(fw::FileIO::Exists(damaged));
       EXPECT_EQ(log.CountAt(fw::LogLevel::Error), 0u);
     }
-    // Either way a readable save is back in place.
+    // Either way a readable save is back in place, with what this run does not use kept.
     UserData reread;
-    EXPECT_TRUE(UserDataFromJson(SavedUserData(), &reread, nullptr, nullptr)) << ReadSave();
-    EXPECT_EQ(reread, player.userData);
+    KeptEntries kept;
+    EXPECT_TRUE(UserDataFromJson(SavedUserData(), &reread, nullptr, nullptr, &kept)) << ReadSave();
+    EXPECT_EQ(SavedUserData(), UserDataToJson(player.userData, &player.Kept()));
+    EXPECT_FALSE(fw::FileIO::Exists(SavePath() + ".damaged-2"));
   }
+}
+
+// A folder or a FIFO in place of the save: never opened (a FIFO would block the start-up), moved
+// aside once, and a new game saved in its place.
+TEST_F(SaveFileTest, SomethingOtherThanAFileInPlaceOfTheSaveIsKeptAsideOnce) {
+  struct Case {
+    const char* name;
+    std::function<void(const std::string&)> make;
+  };
+  const std::vector<Case> cases = {
+      {"a folder", [](const std::string& path) { std::filesystem::create_directories(path + "/inner"); }},
+      {"an empty folder", [](const std::string& path) { std::filesystem::create_directories(path); }},
+      {"a FIFO", [](const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }},
+      {"a dangling link", [](const std::string& path) { std::filesystem::create_symlink(path + ".nowhere", path); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    std::filesystem::create_directories(dir);
+    c.make(SavePath());
+    fw::LogCapture log;
+    DataPlayer& player = Start();
+    EXPECT_EQ(player.userData.currentHighestStage, 1);
+    EXPECT_NE(fw::FileIO::KindOf(SavePath() + ".damaged-1"), fw::FileIO::Kind::Missing);
+    EXPECT_EQ(fw::FileIO::KindOf(SavePath()), fw::FileIO::Kind::Regular);
+    EXPECT_TRUE(player.SaveData());
+    EXPECT_TRUE(player.SaveData());
+    EXPECT_EQ(fw::FileIO::KindOf(SavePath() + ".damaged-2"), fw::FileIO::Kind::Missing);
+    EXPECT_TRUE(SavedUserData().is_object());
+  }
+}
+
+TEST_F(SaveFileTest, TemporariesOfAKilledSaveAreRemovedAtTheNextStart) {
+  WriteSave(R"({"userData": {"currentHighestStage": 3}})");
+  ASSERT_TRUE(fw::FileIO::WriteAtomically(SavePath() + ".tmpa1B2c3", R"({"userData": {"curr)"));
+  DataPlayer& player = Start(false);
+  EXPECT_EQ(player.userData.currentHighestStage, 3);
+  EXPECT_FALSE(fw::FileIO::Exists(SavePath() + ".tmpa1B2c3"));
 }
 
 TEST_F(SaveFileTest, ASecondDamagedSaveIsKeptBesideTheFirst) {
@@ -220,18 +264,20 @@ TEST_F(SaveFileTest, TheEquipmentListIsCompletedByFamilyId) {
     const char* name;
     const char* equips;
     std::vector<int> keys;
+    std::vector<std::string> savedKeys;  // a family the table does not hold stays in the save
   };
   const std::vector<Case> cases = {
       {"a family added after the save", R"({"101": {"isUnlock": true, "level": 3, "isNew": false}, "102": {"level": 2}})",
-       {101, 102, 103}},
+       {101, 102, 103},
+       {"101", "102", "103"}},
       {"as many entries as the table but other ids",
        R"({"101": {"isUnlock": true, "level": 3, "isNew": false}, "102": {"level": 2}, "108": {"level": 2}})",
-       {101, 102, 103}},
+       {101, 102, 103},
+       {"101", "102", "103", "108"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    TearDown();
-    SetUp();
+    Reset();
     WriteSave(std::string(R"({"userData": {"currentHighestStage": 2, "captainSkillDic": {"102": true}, "currentEquipInfoDic": )") +
               c.equips + "}}");
     DataPlayer& player = Start();
@@ -242,7 +288,7 @@ TEST_F(SaveFileTest, TheEquipmentListIsCompletedByFamilyId) {
     EXPECT_EQ(equips.At(103), (CurrentEquipInfo{false, 1, true}));  // unlocks at stage 3
     // A tree with any entry is left as it is.
     EXPECT_EQ(player.userData.captainSkillDic, (OrderedMap<int, bool>{{102, true}}));
-    EXPECT_EQ(SavedUserData()["currentEquipInfoDic"].size(), 3u);
+    EXPECT_EQ(KeysOf(SavedUserData()["currentEquipInfoDic"]), c.savedKeys);
   }
 }
 

@@ -154,8 +154,7 @@ TEST_F(CatalogueStoresTest, MissingRowsAndTablesFailWithTheirTexts) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.message);
-    TearDown();
-    SetUp();
+    Reset();
     ServeCatalogue();
     if (c.rows.empty()) {
       AddAllAndPreload();

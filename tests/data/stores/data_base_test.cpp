@@ -84,6 +84,9 @@ TEST_F(DataBaseTest, AFailedTableLeavesTheStoreNotReadyAndNamesTheAssetTwice) {
   const std::string& line = log.lines().back().text;
   EXPECT_EQ(line.rfind("Can not load data table '" + kHeroLevel + "' from '" + kHeroLevel + "' with error message '", 0), 0u)
       << line;
+  // Kept for the start-up, which stops on it instead of waiting for ever.
+  ASSERT_EQ(store.LoadErrors().size(), 1u);
+  EXPECT_EQ(store.LoadErrors()[0].rfind("data table '" + kHeroLevel + "': ", 0), 0u) << store.LoadErrors()[0];
   store.Load();
 }
 

@@ -21,7 +21,18 @@ namespace Ombrel::Data {
 
 class StoreFixture : public ::testing::Test {
  protected:
-  void SetUp() override {
+  void SetUp() override { Begin(); }
+  void TearDown() override { End(); }
+  // The next case of a table of cases starts afresh: no store, table, event or served file of the
+  // last one is left.
+  void Reset() {
+    End();
+    files.clear();
+    Begin();
+  }
+
+  // What every case starts with and ends with; fixtures built on this one add their own steps.
+  virtual void Begin() {
     RegisterCatalogueStores();
     fw::AssetSource::SetReader([this](const std::string& name, int, fw::AssetSource::Done done) {
       auto it = files.find(name);
@@ -32,7 +43,7 @@ class StoreFixture : public ::testing::Test {
       }
     });
   }
-  void TearDown() override {
+  virtual void End() {
     auto& data = Manager();
     for (fw::data::Data* d : data.GetAllData()) data.RemoveData(d);
     fw::ModuleRegistry::Get<fw::DataTableManager>().Shutdown();

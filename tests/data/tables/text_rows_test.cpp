@@ -57,7 +57,7 @@ TEST(TextCellTest, QuotedAndSpacedIntsParse) {
   EXPECT_THROW(r.ParseDataRow(Row({"", "1", " \"5\" "}), nullptr), DataTableError);
   EXPECT_TRUE(r.ParseDataRow(Row({"", " 1 ", "+5"}), nullptr));
   EXPECT_EQ(r.Exp(), 5);
-  for (const char* bad : {"", "x", "1.5", "99999999999", "1 2"}) {
+  for (const char* bad : {"", "x", "1.5", "99999999999", "1 2", "+-5", "++5", "-+5", "+", "-"}) {
     EXPECT_THROW(r.ParseDataRow(Row({"", "1", bad}), nullptr), DataTableError) << bad;
   }
 }

@@ -9,6 +9,7 @@
 #include "engine/random/random_streams.h"
 #include "engine/render/render_context.h"
 #include "engine/render/renderer.h"
+#include "support/recording_renderer.h"
 
 namespace {
 
@@ -142,25 +143,6 @@ TEST_F(ParticleSystemTest, PlayOnAwakeStartsBeforeTheFirstFrameUpdate) {
   EXPECT_FALSE(quiet->isEmitting());
 }
 
-class CountingRenderer : public eng::Renderer {
- public:
-  int quads = 0;
-  int screenWidth() const override { return 100; }
-  int screenHeight() const override { return 100; }
-  void BeginFrame(eng::Color) override {}
-  void EndFrame() override {}
-  void DrawQuad(const eng::DrawState&, const eng::Vec2[4], const eng::Vec2[4], eng::Color) override { ++quads; }
-  void DrawGeometry(const eng::DrawState&, std::span<const eng::Vertex>, std::span<const int>) override {}
-  void Clear(eng::Color) override {}
-  void PushClipRect(eng::Rect) override {}
-  void PopClipRect() override {}
-  eng::TexturePtr CreateRenderTarget(int, int, const std::string&) override { return nullptr; }
-  void SetRenderTarget(const eng::Texture*) override {}
-  const eng::Texture* renderTarget() const override { return nullptr; }
-  bool SaveScreenshot(const std::string&) override { return false; }
-  int lastFrameBatches() const override { return 0; }
-};
-
 TEST_F(ParticleSystemTest, DrawsOneSpritePerParticleAndNothingWithoutASprite) {
   auto* ps = Make(false);
   ps->Play();
@@ -170,11 +152,11 @@ TEST_F(ParticleSystemTest, DrawsOneSpritePerParticleAndNothingWithoutASprite) {
   sprite->rect = {0, 0, 20, 20};
   ps->sprite = sprite;
   EXPECT_TRUE(ps->IsVisible());
-  CountingRenderer renderer;
+  RecordingRenderer renderer(100, 100);
   eng::Screen screen(100, 100);
   eng::RenderContext ctx(renderer, nullptr, screen);
   ps->Draw(ctx);
-  EXPECT_EQ(renderer.quads, 5);
+  EXPECT_EQ(renderer.quads.size(), 5u);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <ostream>
 
 #include "physics_test_support.h"
 
@@ -63,6 +64,8 @@ struct DestroyCase {
   const char* name;
   bool immediate;
 };
+// A case prints as what it is in test listings and failures.
+inline void PrintTo(const DestroyCase& c, std::ostream* os) { *os << c.name; }
 
 class DestroyInsideContactTest : public TriggerContactsTest, public ::testing::WithParamInterface<DestroyCase> {};
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/material.h"
-#include "recording_renderer.h"
+#include "support/recording_renderer.h"
 
 namespace {
 

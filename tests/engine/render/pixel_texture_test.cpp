@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/render/memory_texture.h"
-#include "recording_renderer.h"
+#include "support/recording_renderer.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "engine/render/render_components.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/templates/template_instantiator.h"
-#include "recording_renderer.h"
+#include "support/recording_renderer.h"
 
 namespace {
 

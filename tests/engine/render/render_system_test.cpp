@@ -9,7 +9,7 @@
 #include "engine/render/render_context.h"
 #include "engine/render/render_system.h"
 #include "engine/render/sprite_renderer.h"
-#include "recording_renderer.h"
+#include "support/recording_renderer.h"
 
 namespace {
 

@@ -10,40 +10,9 @@
 #include "engine/skeleton/skeleton_components.h"
 #include "engine/skeleton/skeleton_graphic.h"
 #include "skeleton_fixture.h"
+#include "support/recording_renderer.h"
 
 namespace {
-
-struct FakeTexture : eng::Texture {
-  FakeTexture() : Texture("fake", 100, 100, false) {}
-};
-
-// Keeps every quad it is asked to draw.
-class RecordingRenderer : public eng::Renderer {
- public:
-  struct Quad {
-    eng::DrawState state;
-    eng::Vec2 corners[4];
-    eng::Color color;
-  };
-  std::vector<Quad> quads;
-
-  int screenWidth() const override { return 1080; }
-  int screenHeight() const override { return 2340; }
-  void BeginFrame(eng::Color) override {}
-  void EndFrame() override {}
-  void DrawQuad(const eng::DrawState& s, const eng::Vec2 c[4], const eng::Vec2[4], eng::Color color) override {
-    quads.push_back({s, {c[0], c[1], c[2], c[3]}, color});
-  }
-  void DrawGeometry(const eng::DrawState&, std::span<const eng::Vertex>, std::span<const int>) override {}
-  void Clear(eng::Color) override {}
-  void PushClipRect(eng::Rect) override {}
-  void PopClipRect() override {}
-  eng::TexturePtr CreateRenderTarget(int, int, const std::string&) override { return nullptr; }
-  void SetRenderTarget(const eng::Texture*) override {}
-  const eng::Texture* renderTarget() const override { return nullptr; }
-  bool SaveScreenshot(const std::string&) override { return false; }
-  int lastFrameBatches() const override { return 0; }
-};
 
 class SkeletonDrawTest : public ::testing::Test {
  protected:

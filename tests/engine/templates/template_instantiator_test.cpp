@@ -2,14 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "engine/core/world.h"
 #include "engine/templates/component_registry.h"
 #include "engine/templates/core_components.h"
+#include "engine/templates/field_reader.h"
 #include "engine/templates/template_fields.h"
 #include "engine/templates/template_validator.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -42,23 +48,27 @@ class Probe : public eng::Component {
   void OnDestroy() override { ++g_counts.destroyed; }
 };
 
+constexpr auto kModeNames =
+    eng::MakeEnumNames<Probe::Mode>({{Probe::Mode::Simple, "Simple"}, {Probe::Mode::Sliced, "Sliced"}});
+
 class TemplatesTest : public ::testing::Test {
  protected:
   void SetUp() override {
     g_counts = {};
     eng::RegisterCoreComponents();
-    eng::ComponentRegistry::Register("Probe", [](eng::GameObject& o, const json& f, eng::TemplateContext& ctx) {
-      namespace fields = eng::fields;
-      fields::OnlyKnown(f, {"speed", "count", "flag", "label", "offset", "tint", "mode", "target"}, ctx);
+    // Each key is named once, where it is read; the reader reports the rest.
+    eng::ComponentRegistry::Register("Probe", [](eng::GameObject& o, eng::FieldReader& read) -> eng::Component* {
       auto* p = o.AddComponent<Probe>();
-      fields::Read(f, "speed", p->speed, ctx);
-      fields::Read(f, "count", p->count, ctx);
-      fields::Read(f, "flag", p->flag, ctx);
-      fields::Read(f, "label", p->label, ctx);
-      fields::Read(f, "offset", p->offset, ctx);
-      fields::Read(f, "tint", p->tint, ctx);
-      fields::ReadEnum(f, "mode", p->mode, {{"Simple", Probe::Mode::Simple}, {"Sliced", Probe::Mode::Sliced}}, ctx);
-      ctx.ReferenceNode(f, "target", [p](eng::GameObject& t) { p->target = &t; });
+      read("speed", p->speed);
+      read("count", p->count);
+      read("flag", p->flag);
+      read("label", p->label);
+      read("offset", p->offset);
+      read("tint", p->tint);
+      read.Enum("mode", p->mode, kModeNames);
+      read.ReferenceNode("target", [p](eng::GameObject& t) { p->target = &t; });
+      // "note" is taken only beside a label: known either way.
+      read.Known({"note"});
       return p;
     });
     parent = world.CreateObject("parent");
@@ -138,6 +148,9 @@ TEST_F(TemplatesTest, BrokenTemplatesAreRefusedWholeWithTheFileAndNodeNamed) {
        {"unknown value 'Tiled' (one of: Simple, Sliced)"}},
       {"misspelt field", R"({"root": {"name": "a", "components": [{"type": "Probe", "sped": 1}]}})",
        {"unknown field 'sped'"}},
+      {"misspelt field beside a wrong type, each reported",
+       R"({"root": {"name": "a", "components": [{"type": "Probe", "cont": 1, "count": "x", "note": 1}]}})",
+       {"unknown field 'cont'", "field 'count': expected"}},
       {"misspelt node key", R"({"root": {"name": "a", "chidren": []}})", {"unknown node key 'chidren'"}},
       {"template containing itself", R"({"root": {"name": "a", "children": [{"template": "T.json"}]}})",
        {"template 'T.json' contains itself"}},
@@ -156,6 +169,13 @@ TEST_F(TemplatesTest, BrokenTemplatesAreRefusedWholeWithTheFileAndNodeNamed) {
     EXPECT_EQ(g_counts.awake, 0);
     EXPECT_EQ(g_counts.destroyed, 0);
   }
+}
+
+TEST_F(TemplatesTest, AKeyTheComponentTakesWithoutReadingItIsNoUnknownField) {
+  assets.AddTemplate("T.json", json::parse(R"({"root": {"name": "a", "components": [
+      {"type": "Probe", "note": "kept for later"}]}})"));
+  eng::InstantiateResult r = builder.Instantiate("T.json", parent);
+  EXPECT_TRUE(r) << r.ErrorText();
 }
 
 TEST_F(TemplatesTest, NestedTemplatesTakeOverridesAndResolveReferencesInTheirOwnScope) {
@@ -234,6 +254,27 @@ TEST_F(TemplatesTest, ValidatorReportsWhatInstantiationWouldWithoutTouchingTheWo
   EXPECT_EQ(errors[0], "Template 'S.json', node '.': field 'tag': expected a string, got an integer");
   EXPECT_EQ(parent->childCount(), 0u);
   EXPECT_EQ(g_counts.awake, 0);  // nothing checked wakes up
+}
+
+TEST(TemplateFiles, AFileThatIsNotJsonOrNestsTooDeepIsRefusedWithItsName) {
+  TempDir dir("eng_template_files");
+  struct Case {
+    const char* file;
+    std::string text;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"Deep.json", std::string(100000, '[') + std::string(100000, ']'), "nested too deep"},
+      {"Cut.json", "{\"root\": ", "not valid JSON"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    json doc;
+    std::string error;
+    EXPECT_FALSE(eng::ReadJsonFile(dir.Write(c.file, c.text), doc, error));
+    EXPECT_NE(error.find(c.error), std::string::npos) << error;
+    EXPECT_NE(error.find(c.file), std::string::npos) << error;
+  }
 }
 
 TEST(TemplateFields, ColoursAndVectorsParseFromEveryWrittenForm) {

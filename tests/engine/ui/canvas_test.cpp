@@ -1,6 +1,7 @@
 #include "engine/ui/canvas.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 #include "engine/render/camera.h"
 #include "engine/ui/canvas_scaler.h"
@@ -17,6 +18,8 @@ struct ScalerCase {
   Vec2 screen;
   float scale;
 };
+// A case prints as what it is in test listings and failures.
+inline void PrintTo(const ScalerCase& c, std::ostream* os) { *os << c.name; }
 
 const ScalerCase kScalerCases[] = {
     {"match width", CanvasScaler::ScaleMode::ScaleWithScreenSize, CanvasScaler::ScreenMatchMode::MatchWidthOrHeight, 0, {1080, 2340}, 1.44f},

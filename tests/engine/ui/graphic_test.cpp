@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 
 #include "engine/render/render_context.h"
 #include "engine/ui/canvas_group.h"
@@ -65,6 +66,8 @@ struct FillCase {
   float amount;
   float areaShare;
 };
+// A case prints as what it is in test listings and failures.
+inline void PrintTo(const FillCase& c, std::ostream* os) { *os << c.name; }
 
 const FillCase kFills[] = {
     {"horizontal half", Image::FillMethod::Horizontal, 0, true, 0.5f, 0.5f},

@@ -1,6 +1,7 @@
 #include "engine/ui/rect_transform.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
@@ -16,6 +17,8 @@ struct LayoutCase {
   Vec2 lowerLeft;     // corners inside the parent's space
   Vec2 upperRight;
 };
+// A case prints as what it is in test listings and failures.
+inline void PrintTo(const LayoutCase& c, std::ostream* os) { *os << c.name; }
 
 // Parent rect is 400 x 300 around its centre: (-200, -150) to (200, 150).
 const LayoutCase kCases[] = {

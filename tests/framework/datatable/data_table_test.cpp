@@ -13,6 +13,7 @@
 #include "framework/event/event_pool.h"
 #include "framework/event/framework_events.h"
 #include "framework/file/paths.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -145,7 +146,7 @@ struct LoadListener {
 
 TEST_F(DataTableTest, ReadDataCompletesOnALaterFrameWithItsUserData) {
   namespace fs = std::filesystem;
-  fs::path dir = fs::temp_directory_path() / ("fw_dt_" + std::to_string(::getpid()));
+  TempDir dir("fw_dt");
   fs::create_directories(dir / "GameMain/DataTables");
   std::ofstream(dir / "GameMain/DataTables/Level.bytes", std::ios::binary) << Bytes({0x03, 0x03, 0x96, 0x01});
   fw::Paths::SetAssetsDir(dir.string());
@@ -165,7 +166,6 @@ TEST_F(DataTableTest, ReadDataCompletesOnALaterFrameWithItsUserData) {
   EXPECT_EQ(listener.seen, (std::vector<std::string>{"ok Assets/GameMain/DataTables/Level.bytes mine",
                                                      "fail Assets/GameMain/DataTables/Missing.bytes mine"}));
   EXPECT_EQ(table->GetDataRow(3)->exp, 150);
-  fs::remove_all(dir);
 }
 
 TEST_F(DataTableTest, DestroyingATableDropsItsPendingRead) {

@@ -8,6 +8,7 @@
 
 #include "framework/download/download_events.h"
 #include "framework/event/event_pool.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -41,8 +42,8 @@ TEST(DownloadManager, FetchesFinishOnALaterFrameAndRefusedSchemesFail) {
 
 TEST(DownloadManager, AFailedDownloadReportsWithItsUserDataAndWritesNothing) {
   auto& downloads = fw::ModuleRegistry::Get<fw::DownloadManager>();
-  std::string path = (std::filesystem::temp_directory_path() / "fw_download_refused.bin").string();
-  std::filesystem::remove(path);
+  TempDir dir("fw_download");
+  std::string path = (dir / "refused.bin").string();
   int mine = 0;
   void* seen = nullptr;
   int failures = 0;

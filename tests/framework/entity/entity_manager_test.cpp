@@ -12,6 +12,7 @@
 #include "framework/event/framework_events.h"
 #include "framework/log/log.h"
 #include "framework/resource/resource_manager.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -53,8 +54,6 @@ class EntityFixture : public ::testing::Test {
  protected:
   void SetUp() override {
     CountingLogic::calls = &calls;
-    folder = fs::temp_directory_path() /
-             ("fw_entity_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::create_directories(folder / "GameMain/Entities");
     std::ofstream(folder / "GameMain/Entities/Bullet.json") << R"({"root": {"name": "Bullet"}})";
     std::ofstream(folder / "GameMain/Entities/Broken.json") << R"({"root": {"name": "B", "components": [{"type": "NoSuchType"}]}})";
@@ -75,7 +74,6 @@ class EntityFixture : public ::testing::Test {
   }
   void TearDown() override {
     fw::ModuleRegistry::ShutdownAll();
-    fs::remove_all(folder);
   }
   fw::EntityManager& entities() { return fw::ModuleRegistry::Get<fw::EntityManager>(); }
   void Frame() {
@@ -88,7 +86,7 @@ class EntityFixture : public ::testing::Test {
 
   eng::World world;
   eng::GameObject* root = nullptr;
-  fs::path folder;
+  TempDir folder{"fw_entity"};
   Calls calls;
   std::vector<std::pair<int, void*>> shown;
   std::vector<std::string> failures;

@@ -4,10 +4,12 @@
 
 #include <filesystem>
 
+#include "support/temp_dir.h"
+
 TEST(FileSystemManager, FilesStayInsideTheirFolderAndFollowTheAccess) {
   namespace fs = std::filesystem;
-  fs::path dir = fs::temp_directory_path() / "fw_filesystem_test";
-  fs::remove_all(dir);
+  TempDir temp("fw_filesystem");
+  const fs::path dir = temp / "root";  // made by the first read-write file system
   fw::FileSystemManager manager;
   EXPECT_EQ(manager.CreateFileSystem(dir.string(), fw::FileSystemAccess::Read), nullptr);  // no folder
   fw::FileSystem* rw = manager.CreateFileSystem(dir.string(), fw::FileSystemAccess::ReadWrite);
@@ -29,5 +31,4 @@ TEST(FileSystemManager, FilesStayInsideTheirFolderAndFollowTheAccess) {
   EXPECT_FALSE(ro->WriteFile("saves/b.bin", "x"));
   EXPECT_FALSE(ro->DeleteFile("saves/a.bin"));
   EXPECT_TRUE(ro->HasFile("saves/a.bin"));
-  fs::remove_all(dir);
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include <fstream>
 
 #include "framework/event/event_pool.h"
@@ -46,7 +48,8 @@ TEST(LocalizationManager, JsonDictionaryAddsOnlyTheCurrentLanguageAndStopsAtADup
   EXPECT_FALSE(m.HasRawString("a0"));
   EXPECT_FALSE(m.ParseData("{not json"));
   EXPECT_FALSE(m.ParseData(R"([{"language":"English","dic":{"g":3}}])"));
-  EXPECT_EQ(log.Count(fw::LogLevel::Warning, "Can not parse dictionary data with exception"), 2u);
+  EXPECT_FALSE(m.ParseData(std::string(100000, '[') + std::string(100000, ']')));  // refused, never recursed into
+  EXPECT_EQ(log.Count(fw::LogLevel::Warning, "Can not parse dictionary data with exception"), 3u);
 }
 
 TEST(LocalizationPackage, WordsByIdAndKeyInTheCurrentLanguageWithEnglishFallback) {
@@ -66,6 +69,8 @@ TEST(LocalizationPackage, WordsByIdAndKeyInTheCurrentLanguageWithEnglishFallback
   EXPECT_EQ(log.CountAt(fw::LogLevel::Warning), 1u);
   std::string error;
   EXPECT_FALSE(p.ParseWords(R"({"words":[{"id":1,"texts":{}},{"id":1,"texts":{}}]})", &error));
+  EXPECT_FALSE(p.ParseWords("{\"words\": " + std::string(100000, '[') + std::string(100000, ']') + "}", &error));
+  EXPECT_NE(error.find("nests too deep"), std::string::npos) << error;
   EXPECT_EQ(p.GetWord(509), "Olá");  // a failed parse keeps the words
 }
 

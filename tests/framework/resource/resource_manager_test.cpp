@@ -5,10 +5,13 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 
 #include "framework/log/log.h"
 #include "framework/resource/asset_path.h"
 #include "framework/resource/crc32.h"
+#include "framework/resource/version_list.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -18,17 +21,14 @@ namespace fs = std::filesystem;
 class ResourceFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    root = fs::temp_directory_path() / ("fw_resource_" + std::to_string(::getpid()) + "_" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(root);
     Write("ro/GameMain/Configs/DefaultConfig.txt", "a=1");
     Write("ro/GameMain/UI/UIForms/Form.json", R"({"name":"Form"})");
     Write("ro/GameMain/UI/UIForms/Broken.json", "{not json");
+    Write("ro/GameMain/UI/UIForms/Deep.json", std::string(100000, '[') + std::string(100000, ']'));
     Write("ro/GameMain/Sounds/beep.xyz", "?");
     manager.SetReadOnlyPath((root / "ro").string());
     manager.SetReadWritePath((root / "rw").string());
   }
-  void TearDown() override { fs::remove_all(root); }
   void Write(const std::string& relative, const std::string& bytes) {
     fs::path p = root / relative;
     fs::create_directories(p.parent_path());
@@ -36,7 +36,7 @@ class ResourceFixture : public ::testing::Test {
   }
   void Frame() { manager.Update(0.1f, 0.1f); }
 
-  fs::path root;
+  TempDir root{"fw_resource"};
   fw::ResourceManager manager;
 };
 
@@ -121,6 +121,7 @@ TEST_F(ResourceFixture, FailuresNameThePathAndTheirKind) {
        fw::AssetKind::Unknown},
       {"Assets/GameMain/UI/UIForms/Broken.json", fw::LoadResourceStatus::AssetError, "GameMain/UI/UIForms/Broken.json",
        fw::AssetKind::Unknown},
+      {"Assets/GameMain/UI/UIForms/Deep.json", fw::LoadResourceStatus::AssetError, "nests too deep", fw::AssetKind::Unknown},
       {"Assets/GameMain/Sounds/beep.xyz", fw::LoadResourceStatus::TypeError, "GameMain/Sounds/beep.xyz",
        fw::AssetKind::Unknown},
       {"Assets/GameMain/Configs/DefaultConfig.txt", fw::LoadResourceStatus::TypeError,
@@ -295,6 +296,37 @@ TEST_F(UpdatableFixture, AVersionListWithAWrongHashOrAnEscapingNameIsRefused) {
   }
 }
 
+// Every member of a listed resource that is there but of the wrong kind fails the parse with its
+// message; none throws past it. Nesting beyond the JSON limit is refused too.
+TEST(VersionListTest, AResourceMemberOfTheWrongKindFailsTheParse) {
+  auto listWith = [](const std::string& members) {
+    return R"({"InternalResourceVersion": 2, "Resources": [{"Name": "GameMain/a.txt", "Length": 1, "Hash": 0)" + members +
+           "}]}";
+  };
+  struct Case {
+    std::string text;
+    const char* error;  // "" when it parses
+  };
+  const Case cases[] = {
+      {listWith(R"(, "Version": 3, "Groups": ["0"])"), ""},
+      {listWith(""), ""},  // Version and Groups may be left out
+      {listWith(R"(, "Version": "3")"), "Resource 'GameMain/a.txt' has no valid 'Version'."},
+      {listWith(R"(, "Version": 2.5)"), "Resource 'GameMain/a.txt' has no valid 'Version'."},
+      {listWith(R"(, "Version": 99999999999)"), "Resource 'GameMain/a.txt' has no valid 'Version'."},
+      {listWith(R"(, "Groups": "0")"), "Resource 'GameMain/a.txt' has 'Groups' that are not a list."},
+      {R"({"InternalResourceVersion": "2", "Resources": []})", "Version list has no integer 'InternalResourceVersion'."},
+      {std::string(100000, '[') + std::string(100000, ']'), "Version list is not a JSON object."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text.substr(0, 120));
+    std::string error;
+    std::optional<fw::VersionList> list;
+    ASSERT_NO_THROW(list = fw::VersionList::Parse(c.text, &error));
+    EXPECT_EQ(list.has_value(), !*c.error);
+    EXPECT_EQ(error, c.error);
+  }
+}
+
 }  // namespace
 
 #include "framework/resource/engine_asset_decoders.h"
@@ -375,3 +407,68 @@ TEST_F(ResourceFixture, EngineKindsLoadThroughTheEngineLoaderByExtension) {
 }
 
 }  // namespace
+
+// A kind read in the background: the test says when each file's read has finished.
+struct FakeBackground {
+  std::vector<std::string> started;
+  std::map<std::string, bool> done;
+  fw::AssetPrefetch Prefetch() {
+    return {[this](const std::string& path) { started.push_back(fs::path(path).filename().string()); },
+            [this](const std::string& path) { return done[fs::path(path).filename().string()]; }};
+  }
+};
+
+class PacingFixture : public ResourceFixture {
+ protected:
+  void SetUp() override {
+    ResourceFixture::SetUp();
+    for (const char* name : {"a", "b", "c", "d"}) Write(std::string("ro/GameMain/Res/") + name + ".pix", name);
+    manager.decoders().Register(
+        "pix", fw::AssetKind::Bytes,
+        [this](const std::string& name, const std::string&, std::string&) -> fw::AssetPtr {
+          served.push_back(fs::path(name).stem().string());
+          return std::make_shared<fw::BytesAsset>(name, std::string());
+        },
+        background.Prefetch());
+  }
+  void LoadAll() {
+    for (const char* name : {"a", "b", "c", "d"})
+      manager.LoadAsset(std::string("Assets/GameMain/Res/") + name + ".pix", fw::LoadAssetCallbacks{});
+  }
+  FakeBackground background;
+  std::vector<std::string> served;
+};
+
+TEST_F(PacingFixture, BackgroundReadsStartWhenAskedAndTheirLoadsWaitForThem) {
+  LoadAll();
+  EXPECT_EQ(background.started, (std::vector<std::string>{"a.pix", "b.pix", "c.pix", "d.pix"}));
+  background.done["b.pix"] = background.done["d.pix"] = true;
+  Frame();
+  EXPECT_EQ(served, (std::vector<std::string>{"b", "d"})) << "what is read is served, the rest waits";
+  background.done["a.pix"] = background.done["c.pix"] = true;
+  Frame();
+  EXPECT_EQ(served, (std::vector<std::string>{"b", "d", "a", "c"}));
+}
+
+TEST_F(PacingFixture, ALoadLimitSpreadsTheLoadsOverFramesInOrder) {
+  // Waiting for the background keeps the order whatever finishes first: the same frames every run.
+  manager.SetPacing({0, 3, true});
+  LoadAll();
+  background.done["d.pix"] = true;
+  Frame();
+  EXPECT_EQ(served, (std::vector<std::string>{"a", "b", "c"}));
+  EXPECT_EQ(manager.loadingAssetCount(), 1u);
+  Frame();
+  EXPECT_EQ(served, (std::vector<std::string>{"a", "b", "c", "d"}));
+}
+
+TEST_F(PacingFixture, ATimeBudgetStillServesOneLoadAFrame) {
+  for (const char* name : {"a.pix", "b.pix", "c.pix", "d.pix"}) background.done[name] = true;
+  manager.SetPacing({1e-12, 0, false});
+  LoadAll();
+  for (size_t frame = 1; frame <= 4; ++frame) {
+    Frame();
+    EXPECT_EQ(served.size(), frame);
+  }
+  EXPECT_EQ(served, (std::vector<std::string>{"a", "b", "c", "d"}));
+}

@@ -10,6 +10,7 @@
 #include "framework/event/event_pool.h"
 #include "framework/event/framework_events.h"
 #include "framework/resource/resource_manager.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -18,8 +19,6 @@ namespace fs = std::filesystem;
 class SceneFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder = fs::temp_directory_path() /
-             ("fw_scene_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::create_directories(folder / "GameMain/Scenes/Battle");
     fs::create_directories(folder / "GameMain/Res/Prefab");
     std::ofstream(folder / "GameMain/Res/Prefab/Camera.json") << R"({"root": {"name": "GameCamera"}})";
@@ -60,7 +59,6 @@ class SceneFixture : public ::testing::Test {
   }
   void TearDown() override {
     fw::ModuleRegistry::ShutdownAll();
-    fs::remove_all(folder);
   }
   fw::SceneManager& scenes() { return fw::ModuleRegistry::Get<fw::SceneManager>(); }
   void Frame() {
@@ -74,7 +72,7 @@ class SceneFixture : public ::testing::Test {
   }
 
   eng::World world;
-  fs::path folder;
+  TempDir folder{"fw_scene"};
   std::vector<std::pair<int, void*>> got;
   std::vector<void*> userData;
   std::vector<std::string> errors, dependencies;

@@ -1,5 +1,6 @@
 #include "framework/setting/setting_manager.h"
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -7,10 +8,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <vector>
 
 #include "framework/file/file_io.h"
 #include "framework/file/paths.h"
 #include "framework/log/log.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -19,14 +23,10 @@ namespace fs = std::filesystem;
 class SettingTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = fs::temp_directory_path() / ("fw_setting_" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
     fw::Paths::SetUserDataDir(dir.string());
   }
-  void TearDown() override { fs::remove_all(dir); }
   std::string File() const { return (dir / fw::SettingManager::kFileName).string(); }
-  fs::path dir;
+  TempDir dir{"fw_setting"};
 };
 
 TEST_F(SettingTest, ValuesSavedByOneProcessAreReadByTheNext) {
@@ -55,15 +55,78 @@ TEST_F(SettingTest, ValuesSavedByOneProcessAreReadByTheNext) {
   EXPECT_EQ(reader.Count(), 3);
 }
 
-TEST_F(SettingTest, ACorruptFileGivesDefaultsWithALoggedError) {
-  for (std::string content : {std::string("{\"Setting.Language\": 10"), std::string("[1,2]"), std::string("\xff\xfe\0", 3)}) {
-    std::ofstream(File(), std::ios::binary) << content;
+// Each damaged file: defaults, one logged error, the file kept aside untouched (one copy), and
+// the next save writes a fresh file in its place.
+TEST_F(SettingTest, ADamagedFileGivesDefaultsAndIsKeptAsideOnce) {
+  struct Case {
+    const char* name;
+    std::function<void(const std::string& path)> make;
+    std::string bytes;  // what the kept copy holds, for a regular file
+  };
+  auto file = [](std::string bytes) {
+    return [bytes](const std::string& path) { std::ofstream(path, std::ios::binary) << bytes; };
+  };
+  const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+  const std::vector<Case> cases = {
+      {"empty", file(""), ""},
+      {"cut short", file("{\"Setting.Language\": 10"), "{\"Setting.Language\": 10"},
+      {"not JSON", file("language=10"), "language=10"},
+      {"not an object", file("[1,2]"), "[1,2]"},
+      {"invalid UTF-8", file("{\"a\": \"\xff\xfe\"}"), "{\"a\": \"\xff\xfe\"}"},
+      {"nested 100,000 deep", file(deep), deep},
+      {"a folder", [](const std::string& path) { fs::create_directories(path + "/inner"); }, ""},
+      {"a FIFO", [](const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    c.make(File());
+    const bool regular = fw::FileIO::KindOf(File()) == fw::FileIO::Kind::Regular;
     fw::LogCapture log;
     fw::SettingManager s;
     EXPECT_EQ(s.GetInt("Setting.Language", 3), 3);
     EXPECT_FALSE(s.GetBool("Agreement"));
     EXPECT_EQ(log.CountAt(fw::LogLevel::Error), 1u);
+    EXPECT_TRUE(log.Contains(fw::LogLevel::Warning, "settings.json.damaged-1"));
+    const std::string copy = File() + ".damaged-1";
+    if (regular) {
+      EXPECT_EQ(fw::FileIO::ReadAll(copy).value_or("<missing>"), c.bytes);
+    } else {
+      EXPECT_NE(fw::FileIO::KindOf(copy), fw::FileIO::Kind::Missing);
+    }
+    s.SetInt("Setting.Language", 5);
+    EXPECT_TRUE(s.Save());
+    EXPECT_TRUE(s.Save());
+    EXPECT_EQ(fw::SettingManager().GetInt("Setting.Language"), 5);
+    EXPECT_FALSE(fs::exists(File() + ".damaged-2"));
   }
+}
+
+TEST_F(SettingTest, ADamagedFileIsNeverWrittenOverBeforeItIsKeptAside) {
+  std::ofstream(File(), std::ios::binary) << "{\"cut";
+  fw::SettingManager s;
+  {
+    fw::ScopedWriteFault fault([](const std::string& path) {
+      return path.find(".damaged-") != std::string::npos ? std::optional<std::string>("read-only") : std::nullopt;
+    });
+    EXPECT_FALSE(s.Load());
+    s.SetBool("Agreement", true);
+    fw::LogCapture log;
+    EXPECT_FALSE(s.Save());
+    EXPECT_EQ(fw::FileIO::ReadAll(File()).value_or(""), "{\"cut");
+  }
+  EXPECT_TRUE(s.Save());  // moved aside first, then written
+  EXPECT_EQ(fw::FileIO::ReadAll(File() + ".damaged-1").value_or(""), "{\"cut");
+  EXPECT_TRUE(fw::SettingManager().GetBool("Agreement"));
+}
+
+TEST_F(SettingTest, TemporariesOfAKilledSaveAreRemovedAtTheNextStart) {
+  std::ofstream(File(), std::ios::binary) << "{\"a\": 1}";
+  std::ofstream(File() + ".tmpK1llEd", std::ios::binary) << "{\"a\": ";
+  fw::SettingManager s;
+  EXPECT_EQ(s.GetInt("a"), 1);
+  EXPECT_FALSE(fs::exists(File() + ".tmpK1llEd"));
 }
 
 TEST_F(SettingTest, AFailedSaveIsLoggedAndKeepsTheOldFile) {

@@ -12,6 +12,7 @@
 #include "framework/log/log.h"
 #include "framework/resource/engine_asset_decoders.h"
 #include "framework/resource/resource_manager.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -61,8 +62,6 @@ class RecordingAudio final : public eng::Audio {
 class SoundFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder = fs::temp_directory_path() /
-             ("fw_sound_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::create_directories(folder / "GameMain/Sounds");
     for (const char* n : {"hit", "bgm"}) std::ofstream(folder / "GameMain/Sounds" / (std::string(n) + ".wav")) << "RIFF";
     auto& resources = fw::ModuleRegistry::Get<fw::ResourceManager>();
@@ -75,7 +74,6 @@ class SoundFixture : public ::testing::Test {
   }
   void TearDown() override {
     fw::ModuleRegistry::ShutdownAll();
-    fs::remove_all(folder);
   }
   fw::SoundManager& sound() { return fw::ModuleRegistry::Get<fw::SoundManager>(); }
   void Frame() { fw::ModuleRegistry::Update(0.02f, 0.02f); }
@@ -88,7 +86,7 @@ class SoundFixture : public ::testing::Test {
   }
 
   eng::NullAudio audio;
-  fs::path folder;
+  TempDir folder{"fw_sound"};
 };
 
 TEST_F(SoundFixture, ASoundPlaysOnALaterFrameAtGroupTimesSoundVolume) {

@@ -12,6 +12,7 @@
 #include "framework/event/framework_events.h"
 #include "framework/log/log.h"
 #include "framework/resource/resource_manager.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -47,8 +48,6 @@ class UIFixture : public ::testing::Test {
     eng::ComponentRegistry::Register("RecordingForm", [](eng::GameObject& o, const nlohmann::json&, eng::TemplateContext&) {
       return static_cast<eng::Component*>(o.AddComponent<RecordingForm>());
     });
-    folder = fs::temp_directory_path() /
-             ("fw_ui_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::create_directories(folder / "GameMain/UI/UIForms");
     for (const char* name : {"Main", "Pause", "Tips"})
       std::ofstream(folder / "GameMain/UI/UIForms" / (std::string(name) + ".json"))
@@ -68,7 +67,6 @@ class UIFixture : public ::testing::Test {
   }
   void TearDown() override {
     fw::ModuleRegistry::ShutdownAll();
-    fs::remove_all(folder);
   }
   fw::UIManager& ui() { return fw::ModuleRegistry::Get<fw::UIManager>(); }
   void Frame() {
@@ -83,7 +81,7 @@ class UIFixture : public ::testing::Test {
   }
 
   eng::World world;
-  fs::path folder;
+  TempDir folder{"fw_ui"};
   std::vector<std::string> hooks;
   std::vector<std::pair<int, void*>> opened;
   std::vector<std::string> failures;

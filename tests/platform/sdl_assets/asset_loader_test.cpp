@@ -11,6 +11,7 @@
 #include "platform/sdl_text/sdl_text_renderer.h"
 #include "platform/sdl_video/sdl_renderer.h"
 #include "platform/sdl_video/sdl_system.h"
+#include "support/temp_dir.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -26,15 +27,12 @@ class AssetLoaderTest : public ::testing::Test {
     renderer = plat::SdlRenderer::CreateHeadless(32, 32);
     text = std::make_unique<plat::SdlTextRenderer>(*renderer);
     loader = std::make_unique<plat::SdlAssetLoader>(*renderer, *text, audio);
-    dir = fs::temp_directory_path() / ("ombrel_assets_" + std::to_string(::getpid()));
-    fs::create_directories(dir);
     eng::DebugLog::SetSink([this](eng::LogLevel l, std::string_view m) {
       if (l >= eng::LogLevel::Error) errors.emplace_back(m);
     });
   }
   void TearDown() override {
     eng::DebugLog::SetSink(nullptr);
-    fs::remove_all(dir);
     loader.reset();
     text.reset();
     renderer.reset();
@@ -46,7 +44,7 @@ class AssetLoaderTest : public ::testing::Test {
   std::unique_ptr<plat::SdlTextRenderer> text;
   eng::NullAudio audio;
   std::unique_ptr<plat::SdlAssetLoader> loader;
-  fs::path dir;
+  TempDir dir{"ombrel_assets"};
   std::vector<std::string> errors;
 };
 plat::SdlSystem* AssetLoaderTest::sdl = nullptr;
@@ -66,36 +64,43 @@ TEST_F(AssetLoaderTest, TheBuildsPackedDemoAtlasLoads) {
   EXPECT_EQ(atlas->GetSprite("nothing"), nullptr);
 }
 
-TEST_F(AssetLoaderTest, SvgIsRasterisedAtTheAskedSizeAndListsArePacked) {
+TEST_F(AssetLoaderTest, SvgIsRasterisedAtTheAskedSize) {
   Write("a.svg", kSquare);
-  Write("b.svg", kSquare);
   auto t = loader->LoadTexture((dir / "a.svg").string(), 40, 20);
   ASSERT_NE(t, nullptr);
   EXPECT_EQ(t->width(), 40);
   EXPECT_EQ(t->height(), 20);
+}
 
-  Write("list.json", R"({"name": "L", "sprites": [
-      {"name": "a", "file": "a.svg", "pivot": [0, 1]},
-      {"name": "b", "file": "b.svg", "width": 60, "height": 30, "pixelsPerUnit": 50}]})");
-  auto atlas = loader->LoadAtlas((dir / "list.json").string());
-  ASSERT_NE(atlas, nullptr);
-  EXPECT_EQ(atlas->name(), "L");
-  auto a = atlas->GetSprite("a"), b = atlas->GetSprite("b");
-  ASSERT_TRUE(a && b);
-  EXPECT_EQ(a->texture, b->texture);
-  EXPECT_EQ(b->rect.w, 60);
-  EXPECT_FALSE(a->rect.Overlaps(b->rect));
-  EXPECT_EQ(a->pivot, (eng::Vec2{0, 1}));
-  EXPECT_FLOAT_EQ(b->UnitSize().x, 1.2f);
+TEST_F(AssetLoaderTest, APrefetchedAtlasIsTheSameAsOneLoadedAtOnce) {
+  const char* assets = std::getenv("OMBREL_ASSETS");
+  ASSERT_NE(assets, nullptr);
+  std::string path = std::string(assets) + "/GameMain/Res/Atlas/Demo.atlas";
+  auto direct = loader->LoadAtlas(path);
+  loader->Prefetch(path);
+  for (int i = 0; i < 2000 && !loader->IsPrefetched(path); ++i) SDL_Delay(1);
+  EXPECT_TRUE(loader->IsPrefetched(path));
+  auto prefetched = loader->LoadAtlas(path);
+  ASSERT_TRUE(direct && prefetched);
+  ASSERT_NE(prefetched->GetSprite("button"), nullptr);
+  EXPECT_EQ(prefetched->GetSprite("button")->rect, direct->GetSprite("button")->rect);
+  EXPECT_EQ(prefetched->GetSprite("button")->texture->width(), direct->GetSprite("button")->texture->width());
+  // A broken atlas asked ahead fails when it is loaded, with its reason.
+  Write("garbage.atlas", "{ not json");
+  loader->Prefetch((dir / "garbage.atlas").string());
+  EXPECT_EQ(loader->LoadAtlas((dir / "garbage.atlas").string()), nullptr);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("garbage.atlas"), std::string::npos) << errors[0];
 }
 
 TEST_F(AssetLoaderTest, BrokenAtlasesAreRefusedWithAReason) {
   Write("a.svg", kSquare);
   Write("garbage.atlas", "{ not json");
-  Write("missing.json", R"({"sprites": [{"name": "x", "file": "nothing.svg"}]})");
-  Write("escape.json", R"({"sprites": [{"name": "x", "file": "../a.svg"}]})");
+  Write("list.atlas", R"({"sprites": [{"name": "x", "file": "a.svg"}]})");
+  Write("missing.atlas", R"({"texture": "nothing.png", "sprites": {"x": {"rect": [0, 0, 1, 1]}}})");
+  Write("escape.atlas", R"({"texture": "../a.svg", "sprites": {"x": {"rect": [0, 0, 1, 1]}}})");
   Write("outside.atlas", R"({"texture": "a.svg", "sprites": {"x": {"rect": [0, 0, 500, 500]}}})");
-  for (const char* f : {"garbage.atlas", "missing.json", "escape.json", "outside.atlas", "absent.atlas"}) {
+  for (const char* f : {"garbage.atlas", "list.atlas", "missing.atlas", "escape.atlas", "outside.atlas", "absent.atlas"}) {
     errors.clear();
     EXPECT_EQ(loader->LoadAtlas((dir / f).string()), nullptr) << f;
     ASSERT_EQ(errors.size(), 1u) << f;

@@ -8,14 +8,15 @@
 #include <vector>
 
 #include "platform/sdl_audio/sdl_audio.h"
+#include "support/temp_dir.h"
 
 namespace {
 namespace fs = std::filesystem;
 
 // A mono 16-bit WAV of `seconds` of a quiet square wave.
-fs::path WriteWav(const std::string& name, float seconds) {
+fs::path WriteWav(const TempDir& dir, const std::string& name, float seconds) {
   const uint32_t rate = 22050, samples = uint32_t(rate * seconds);
-  fs::path path = fs::temp_directory_path() / name;
+  fs::path path = dir / name;
   std::ofstream out(path, std::ios::binary);
   auto u32 = [&](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
   auto u16 = [&](uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
@@ -43,7 +44,8 @@ TEST(SdlAudio, ChannelsPlayLoopStopAndTakeVolume) {
   if (dynamic_cast<eng::NullAudio*>(audio.get())) GTEST_SKIP() << "no audio device even with the dummy driver";
   EXPECT_EQ(audio->channelCount(), 4);
 
-  fs::path wav = WriteWav("ombrel_audio_test.wav", 0.5f);
+  TempDir dir("ombrel_audio");
+  fs::path wav = WriteWav(dir, "ombrel_audio_test.wav", 0.5f);
   auto clip = audio->LoadClip(wav.string());
   ASSERT_NE(clip, nullptr);
   EXPECT_EQ(clip->name(), "ombrel_audio_test");
@@ -78,7 +80,6 @@ TEST(SdlAudio, ChannelsPlayLoopStopAndTakeVolume) {
   for (int i = 0; i < 4; ++i) EXPECT_FALSE(audio->IsPlaying(i));
   clip.reset();
   audio.reset();
-  fs::remove(wav);
   SDL_Quit();
 }
 

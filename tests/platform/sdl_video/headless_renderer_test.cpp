@@ -13,6 +13,7 @@
 #include "engine/device/screen.h"
 #include "platform/sdl_video/sdl_renderer.h"
 #include "test_sdl.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -62,7 +63,8 @@ TEST_F(HeadlessRenderer, ScreenshotOfADrawnFrameIsNotBlank) {
   Fill(ctx, nullptr, {40, 100, 20, 20}, {0, 0.8f, 0.3f, 1});
   renderer->EndFrame();
 
-  auto path = std::filesystem::temp_directory_path() / "ombrel_headless_shot.png";
+  TempDir dir("ombrel_headless");
+  auto path = dir / "shot.png";
   ASSERT_TRUE(renderer->SaveScreenshot(path.string()));
   SDL_Surface* loaded = IMG_Load(path.string().c_str());
   ASSERT_NE(loaded, nullptr);
@@ -75,7 +77,6 @@ TEST_F(HeadlessRenderer, ScreenshotOfADrawnFrameIsNotBlank) {
     for (int x = 0; x < rgba->w; ++x)
       colours.insert(*reinterpret_cast<uint32_t*>(static_cast<Uint8*>(rgba->pixels) + y * rgba->pitch + x * 4));
   SDL_FreeSurface(rgba);
-  std::filesystem::remove(path);
   EXPECT_GE(colours.size(), 6u);
 }
 
@@ -339,6 +340,27 @@ TEST_F(HeadlessRenderer, PixelTexturesShowWhatCodeWroteAndRewrote) {
   auto loaded = HalfTexture(1, 2, 3);  // a decoded image takes no pixels from code
   std::vector<std::uint8_t> full(8 * 8 * 4);
   EXPECT_FALSE(renderer->UpdatePixelTexture(*loaded, full));
+}
+
+}  // namespace
+
+namespace {
+
+// Frames are recorded and drawn at their end: a rewrite inside a frame still leaves the old pixels
+// where the frame drew before it, and the new ones after.
+TEST_F(HeadlessRenderer, APixelRewriteInsideAFrameLeavesWhatWasDrawnBeforeIt) {
+  eng::RenderContext ctx(*renderer, nullptr, screen);
+  std::vector<std::uint8_t> red = {255, 0, 0, 255}, green = {0, 255, 0, 255};
+  auto texture = renderer->CreatePixelTexture(1, 1, red, "dot");
+  ASSERT_NE(texture, nullptr);
+  renderer->BeginFrame(eng::Color::Black());
+  Fill(ctx, texture.get(), {0, 0, 2, 2}, eng::Color::White());
+  ASSERT_TRUE(renderer->UpdatePixelTexture(*texture, green));
+  Fill(ctx, texture.get(), {4, 0, 2, 2}, eng::Color::White());
+  renderer->EndFrame();
+  EXPECT_EQ(Pixel(1, 1).r, 255);
+  EXPECT_EQ(Pixel(5, 1).g, 255);
+  EXPECT_EQ(Pixel(5, 1).r, 0);
 }
 
 }  // namespace

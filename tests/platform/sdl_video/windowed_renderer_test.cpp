@@ -9,8 +9,8 @@
 
 namespace {
 
-// A window on the dummy video driver: the screen is drawn into its own texture and shown
-// letterboxed, so screenshots hold the game's screen whatever the window's shape.
+// A window on the dummy video driver: the screen is drawn straight into the window, scaled into a
+// letterboxed viewport, and screenshots hold the game's screen whatever the window's shape.
 TEST(WindowedRenderer, ScreenIsLetterboxedIntoTheWindowAndScreenshotsHoldTheScreen) {
   TestSdl();
   eng::Screen screen(100, 200);

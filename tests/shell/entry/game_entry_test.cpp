@@ -20,6 +20,7 @@
 #include "framework/procedure/procedure_base.h"
 #include "base/data_module/data_component.h"
 #include "shell/services/service_settings.h"
+#include "support/temp_dir.h"
 
 namespace fs = std::filesystem;
 
@@ -50,9 +51,7 @@ struct EntranceProbe : fw::ProcedureBase {
 };
 
 TEST(GameEntryTest, TheLauncherSceneFillsEveryPropertyBeforeTheEntranceEnters) {
-  fs::path dataDir = fs::temp_directory_path() / ("ombrel_entry_" + std::to_string(::getpid()));
-  fs::remove_all(dataDir);
-  fs::create_directories(dataDir);
+  TempDir dataDir("ombrel_entry");
   // A service key kept in the settings reaches the service components, which read it when made.
   std::ofstream(dataDir / "settings.json") << R"({"Service.EventLogEndpoint": "https://logs.example.net"})";
   {
@@ -76,7 +75,6 @@ TEST(GameEntryTest, TheLauncherSceneFillsEveryPropertyBeforeTheEntranceEnters) {
   }
   fw::ModuleRegistry::ShutdownAll();
   Ombrel::ServiceSettings::Current() = {};
-  fs::remove_all(dataDir);
 }
 
 }  // namespace

@@ -10,13 +10,14 @@
 
 #include "framework/core/framework_module.h"
 #include "framework/setting/setting_manager.h"
+#include "support/temp_dir.h"
 
 namespace Ombrel {
 namespace {
 
 TEST(ServiceSettingsTest, LoadReadsTheSettingsStoreAndDefaultsToEmpty) {
-  std::filesystem::path file = std::filesystem::temp_directory_path() / ("ombrel_service_settings_" + std::to_string(::getpid()) + ".json");
-  std::filesystem::remove(file);
+  TempDir dir("ombrel_service_settings");
+  std::filesystem::path file = dir / "settings.json";
   fw::SettingManager& store = fw::ModuleRegistry::Get<fw::SettingManager>();
   store.SetFilePath(file.string());
   store.SetString(ServiceSettings::kEventLogEndpointKey, "https://logs.example.net");
@@ -29,7 +30,6 @@ TEST(ServiceSettingsTest, LoadReadsTheSettingsStoreAndDefaultsToEmpty) {
   EXPECT_EQ(ServiceSettings::Current().adSdkKey, "");
   ServiceSettings::Current() = {};
   fw::ModuleRegistry::ShutdownAll();
-  std::filesystem::remove(file);
 }
 
 }  // namespace

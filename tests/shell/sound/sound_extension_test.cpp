@@ -10,6 +10,7 @@
 #include "shell/sound/sound_extension.h"
 #include "shell/entry/game_entry.h"
 #include "base/data_module/data_component.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -21,7 +22,6 @@ using Ombrel::SoundExtension;
 class SoundExtensionTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    settingsFile = std::filesystem::temp_directory_path() / ("ombrel_sound_settings_" + std::to_string(::getpid()) + ".json");
     fw::ModuleRegistry::Get<fw::SettingManager>().SetFilePath(settingsFile.string());
     Ombrel::Data::RegisterCatalogueStores();
     auto* root = world.CreateObject("Launcher");
@@ -38,11 +38,11 @@ class SoundExtensionTest : public ::testing::Test {
     SoundExtension::StopMusic(sound);
     fw::ModuleRegistry::ShutdownAll();
     Ombrel::GameEntry::Data = nullptr;
-    std::filesystem::remove(settingsFile);
   }
   fw::SettingManager& settings() { return fw::ModuleRegistry::Get<fw::SettingManager>(); }
 
-  std::filesystem::path settingsFile;
+  TempDir dir{"ombrel_sound"};
+  std::filesystem::path settingsFile = dir / "settings.json";
   eng::World world;
   fw::SoundComponent* sound = nullptr;
 };

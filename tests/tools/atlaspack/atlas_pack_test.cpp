@@ -1,13 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "atlas_pack.h"
 
 TEST(AtlasPack, PlacesEverySpriteInsideTheSheetWithoutOverlap) {
   std::vector<atlaspack::Item> items;
   for (int i = 0; i < 40; ++i) items.push_back({"s" + std::to_string(i), 10 + (i * 37) % 120, 8 + (i * 53) % 90});
   auto [w, h] = atlaspack::Pack(items, 1024, 2);
-  EXPECT_EQ(w & (w - 1), 0) << "power of two";
-  EXPECT_EQ(h & (h - 1), 0) << "power of two";
+  EXPECT_LE(w, 1024);
+  EXPECT_LE(h, 1024);
   for (size_t a = 0; a < items.size(); ++a) {
     const auto& i = items[a];
     EXPECT_GE(i.x, 2);
@@ -20,6 +22,18 @@ TEST(AtlasPack, PlacesEverySpriteInsideTheSheetWithoutOverlap) {
       EXPECT_TRUE(apart) << i.name << " touches " << j.name;
     }
   }
+}
+
+TEST(AtlasPack, TheSheetIsNoLargerThanItsSprites) {
+  // Shelves of equal squares fill the sheet exactly: no power-of-two rounding is left over.
+  std::vector<atlaspack::Item> items;
+  for (int i = 0; i < 6; ++i) items.push_back({"s" + std::to_string(i), 96, 96});
+  auto [w, h] = atlaspack::Pack(items, 2048, 2);
+  EXPECT_EQ(long(w) * h, 6L * 100 * 100);
+  EXPECT_EQ(std::max(w, h), 300) << "the squarer of the sheets that fit as tightly";
+  // One sprite: the sheet is that sprite and its padding.
+  std::vector<atlaspack::Item> one{{"one", 300, 20}};
+  EXPECT_EQ(atlaspack::Pack(one, 2048, 2), (std::pair<int, int>{304, 24}));
 }
 
 TEST(AtlasPack, RefusesASpriteWiderThanTheSheet) {

@@ -1,5 +1,6 @@
 #include "data/stores/combat/data_buff.h"
 
+#include "framework/core/framework_exception.h"
 #include "framework/log/log.h"
 
 namespace Ombrel::Data {
@@ -22,7 +23,12 @@ void DataBuff::OnPreload() { LoadDataTable("Buff"); }
 void DataBuff::OnLoad() {
   drBuff = GetLoadedTable<DRBuff>();
   dicBuffData.Clear();
-  for (DRBuff* row : drBuff.GetAllDataRows()) dicBuffData.Add(row->Id(), std::make_unique<BuffData>(row));
+  for (DRBuff* row : drBuff.GetAllDataRows()) {
+    // A negative weight would make every weighted draw of the level-up offer come back empty.
+    if (row->BuffWeight() < 0)
+      throw fw::FrameworkException("Buff {0} has a negative BuffWeight ({1}).", row->Id(), row->BuffWeight());
+    dicBuffData.Add(row->Id(), std::make_unique<BuffData>(row));
+  }
 }
 
 void DataBuff::OnUnload() {

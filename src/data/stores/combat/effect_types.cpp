@@ -1,12 +1,11 @@
 #include "data/stores/combat/effect_types.h"
 
-#include <array>
-#include <utility>
+#include "engine/core/enum_names.h"
 
 namespace Ombrel {
 namespace {
 
-constexpr std::array<std::pair<EnumEffectType, std::string_view>, 11> kNames = {{
+constexpr auto kNames = eng::MakeEnumNames<EnumEffectType>({
     {EnumEffectType::AttackBase, "AttackBase"},
     {EnumEffectType::AttackRate, "AttackRate"},
     {EnumEffectType::HP, "HP"},
@@ -18,20 +17,12 @@ constexpr std::array<std::pair<EnumEffectType, std::string_view>, 11> kNames = {
     {EnumEffectType::CriticalChance, "CriticalChance"},
     {EnumEffectType::CriticalDamage, "CriticalDamage"},
     {EnumEffectType::RangeRate, "RangeRate"},
-}};
+});
 
 }  // namespace
 
-std::optional<EnumEffectType> EffectTypeFromName(std::string_view name) {
-  for (const auto& [type, text] : kNames)
-    if (text == name) return type;
-  return std::nullopt;
-}
+std::optional<EnumEffectType> EffectTypeFromName(std::string_view name) { return kNames.Value(name); }
 
-std::string_view EffectTypeName(EnumEffectType type) {
-  for (const auto& [t, text] : kNames)
-    if (t == type) return text;
-  return {};
-}
+std::string_view EffectTypeName(EnumEffectType type) { return kNames.Name(type); }
 
 }  // namespace Ombrel

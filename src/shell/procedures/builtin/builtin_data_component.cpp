@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/templates/component_registry.h"
+#include "engine/templates/field_reader.h"
 #include "engine/templates/template_context.h"
 #include "framework/file/file_io.h"
 #include "framework/file/paths.h"
@@ -31,13 +32,14 @@ void BuiltinDataComponent::InitDefaultDictionary() {
 
 void RegisterBuiltinDataComponent() {
   eng::ComponentRegistry::Register(
-      "BuiltinDataComponent", [](eng::GameObject& owner, const nlohmann::json& fields, eng::TemplateContext& ctx) -> eng::Component* {
+      "BuiltinDataComponent", [](eng::GameObject& owner, eng::FieldReader& read) -> eng::Component* {
         auto* c = owner.AddComponent<BuiltinDataComponent>();
         // The two texts are read as they are: a file that is missing or not JSON must not stop the
         // launcher, its launch step reports it ("... can not be found or empty.", "Parse ... failure.").
         auto text = [&](const char* key) -> std::optional<std::string> {
-          if (!fields.contains(key)) return std::nullopt;
-          std::string path = fields.at(key).get<std::string>();
+          const nlohmann::json* value = read.Find(key);
+          if (!value) return std::nullopt;
+          std::string path = value->get<std::string>();
           std::string error;
           std::string file = fw::Paths::ResolveAsset(path, &error);
           std::optional<std::string> content = file.empty() ? std::nullopt : fw::FileIO::ReadAll(file, &error);
@@ -46,10 +48,11 @@ void RegisterBuiltinDataComponent() {
         };
         auto templ = [&](const char* key) {
           BuiltinDataComponent::TemplateRef ref;
-          if (!fields.contains(key)) return ref;
-          ref.assetPath = fields.at(key).get<std::string>();
-          ref.document = ctx.assets().FindTemplate(ref.assetPath);
-          if (!ref.document) ctx.Error("'" + std::string(key) + "' names '" + ref.assetPath + "', which can not be read");
+          const nlohmann::json* value = read.Find(key);
+          if (!value) return ref;
+          ref.assetPath = value->get<std::string>();
+          ref.document = read.context().assets().FindTemplate(ref.assetPath);
+          if (!ref.document) read.context().Error("'" + std::string(key) + "' names '" + ref.assetPath + "', which can not be read");
           return ref;
         };
         c->m_BuildInfoTextAsset = text("buildInfo");

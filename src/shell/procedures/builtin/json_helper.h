@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/json/json_text.h"
 #include "shell/procedures/builtin/build_info.h"
 
 namespace Ombrel {
@@ -26,7 +27,7 @@ class JsonHelper {
   template <class T>
   static std::optional<T> ToObject(std::string_view json) {
     try {
-      auto j = nlohmann::json::parse(json);
+      auto j = eng::ParseJson(json);
       if (!j.is_object()) return std::nullopt;
       return j.get<T>();
     } catch (const nlohmann::json::exception&) {

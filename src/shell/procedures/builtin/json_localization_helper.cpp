@@ -5,9 +5,11 @@
 
 #include "engine/core/game_object.h"
 #include "engine/templates/component_registry.h"
+#include "engine/templates/field_reader.h"
 #include "engine/templates/template_fields.h"
 #include "framework/localization/localization_manager.h"
 #include "framework/log/log.h"
+#include "engine/json/json_text.h"
 
 namespace Ombrel {
 
@@ -15,6 +17,7 @@ namespace {
 
 // ordered_json keeps the members in the text's order.
 std::vector<LocalizationSerializableObject> ReadObjects(std::string_view text) {
+  if (!eng::JsonDepthWithin(text)) throw std::runtime_error("the dictionary nests too deep");
   nlohmann::ordered_json list = nlohmann::ordered_json::parse(text);
   if (!list.is_array()) throw std::runtime_error("a dictionary is a JSON array of objects");
   std::vector<LocalizationSerializableObject> objects;
@@ -60,9 +63,7 @@ void JsonLocallizationHelper::OnDestroy() {
 }
 
 void RegisterJsonLocallizationHelper() {
-  eng::ComponentRegistry::Register("JsonLocallizationHelper", [](eng::GameObject& owner, const nlohmann::json& fields,
-                                                                 eng::TemplateContext& ctx) -> eng::Component* {
-    eng::fields::OnlyKnown(fields, {}, ctx);
+  eng::ComponentRegistry::Register("JsonLocallizationHelper", [](eng::GameObject& owner, eng::FieldReader&) -> eng::Component* {
     return owner.AddComponent<JsonLocallizationHelper>();
   });
 }

@@ -3,6 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
 #include "engine/templates/component_registry.h"
+#include "engine/templates/field_reader.h"
 #include "engine/templates/template_context.h"
 #include "engine/templates/template_fields.h"
 #include "engine/templates/template_instantiator.h"
@@ -30,31 +31,29 @@ void RegisterAgreementAction(const char* method, void (UIAgreementForm::*action)
 void RegisterStartupFormComponents() {
   using nlohmann::json;
   eng::ComponentRegistry::Register(
-      "UIUpdateResourceForm", [](eng::GameObject& o, const json& f, eng::TemplateContext& ctx) -> eng::Component* {
-        eng::fields::OnlyKnown(f, {"progressSlider"}, ctx);
+      "UIUpdateResourceForm", [](eng::GameObject& o, eng::FieldReader& read) -> eng::Component* {
         eng::ui::RectTransform::Of(o);
         auto* form = o.AddComponent<UIUpdateResourceForm>();
         eng::Ref<UIUpdateResourceForm> self(form);
-        ctx.ReferenceComponent<eng::ui::Slider>(f, "progressSlider", [self](eng::ui::Slider& s) {
+        read.ReferenceComponent<eng::ui::Slider>("progressSlider", [self](eng::ui::Slider& s) {
           if (self) self->m_ProgressSlider = &s;
         });
         return form;
       });
   eng::ComponentRegistry::Register(
-      "UIAgreementForm", [](eng::GameObject& o, const json& f, eng::TemplateContext& ctx) -> eng::Component* {
-        eng::fields::OnlyKnown(f, {"des", "btnYes", "btnCancel", "termsServiceUrl", "privacyPolicyUrl"}, ctx);
+      "UIAgreementForm", [](eng::GameObject& o, eng::FieldReader& read) -> eng::Component* {
         eng::ui::RectTransform::Of(o);
         auto* form = o.AddComponent<UIAgreementForm>();
-        eng::fields::Read(f, "termsServiceUrl", form->termsServiceUrl, ctx);
-        eng::fields::Read(f, "privacyPolicyUrl", form->privacyPolicyUrl, ctx);
+        read("termsServiceUrl", form->termsServiceUrl);
+        read("privacyPolicyUrl", form->privacyPolicyUrl);
         eng::Ref<UIAgreementForm> self(form);
-        ctx.ReferenceComponent<eng::ui::Text>(f, "des", [self](eng::ui::Text& t) {
+        read.ReferenceComponent<eng::ui::Text>("des", [self](eng::ui::Text& t) {
           if (self) self->des = &t;
         });
-        ctx.ReferenceComponent<eng::ui::Button>(f, "btnYes", [self](eng::ui::Button& b) {
+        read.ReferenceComponent<eng::ui::Button>("btnYes", [self](eng::ui::Button& b) {
           if (self) self->btnYes = &b;
         });
-        ctx.ReferenceComponent<eng::ui::Button>(f, "btnCancel", [self](eng::ui::Button& b) {
+        read.ReferenceComponent<eng::ui::Button>("btnCancel", [self](eng::ui::Button& b) {
           if (self) self->btnCancel = &b;
         });
         return form;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string_view>
 
 #include "data/player/data_player.h"
 #include "data/stores/data_base.h"
@@ -33,6 +34,7 @@
 #include "shell/entry/game_entry.h"
 #include "base/data_module/data_component.h"
 #include "shell/procedures/builtin/builtin_data_component.h"
+#include "shell/procedures/forms/application_quit.h"
 #include "shell/procedures/forms/startup_forms.h"
 #include "shell/procedures/forms/ui_agreement_form.h"
 #include "shell/procedures/forms/ui_update_resource_form.h"
@@ -61,6 +63,8 @@ eng::World& LauncherWorld() { return GameEntry::BuiltinData->world(); }
 void ProcedurePreload::OnEnter(fw::ProcedureOwner& owner) {
   fw::ProcedureBase::OnEnter(owner);
   duration = 0;
+  stopped_ = false;
+  loadErrors_.clear();
   m_LoadedFlag.clear();
   m_UIAgreementForm = nullptr;
   m_UpdateResourceForm = nullptr;
@@ -104,6 +108,23 @@ void ProcedurePreload::LoadDictionary(const std::string& dictionaryName) {
   GameEntry::Localization->ReadData(assetName, this);
 }
 
+std::string ProcedurePreload::LoadFailure() const {
+  for (const std::string& error : loadErrors_) return error;
+  for (Data::DataBase* store : datas)
+    for (const std::string& error : store->LoadErrors()) return error;
+  return {};
+}
+
+void ProcedurePreload::StopStartUp(const std::string& reason) {
+  // Playing on would run on missing or damaged data and could write over the player's progress.
+  stopped_ = true;
+  std::string_view why = reason;
+  while (!why.empty() && why.back() == '.') why.remove_suffix(1);
+  fw::Log::Error("The game can not start: {0}. Reinstalling the game should mend it; the saved progress is untouched.",
+                 why);
+  ApplicationQuit::Quit();
+}
+
 bool ProcedurePreload::Ready() const {
   for (const auto& [name, loaded] : m_LoadedFlag)
     if (!loaded) return false;
@@ -115,6 +136,11 @@ bool ProcedurePreload::Ready() const {
 
 void ProcedurePreload::OnUpdate(fw::ProcedureOwner& owner, float elapseSeconds, float realElapseSeconds) {
   fw::ProcedureBase::OnUpdate(owner, elapseSeconds, realElapseSeconds);
+  if (stopped_) return;
+  if (std::string failure = LoadFailure(); !failure.empty()) {
+    StopStartUp(failure);
+    return;
+  }
   if (!Ready()) return;
 
   if (!GameEntry::Setting->GetBool(UIAgreementForm::kAgreementSetting, false)) {
@@ -133,8 +159,14 @@ void ProcedurePreload::OnUpdate(fw::ProcedureOwner& owner, float elapseSeconds, 
     return;
   }
 
-  SetComponents();
-  SetPlayerData();
+  // A store that can not be built from its tables stops here, before the progress is saved.
+  try {
+    SetComponents();
+    SetPlayerData();
+  } catch (const std::exception& e) {
+    StopStartUp(e.what());
+    return;
+  }
   owner.SetData<int>("NextSceneId", 2);
   ChangeState<ProcedureLoadingScene>(owner);
 }
@@ -203,6 +235,7 @@ void ProcedurePreload::OnLoadConfigFailure(void*, fw::GameEventArgs& e) {
   if (ne.UserData != this) return;
   fw::Log::Error("Can not load config '{0}' from '{1}' with error message '{2}'.", ne.ConfigAssetName, ne.ConfigAssetName,
                  ne.ErrorMessage);
+  loadErrors_.push_back(fw::Log::Format("config '{0}': {1}", ne.ConfigAssetName, ne.ErrorMessage));
 }
 
 void ProcedurePreload::OnLoadDictionarySuccess(void*, fw::GameEventArgs& e) {
@@ -217,6 +250,7 @@ void ProcedurePreload::OnLoadDictionaryFailure(void*, fw::GameEventArgs& e) {
   if (ne.UserData != this) return;
   fw::Log::Error("Can not load dictionary '{0}' from '{1}' with error message '{2}'.", ne.DictionaryAssetName,
                  ne.DictionaryAssetName, ne.ErrorMessage);
+  loadErrors_.push_back(fw::Log::Format("dictionary '{0}': {1}", ne.DictionaryAssetName, ne.ErrorMessage));
 }
 
 }  // namespace Ombrel

@@ -3,7 +3,9 @@
 // configuration and the default dictionary, has every data store request its tables and every
 // asset cache load its defaults, waits for all of them, holds the game behind the agreement form
 // until the player accepts, shows 2.5 s of progress, then sets up the stores, UI groups, sound
-// groups and the player's progress and loads scene 2.
+// groups and the player's progress and loads scene 2. An asset that fails to load, or a store that
+// can not be built from its tables (missing, empty or refused), stops the start-up with one
+// error and asks the application to quit, before anything is saved.
 #include <map>
 #include <string>
 #include <vector>
@@ -53,7 +55,13 @@ class ProcedurePreload : public fw::ProcedureBase {
 
  private:
   bool Ready() const;
+  // The first load failure of the start-up's own assets or of a store ("" when none).
+  std::string LoadFailure() const;
+  void StopStartUp(const std::string& reason);
   void SetPlayerData();
+
+  bool stopped_ = false;
+  std::vector<std::string> loadErrors_;
 };
 
 }  // namespace Ombrel

@@ -29,8 +29,10 @@ namespace {
 
 using Pairs = std::vector<std::pair<int, int>>;
 
-std::string BuffRow(int id, const std::string& values, const std::string& pre, const std::string& conflict, int equip = 101) {
-  return std::to_string(id) + "\tbuff_" + std::to_string(id) + "\tName\tDesc\t1\t1\t" + std::to_string(equip) + "\t10\t" + values +
+std::string BuffRow(int id, const std::string& values, const std::string& pre, const std::string& conflict, int equip = 101,
+                    int weight = 10) {
+  return std::to_string(id) + "\tbuff_" + std::to_string(id) + "\tName\tDesc\t1\t1\t" + std::to_string(equip) + "\t" +
+         std::to_string(weight) + "\t" + values +
          "\t" + pre + "\t" + conflict + "\t1\t0\t0\t0";
 }
 std::string EquipRow(int id, int speed, int duration, int interval, const std::string& levels, const std::string& desc1,
@@ -53,8 +55,8 @@ std::string GuideRow(int id, int group, int prevGroup) {
 
 class CombatStoresTest : public StoreFixture {
  protected:
-  void SetUp() override {
-    StoreFixture::SetUp();
+  void Begin() override {
+    StoreFixture::Begin();
     RegisterCombatStores();
   }
   // Adds the stores, preloads them, delivers their tables and loads them.
@@ -113,11 +115,21 @@ TEST_F(CombatStoresTest, BuffCellsAreParsedOnceAndAbsentIdsAreLogged) {
 TEST_F(CombatStoresTest, MalformedBuffCellsFailTheLoad) {
   for (const std::string& row : {BuffRow(1, "1|", "0_0", "0"), BuffRow(1, "1", "101", "0"), BuffRow(1, "1", "0_0", "x")}) {
     SCOPED_TRACE(row);
-    TearDown();
-    SetUp();
+    Reset();
     Table("Buff", {row});
     EXPECT_THROW(Load<DataBuff>(), DataTableError);
   }
+}
+
+// One negative weight would empty every weighted draw of the level-up offer.
+TEST_F(CombatStoresTest, ANegativeBuffWeightFailsTheLoad) {
+  Table("Buff", {BuffRow(1, "1", "0_0", "0", 101, 5), BuffRow(2, "1", "0_0", "0", 101, -1)});
+  EXPECT_EQ(ErrorOf([this] { Load<DataBuff>(); }), "Buff 2 has a negative BuffWeight (-1).");
+  TearDown();
+  SetUp();
+  Table("Buff", {BuffRow(1, "1", "0_0", "0", 101, 0)});  // a weight of 0 is allowed: never drawn
+  Load<DataBuff>();
+  EXPECT_EQ(Store<DataBuff>().GetAllBuffData().Count(), 1);
 }
 
 TEST_F(CombatStoresTest, EquipmentConversionsFeaturesAndTheListWithoutTheCaptain) {
@@ -167,16 +179,20 @@ TEST_F(CombatStoresTest, OneTopLevelForEveryFamilyAndRepeatsRefused) {
   EXPECT_EQ(store.GetEquipLevelData(102, 3)->Id(), 5);
   EXPECT_EQ(store.GetEquipLevelData(101, 3), nullptr);  // the ragged family stops lower
 
-  TearDown();
-  SetUp();
+  Reset();
   Table("EquipLevel", {EquipLevelRow(1, 101, 1), EquipLevelRow(2, 101, 1)});
   EXPECT_EQ(ErrorOf([&] { Load<DataEquipLevel>(); }), "An item with the same key has already been added. Key: (101, 1)");
 }
 
-TEST_F(CombatStoresTest, EmptyLevelTablesHaveNoMaximum) {
+// Every table of the game holds rows: an empty one is a damaged install and fails the load with
+// its name (the start-up then stops), rather than failing later on every frame that reads it.
+TEST_F(CombatStoresTest, EmptyTablesFailTheLoadNamingTheTable) {
   const std::vector<std::pair<std::string, std::function<void()>>> cases = {
       {"EquipLevel", [this] { Load<DataEquipLevel>(); }},
       {"HeroLevel", [this] { Load<DataHeroLevel>(); }},
+      {"Equip", [this] { Load<DataEquip>(); }},
+      {"CaptainSkillTree", [this] { Load<DataCaptainSkillTree>(); }},
+      {"Buff", [this] { Load<DataBuff>(); }},
       {"Stage", [this] {
          Table("Waves", {"1\t1_1\t1"});
          Load<DataLevel>();
@@ -184,10 +200,9 @@ TEST_F(CombatStoresTest, EmptyLevelTablesHaveNoMaximum) {
   };
   for (const auto& [table, load] : cases) {
     SCOPED_TRACE(table);
-    TearDown();
-    SetUp();
+    Reset();
     Table(table, {});
-    EXPECT_THROW(load(), std::exception);
+    EXPECT_EQ(ErrorOf(load), "Data table " + table + " holds no rows.");
   }
 }
 
@@ -340,8 +355,7 @@ TEST_F(CombatStoresTest, MissingTablesNameTheTable) {
   };
   for (const auto& [table, add] : cases) {
     SCOPED_TRACE(table);
-    TearDown();
-    SetUp();
+    Reset();
     Table(table, {});
     add();
     Manager().InitAllData();

@@ -9,6 +9,7 @@
 #include "shell/procedures/builtin/builtin_data_component.h"
 #include "shell/procedures/builtin/json_helper.h"
 #include "shell/procedures/builtin/json_localization_helper.h"
+#include "support/temp_dir.h"
 
 #include <unistd.h>
 
@@ -69,7 +70,7 @@ TEST_F(BuiltinDataTest, DefaultDictionaryFeedsTheFrameworkAndSharedKeysAreRefuse
 TEST_F(BuiltinDataTest, ALauncherWithAMissingOrBrokenTextStillBuilds) {
   namespace fs = std::filesystem;
   const std::string assets = fw::Paths::AssetsDir();
-  fs::path dir = fs::temp_directory_path() / ("ombrel_builtin_" + std::to_string(::getpid()));
+  TempDir dir("ombrel_builtin");
   fs::create_directories(dir / "GameMain/Launcher");
   std::ofstream(dir / "GameMain/Launcher/DefaultDictionary.json") << "[{\"language\": \"English\", \"dic\": {";
   fw::Paths::SetAssetsDir(dir.string());
@@ -82,7 +83,6 @@ TEST_F(BuiltinDataTest, ALauncherWithAMissingOrBrokenTextStillBuilds) {
   fw::LogCapture log;
   auto loaded = instantiator.LoadSceneDocument(scene, "Assets/GameMain/Launcher/Launcher.json", world.CreateScene("Launcher"));
   fw::Paths::SetAssetsDir(assets);
-  fs::remove_all(dir);
   ASSERT_TRUE(loaded) << loaded.ErrorText();
   EXPECT_TRUE(log.Contains(fw::LogLevel::Warning, "'buildInfo' names 'Assets/GameMain/Launcher/BuildInfo.json', which can not be read"));
 

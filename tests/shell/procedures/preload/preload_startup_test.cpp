@@ -5,10 +5,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
 
 #include "app/host/game_host.h"
 #include "app/startup/game_startup.h"
+#include "data/player/data_player.h"
 #include "engine/core/game_object.h"
 #include "engine/device/url_opener.h"
 #include "engine/input/input.h"
@@ -20,9 +22,12 @@
 #include "framework/log/log.h"
 #include "framework/setting/setting_manager.h"
 #include "nlohmann/json.hpp"
+#include "shell/entry/game_entry.h"
+#include "base/data_module/data_component.h"
 #include "shell/procedures/forms/application_quit.h"
 #include "shell/procedures/forms/ui_update_resource_form.h"
 #include "startup_assets.h"
+#include "support/temp_dir.h"
 
 namespace fs = std::filesystem;
 
@@ -35,11 +40,6 @@ class PreloadStartupTest : public ::testing::Test {
                                                 fs::temp_directory_path() / ("ombrel_preload_assets_" + std::to_string(::getpid())));
   }
   static void TearDownTestSuite() { fs::remove_all(assets); }
-  void SetUp() override {
-    dataDir = fs::temp_directory_path() / ("ombrel_preload_" + std::to_string(::getpid()));
-    fs::remove_all(dataDir);
-  }
-  void TearDown() override { fs::remove_all(dataDir); }
 
   // One launch of the game on the same data folder; frames run until done() or the limit.
   struct Launch {
@@ -87,12 +87,11 @@ class PreloadStartupTest : public ::testing::Test {
 
   // An agreement given on an earlier run.
   void AgreedBefore() {
-    fs::create_directories(dataDir);
     std::ofstream(dataDir / "settings.json") << R"({"Agreement": true})";
   }
 
   static inline fs::path assets;
-  fs::path dataDir;
+  TempDir dataDir{"ombrel_preload"};
 };
 
 // Takes `relative` out of a linked copy of the assets: each linked folder on the way becomes a
@@ -185,59 +184,79 @@ TEST_F(PreloadStartupTest, AnAcceptedAgreementIsNotAskedAgainWhileACancelledOneI
   }
 }
 
-// A configuration, dictionary or table that fails to load keeps the preload waiting on the loading
-// screen, never asking for the agreement, while the frames go on. (The default-asset caches live
-// as long as the process, so a later start in the same test would find them loaded already.)
-TEST_F(PreloadStartupTest, AFailedLoadKeepsThePreloadWaitingWithoutTheAgreement) {
+// A configuration, dictionary or table that fails to load, or a table that is empty or cut short,
+// stops the start-up with one error naming it and asks to quit: no agreement, no scene, no frame
+// after frame of errors, and the saved progress untouched.
+TEST_F(PreloadStartupTest, ABadInstallStopsTheStartUpWithOneErrorBeforeAnythingIsSaved) {
   struct Case {
-    const char* missing;  // under the assets folder
-    const char* error;    // the error logged for it, or "" for any error
+    const char* file;  // under the assets folder
+    enum { Missing, Empty, CutShort } damage;
+    const char* named;  // in the one error
   } cases[] = {
-      {"GameMain/Configs/DefaultConfig.txt",
-       "Can not load config 'Assets/GameMain/Configs/DefaultConfig.txt' from 'Assets/GameMain/Configs/DefaultConfig.txt' "
-       "with error message '"},
-      {"GameMain/Localization/English/Dictionaries/Default.json",
-       "Can not load dictionary 'Assets/GameMain/Localization/English/Dictionaries/Default.json' from "
-       "'Assets/GameMain/Localization/English/Dictionaries/Default.json' with error message '"},
-      {"GameMain/DataTables/Monster.bytes", ""},  // a store's table
+      {"GameMain/Configs/DefaultConfig.txt", Case::Missing, "Assets/GameMain/Configs/DefaultConfig.txt"},
+      {"GameMain/DataTables/Monster.bytes", Case::Missing, "Assets/GameMain/DataTables/Monster.bytes"},
+      {"GameMain/DataTables/Equip.bytes", Case::CutShort, "Assets/GameMain/DataTables/Equip.bytes"},
+      {"GameMain/DataTables/Stage.bytes", Case::Empty, "Data table Stage holds no rows"},
+      {"GameMain/DataTables/EquipLevel.bytes", Case::Empty, "Data table EquipLevel holds no rows"},
   };
+  const std::string save = R"({"userData": {"currentHighestStage": 4, "rewardItemDataDic": {"Coin": 900, "Diamond": 0}}})";
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.missing);
-    const fs::path copy = fs::temp_directory_path() / ("ombrel_preload_missing_" + std::to_string(::getpid()));
+    SCOPED_TRACE(c.file);
+    const fs::path copy = fs::temp_directory_path() / ("ombrel_preload_damaged_" + std::to_string(::getpid()));
     Ombrel::Testing::MakeStartupAssets(std::getenv("OMBREL_ASSETS"), copy);
-    RemoveFromCopy(copy, c.missing);
+    std::string bytes;
+    if (c.damage == Case::CutShort) {
+      std::ifstream in(copy / c.file, std::ios::binary);
+      bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+      ASSERT_GT(bytes.size(), 40u);
+      bytes.resize(bytes.size() / 2 + 1);  // inside a row
+    }
+    RemoveFromCopy(copy, c.file);
+    if (c.damage != Case::Missing) std::ofstream(copy / c.file, std::ios::binary) << bytes;
+    AgreedBefore();
+    std::ofstream(dataDir / "player.es3", std::ios::binary) << save;
+    const int quitsBefore = Ombrel::ApplicationQuit::RequestCount();
     fw::LogCapture log;
     {
       Launch run(dataDir, copy);
       ASSERT_TRUE(run.started);
-      for (int i = 0; i < 120; ++i) run.Frame();  // everything else has loaded long before
+      // Stopped at the failure (at the latest once the 2.5 s of progress are over), then nothing more.
+      EXPECT_GE(run.RunUntil([&] { return Ombrel::ApplicationQuit::RequestCount() > quitsBefore; }, 400), 0);
+      for (int i = 0; i < 30; ++i) run.Frame();
       EXPECT_EQ(run.Procedure(), "Ombrel.ProcedurePreload");
       EXPECT_EQ(run.Find("UIAgreementForm"), nullptr);
-      ASSERT_NE(run.Find("UIUpdateResourceForm"), nullptr) << "the loading screen stays";
-      EXPECT_EQ(run.Progress(), 0.f);
-      EXPECT_GE(run.host->frameCount(), 120u);
     }
-    EXPECT_GE(log.CountAt(fw::LogLevel::Error), 1u);
-    if (*c.error) {
-      EXPECT_TRUE(log.Contains(fw::LogLevel::Error, c.error)) << c.error;
-    }
+    EXPECT_TRUE(log.Contains(fw::LogLevel::Error, "The game can not start")) << c.named;
+    EXPECT_TRUE(log.Contains(fw::LogLevel::Error, c.named)) << c.named;
+    EXPECT_LE(log.CountAt(fw::LogLevel::Error), 2u);  // the failure and the stop, not one per frame
+    EXPECT_EQ(Ombrel::ApplicationQuit::RequestCount(), quitsBefore + 1);
+    std::ifstream in(dataDir / "player.es3", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), save);
     fs::remove_all(copy);
-    fs::remove_all(dataDir);
+    dataDir.Clear();
   }
 }
 
-// The 2.5 s of progress are game time: at half speed they take twice the frames.
+// The 2.5 s of progress are game time: at half speed they take twice the frames. At their end the
+// stage-select page is set to the highest stage of the save.
 TEST_F(PreloadStartupTest, TheProgressRunsOnScaledTime) {
   AgreedBefore();
+  std::ofstream(dataDir / "player.es3") << R"({"userData": {"currentHighestStage": 3}})";
   Launch run(dataDir);
   run.host->world().time().timeScale = 0.5f;
   ASSERT_GE(run.RunUntil([&] { return run.Find("UIUpdateResourceForm") && run.Progress() > 0.f; }), 0);
+  ASSERT_NE(Ombrel::GameEntry::Data, nullptr);
+  auto* player = Ombrel::GameEntry::Data->GetData<Ombrel::Data::DataPlayer>();
+  ASSERT_NE(player, nullptr);
+  EXPECT_EQ(player->stageDisplayNum, -1);
   EXPECT_EQ(run.Find("UIAgreementForm"), nullptr) << "agreed before: not asked";
   int frames = run.RunUntil([&] { return run.Procedure() != "Ombrel.ProcedurePreload"; });
   // 2.5 s at 1/120 s of game time a frame, the first of them already run.
   EXPECT_GE(frames, 299);
   EXPECT_LE(frames, 301);
   EXPECT_GE(run.Progress(), 1.f);
+  EXPECT_EQ(player->userData.currentHighestStage, 3);
+  EXPECT_EQ(player->stageDisplayNum, 3);
 }
 
 // The background is scaled only when it is narrower than the screen in pixels.

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <ostream>
 
 #include "data/stores/catalogue_stores.h"
 #include "data/stores/data_sound.h"
@@ -40,6 +41,7 @@
 #include "shell/procedures/startup/procedure_splash.h"
 #include "shell/procedures/startup/register_procedures.h"
 #include "shell/procedures/update/procedure_check_version.h"
+#include "support/temp_dir.h"
 
 namespace fs = std::filesystem;
 
@@ -61,7 +63,6 @@ class StartupProceduresTest : public ::testing::Test {
  protected:
   void SetUp() override {
     FakeLevel::entries = 0;
-    dataDir = fs::temp_directory_path() / ("ombrel_procedures_" + std::to_string(::getpid()));
     fw::Paths::SetUserDataDir(dataDir.string());
     RegisterStartupProcedures();
     Data::RegisterCatalogueStores();
@@ -111,7 +112,6 @@ class StartupProceduresTest : public ::testing::Test {
     GameEntry::WebRequest = nullptr;
     GameEntry::BuiltinData = nullptr;
     GameEntry::Data = nullptr;
-    fs::remove_all(dataDir);
   }
   fw::ProcedureManager& procedures() { return fw::ModuleRegistry::Get<fw::ProcedureManager>(); }
   void Frames(int n) {
@@ -141,7 +141,7 @@ class StartupProceduresTest : public ::testing::Test {
     GameEntry::Data->CreateConfiguredData();
   }
 
-  fs::path dataDir;
+  TempDir dataDir{"ombrel_procedures"};
   eng::World world;
   std::map<std::string, std::string> tables;
 };
@@ -152,6 +152,8 @@ struct RoadCase {
   const char* message;
   const std::type_info* next;
 };
+// A case prints as what it is in test listings and failures.
+inline void PrintTo(const RoadCase& c, std::ostream* os) { *os << (c.editor ? "Editor" : fw::ResourceModeName(c.mode)) << ": " << c.message; }
 
 class ResourceModeRoadTest : public StartupProceduresTest, public ::testing::WithParamInterface<RoadCase> {};
 

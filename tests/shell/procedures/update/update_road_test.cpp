@@ -40,6 +40,7 @@
 #include "shell/procedures/update/procedure_update_resources.h"
 #include "shell/procedures/update/procedure_update_version.h"
 #include "support/loopback_http_server.h"
+#include "support/temp_dir.h"
 
 namespace fs = std::filesystem;
 
@@ -84,8 +85,6 @@ class UpdateRoadTest : public ::testing::Test {
  protected:
   void SetUp() override {
     FakePreload::entries = 0;
-    root = fs::temp_directory_path() / ("ombrel_update_" + std::to_string(::getpid()));
-    fs::remove_all(root);
     fs::create_directories(root / "assets" / "GameMain");
     fw::Paths::SetUserDataDir((root / "user").string());
     fw::ClassRegistry::Register<ProcedureCheckVersion>("Ombrel.ProcedureCheckVersion");
@@ -128,7 +127,6 @@ class UpdateRoadTest : public ::testing::Test {
     GameEntry::Resource = nullptr;
     GameEntry::WebRequest = nullptr;
     GameEntry::BuiltinData = nullptr;
-    fs::remove_all(root);
   }
   static fw::ResourceManager& resources() { return fw::ModuleRegistry::Get<fw::ResourceManager>(); }
   static fw::ProcedureManager& procedures() { return fw::ModuleRegistry::Get<fw::ProcedureManager>(); }
@@ -171,7 +169,7 @@ class UpdateRoadTest : public ::testing::Test {
   fs::path ReadWrite() const { return root / "user" / "Resources"; }
 
   FileServer server;
-  fs::path root;
+  TempDir root{"ombrel_update"};
   eng::World world;
 };
 
@@ -212,6 +210,32 @@ TEST_F(UpdateRoadTest, AStaleListIsFetchedAndTheResourcesOfGroupZeroDownloaded) 
   EXPECT_FLOAT_EQ(update->Progress(), 1.0f);
   std::ifstream written(ReadWrite() / "GameMain" / "DataTables" / "Monster.bytes");
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(written), {}), bytes);
+  EXPECT_EQ(log.CountAt(fw::LogLevel::Error), 0u);
+}
+
+// A local list that is there but older than the server's is replaced, and what it no longer
+// matches is downloaded.
+TEST_F(UpdateRoadTest, AnOlderLocalListIsUpdatedWithItsResources) {
+  const std::string oldBytes = "old rows";
+  const std::string newBytes = "new rows of the monster table";
+  fs::create_directories(ReadWrite() / "GameMain" / "DataTables");
+  std::ofstream(ReadWrite() / "version_list.json") << ListOf(3, "GameMain/DataTables/Monster.bytes", oldBytes, fw::Crc32(oldBytes));
+  std::ofstream(ReadWrite() / "GameMain" / "DataTables" / "Monster.bytes") << oldBytes;
+  const std::string list = ListOf(4, "GameMain/DataTables/Monster.bytes", newBytes, fw::Crc32(newBytes));
+  Publish(4, list);
+  server.Put("/update/GameMain/DataTables/Monster.bytes", newBytes);
+
+  fw::LogCapture log;
+  procedures().StartProcedure<ProcedureCheckVersion>();
+  ASSERT_TRUE(RunUntil([&] { return FakePreload::entries == 1; }));
+  EXPECT_TRUE(log.Contains(fw::LogLevel::Info, "Update version list from '" + server.Root() + "/update/version_list.json' success."));
+  std::ifstream localList(ReadWrite() / "version_list.json");
+  std::optional<fw::VersionList> local =
+      fw::VersionList::Parse(std::string(std::istreambuf_iterator<char>(localList), {}), nullptr);
+  ASSERT_TRUE(local);
+  EXPECT_EQ(local->internalResourceVersion, 4);
+  std::ifstream written(ReadWrite() / "GameMain" / "DataTables" / "Monster.bytes");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(written), {}), newBytes);
   EXPECT_EQ(log.CountAt(fw::LogLevel::Error), 0u);
 }
 

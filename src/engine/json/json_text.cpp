@@ -1,0 +1,39 @@
+#include "engine/json/json_text.h"
+
+namespace eng {
+
+bool JsonDepthWithin(std::string_view text, int maxDepth) {
+  int depth = 0;
+  bool inString = false;
+  bool escaped = false;
+  for (char c : text) {
+    if (inString) {
+      if (escaped) {
+        escaped = false;
+      } else if (c == '\\') {
+        escaped = true;
+      } else if (c == '"') {
+        inString = false;
+      }
+      continue;
+    }
+    switch (c) {
+      case '"':
+        inString = true;
+        break;
+      case '[':
+      case '{':
+        if (++depth > maxDepth) return false;
+        break;
+      case ']':
+      case '}':
+        if (depth > 0) --depth;  // stray closers must not pay for deeper openers later
+        break;
+      default:
+        break;
+    }
+  }
+  return true;
+}
+
+}  // namespace eng
