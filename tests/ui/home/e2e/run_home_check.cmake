@@ -72,7 +72,12 @@ if(NOT battle STREQUAL "OFF" AND NOT battle STREQUAL "false")
 endif()
 
 run_probe(first data first_run)
-expect_forms("${STATUS}" "UIBattlingForm;UIGuideForm;UIMainForm" "after the battle button")
+# The battle runs on: a level-up may have opened the buff choice by the end.
+forms_of("${STATUS}" battle_forms)
+list(REMOVE_ITEM battle_forms UIBattleSelectBuffForm)
+if(NOT battle_forms STREQUAL "UIBattlingForm;UIGuideForm;UIMainForm")
+  message(FATAL_ERROR "after the battle button: forms ${battle_forms}")
+endif()
 file(READ "${OUT}/shots/first/home.json" home)
 if(home MATCHES "UIUpdateResourceForm")
   message(FATAL_ERROR "the loading screen is still there on the home screen")
