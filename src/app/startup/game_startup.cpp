@@ -22,6 +22,7 @@
 #include "framework/ui/ui_manager.h"
 #include "shell/launch/launch.h"
 #include "shell/procedures/forms/application_quit.h"
+#include "ui/battle/battle_forms_opener.h"
 
 namespace Ombrel::App {
 
@@ -63,6 +64,7 @@ bool StartGameShell(GameHost& host) {
   Data::RegisterCombatStores();
   Data::RegisterPlayerStore();
   RegisterLevelProcedure();
+  InstallGameBattleForms();
   ConfigureShellAssets();
   ReportStatus(host);
   ProvideFormActions(host);

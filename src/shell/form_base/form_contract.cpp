@@ -32,6 +32,8 @@ constexpr const char* kGuideDrag = OMBREL_FORM("UIGuideDragForm");
 constexpr const char* kGuideHint = OMBREL_FORM("UIGuideHintForm");
 constexpr const char* kTips = OMBREL_FORM("UITipsForm");
 constexpr const char* kEffect = OMBREL_FORM("UIEffectForm");
+constexpr const char* kMonsterCell = OMBREL_FORM("Cells/UIMonsterInfoCell");
+constexpr const char* kMonsterStatCell = OMBREL_FORM("Cells/UIMonsterStatCell");
 
 #undef OMBREL_FORM
 
@@ -132,6 +134,16 @@ const std::vector<ContractEntry>& FormContract() {
       {kMonsterInfo, "title_text", "Text"},
       {kMonsterInfo, "enemy_desc_text", "Text"},
       {kMonsterInfo, "monsters", "GameObject"},
+      {kMonsterCell, "bg", "Image"},
+      {kMonsterCell, "monster_detail_btn", "Button"},
+      {kMonsterCell, "monster_icon", "Image"},
+      {kMonsterCell, "monster_name_text", "Text"},
+      {kMonsterCell, "popup", "GameObject"},
+      {kMonsterCell, "popup_monster_name_text", "Text"},
+      {kMonsterCell, "popup_monster_tier_text", "Text"},
+      {kMonsterCell, "popup_monster_introduction_text", "Text"},
+      {kMonsterCell, "monster_stats", "GameObject"},
+      {kMonsterStatCell, "stat_text", "Text"},
       // Captain details (109).
       {kCaptainDetail, "close_btn", "Button"},
       {kCaptainDetail, "title_text", "Text"},
@@ -213,6 +225,7 @@ const std::vector<ContractEntry>& FormContract() {
       {kTips, "endPoint", "GameObject"},
       {kTips, "tipText", "Text"},
       {kEffect, "equip_upgrade_effect", "SkeletonGraphic"},
+      {kGuide, "mask", "GuideHollowOut"},
   };
   return contract;
 }

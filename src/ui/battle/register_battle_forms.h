@@ -1,0 +1,5 @@
+#pragma once
+// The template types of the battle's forms: "UIBattlingForm" and "UIBattlePauseForm".
+namespace Ombrel {
+void RegisterBattleForms();
+}
