@@ -42,7 +42,9 @@ std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& args, 
     } else if (a == "--picker") {
       if (v == "first") o.picker = BuffPicker::First;
       else if (v == "weighted") o.picker = BuffPicker::Weighted;
-      else return fail("--picker takes first or weighted");
+      else if (v == "script") o.picker = BuffPicker::Script;
+      else if (v == "none") o.picker = BuffPicker::None;
+      else return fail("--picker takes first, weighted, script or none");
     } else if (a == "--max-seconds") {
       if (!ParseNumber(v, o.maxSeconds) || !(o.maxSeconds > 0) || !std::isfinite(o.maxSeconds))
         return fail("--max-seconds takes seconds above 0");

@@ -1,6 +1,6 @@
 #pragma once
 // The battle simulator's command line:
-//   ombrel-sim --stage N --seed S [--dt SECONDS] [--picker first|weighted] [--scenario FILE]
+//   ombrel-sim --stage N --seed S [--dt SECONDS] [--picker first|weighted|script|none] [--scenario FILE]
 //              [--max-seconds S] [--data-dir DIR] [--save FILE] [--json FILE] [--events FILE]
 //              [--screen WxH] [--shots DIR]
 #include <cstdint>
@@ -10,7 +10,8 @@
 
 namespace Ombrel::App {
 
-enum class BuffPicker { First, Weighted };
+// None answers every offer with no buff (the battle goes on unchanged).
+enum class BuffPicker { First, Weighted, Script, None };
 
 struct SimOptions {
   int stage = 0;
@@ -29,7 +30,7 @@ struct SimOptions {
 };
 
 constexpr const char* kSimUsage =
-    "usage: ombrel-sim --stage N --seed S [--dt SECONDS] [--picker first|weighted] [--scenario FILE] "
+    "usage: ombrel-sim --stage N --seed S [--dt SECONDS] [--picker first|weighted|script|none] [--scenario FILE] "
     "[--max-seconds S] [--data-dir DIR] [--save FILE] [--json FILE] [--events FILE] [--screen WxH] [--shots DIR]";
 
 // Nothing, with error set, on a missing, unknown or malformed option.

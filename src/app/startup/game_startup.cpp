@@ -8,7 +8,10 @@
 #include "framework/event/event_pool.h"
 #include "shell/entry/game_entry.h"
 #include "app/startup/form_actions.h"
+#include "battle/effects/entity_number_words.h"
 #include "battle/level/procedure_level.h"
+#include "battle/monsters/entity_monster_ballistic_object.h"
+#include "battle/projectiles/register_projectiles.h"
 #include "data/player/player_store.h"
 #include "data/stores/combat/combat_stores.h"
 #include "framework/core/class_registry.h"
@@ -65,6 +68,9 @@ bool StartGameShell(GameHost& host) {
   Data::RegisterPlayerStore();
   RegisterLevelProcedure();
   InstallGameBattleForms();
+  RegisterProjectiles();
+  RegisterBattleEffects();
+  RegisterMonsters();
   ConfigureShellAssets();
   ReportStatus(host);
   ProvideFormActions(host);

@@ -125,9 +125,9 @@ void ProcedureLevel::OnStartLevel(void*, fw::GameEventArgs& e) {
   if (levelControl) levelControl->BattlingStartInit(start.LevelType, start.StageId);
 }
 
-void ProcedureLevel::OnFinishSelectBuff(void*, fw::GameEventArgs&) {
-  // The chosen buffs are recorded by the buff pool, which comes with the level-ups.
-  if (levelControl) levelControl->BattleContinue();
+void ProcedureLevel::OnFinishSelectBuff(void*, fw::GameEventArgs& e) {
+  // The pick is recorded, then the battle goes on (or the next waiting level-up is offered).
+  if (levelControl) levelControl->OnBuffChosen(static_cast<FinishSelectBattleBuffEventArgs&>(e).buffDataList);
 }
 
 void ProcedureLevel::OnBattlePause(void*, fw::GameEventArgs&) {

@@ -1,4 +1,4 @@
-# Runs ombrel-sim (SIM) on stage 1 with seed 1 for 310 s: a timeout with the four route marks at
+# Runs ombrel-sim (SIM) on stage 1 with seed 1 for 310 s with the waves off: a timeout with the four route marks at
 # 73.79, 147.59, 221.38 and 295.17 s (within two frames) and the head still after the last; the
 # same run again gives the same event hash; with a 5 s pause at 10 s every mark comes 5 s later;
 # an unknown stage can not start. On the release build (WALL_LIMIT > 0) each run must take well
@@ -50,10 +50,10 @@ function(check_marks summary offset)
   endforeach()
 endfunction()
 
-run_sim(first)
+run_sim(first --scenario "${SOURCE_DIR}/waves_off.scenario")
 check_marks("${summary}" 0)
 string(JSON hash1 GET "${summary}" eventHash)
-run_sim(second)
+run_sim(second --scenario "${SOURCE_DIR}/waves_off.scenario")
 string(JSON hash2 GET "${summary}" eventHash)
 if(NOT hash1 STREQUAL hash2)
   message(FATAL_ERROR "two runs gave the hashes ${hash1} and ${hash2}")
