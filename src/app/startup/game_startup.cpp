@@ -25,7 +25,6 @@
 #include "framework/ui/ui_manager.h"
 #include "shell/launch/launch.h"
 #include "shell/procedures/forms/application_quit.h"
-#include "ui/battle/battle_forms_opener.h"
 
 namespace Ombrel::App {
 
@@ -67,7 +66,6 @@ bool StartGameShell(GameHost& host) {
   Data::RegisterCombatStores();
   Data::RegisterPlayerStore();
   RegisterLevelProcedure();
-  InstallGameBattleForms();
   RegisterProjectiles();
   RegisterBattleEffects();
   RegisterMonsters();

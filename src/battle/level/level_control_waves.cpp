@@ -20,7 +20,7 @@ namespace Ombrel {
 
 namespace {
 constexpr float kCoinProgress[3] = {0.25f, 0.5f, 0.75f};
-constexpr const char* kMapCoinLogicClass = "Ombrel.EntityMapCoin";
+constexpr const char* kCoinLogicClassName = "Ombrel.EntityMapCoin";
 }  // namespace
 
 bool LevelControl::BattleUnderWay() const {
@@ -31,13 +31,13 @@ void LevelControl::InitMapCoins() {
   if (!entityLoader) return;
   // The coins' own logic comes with the battle's effects; until it is registered the coins are
   // counted by progress alone and nothing stands on the map.
-  if (!fw::ClassRegistry::Has(kMapCoinLogicClass)) return;
+  if (!fw::ClassRegistry::Has(kCoinLogicClassName)) return;
   for (int i = 0; i < 3; ++i) {
     auto* record = EntityDataMapItem::Create(
         {CalculatePos(kCoinProgress[i]).x, CalculatePos(kCoinProgress[i]).y, 0}, this,
         [this, i](EntityMapCoin* coin) { levelBattlingData.dicMapCoin[i] = coin; });
     mapCoinSerials_[i] = entityLoader->ShowEntity(static_cast<int>(EnumEntity::MapCoin),
-                                                  fw::EntityLogicType::ByName(kMapCoinLogicClass), nullptr, record);
+                                                  fw::EntityLogicType::ByName(kCoinLogicClassName), nullptr, record);
   }
 }
 

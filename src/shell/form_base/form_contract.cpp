@@ -26,14 +26,14 @@ constexpr const char* kArmy = OMBREL_FORM("UIArmyForm");
 constexpr const char* kCaptainDetail = OMBREL_FORM("UICaptainDetailInfoForm");
 constexpr const char* kArmyDetail = OMBREL_FORM("UIArmyDetailInfoForm");
 constexpr const char* kGuide = OMBREL_FORM("UIGuideForm");
+constexpr const char* kMonsterCell = OMBREL_FORM("Cells/UIMonsterInfoCell");
+constexpr const char* kMonsterStatCell = OMBREL_FORM("Cells/UIMonsterStatCell");
 // Forms without an id, opened by asset path only.
 constexpr const char* kItemsFly = OMBREL_FORM("UIItemsFlyForm");
 constexpr const char* kGuideDrag = OMBREL_FORM("UIGuideDragForm");
 constexpr const char* kGuideHint = OMBREL_FORM("UIGuideHintForm");
 constexpr const char* kTips = OMBREL_FORM("UITipsForm");
 constexpr const char* kEffect = OMBREL_FORM("UIEffectForm");
-constexpr const char* kMonsterCell = OMBREL_FORM("Cells/UIMonsterInfoCell");
-constexpr const char* kMonsterStatCell = OMBREL_FORM("Cells/UIMonsterStatCell");
 
 #undef OMBREL_FORM
 
@@ -197,6 +197,7 @@ const std::vector<ContractEntry>& FormContract() {
       {kPause, "gained_buff_btn_text", "Text"},
       // Tutorial guide (115).
       {kGuide, "finger_skeleton", "SkeletonGraphic"},
+      {kGuide, "mask", "GuideHollowOut"},
       // Reward fly: the icon template, where icons go, the end points and the fit.
       {kItemsFly, "ItemRoot", "GameObject"},
       {kItemsFly, "Item", "GameObject"},
@@ -225,7 +226,6 @@ const std::vector<ContractEntry>& FormContract() {
       {kTips, "endPoint", "GameObject"},
       {kTips, "tipText", "Text"},
       {kEffect, "equip_upgrade_effect", "SkeletonGraphic"},
-      {kGuide, "mask", "GuideHollowOut"},
   };
   return contract;
 }

@@ -6,15 +6,10 @@
 file(REMOVE_RECURSE "${OUT}")
 file(MAKE_DIRECTORY "${OUT}")
 
+include("${SOURCE_DIR}/sim_run.cmake")
 function(run_duel name)
-  execute_process(COMMAND "${SIM}" --stage 1 --seed 7 --dt 0.015625 --max-seconds 100 --picker none --scenario "${SOURCE_DIR}/duel.scenario"
-                          --data-dir "${OUT}/${name}-data" --json "${OUT}/${name}.json" --events "${OUT}/${name}.events"
-                  RESULT_VARIABLE rc OUTPUT_FILE "${OUT}/${name}.log" ERROR_FILE "${OUT}/${name}.err")
-  if(NOT rc EQUAL 0)
-    file(READ "${OUT}/${name}.err" err)
-    message(FATAL_ERROR "${name}: ombrel-sim exited with ${rc}: ${err}")
-  endif()
-  file(READ "${OUT}/${name}.json" summary)
+  run_sim(${name} --stage 1 --seed 7 --dt 0.015625 --max-seconds 100 --picker none --scenario "${SOURCE_DIR}/duel.scenario"
+          --data-dir "${OUT}/${name}-data")
   set(summary "${summary}" PARENT_SCOPE)
 endfunction()
 

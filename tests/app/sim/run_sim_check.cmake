@@ -7,17 +7,7 @@ file(REMOVE_RECURSE "${OUT}")
 file(MAKE_DIRECTORY "${OUT}")
 set(TOLERANCE 0.034)  # two frames at 60 a second
 
-function(run_sim name)
-  execute_process(COMMAND "${SIM}" --stage 1 --seed 1 --max-seconds 310 --json "${OUT}/${name}.json"
-                          --events "${OUT}/${name}.events" ${ARGN}
-                  RESULT_VARIABLE rc OUTPUT_FILE "${OUT}/${name}.log" ERROR_FILE "${OUT}/${name}.err")
-  if(NOT rc EQUAL 0)
-    file(READ "${OUT}/${name}.err" err)
-    message(FATAL_ERROR "${name}: ombrel-sim exited with ${rc}: ${err}")
-  endif()
-  file(READ "${OUT}/${name}.json" summary)
-  set(summary "${summary}" PARENT_SCOPE)
-endfunction()
+include("${SOURCE_DIR}/sim_run.cmake")
 
 function(check_marks summary offset)
   string(JSON result GET "${summary}" result)
@@ -50,15 +40,15 @@ function(check_marks summary offset)
   endforeach()
 endfunction()
 
-run_sim(first --scenario "${SOURCE_DIR}/waves_off.scenario")
+run_sim(first --stage 1 --seed 1 --max-seconds 310 --scenario "${SOURCE_DIR}/waves_off.scenario")
 check_marks("${summary}" 0)
 string(JSON hash1 GET "${summary}" eventHash)
-run_sim(second --scenario "${SOURCE_DIR}/waves_off.scenario")
+run_sim(second --stage 1 --seed 1 --max-seconds 310 --scenario "${SOURCE_DIR}/waves_off.scenario")
 string(JSON hash2 GET "${summary}" eventHash)
 if(NOT hash1 STREQUAL hash2)
   message(FATAL_ERROR "two runs gave the hashes ${hash1} and ${hash2}")
 endif()
-run_sim(paused --scenario "${SOURCE_DIR}/pause_5s.scenario")
+run_sim(paused --stage 1 --seed 1 --max-seconds 310 --scenario "${SOURCE_DIR}/pause_5s.scenario")
 check_marks("${summary}" 5)
 
 execute_process(COMMAND "${SIM}" --stage 99999 --seed 1 --max-seconds 10 --json "${OUT}/refused.json"

@@ -21,7 +21,6 @@ namespace Ombrel {
 namespace {
 
 using Testing::BattleFixture;
-using Testing::BattleGame;
 
 // A monster skeleton of the test's own: a walk, an attack clip of the given length with an
 // "attack" event at each of the given times, and a launch slot "bullet_pos".
@@ -74,24 +73,17 @@ class ClipMonster : public EntityMonsterLogicBase {
   int listener_ = 0;
 };
 
-class MonstersTest : public ::testing::Test {
+class MonstersTest : public Testing::ParkedBattleTest {
  protected:
-  static void SetUpTestSuite() { game = new BattleGame(); }
-  static void TearDownTestSuite() {
-    delete game;
-    game = nullptr;
-  }
   void SetUp() override {
-    ASSERT_NE(game->Control(), nullptr) << "the level procedure was not reached";
-    battle = std::make_unique<BattleFixture>(*game);
-    ASSERT_NE(battle->Park(), nullptr);
-    battle->HideTrain();
+    ParkedBattleTest::SetUp();
+    if (HasFatalFailure()) return;
     centre = battle->ViewCentre();
     control()->battleEventSink = [this](const std::string& line) { events.push_back(line); };
   }
   void TearDown() override {
     if (control()) control()->battleEventSink = nullptr;
-    battle.reset();
+    ParkedBattleTest::TearDown();
   }
 
   LevelControl* control() const { return battle->control(); }
@@ -149,8 +141,6 @@ class MonstersTest : public ::testing::Test {
     return battle->Show<EntityMonsterBallisticObject>(data->ballisticEntityId, record);
   }
 
-  static inline BattleGame* game = nullptr;
-  std::unique_ptr<BattleFixture> battle;
   eng::Vec2 centre{};
   std::vector<std::string> events;
 };
@@ -439,6 +429,21 @@ TEST_F(MonstersTest, ASpawnedMonsterStandsOneUnitFromTheCentreWithItsHealthScale
   control()->waveSpawner.currentWaveDifficulty = 1;
 }
 
+TEST_F(MonstersTest, ARandomMonsterIsPickedOnlyAmongThoseNotIgnoredAndInRange) {
+  std::vector<ClipMonster*> monsters;
+  for (int i = 0; i < 3; ++i) monsters.push_back(PlaceMonster({centre.x + 2.0f * i, centre.y}));
+  for (auto* m : monsters) ASSERT_NE(m, nullptr);
+  const std::vector<int> ignoreFirstTwo{monsters[0]->Id(), monsters[1]->Id()};
+  for (int draw = 0; draw < 8; ++draw) {
+    EXPECT_EQ(control()->FindRandomMonster(&ignoreFirstTwo), monsters[2]);
+    EXPECT_EQ(control()->FindRandomMonster(centre, 0.5f, nullptr), monsters[0]);
+    EntityMonsterLogicBase* near = control()->FindRandomMonster(centre, 2.5f, nullptr);
+    EXPECT_TRUE(near == monsters[0] || near == monsters[1]);
+  }
+  const std::vector<int> ignoreFirst{monsters[0]->Id()};
+  EXPECT_EQ(control()->FindRandomMonster(centre, 0.5f, &ignoreFirst), nullptr);
+}
+
 // --- statuses ---
 
 class StatusesTest : public MonstersTest {};
@@ -524,6 +529,20 @@ TEST_F(StatusesTest, FreezeAndPalsyHoldAMonsterStillWithNoStrikeUntilBothEnd) {
   EXPECT_FALSE(monster->strikeTimes.empty()) << "the clip goes on once both ended";
   battle->Seconds(1);
   EXPECT_LT(Gap(monster, unit), 1.5f) << "and it walks on";
+}
+
+TEST_F(StatusesTest, KindsAreListedOnceInFirstSeenOrderAndAKindIsRemovedWithEveryStatusOfIt) {
+  ClipMonster* monster = PlaceMonster(centre);
+  ASSERT_NE(monster, nullptr);
+  EXPECT_TRUE(monster->GetBuffClassifications().empty());
+  monster->AddBuff(Buff::Create(BuffTag::Freeze103, {}, 5, 1));
+  monster->AddBuff(Buff::Create(BuffTag::Burn10107, {}, 5, 1));
+  monster->AddBuff(Buff::Create(BuffTag::Freeze10911, {}, 5, 1));
+  EXPECT_EQ(monster->GetBuffClassifications(), (std::vector<BuffClassification>{BuffClassification::Freeze, BuffClassification::Burn}));
+  monster->RemoveBuffByClassification(BuffClassification::Freeze);
+  EXPECT_EQ(monster->GetBuffClassifications(), (std::vector<BuffClassification>{BuffClassification::Burn}));
+  EXPECT_FALSE(monster->IsInMoveLimitBuff());
+  EXPECT_EQ(monster->monsterSkeleton->animationState()->timeScale, 1) << "the skeleton moves again";
 }
 
 TEST_F(StatusesTest, NothingAgesOrTicksWhilePaused) {
