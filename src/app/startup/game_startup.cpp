@@ -8,7 +8,8 @@
 #include "framework/event/event_pool.h"
 #include "shell/entry/game_entry.h"
 #include "app/startup/form_actions.h"
-#include "battle/effects/entity_number_words.h"
+#include "battle/effects/register_battle_effects.h"
+#include "battle/families/register_weapon_families.h"
 #include "battle/level/procedure_level.h"
 #include "battle/monsters/entity_monster_ballistic_object.h"
 #include "battle/projectiles/register_projectiles.h"
@@ -69,6 +70,7 @@ bool StartGameShell(GameHost& host) {
   RegisterProjectiles();
   RegisterBattleEffects();
   RegisterMonsters();
+  RegisterWeaponFamilies();
   ConfigureShellAssets();
   ReportStatus(host);
   ProvideFormActions(host);

@@ -7,7 +7,6 @@
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/ui/text.h"
-#include "framework/core/class_registry.h"
 #include "framework/log/log.h"
 
 namespace Ombrel {
@@ -68,10 +67,6 @@ void EntityNumberWords::Pose() {
     c.a *= t < kFadeFrom ? 1 : std::clamp((1 - t) / (1 - kFadeFrom), 0.f, 1.f);
     numberText->SetColor(c);
   }
-}
-
-void RegisterBattleEffects() {
-  fw::ClassRegistry::Register<EntityNumberWords>(LevelControl::kNumberWordsLogicClass);
 }
 
 }  // namespace Ombrel

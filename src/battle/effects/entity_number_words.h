@@ -45,7 +45,4 @@ class EntityNumberWords : public EntityLogicWithLevelControl, public IPause {
   float gameSpeed_ = 1;
 };
 
-// Registers the battle's effect logic classes under their names.
-void RegisterBattleEffects();
-
 }  // namespace Ombrel

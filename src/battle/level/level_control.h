@@ -39,6 +39,9 @@ class StageData;
 }  // namespace Data
 
 class CameraControl;
+class EntityDataBoom;
+class EntityDataShock;
+class EntityDataTrap;
 class EntityLoader;
 class EntityUnitLogicBase;
 class IBattlingDisplay;
@@ -199,6 +202,13 @@ class LevelControl : public fw::IReference, public IEquipAttributeHost {
   int PendingOffers() const { return pendingOffers_; }
   // The registered logic class of the monster projectile.
   static constexpr const char* kMonsterBallisticLogicClass = "Ombrel.EntityMonsterBallisticObject";
+  // Blasts, shocks and traps (level_control_services_effects.cpp): shown from a filled record
+  // (given back to the pool when the battle has ended); the radius hit of blasts and traps.
+  void CreateBoom(EntityDataBoom* record);
+  void CreateShock(EntityDataShock* record);
+  void CreateTrap(EntityDataTrap* record);
+  void ExplodeOnHit(eng::Vec2 centerPos, float explodeSize, const DamageContextPtr& damageContext,
+                    const AreaHitTrigger& hitTrigger);
   DamageContextPtr GetEquipDamageContext(int equipId) const;
   BallisticContextPtr GetEquipBallisticContext(int equipId) const;
   bool IsPosInCamera(eng::Vec2 pos) const;

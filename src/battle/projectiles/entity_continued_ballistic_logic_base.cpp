@@ -62,7 +62,7 @@ void EntityContinuedBallisticLogicBase::BulletHit(EntityMonsterLogicBase* hitMon
   dicHitMonsters[hitMonster->Id()] = context->DamageInterval;
   if (hitMonster->Available()) {
     DealShotDamage(levelControl, *context, hitMonster);
-    HitTrigger(hitMonster);
+    if (Record()) HitTrigger(hitMonster);  // a kill that settled the battle hid this shot
   }
 }
 

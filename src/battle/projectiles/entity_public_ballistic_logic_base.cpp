@@ -15,10 +15,11 @@ namespace Ombrel {
 void DealShotDamage(LevelControl* levelControl, const BallisticContext& context, EntityMonsterLogicBase* monster) {
   float before = monster->HealthValue();
   int monsterId = monster->Id();
+  // Read before the hit: a winning kill settles the battle and hides this shot with its record.
+  int equipId = context.equipDBData ? context.equipDBData->Id() : 0;
   monster->ReceiveDamage(context.DamageContext);
   if (!levelControl) return;
   float dealt = std::max(0.f, before - monster->HealthValue());
-  int equipId = context.equipDBData ? context.equipDBData->Id() : 0;
   levelControl->unitTally.OnHit(equipId, dealt);
   levelControl->BattleEvent(fmt::format("hit {} by {} for {:.2f}", monsterId, equipId, dealt));
 }
@@ -85,6 +86,7 @@ void EntityPublicBallisticLogicBase::PublicBallisticObjectHit(EntityMonsterLogic
   if (context->LastHitNum <= 0) return;
   if (hitMonster->Available()) {
     DealShotDamage(levelControl, *context, hitMonster);
+    if (!Record()) return;  // the kill settled the battle, which hid this shot
     if (!HitTrigger(hitMonster)) return;
   }
   HideSelf();

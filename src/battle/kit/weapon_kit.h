@@ -1,0 +1,156 @@
+#pragma once
+// The steps the weapon families share, written once: copies of a shot's or hit's damage at a
+// rate, the blast, shock, trap and status records they lay, the push of a monster away from a
+// point, the fan of a volley, the reflected fan of shots thrown on from a struck monster, the
+// ring of shards, and angle tables that are never read past their end.
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "battle/level/level_control.h"
+#include "battle/records/battle_record_types.h"
+#include "battle/records/enum_entity.h"
+#include "battle/statuses/buff.h"
+#include "engine/core/math.h"
+#include "shell/sound/enum_sound.h"
+
+namespace Ombrel {
+
+class BallisticContext;
+class EntityMonsterLogicBase;
+
+namespace Kit {
+
+// Below this length a direction is zero (a push from the monster's own hit point, a shot aimed
+// at its own start).
+inline constexpr float kMinDirectionLength = 1e-5f;
+
+// The family set T of the running battle (LevelControl.CurrentEquipsAttribute), read at every
+// step so that a buff picked meanwhile counts; none outside a battle.
+template <class T>
+T* FamilyAttributes(const LevelControl* levelControl) {
+  return levelControl ? FindEquipAttribute<T>(levelControl->CurrentEquipsAttribute) : nullptr;
+}
+
+// A weapon's cooldown rate (the unit's CDRate times its family's rate) fit to divide by and to
+// scale a cooldown with: at or below zero (buffs that took it there) the weapon would fire every
+// frame or never, so it is kMinCooldownRate instead, with one warning per battle.
+inline constexpr float kMinCooldownRate = 0.05f;
+float CooldownRate(const LevelControl* levelControl, float rate);
+
+// A uniform draw in 0..1 from the weapons' random stream (freeze and stun chances).
+float Chance();
+inline constexpr const char* kWeaponStream = "weapons";
+
+// Plays a battle sound (nothing without the sound component).
+void PlaySound(EnumSound sound);
+
+// v turned counter-clockwise by degrees.
+eng::Vec2 Rotate(eng::Vec2 v, float degrees);
+// The unit vector from `from` to `to`, zero when they are closer than kMinDirectionLength.
+eng::Vec2 Direction(eng::Vec2 from, eng::Vec2 to);
+
+// A copy of a damage context (its tag and effect lists stay shared) with its damage rate set.
+DamageContextPtr CopyDamage(const DamageContextPtr& damage, float damageRate);
+// A copy of a shot's context with its own damage context at damageRate, LastHitNum hits and the
+// entity; with ignoreMonsterId >= 0 a new ignore list holding only that monster.
+BallisticContextPtr CopyShot(const BallisticContext& shot, EnumEntity entity, int hits, float damageRate,
+                             int ignoreMonsterId = -1);
+
+// An angle table of a family: Take(count) gives the first count angles, or the whole table (with
+// one warning, the first time) when count asks for more than it holds.
+class AngleTable {
+ public:
+  AngleTable(std::string name, std::initializer_list<float> angles) : name_(std::move(name)), angles_(angles) {}
+  std::vector<float> Take(int count) const;
+  size_t size() const { return angles_.size(); }
+
+ private:
+  std::string name_;
+  std::vector<float> angles_;
+  mutable bool warned_ = false;
+};
+
+// A volley's directions: the aim from start to target turned by each angle (all zero when start
+// and target are closer than kMinDirectionLength).
+std::vector<eng::Vec2> FanDirections(eng::Vec2 start, eng::Vec2 target, const std::vector<float>& angles);
+// Where shots thrown on from a struck monster at p aim: p reflected through the battle centre
+// (-p), turned about the centre by each angle. They fly from p towards and past the centre.
+std::vector<eng::Vec2> ReflectedFanTargets(eng::Vec2 p, const std::vector<float>& angles);
+// count directions around a point: the up vector (0, 1) turned by offset + 360 / count x j.
+std::vector<eng::Vec2> RingDirections(int count, float offsetDegrees = 0);
+
+// Pushes a monster away from centre: a force of the unit direction from centre to its hit point
+// (none when shorter than kMinDirectionLength) times force, added to its rigid body. The
+// monster's place is never set: the physics step moves it.
+void Push(EntityMonsterLogicBase* monster, eng::Vec2 centre, float force);
+
+// Pushes a monster along a shot's path: a force of the unit direction from `from` to `to` (none
+// when shorter than kMinDirectionLength) times force, added to its rigid body.
+void PushAlong(EntityMonsterLogicBase* monster, eng::Vec2 from, eng::Vec2 to, float force);
+
+// A blast as a family lays it.
+struct BoomSpec {
+  EnumEntity entity = EnumEntity::None;
+  eng::Vec2 position{};
+  float radius = 0;         // world units
+  float radiusPercent = 1;  // the visual's scale
+  DamageContextPtr damage;
+  AreaHitTrigger hitTrigger;
+  SkeletonController skeletonController;
+  EnumSound sound = EnumSound::Sound_Hit_DefaultBoom;
+  bool playSound = true;
+};
+void CreateBoom(LevelControl* levelControl, const BoomSpec& spec);
+// The blast a strike lays at pos: radius area's value, its rate as the visual's scale, a copy of
+// the shot's damage at damageRate, the default blast sound.
+void CreateStrikeBoom(LevelControl* levelControl, EnumEntity entity, eng::Vec2 pos, const EquipAttributeBase::EAValue& area,
+                      const DamageContextPtr& shotDamage, float damageRate, AreaHitTrigger hitTrigger = nullptr);
+
+// A trap as a family lays it.
+struct TrapSpec {
+  EnumEntity entity = EnumEntity::None;
+  eng::Vec2 position{};
+  float radius = 0;
+  float radiusPercent = 1;
+  DamageContextPtr damage;
+  float duration = 0;        // seconds
+  float damageInterval = 0;  // seconds
+  AreaHitTrigger hitTrigger;
+  AreaHideTrigger hideTrigger;
+  SkeletonController skeletonController;
+};
+void CreateTrap(LevelControl* levelControl, const TrapSpec& spec);
+
+// An arc from position spanning targetV; hitTrigger runs when it ends.
+void CreateShock(LevelControl* levelControl, EnumEntity entity, eng::Vec2 position, eng::Vec2 targetV,
+                 std::function<void()> hitTrigger);
+
+// A status a family lays: the tag's kinds, duration and stack limit, its effects, and, with an
+// interval above 0, a tick running trigger with its own copy of the damage at damageRate; with a
+// hit trigger, one run when a hit lands, with its own copy of hitDamage at hitDamageRate.
+struct StatusSpec {
+  BuffTag tag{};
+  float duration = 0;
+  int overlayLimit = 1;
+  std::vector<EffectValueInfo> effects;
+  float interval = 0;
+  MonsterDamageTrigger tick;
+  DamageContextPtr tickDamage;
+  float tickDamageRate = 1;
+  BuffSourceType source = BuffSourceType::None;
+  MonsterDamageTrigger hit;
+  DamageContextPtr hitDamage;
+  float hitDamageRate = 1;
+  // When killed is set: run when the monster dies carrying the status, with its own copy of
+  // killedDamage at killedDamageRate.
+  MonsterDamageTrigger killed;
+  DamageContextPtr killedDamage;
+  float killedDamageRate = 1;
+};
+BuffPtr MakeStatus(const StatusSpec& spec);
+// A status with no effects, tick or triggers.
+BuffPtr MakeStatus(BuffTag tag, float duration, int overlayLimit = 1);
+
+}  // namespace Kit
+}  // namespace Ombrel
