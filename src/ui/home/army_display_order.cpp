@@ -13,12 +13,16 @@
 
 namespace Ombrel {
 
+std::vector<int> StableOrderBy(std::vector<std::pair<int, int>> idAndOrder) {
+  std::stable_sort(idAndOrder.begin(), idAndOrder.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
+  std::vector<int> ids;
+  ids.reserve(idAndOrder.size());
+  for (const auto& e : idAndOrder) ids.push_back(e.first);
+  return ids;
+}
+
 std::vector<int> ArmyDisplayOrder(const Data::DataPlayer& player, const Data::DataEquip& equip, bool unlockedOnly) {
-  struct Entry {
-    int id;
-    int order;
-  };
-  std::vector<Entry> entries;
+  std::vector<std::pair<int, int>> entries;
   for (const auto& [id, info] : player.userData.currentEquipInfoDic) {
     if (unlockedOnly && !info.isUnlock) continue;
     const Data::EquipData* data = equip.GetEquipData(id);
@@ -28,11 +32,7 @@ std::vector<int> ArmyDisplayOrder(const Data::DataPlayer& player, const Data::Da
     }
     entries.push_back({id, data->SortingOrder()});
   }
-  std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.order < b.order; });
-  std::vector<int> ids;
-  ids.reserve(entries.size());
-  for (const Entry& e : entries) ids.push_back(e.id);
-  return ids;
+  return StableOrderBy(std::move(entries));
 }
 
 void RequestPreview(eng::SkeletonGraphic* graphic, const std::string& skeletonName, std::function<bool()> stillWanted) {

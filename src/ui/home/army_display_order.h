@@ -4,6 +4,7 @@
 // preview skeleton request that may come back after its widget has moved on.
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace eng {
@@ -15,6 +16,9 @@ class DataPlayer;
 }  // namespace Ombrel::Data
 
 namespace Ombrel {
+
+// The ids of (id, sorting order) pairs by ascending order; equal orders keep their given order.
+std::vector<int> StableOrderBy(std::vector<std::pair<int, int>> idAndOrder);
 
 // Every saved family (unlockedOnly: only the unlocked ones), in display order. Families missing
 // from the equipment table are logged and left out.
