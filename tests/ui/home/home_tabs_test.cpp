@@ -9,7 +9,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "base/assets/skeleton_load_manage.h"
 #include "base/events/game_events.h"
 #include "base/util/int_string_utility.h"
 #include "data/player/data_player.h"
@@ -294,20 +293,25 @@ TEST_F(HomeTabs, PagingWrapsWithOneAndWithThreeFamiliesSavingEachViewed) {
 }
 
 TEST_F(HomeTabs, APreviewArrivingForAFamilyPagedAwayIsIgnored) {
-  UnlockOnly({101, 102, 103});
+  // No other case shows 109: its preview loads on a later frame, after the page back to 101,
+  // whose preview is there at once.
+  UnlockOnly({101, 109});
   auto* detail = OpenDetail(101);
   ASSERT_NE(detail, nullptr);
   auto* skeleton = Part<eng::SkeletonGraphic>(detail, "equip_skeleton");
-  // 102's preview is not loaded: its request comes back on a later frame, after the page to 103.
-  SkeletonLoadManage::UnLoadSKDataAssets("weapon_show_102");
-  SkeletonLoadManage::UnLoadSKDataAssets("weapon_show_103");
+  auto shows = [&](const char* name) {
+    return skeleton->skeletonData() && skeleton->skeletonData()->name().find(name) != std::string::npos;
+  };
+  ASSERT_TRUE(shows("weapon_show_101"));
   Click(Part<eng::ui::Button>(detail, "right_btn"));
-  ASSERT_EQ(detail->CurrentEquipId(), 102);
-  Click(Part<eng::ui::Button>(detail, "right_btn"));
-  ASSERT_EQ(detail->CurrentEquipId(), 103);
+  ASSERT_EQ(detail->CurrentEquipId(), 109);
+  Click(Part<eng::ui::Button>(detail, "left_btn"));
+  ASSERT_EQ(detail->CurrentEquipId(), 101);
   game->Frames(10);
-  ASSERT_TRUE(skeleton->skeletonData());
-  EXPECT_NE(skeleton->skeletonData()->name().find("weapon_show_103"), std::string::npos) << skeleton->skeletonData()->name();
+  EXPECT_TRUE(shows("weapon_show_101")) << skeleton->skeletonData()->name();
+  // Paged onto again, 109 shows its own.
+  Click(Part<eng::ui::Button>(detail, "right_btn"));
+  EXPECT_TRUE(shows("weapon_show_109")) << skeleton->skeletonData()->name();
 }
 
 // ---- Captain tree ----
