@@ -100,13 +100,14 @@ def tab_area(children):
                 image("UIMainForm/panel", "#ffffffe0", sliced=True, raycast=True), children=children)
 
 
-def scroll(path, pos, size, content_children, content_components, anchor=(0.5, 0.5), content_rt=None):
+def scroll(path, pos, size, content_children, content_components, anchor=(0.5, 0.5), content_rt=None, pivot=None):
     """A vertical scroll view (path: its place in the template) that clips to its own rect; the
     content is its one child."""
     name = path.split("/")[-1]
     content = node("content", content_rt or rt((0, 1), (1, 1), (0, 0), (0, 0), (0.5, 1)), *content_components,
                    children=content_children)
-    return node(name, centre(pos, size, anchor), image("UIMainForm/white", "#00000030", raycast=True),
+    return node(name, centre(pos, size, anchor, pivot or (anchor if anchor != (0.5, 0.5) else None)),
+                image("UIMainForm/white", "#00000030", raycast=True),
                 {"type": "RectMask2D"},
                 {"type": "ScrollRect", "horizontal": False, "vertical": True, "movementType": "Clamped",
                  "inertia": True, "content": path + "/content"}, children=[content])
@@ -141,8 +142,8 @@ def army_card():
         node("card_skeleton", centre((0, 10), (180, 150)),
              {"type": "SkeletonGraphic", "skeleton": "weapon_show_101", "scale": 90, "animation": "idle", "loop": True}),
         node("card_name", centre((0, -28), (200, 40), (0.5, 1)), text("", 24, LIGHT, bold=True)),
-        node("level_text", centre((-30, 28), (80, 36), (0.5, 0)), text("LV", 22, MUTED, "MiddleRight")),
-        node("level_num_text", centre((30, 28), (80, 36), (0.5, 0)), text("1", 26, GOLD, "MiddleLeft", bold=True)),
+        node("level_text", centre((-42, 28), (80, 36), (0.5, 0)), text("LV", 22, MUTED, "MiddleRight")),
+        node("level_num_text", centre((42, 28), (80, 36), (0.5, 0)), text("1", 26, GOLD, "MiddleLeft", bold=True)),
         node("upgrade_tip", centre((-16, -16), (40, 40), (1, 1)), image("UIMainForm/arrow_up_green"), active=False),
         node("red_point", centre((-14, -14), (30, 30), (1, 1)), image("UIMainForm/red_point"), active=False),
     ])
@@ -156,8 +157,8 @@ def army_card():
 
 def army_detail_form():
     stat = lambda name, label, y: [
-        node(name + "_label", centre((-150, y), (200, 44), (0.5, 1)), text(label, 26, MUTED, "MiddleLeft")),
-        node(name, centre((110, y), (200, 44), (0.5, 1)), text("0", 28, LIGHT, "MiddleRight", bold=True)),
+        node(name + "_label", centre((-150, y), (200, 44), (0.5, 1), (0.5, 1)), text(label, 26, MUTED, "MiddleLeft")),
+        node(name, centre((110, y), (200, 44), (0.5, 1), (0.5, 1)), text("0", 28, LIGHT, "MiddleRight", bold=True)),
     ]
     column = [{"type": "VerticalLayoutGroup", "spacing": 8, "childAlignment": "UpperCenter",
                "childControlWidth": False, "childControlHeight": False,
@@ -167,21 +168,21 @@ def army_detail_form():
         node("gold_icon", centre((40, -40), (48, 48), (0, 1)), image("UIMainForm/coin")),
         node("gold_num_text", centre((180, -40), (200, 50), (0, 1)), text("0", 32, GOLD, "MiddleLeft", bold=True)),
         button_node("close_btn", (-20, -20), (80, 80), "UIMainForm/btn_red", "X", (1, 1)),
-        node("equip_name_text", centre((0, -110), (500, 60), (0.5, 1)), text("", 40, GOLD, bold=True)),
-        node("equip_icon", centre((-250, -190), (90, 90), (0.5, 1)), image("ArmyCardIcon/equip_101")),
-        node("equip_skeleton", centre((0, -270), (260, 200), (0.5, 1)),
+        node("equip_name_text", centre((0, -80), (500, 60), (0.5, 1), (0.5, 1)), text("", 40, GOLD, bold=True)),
+        node("equip_icon", centre((-250, -150), (90, 90), (0.5, 1), (0.5, 1)), image("ArmyCardIcon/equip_101")),
+        node("equip_skeleton", centre((0, -290), (260, 200), (0.5, 1)),
              {"type": "SkeletonGraphic", "skeleton": "weapon_show_101", "scale": 130, "animation": "idle", "loop": True}),
-        node("level_text", centre((250, -190), (160, 50), (0.5, 1)), text("LV: 1", 30, LIGHT, bold=True)),
+        node("level_text", centre((250, -160), (160, 50), (0.5, 1), (0.5, 1)), text("LV: 1", 30, LIGHT, bold=True)),
         button_node("left_btn", (40, -270), (80, 80), "UIMainForm/btn_round_dark", None, (0, 1),
                     children=[node("left_icon", fill((20, 20)), image("UIMainForm/arrow_left"))]),
         button_node("right_btn", (-40, -270), (80, 80), "UIMainForm/btn_round_dark", None, (1, 1),
                     children=[node("right_icon", fill((20, 20)), image("UIMainForm/arrow_right"))]),
-        node("introduction_text", centre((0, -400), (600, 40), (0.5, 1)), text("Introduction", 26, GOLD, "MiddleLeft", bold=True)),
-        node("introduction_detail_text", centre((0, -440), (600, 80), (0.5, 1)), text("", 22, MUTED, "UpperLeft", wrap=True)),
-    ] + stat("atk_stat_num_text", "Attack", -530) + stat("hp_stat_num_text", "Hit points", -580)
-      + stat("cd_stat_num_text", "Cooldown", -630) + [
-        node("skill_title_text", centre((0, -690), (600, 44), (0.5, 1)), text("Abilities", 26, GOLD, "MiddleLeft", bold=True)),
-        scroll("panel/skills", (0, -740), (620, 300), [], column, (0.5, 1), rt((0.5, 1), (0.5, 1), (0, 0), (600, 0), (0.5, 1))),
+        node("introduction_text", centre((0, -370), (600, 40), (0.5, 1), (0.5, 1)), text("Introduction", 26, GOLD, "MiddleLeft", bold=True)),
+        node("introduction_detail_text", centre((0, -415), (600, 80), (0.5, 1), (0.5, 1)), text("", 22, MUTED, "UpperLeft", wrap=True)),
+    ] + stat("atk_stat_num_text", "Attack", -505) + stat("hp_stat_num_text", "Hit points", -555)
+      + stat("cd_stat_num_text", "Cooldown", -605) + [
+        node("skill_title_text", centre((0, -665), (600, 44), (0.5, 1), (0.5, 1)), text("Abilities", 26, GOLD, "MiddleLeft", bold=True)),
+        scroll("panel/skills", (0, -715), (620, 370), [], column, (0.5, 1), rt((0.5, 1), (0.5, 1), (0, 0), (600, 0), (0.5, 1))),
         button_node("upgrade_btn", (0, 70), (320, 110), "UIMainForm/btn_green", None, (0.5, 0), children=[
             node("upgrade_text", centre((0, 18), (300, 44)), text("Upgrade", 32, LIGHT, bold=True)),
             node("upgrade_cost", centre((0, -22), (200, 40)), children=[
@@ -216,7 +217,7 @@ def tree_rows(root):
 
 
 def node_xy(n):
-    return COLUMN_X[n["col"] % len(COLUMN_X)], ROW * n["row"] + BAND_BASE - ROW / 2 - 30
+    return COLUMN_X[n["col"] % len(COLUMN_X)], ROW * n["row"] + BAND_BASE - ROW / 2
 
 
 def captain_form(root):
