@@ -10,11 +10,39 @@
 #include "data/stores/combat/buff_data.h"
 #include "data/stores/combat/equip_data.h"
 #include "data/stores/combat/monster_data.h"
+#include "data/stores/combat/stage_data.h"
 #include "data/tables/dr_buff.h"
 #include "data/tables/dr_equip.h"
 #include "data/tables/dr_monster.h"
+#include "data/tables/dr_stage.h"
+#include "data/tables/dr_waves.h"
 
 namespace Ombrel::TestSupport {
+
+// Every column of a buff row (the admission rules read them all).
+struct BuffRowValues {
+  int type = 1;
+  int unlockLevel = 0;
+  int equip = 100;
+  int weight = 10;
+  std::string values = "0";
+  std::string preBuff = "0_0";    // "id_count|id_count"
+  std::string conflict = "0";     // "id|id"
+  int numLimit = 9;
+  int replaceBuffId = 0;
+  int addCarriageType = 0;
+  int addCarriageNum = 0;
+};
+
+// A stage row: cells as the Stage table writes them.
+struct StageRowValues {
+  std::string waveIds = "1";
+  std::string reward = "20_20_30_200";
+  std::string monsters = "300101";
+  std::string elites = "300201";
+  std::string bosses = "301001";
+  float difficulty = 1;
+};
 
 struct MonsterRowValues {
   int atk = 5;
@@ -57,6 +85,29 @@ class CombatRows {
     return *buffs_.emplace_back(std::make_unique<Data::BuffData>(&row));
   }
 
+  const Data::BuffData& BuffRow(int id, const BuffRowValues& v) {
+    const std::string text = std::to_string(id) + "\tbuff_" + std::to_string(id) + "\tName\tDesc\t" + std::to_string(v.type) +
+                             "\t" + std::to_string(v.unlockLevel) + "\t" + std::to_string(v.equip) + "\t" +
+                             std::to_string(v.weight) + "\t" + v.values + "\t" + v.preBuff + "\t" + v.conflict + "\t" +
+                             std::to_string(v.numLimit) + "\t" + std::to_string(v.replaceBuffId) + "\t" +
+                             std::to_string(v.addCarriageType) + "\t" + std::to_string(v.addCarriageNum);
+    auto& row = Parse<DRBuff>(text);
+    return *buffs_.emplace_back(std::make_unique<Data::BuffData>(&row));
+  }
+
+  const Data::StageData& Stage(int id, const StageRowValues& v = {}) {
+    const std::string text = std::to_string(id) + "\t1\t" + v.waveIds + "\tName\tcomment\t" + v.reward + "\tBattleBg_1\tstage_1\t" +
+                             v.monsters + "\t" + v.elites + "\t" + v.bosses + "\t" + std::to_string(v.difficulty);
+    auto& row = Parse<DRStage>(text);
+    return *stages_.emplace_back(std::make_unique<Data::StageData>(&row));
+  }
+
+  // spawnConfig: "position_count|position_count", as the Waves table writes it.
+  const Data::WavesData& Wave(int id, const std::string& spawnConfig, float difficulty = 1) {
+    auto& row = Parse<DRWaves>(std::to_string(id) + "\t" + spawnConfig + "\t" + std::to_string(difficulty));
+    return *waves_.emplace_back(std::make_unique<Data::WavesData>(&row));
+  }
+
  private:
   template <class Row>
   Row& Parse(const std::string& text) {
@@ -70,6 +121,8 @@ class CombatRows {
   std::deque<std::unique_ptr<Data::MonsterData>> monsters_;
   std::deque<std::unique_ptr<Data::EquipData>> equips_;
   std::deque<std::unique_ptr<Data::BuffData>> buffs_;
+  std::deque<std::unique_ptr<Data::StageData>> stages_;
+  std::deque<std::unique_ptr<Data::WavesData>> waves_;
 };
 
 }  // namespace Ombrel::TestSupport

@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "app/components/template_components.h"
-#include "battle/route/route_components.h"
 #include "engine/render/material.h"
 #include "engine/render/sprite.h"
 #include "engine/render/text_renderer.h"
@@ -73,7 +72,6 @@ int main(int argc, char** argv) {
   }
   const fs::path content = argv[1];
   Ombrel::App::RegisterTemplateComponents();
-  Ombrel::RegisterRouteComponents();
 
   std::vector<std::string> errors;
   eng::MemoryAssetProvider assets;

@@ -4,6 +4,7 @@
 #include "base/data_module/data_component.h"
 #include "base/item_module/item_component.h"
 #include "base/util/behaviours/scene_behaviours.h"
+#include "battle/route/route_components.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/physics_components.h"
 #include "engine/render/render_components.h"
@@ -28,9 +29,11 @@
 #include "shell/procedures/forms/startup_forms.h"
 #include "shell/services/service_components.h"
 #include "shell/sound/sound_extension.h"
+#include "ui/devtools/devtool_components.h"
 #include "ui/battle/register_battle_forms.h"
-#include "ui/guide/register_guide_forms.h"
+#include "ui/guide/guide_forms.h"
 #include "ui/home/register_home_forms.h"
+#include "ui/rewards/reward_forms.h"
 #include "ui/widgets/register_widgets.h"
 
 namespace Ombrel::App {
@@ -68,8 +71,11 @@ void RegisterTemplateComponents() {
   RegisterStartupFormComponents();
   RegisterFormBase();
   RegisterWidgetComponents();
-  RegisterHomeForms();
+  RegisterRouteComponents();
+  RegisterDevToolComponents();  // for development scenes; the game loads none
+  RegisterRewardForms();
   RegisterGuideForms();
+  RegisterHomeForms();
   RegisterBattleForms();
 }
 

@@ -68,7 +68,7 @@ GameHost::GameHost(const HostOptions& options)
   world_.SetService<eng::Screen>(&screen_);
   world_.SetService<eng::Input>(&input_);
   // Without drawing, game code finds no renderer and paints nothing off screen either.
-  if (options.rendering) world_.SetService<eng::Renderer>(renderer_.get());
+  if (options.rendering || options.shotsOnly) world_.SetService<eng::Renderer>(renderer_.get());
   world_.SetService<eng::TextRenderer>(text_.get());
   world_.SetService<eng::Audio>(audio_.get());
   world_.SetService<eng::AssetLoader>(assetLoader_.get());
@@ -77,6 +77,7 @@ GameHost::GameHost(const HostOptions& options)
   world_.AddHook(&input_);
   renderSystem_ = std::make_unique<eng::RenderSystem>(world_, *renderer_, screen_, text_.get());
   if (options.rendering) world_.AddHook(renderSystem_.get());
+  renderEveryFrame_ = options.rendering;
   // Each system joins the world's hooks and services itself.
   ui_ = std::make_unique<eng::ui::UiSystem>(world_);
   tweens_ = std::make_unique<eng::TweenManager>(world_);

@@ -47,6 +47,8 @@ struct HostOptions {
   // Off for the simulator: no frame is drawn and no sound is played (assets still load).
   bool rendering = true;
   bool audio = true;
+  // With rendering off: the renderer is still there for shots drawn on request (RenderNow).
+  bool shotsOnly = false;
 };
 
 // What higher rooms report to the probe's status file; each is optional.
@@ -72,6 +74,8 @@ struct GameActions {
   std::function<bool(int formId, std::string& error)> closeForm;
   // One line per widget that an open form's table entry names and its live tree lacks.
   std::function<std::vector<std::string>()> checkOpenForms;
+  // The battle preparation form's start of a main-line stage.
+  std::function<bool(int stageId, std::string& error)> startBattle;
 };
 
 class GameHost {

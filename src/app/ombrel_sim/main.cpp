@@ -75,6 +75,7 @@ int main(int argc, char** argv) {
     host.headless = true;
     host.rendering = false;
     host.audio = false;
+    host.shotsOnly = !options->shotsDir.empty();
     host.dataDir = options->dataDir;
     host.screenWidth = options->screenWidth;
     host.screenHeight = options->screenHeight;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 namespace Ombrel::App {
+
 bool ParseScreenSize(const std::string& s, int& w, int& h) {
   size_t x = s.find_first_of("xX");
   if (x == std::string::npos) return false;
@@ -12,6 +13,7 @@ bool ParseScreenSize(const std::string& s, int& w, int& h) {
   return a.ec == std::errc() && a.ptr == s.data() + x && b.ec == std::errc() && b.ptr == s.data() + s.size() &&
          w >= 16 && h >= 16 && w <= 8192 && h <= 8192;
 }
+
 namespace {
 // "X,Y,W,H": four finite numbers, the size not negative.
 bool ParseArea(const std::string& s, std::array<float, 4>& out) {

@@ -8,6 +8,8 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"
 #include "framework/log/log.h"
+#include "framework/scene/scene_manager.h"
+#include "base/assets/asset_utility.h"
 
 namespace Ombrel::App {
 namespace fs = std::filesystem;
@@ -83,6 +85,9 @@ bool ProbeRunner::Execute(const ProbeCommand& c, std::string& error) {
       RunFrames(1);
       return true;
     }
+    case ProbeOp::Scene:
+      fw::ModuleRegistry::Get<fw::SceneManager>().LoadScene(AssetUtility::GetSceneAsset(c.text));
+      return true;
     case ProbeOp::Down:
     case ProbeOp::Move:
     case ProbeOp::Up: {
@@ -106,6 +111,13 @@ bool ProbeRunner::Execute(const ProbeCommand& c, std::string& error) {
       const GameActions& actions = host_.actions();
       if (!actions.closeForm || !actions.closeForm(c.formId, why))
         return fail("close: " + (why.empty() ? std::string("this game opens no forms") : why));
+      return true;
+    }
+    case ProbeOp::Start: {
+      std::string why;
+      const GameActions& actions = host_.actions();
+      if (!actions.startBattle || !actions.startBattle(int(c.count), why))
+        return fail("start: " + (why.empty() ? std::string("this game starts no battles") : why));
       return true;
     }
     case ProbeOp::Shot:

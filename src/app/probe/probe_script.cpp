@@ -135,10 +135,20 @@ std::optional<ProbeScript> ParseProbeScript(std::string_view source, std::string
       if (args != 1 || !IsWholeNumber(w[1]) || !ToLong(w[1], id)) return fail("'close' takes the id of an open form");
       c.op = ProbeOp::Close;
       c.formId = int(id);
+    } else if (op == "start") {
+      long id = 0;
+      if (args != 1 || !IsWholeNumber(w[1]) || !ToLong(w[1], id)) return fail("'start' takes a stage id");
+      c.op = ProbeOp::Start;
+      c.count = id;
     } else if (op == "shot" || op == "tree") {
       if (args != 1 || !IsSafeOutputName(w[1]))
         return fail("'" + op + "' takes one name of letters, digits, '_', '-' or '.'");
       c.op = op == "shot" ? ProbeOp::Shot : ProbeOp::Tree;
+      c.text = w[1];
+    } else if (op == "scene") {
+      // The name becomes a path: the same safe characters as output names.
+      if (args != 1 || !IsSafeOutputName(w[1])) return fail("'scene' takes one scene name, such as DevTools");
+      c.op = ProbeOp::Scene;
       c.text = w[1];
     } else {
       return fail("unknown command '" + op + "'");

@@ -14,9 +14,12 @@
 //   open PATH GROUP [JSON]
 //                     open the form template at asset PATH into GROUP (forms without an id)
 //   close ID          close the open form ID (with its fade)
+//   start N           start main-line stage N, as the battle preparation form's button does
 //   shot NAME         the frame as NAME.png in the shots folder
 //   tree NAME         the live scene as NAME.json in the shots folder (with the open forms'
 //                     widget-table problems, each also logged as an error)
+//   scene NAME        loads the scene Scenes/NAME/NAME.json beside those running (development
+//                     scenes that the game never loads); it is there a few frames later
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,7 +27,7 @@
 
 namespace Ombrel::App {
 
-enum class ProbeOp { Frames, Seconds, Click, Tap, Hold, Down, Move, Up, Open, Close, Shot, Tree };
+enum class ProbeOp { Frames, Seconds, Click, Tap, Hold, Down, Move, Up, Open, Close, Start, Shot, Tree, Scene };
 
 struct ProbeCommand {
   ProbeOp op = ProbeOp::Frames;
@@ -32,7 +35,7 @@ struct ProbeCommand {
   long count = 0;        // Frames
   double x = 0, y = 0;   // Tap, Hold
   double seconds = 0;    // Seconds, Hold
-  std::string text;      // Click path, Shot / Tree name, Open asset path (empty: by id)
+  std::string text;      // Click path, Shot / Tree / Scene name, Open asset path (empty: by id)
   int index = 1;         // Click: which match, from 1
   int formId = 0;        // Open by id, Close
   std::string group;     // Open by path

@@ -25,7 +25,7 @@ std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& args, 
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     static const char* const known[] = {"--stage", "--seed", "--dt", "--picker", "--scenario", "--max-seconds",
-                                        "--data-dir", "--save", "--json", "--events", "--screen"};
+                                        "--data-dir", "--save", "--json", "--events", "--screen", "--shots"};
     bool isKnown = false;
     for (const char* k : known) isKnown = isKnown || a == k;
     if (!isKnown) return fail("unknown option " + a);
@@ -42,7 +42,9 @@ std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& args, 
     } else if (a == "--picker") {
       if (v == "first") o.picker = BuffPicker::First;
       else if (v == "weighted") o.picker = BuffPicker::Weighted;
-      else return fail("--picker takes first or weighted");
+      else if (v == "script") o.picker = BuffPicker::Script;
+      else if (v == "none") o.picker = BuffPicker::None;
+      else return fail("--picker takes first, weighted, script or none");
     } else if (a == "--max-seconds") {
       if (!ParseNumber(v, o.maxSeconds) || !(o.maxSeconds > 0) || !std::isfinite(o.maxSeconds))
         return fail("--max-seconds takes seconds above 0");
@@ -51,6 +53,7 @@ std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& args, 
     else if (a == "--save") o.savePath = v;
     else if (a == "--json") o.jsonPath = v;
     else if (a == "--events") o.eventsPath = v;
+    else if (a == "--shots") o.shotsDir = v;
     else if (a == "--screen" && !ParseScreenSize(v, o.screenWidth, o.screenHeight))
       return fail("--screen takes WIDTHxHEIGHT, each 16 to 8192 pixels (such as 1080x2340)");
   }

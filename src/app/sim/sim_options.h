@@ -1,8 +1,8 @@
 #pragma once
 // The battle simulator's command line:
-//   ombrel-sim --stage N --seed S [--dt SECONDS] [--picker first|weighted] [--scenario FILE]
+//   ombrel-sim --stage N --seed S [--dt SECONDS] [--picker first|weighted|script|none] [--scenario FILE]
 //              [--max-seconds S] [--data-dir DIR] [--save FILE] [--json FILE] [--events FILE]
-//              [--screen WxH]
+//              [--screen WxH] [--shots DIR]
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -10,7 +10,8 @@
 
 namespace Ombrel::App {
 
-enum class BuffPicker { First, Weighted };
+// None answers every offer with no buff (the battle goes on unchanged).
+enum class BuffPicker { First, Weighted, Script, None };
 
 struct SimOptions {
   int stage = 0;
@@ -23,13 +24,14 @@ struct SimOptions {
   std::string savePath;     // empty: a fresh player
   std::string jsonPath;
   std::string eventsPath;
+  std::string shotsDir;  // where the scenario's "shot NAME" writes NAME.png (frames drawn only then)
   int screenWidth = 1080;
   int screenHeight = 2340;
 };
 
 constexpr const char* kSimUsage =
-    "usage: ombrel-sim --stage N --seed S [--dt SECONDS] [--picker first|weighted] [--scenario FILE] "
-    "[--max-seconds S] [--data-dir DIR] [--save FILE] [--json FILE] [--events FILE] [--screen WxH]";
+    "usage: ombrel-sim --stage N --seed S [--dt SECONDS] [--picker first|weighted|script|none] [--scenario FILE] "
+    "[--max-seconds S] [--data-dir DIR] [--save FILE] [--json FILE] [--events FILE] [--screen WxH] [--shots DIR]";
 
 // Nothing, with error set, on a missing, unknown or malformed option.
 std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& args, std::string& error);

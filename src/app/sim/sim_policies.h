@@ -54,8 +54,13 @@ struct SettlementRecord {
 class SimForms final : public IBattleForms {
  public:
   SimForms(BuffPicker picker, SimLog log) : picker_(picker), log_(std::move(log)) {}
+  // The script picker's picks, taken in order: the next id when it is offered, else the offer's
+  // first (noted as a miss); the offer's first once the script has run out.
+  void SetScript(std::vector<int> buffIds) { script_ = std::move(buffIds); }
+  int scriptMisses() const { return scriptMisses_; }
 
-  void OpenMainForm(LevelControl*) override { log_("form 101"); }
+  // The main form reports its opening, which takes the loading screen away.
+  void OpenMainForm(LevelControl*) override;
   void OpenGuideForm() override { log_("form 115"); }
   void OpenSelectBuffForm(const std::vector<Data::BuffData*>& offer) override;
   void OpenSettlementForm(bool isWin, const Data::StageData* stage, int gainedCoins) override;
@@ -67,6 +72,9 @@ class SimForms final : public IBattleForms {
  private:
   BuffPicker picker_;
   SimLog log_;
+  std::vector<int> script_;
+  size_t nextScripted_ = 0;
+  int scriptMisses_ = 0;
   std::optional<std::vector<Data::BuffData*>> pendingChoice_;
   std::optional<SettlementRecord> settlement_;
 };

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <chrono>
+#include <filesystem>
 #include <cmath>
 #include <fmt/format.h>
 #include <memory>
@@ -9,26 +10,24 @@
 
 #include "app/probe/probe_runner.h"
 #include "app/sim/sim_policies.h"
+#include "app/sim/sim_summary.h"
+#include "app/sim/sim_unit_summary.h"
 #include "battle/level/entity_unit_logic_base.h"
 #include "battle/level/level_control.h"
 #include "battle/level/procedure_level.h"
+#include "battle/level/unit_tally.h"
+#include "data/stores/combat/data_monster.h"
+#include "engine/core/fnv1a.h"
 #include "engine/core/transform.h"
 #include "framework/event/event_pool.h"
+#include "framework/log/log.h"
 #include "framework/procedure/procedure_manager.h"
 #include "framework/setting/setting_manager.h"
 #include "base/events/game_events.h"
+#include "shell/framework/entity/entity_loader.h"
 #include "shell/procedures/forms/ui_agreement_form.h"
 
 namespace Ombrel::App {
-
-uint64_t Fnv1a64(std::string_view text) {
-  uint64_t hash = 0xcbf29ce484222325ULL;
-  for (unsigned char c : text) {
-    hash ^= c;
-    hash *= 0x100000001b3ULL;
-  }
-  return hash;
-}
 
 std::string SimRunner::EventLogText() const {
   std::string text;
@@ -52,6 +51,16 @@ LevelControl* CurrentLevelControl() {
   return level ? level->levelControl : nullptr;
 }
 
+const char* PickerName(BuffPicker p) {
+  switch (p) {
+    case BuffPicker::First: return "first";
+    case BuffPicker::Weighted: return "weighted";
+    case BuffPicker::Script: return "script";
+    case BuffPicker::None: return "none";
+  }
+  return "?";
+}
+
 constexpr std::array<float, 4> kMarks = {0.25f, 0.5f, 0.75f, 1.0f};
 
 }  // namespace
@@ -69,6 +78,7 @@ bool SimRunner::Run(std::string& error) {
 
   auto display = std::make_unique<SimDisplay>(log);
   auto forms = std::make_shared<SimForms>(options_.picker, log);
+  forms->SetScript(scenario_.buffScript);
   std::shared_ptr<IBattleForms> previousForms = BattleForms::Install(forms);
   auto& events = fw::ModuleRegistry::Get<fw::EventPool>();
 
@@ -101,7 +111,9 @@ bool SimRunner::Run(std::string& error) {
         log(fmt::format("buffs chosen {}", static_cast<FinishSelectBattleBuffEventArgs&>(e).buffDataList.size()));
       }),
   };
+  int peakEntities = 0;
   auto cleanUp = [&] {
+    if (LevelControl* c = CurrentLevelControl()) c->battleEventSink = nullptr;
     for (auto [id, tag] : watched) events.Unsubscribe(id, fw::EventHandler::Keyed(key, tag, nullptr));
     BattleForms::Install(previousForms);
   };
@@ -125,11 +137,20 @@ bool SimRunner::Run(std::string& error) {
   if (!control) {
     result = "refused";
     cause = "the battle scene did not load";
+  } else {
+    control->battleEventSink = log;  // the battle's own events (hits, destructions, repairs) join the log
   }
 
   // 2. The start, as the battle preparation form fires it; the display announces itself after it.
   long startFrame = frame;
+  BattleFigures figures;
+  bool wavesOffFromStart = false;
+  for (const SimCommand& c : scenario_.commands) {
+    if (c.op == SimOp::Waves) wavesOffFromStart = c.count == 0;
+    if (c.op == SimOp::Waves || c.op == SimOp::Seconds || c.op == SimOp::Frames || c.op == SimOp::Touch) break;
+  }
   if (control) {
+    figures.balanceBefore = CoinBalance();
     events.Fire(this, StartLevelEventArgs::Create(LevelType::MainLine, options_.stage));
     while (control->battleState != BattleState::Battling && now() - double(startFrame) * dt < 60 &&
            !host_.quitRequested()) {
@@ -137,6 +158,8 @@ bool SimRunner::Run(std::string& error) {
       control = CurrentLevelControl();
       if (!control) break;
       if (frame == startFrame + 2 && !control->currentStage) break;
+      // A scenario that opens with "waves off" has them off from the first Battling frame on.
+      if (control->currentStage && wavesOffFromStart) control->waveSpawner.enabled = false;
     }
     if (!control || control->battleState != BattleState::Battling) {
       result = "refused";
@@ -181,18 +204,49 @@ bool SimRunner::Run(std::string& error) {
           case SimOp::Continue: events.Fire(this, OnBattleContinueEventsArgs::Create()); break;
           case SimOp::Quit: events.Fire(this, PauseSettleLevelEventArgs::Create()); break;
           case SimOp::Start: events.Fire(this, StartLevelEventArgs::Create(LevelType::MainLine, int(c.count))); break;
+          case SimOp::Waves:
+            control->waveSpawner.enabled = c.count != 0;
+            log(c.count ? "waves on" : "waves off");
+            break;
+          case SimOp::Carriage:
+            log(fmt::format("carriage {}", c.count));
+            control->CreateTrainCarriage(int(c.count));
+            break;
+          case SimOp::Monster:
+            if (!control->dataMonster || !control->dataMonster->GetMonsterData(int(c.id)))
+              fw::Log::Warning("Scenario line {0}: there is no monster {1}.", c.line, c.id);
+            else
+              for (long i = 0; i < c.count; ++i) {
+                const int serial = control->CreateMonster(int(c.id), true);
+                if (serial >= 0) control->waveTally.OnSpawned(serial, MonsterKind::Normal, -1);
+              }
+            break;
+          case SimOp::Shot: {
+            std::error_code ec;
+            std::filesystem::create_directories(options_.shotsDir, ec);
+            std::string file = (std::filesystem::path(options_.shotsDir) / (c.name + ".png")).string();
+            if (options_.shotsDir.empty()) {
+              fw::Log::Warning("Scenario line {0}: 'shot' needs --shots DIR.", c.line);
+            } else {
+              host_.RenderNow();
+              if (!host_.renderer().SaveScreenshot(file)) fw::Log::Error("Could not write the shot {0}.", file);
+            }
+            break;
+          }
         }
       }
       step();
       --wait;
       control = CurrentLevelControl();
       if (!control) break;
+      if (control->entityLoader) peakEntities = std::max(peakEntities, int(control->entityLoader->GetAllEntities().size()));
       while (nextMark < kMarks.size() && control->RouteProgress() >= kMarks[nextMark]) {
         marks.push_back({{"progress", kMarks[nextMark]}, {"seconds", sinceBattling()}, {"frame", frame - battlingFrame}});
         log(fmt::format("route {:.2f}", kMarks[nextMark]));
         ++nextMark;
       }
       std::vector<EntityUnitLogicBase*> units = control->Units();
+      figures.peakUnits = std::max(figures.peakUnits, int(units.size()));
       if (nextMark == kMarks.size() && !units.empty()) {
         eng::Vec2 head = units.front()->transform().position();
         if (!headAtEnd) headAtEnd = head;
@@ -208,6 +262,19 @@ bool SimRunner::Run(std::string& error) {
     }
   }
   cleanUp();
+  nlohmann::json battle = nullptr;
+  nlohmann::json monsters = nullptr;
+  if ((control = CurrentLevelControl())) {
+    const MonsterTally& m = control->monsterTally;
+    monsters = {{"kills", m.kills}, {"damageTaken", m.damageTaken}, {"experience", m.experience}, {"peak", m.peakMonsters}};
+    if (control->currentStage && battlingFrame >= 0) {
+      figures.balanceAfter = CoinBalance();
+      if (const auto& s = forms->settlement()) figures.settlement = *s;
+      figures.scriptMisses = forms->scriptMisses();
+      figures.frameProgress = dt / control->levelAllTime;
+      battle = SummarizeBattle(*control, figures);
+    }
+  }
 
   double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
   nlohmann::json calls = nlohmann::json::object();
@@ -215,7 +282,7 @@ bool SimRunner::Run(std::string& error) {
   summary_ = {
       {"inputs",
        {{"stage", options_.stage}, {"seed", options_.seed}, {"dt", options_.dt},
-        {"picker", options_.picker == BuffPicker::First ? "first" : "weighted"}, {"scenario", options_.scenarioPath},
+        {"picker", PickerName(options_.picker)}, {"scenario", options_.scenarioPath},
         {"maxSeconds", options_.maxSeconds}, {"save", options_.savePath},
         {"screen", fmt::format("{}x{}", options_.screenWidth, options_.screenHeight)}}},
       {"result", result},
@@ -228,9 +295,13 @@ bool SimRunner::Run(std::string& error) {
       {"marks", marks},
       {"headStillAfterEnd", headAtEnd ? nlohmann::json(headStillAfterEnd) : nlohmann::json(nullptr)},
       {"displayCalls", calls},
+      {"train", UnitSummary(control ? control->unitTally : UnitTally{}, peakEntities)},
+      {"monsters", monsters},
+      {"battle", battle},
+      {"identitiesHold", battle.is_object() ? battle["identities"]["all"] : nlohmann::json(nullptr)},
       {"log", ProbeRunner::LogCounts()},
       {"events", events_.size()},
-      {"eventHash", fmt::format("{:016x}", Fnv1a64(EventLogText()))},
+      {"eventHash", fmt::format("{:016x}", eng::Fnv1a64(EventLogText()))},
   };
   if (result == "refused") {
     error = cause;

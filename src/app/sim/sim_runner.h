@@ -16,8 +16,6 @@
 
 namespace Ombrel::App {
 
-uint64_t Fnv1a64(std::string_view text);
-
 class SimRunner {
  public:
   SimRunner(GameHost& host, SimOptions options, SimScenario scenario)

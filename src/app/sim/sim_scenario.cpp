@@ -1,5 +1,7 @@
 #include "app/sim/sim_scenario.h"
 
+#include "app/probe/probe_script.h"
+
 #include <charconv>
 #include <cmath>
 #include <sstream>
@@ -54,6 +56,26 @@ std::optional<SimScenario> ParseSimScenario(std::string_view source, std::string
     } else if (op == "start") {
       c.op = SimOp::Start;
       if (w.size() != 2 || !Whole(w[1], c.count)) return fail("start takes a stage id");
+    } else if (op == "carriage") {
+      c.op = SimOp::Carriage;
+      if (w.size() != 2 || !Whole(w[1], c.count)) return fail("carriage takes a weapon id");
+    } else if (op == "shot") {
+      c.op = SimOp::Shot;
+      if (w.size() != 2 || !IsSafeOutputName(w[1])) return fail("shot takes one name of letters, digits, '_', '-' or '.'");
+      c.name = w[1];
+    } else if (op == "waves") {
+      c.op = SimOp::Waves;
+      if (w.size() != 2 || (w[1] != "on" && w[1] != "off")) return fail("waves takes on or off");
+      c.count = w[1] == "on" ? 1 : 0;
+    } else if (op == "buff") {
+      long id = 0;
+      if (w.size() != 2 || !Whole(w[1], id) || id <= 0 || id > 1000000000) return fail("buff takes a buff id");
+      scenario.buffScript.push_back(int(id));
+      continue;
+    } else if (op == "monster") {
+      c.op = SimOp::Monster;
+      if (w.size() != 3 || !Whole(w[1], c.id) || !Whole(w[2], c.count) || c.count < 1 || c.count > 1000)
+        return fail("monster takes a monster id and a count of 1 to 1000");
     } else {
       return fail("unknown command '" + op + "'");
     }

@@ -6,6 +6,12 @@
 //   pause | continue            the battle display's pause button, the pause form's continue
 //   quit                        the pause form's quit (the battle settles as lost)
 //   start N                     the battle preparation form's start of stage N
+//   shot NAME                   the frame as NAME.png in the --shots folder
+//   waves off | waves on        the stage's waves stop (or go on) spawning from here
+//   buff ID                     the script picker's next pick (not timed: the ids are taken in
+//                               order, one at each level-up offer)
+//   carriage ID                 a carriage of weapon ID joins the train, as a gained buff adds one
+//   monster ID COUNT            COUNT monsters of monster id ID spawned at once, as a wave would
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,19 +19,22 @@
 
 namespace Ombrel::App {
 
-enum class SimOp { Seconds, Frames, Touch, Pause, Continue, Quit, Start };
+enum class SimOp { Seconds, Frames, Touch, Pause, Continue, Quit, Start, Shot, Carriage, Monster, Waves };
 
 struct SimCommand {
   SimOp op = SimOp::Seconds;
   int line = 0;
   double seconds = 0;  // Seconds, Touch
-  long count = 0;      // Frames; Start: the stage
+  long count = 0;      // Frames; Start: the stage; Carriage: the weapon; Monster: how many; Waves: 1 on, 0 off
+  long id = 0;         // Monster: the monster id
   double x = 0, y = 0; // Touch
   bool cancel = false; // Touch
+  std::string name;    // Shot
 };
 
 struct SimScenario {
   std::vector<SimCommand> commands;
+  std::vector<int> buffScript;  // the script picker's picks, in order
 };
 
 // The whole scenario, or nothing with error "line N: ..." at the first bad line.

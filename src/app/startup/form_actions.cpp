@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "app/host/game_host.h"
+#include "app/startup/dormant_form_params.h"
+#include "app/startup/param_fields.h"
 #include "data/stores/combat/data_buff.h"
 #include "data/stores/combat/data_level.h"
 #include "data/stores/data_ui.h"
@@ -45,35 +47,9 @@ T* Store() {
   return GameEntry::Data ? GameEntry::Data->GetData<T>() : nullptr;
 }
 
-// Reads key as a T when present; false (error set) when it has another type.
-template <class T>
-bool Field(const json& j, const char* key, T& out, std::string& error) {
-  auto it = j.find(key);
-  if (it == j.end()) return true;
-  try {
-    out = it->get<T>();
-    return true;
-  } catch (const json::exception&) {
-    error = std::string("'") + key + "' has the wrong type";
-    return false;
-  }
-}
-
-bool OnlyKeys(const json& j, std::initializer_list<const char*> keys, std::string& error) {
-  for (auto it = j.begin(); it != j.end(); ++it) {
-    if (it.key() == "type") continue;
-    bool known = false;
-    for (const char* k : keys) known = known || it.key() == k;
-    if (!known) {
-      error = "the parameter has no field '" + it.key() + "'";
-      return false;
-    }
-  }
-  return true;
-}
-
 // The parameter of the JSON text (null for none); false with error set for a bad one.
-bool MakeParam(int formId, const std::string& text, UIFormParam*& param, std::string& error) {
+bool MakeParam(int formId, const std::string& text, UIFormParam*& param, std::string& error,
+               eng::World* world = nullptr) {
   param = nullptr;
   if (text.empty()) return true;
   json j = json::parse(text, nullptr, false);
@@ -128,6 +104,8 @@ bool MakeParam(int formId, const std::string& text, UIFormParam*& param, std::st
       }
     }
     param = UISettlementParam::Create(win, stage, coins);
+  } else if (world && MakeDormantFormParam(type, j, *world, param, error)) {
+    return error.empty();
   } else {
     error = type.empty() ? "this form takes no parameter; name one with \"type\"" : "no open parameter '" + type + "'";
     return false;
@@ -159,10 +137,10 @@ void ProvideFormActions(GameHost& host) {
     }
     return true;
   };
-  actions.openFormAt = [](const std::string& path, const std::string& group, const std::string& text,
-                          std::string& error) {
+  actions.openFormAt = [&host](const std::string& path, const std::string& group, const std::string& text,
+                               std::string& error) {
     UIFormParam* param = nullptr;
-    if (!MakeParam(0, text, param, error)) return false;
+    if (!MakeParam(0, text, param, error, &host.world())) return false;
     if (!GameEntry::UI) {
       error = "the form manager is not up yet";
       return false;

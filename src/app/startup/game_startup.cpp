@@ -4,8 +4,14 @@
 
 #include "app/components/template_components.h"
 #include "app/host/game_host.h"
+#include "base/events/game_events.h"
+#include "framework/event/event_pool.h"
+#include "shell/entry/game_entry.h"
 #include "app/startup/form_actions.h"
+#include "battle/effects/entity_number_words.h"
 #include "battle/level/procedure_level.h"
+#include "battle/monsters/entity_monster_ballistic_object.h"
+#include "battle/projectiles/register_projectiles.h"
 #include "data/player/player_store.h"
 #include "data/stores/combat/combat_stores.h"
 #include "framework/core/class_registry.h"
@@ -19,8 +25,6 @@
 #include "framework/ui/ui_manager.h"
 #include "shell/launch/launch.h"
 #include "shell/procedures/forms/application_quit.h"
-#include "ui/battle/battle_forms_opener.h"
-#include "ui/widgets/register_widgets.h"
 
 namespace Ombrel::App {
 
@@ -62,11 +66,20 @@ bool StartGameShell(GameHost& host) {
   Data::RegisterCombatStores();
   Data::RegisterPlayerStore();
   RegisterLevelProcedure();
-  RegisterWidgetComponents();
-  InstallGameBattleForms();
+  RegisterProjectiles();
+  RegisterBattleEffects();
+  RegisterMonsters();
   ConfigureShellAssets();
   ReportStatus(host);
   ProvideFormActions(host);
+  host.actions().startBattle = [](int stageId, std::string& error) {
+    if (!GameEntry::Event) {
+      error = "the game's events are not up yet";
+      return false;
+    }
+    GameEntry::Event->Fire(nullptr, StartLevelEventArgs::Create(LevelType::MainLine, stageId));
+    return true;
+  };
   ApplicationQuit::SetHandler([&host] { host.RequestQuit(); });
   host.AtShutdown([] { ApplicationQuit::SetHandler(nullptr); });
   return LoadLauncherScene(host.world());

@@ -2,20 +2,26 @@
 
 #include <utility>
 
-#include "framework/log/log.h"
+#include "base/events/game_enums.h"
+#include "shell/form_base/ui_extension.h"
+#include "shell/form_base/ui_form_params.h"
 
 namespace Ombrel {
 
 namespace {
-class NoForms final : public IBattleForms {
+// The game's forms, opened by id through the form table with their open parameters.
+class GameForms final : public IBattleForms {
  public:
-  void OpenMainForm(LevelControl*) override { Missing(101); }
-  void OpenGuideForm() override { Missing(115); }
-  void OpenSelectBuffForm(const std::vector<Data::BuffData*>&) override { Missing(111); }
-  void OpenSettlementForm(bool, const Data::StageData*, int) override { Missing(113); }
-
- private:
-  static void Missing(int formId) { fw::Log::Warning("No form opener is installed: form {0} does not open.", formId); }
+  void OpenMainForm(LevelControl* levelControl) override {
+    UIExtension::OpenUIForm(EnumUIForm::UIMainForm, UIMainParam::Create(levelControl));
+  }
+  void OpenGuideForm() override { UIExtension::OpenUIForm(EnumUIForm::UIGuideForm); }
+  void OpenSelectBuffForm(const std::vector<Data::BuffData*>& offer) override {
+    UIExtension::OpenUIForm(EnumUIForm::UIBattleSelectBuffForm, UIBattleSelectBuffParam::Create(offer));
+  }
+  void OpenSettlementForm(bool isWin, const Data::StageData* stage, int gainedCoins) override {
+    UIExtension::OpenUIForm(EnumUIForm::UISettlementForm, UISettlementParam::Create(isWin, stage, gainedCoins));
+  }
 };
 
 std::shared_ptr<IBattleForms>& Current() {
@@ -29,8 +35,8 @@ std::shared_ptr<IBattleForms> BattleForms::Install(std::shared_ptr<IBattleForms>
 }
 
 IBattleForms& BattleForms::Get() {
-  static NoForms none;
-  return Current() ? *Current() : none;
+  static GameForms game;
+  return Current() ? *Current() : game;
 }
 
 }  // namespace Ombrel

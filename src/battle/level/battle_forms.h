@@ -1,7 +1,6 @@
 #pragma once
-// The forms the battle opens, as the battle sees them. The game installs the opener that shows
-// the real forms; the simulator installs policies that stand in for them. With none installed
-// each opening is logged and nothing opens.
+// The forms the battle opens, as the battle sees them: by default the game's forms, opened by id
+// with their open parameters; the simulator installs policies that stand in for them.
 #include <memory>
 #include <vector>
 

@@ -1,6 +1,7 @@
 #include "battle/level/entity_logic_with_level_control.h"
 
 #include "battle/records/entity_data_with_level_control.h"
+#include "engine/core/game_object.h"
 #include "framework/log/log.h"
 
 namespace Ombrel {
@@ -14,6 +15,11 @@ void EntityLogicWithLevelControl::OnShow(void* userData) {
     return;
   }
   levelControl = record->LevelControl;
+}
+
+eng::Transform* EntityLogicWithLevelControl::ChildTransform(std::string_view path) const {
+  eng::GameObject* child = gameObject().Find(path);
+  return child ? &child->transform() : nullptr;
 }
 
 }  // namespace Ombrel

@@ -6,6 +6,8 @@
 #include "battle/level/battle_forms.h"
 #include "battle/level/battling_display.h"
 #include "battle/level/entity_unit_logic_base.h"
+#include "battle/records/battling_unit.h"
+#include "battle/records/effect_value_info.h"
 #include "battle/records/entity_data_unit.h"
 #include "battle/records/enum_entity.h"
 #include "battle/route/camera_control.h"
@@ -68,6 +70,12 @@ void LevelControl::OnEnter() {
 
 void LevelControl::ResetRunningData() {
   levelBattlingData = LevelBattlingData{};
+  unitTally = UnitTally{};
+  monsterTally = MonsterTally{};
+  waveTally = WaveTally{};
+  mapCoinSerials_ = {-1, -1, -1};
+  offerOpen_ = false;
+  pendingOffers_ = 0;
   currentUnitList.clear();
   dicEquipSerial2Unit.clear();
   levelProgress = {};
@@ -81,10 +89,7 @@ void LevelControl::BattlingInit() {
   shouldCheckBattlingInit = true;
   ResetRunningData();
   currentStage = nullptr;
-  currentStageWaveIndex = 0;
-  currentSpawnConfig.clear();
-  currentWaveDifficulty = 1;
-  totalMonsterNum = spawnedMonsterNum = 0;
+  waveSpawner.Reset();
 }
 
 void LevelControl::Update(float elapseSeconds, float realElapseSeconds) {
@@ -106,7 +111,10 @@ void LevelControl::ChangeBattleState(BattleState targetState) {
   BattleState old = battleState;
   battleState = targetState;
   // Every battle waits for its own display: the one of an ended battle is let go here.
-  if (targetState == BattleState::Settlement || targetState == BattleState::Stop) uIBattlingForm = nullptr;
+  if (targetState == BattleState::Settlement || targetState == BattleState::Stop) {
+    uIBattlingForm = nullptr;
+    endedSerial_ = battleSerial_;
+  }
   if (targetState == BattleState::Battling) Resume();
   if (GameEntry::Event) GameEntry::Event->Fire(this, BattleStateChangedEventArgs::Create(old, targetState));
 }
@@ -124,6 +132,7 @@ void LevelControl::Pause() {
   ForEachPauseable([](IPause& p) { p.Pause(); });
   if (uIBattlingForm) uIBattlingForm->HideCrossHair();
   PlayerIsTouch = false;
+  BattleEvent("paused");
 }
 
 void LevelControl::Resume() {
@@ -131,6 +140,7 @@ void LevelControl::Resume() {
   levelBattlingData.isPause = false;
   levelBattlingData.gameSpeed = previousGameSpeed;
   ForEachPauseable([](IPause& p) { p.Resume(); });
+  BattleEvent("resumed");
 }
 
 void LevelControl::SpeedUp(float speed) {
@@ -161,22 +171,24 @@ bool LevelControl::BattlingStartInit(LevelType levelType, int stageId) {
     fw::Log::Warning("A battle start for stage {0} is ignored: there is no such stage.", stageId);
     return false;
   }
+  // The stage's waves and monsters are read and checked before anything changes: a faulty stage
+  // leaves the player where they are.
+  WaveSpawner spawner;
+  std::string fault = spawner.Start(
+      *stage, [this](int waveId) { return dataLevel->GetWavesData(waveId); },
+      [this](int monsterId) { return dataMonster && dataMonster->GetMonsterData(monsterId) != nullptr; });
+  if (!fault.empty()) {
+    fw::Log::Error("A battle start for stage {0} is refused: {1}.", stageId, fault);
+    return false;
+  }
+  ++battleSerial_;
   currentLevelType = levelType;
   previousGameSpeed = 1;
-  createMonsterDuration = 0;
   shouldCheckBattlingInit = true;
   if (dataPlayer) dataPlayer->tempLevelData = Data::TempLevelData{};
   ResetRunningData();
   currentStage = stage;
-  currentStageWaveIndex = 0;
-  // The waves themselves are read by the spawner; the first is loaded here for it.
-  if (Data::WavesData* wave = dataLevel->GetWavesData(stage->GetWaveId(0))) {
-    currentSpawnConfig = wave->SpawnConfig();
-    currentWaveDifficulty = wave->WaveDifficulty();
-    totalMonsterNum = 0;
-    for (auto& [index, count] : currentSpawnConfig) totalMonsterNum += count;
-    spawnedMonsterNum = 0;
-  }
+  waveSpawner = std::move(spawner);  // wave 0 loaded, the first spawn at once
   if (levelManager) {
     levelManager->ResetBattleBgImg();
     levelManager->ChangeBattleBg(stage->BattleMap());
@@ -184,12 +196,14 @@ bool LevelControl::BattlingStartInit(LevelType levelType, int stageId) {
   startPos = BattleRoute::kStartPos;
   route_ = BattleRoute(startPos, circleSpeed);
   levelMoveTime = 0;
+  InitMapCoins();
   levelDistanceSpeedRate = 1;
   if (cameraControl) {
     cameraControl->ResetCameraPos();
     cameraControl->UpdateCameraPos(startPos);
   }
   CreateTrainHead(startPos);
+  BuffPoolingInit();
   return true;
 }
 
@@ -203,18 +217,9 @@ void LevelControl::BattlingUpdate(float elapseSeconds, float realElapseSeconds) 
     for (EntityUnitLogicBase* unit : Units()) unit->UpdatePos();
   }
   UpdateDebugShow();
-  if (uIBattlingForm) uIBattlingForm->UpdateProgressValue(RouteProgress());
-  if (RouteProgress() >= 1 && !levelProgress[3]) {
-    levelProgress[3] = true;
-    for (EntityUnitLogicBase* unit : Units()) unit->CarriageStop();
-  }
-}
-
-void LevelControl::SettleLevel(bool isWin) {
-  Pause();
-  ChangeBattleState(BattleState::Settlement);
-  if (entityLoader) entityLoader->HideAllEntity();
-  BattleForms::Get().OpenSettlementForm(isWin, currentStage, levelBattlingData.GainedCoinNum);
+  waveTally.time += elapseSeconds;
+  UpdateLevelProgress();
+  waveSpawner.Step(elapseSeconds, [this](int monsterId) { SpawnMonster(monsterId, MonsterKind::Normal); });
 }
 
 eng::Vec2 LevelControl::CalculatePos(float progress) const { return route_.FollowPoint(levelAllTime * progress); }
@@ -224,21 +229,8 @@ RoutePlace LevelControl::CalculateCarriagePosAndRot(int carriageIndex) const {
 }
 
 void LevelControl::CreateTrainHead(eng::Vec2 pos) {
-  if (!dataEquip || !entityLoader) return;
-  Data::EquipData* equip = dataEquip->GetEquipData(Data::DataPlayer::kCaptainEquipId);
-  if (!equip) {
-    fw::Log::Error("The captain's equipment {0} is missing: the train has no head.", Data::DataPlayer::kCaptainEquipId);
-    return;
-  }
   float rotation = BattleRoute::RotationFacing({-pos.y, pos.x});
-  EntityDataUnit* record = EntityDataUnit::Create(nullptr, {pos.x, pos.y, 0}, rotation, this,
-                                                  [this](EntityUnitLogicBase* unit) { OnTrainShowed(unit); });
-  EntityLoader* loader = entityLoader;
-  SkeletonLoadManage::Skeleton(equip->BattleSkeletonName(), [record, loader](const std::shared_ptr<eng::SkeletonData>& data) {
-    record->SetUnitSkeletonData(data);
-    loader->ShowEntity(static_cast<int>(EnumEntity::TrainHead), fw::EntityLogicType::ByName(EntityDataUnit::UnitLogicClassName(100)),
-                       nullptr, record);
-  });
+  ShowTrainUnit(Data::DataPlayer::kCaptainEquipId, pos, rotation, true);
 }
 
 std::vector<EntityUnitLogicBase*> LevelControl::Units() const {

@@ -5,7 +5,6 @@
 #include "battle/level/level_control.h"
 #include "battle/route/camera_control.h"
 #include "battle/route/level_manager.h"
-#include "battle/route/route_components.h"
 #include "data/player/data_player.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
@@ -54,6 +53,7 @@ void ProcedureLevel::ForEachHandler(F&& f) {
 
 void ProcedureLevel::OnEnter(fw::ProcedureOwner& owner) {
   fw::ProcedureBase::OnEnter(owner);
+  fw::Log::Info("Enter level procedure.");
   eng::World* world = SceneWorld();
   eng::GameObject* managerObject = world ? FindSceneObject(*world, "LevelManager") : nullptr;
   LevelManager* levelManager = managerObject ? managerObject->GetComponent<LevelManager>() : nullptr;
@@ -125,9 +125,9 @@ void ProcedureLevel::OnStartLevel(void*, fw::GameEventArgs& e) {
   if (levelControl) levelControl->BattlingStartInit(start.LevelType, start.StageId);
 }
 
-void ProcedureLevel::OnFinishSelectBuff(void*, fw::GameEventArgs&) {
-  // The chosen buffs are recorded by the buff pool, which comes with the level-ups.
-  if (levelControl) levelControl->BattleContinue();
+void ProcedureLevel::OnFinishSelectBuff(void*, fw::GameEventArgs& e) {
+  // The pick is recorded, then the battle goes on (or the next waiting level-up is offered).
+  if (levelControl) levelControl->OnBuffChosen(static_cast<FinishSelectBattleBuffEventArgs&>(e).buffDataList);
 }
 
 void ProcedureLevel::OnBattlePause(void*, fw::GameEventArgs&) {
@@ -150,7 +150,6 @@ void ProcedureLevel::OnPauseSettleLevel(void*, fw::GameEventArgs&) {
 void RegisterLevelProcedure() {
   fw::ClassRegistry::Register<ProcedureLevel>("Ombrel.ProcedureLevel");
   RegisterTrainUnits();
-  RegisterRouteComponents();
 }
 
 }  // namespace Ombrel

@@ -1,5 +1,7 @@
 #include "engine/random/random_streams.h"
 
+#include "engine/core/fnv1a.h"
+
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -23,15 +25,7 @@ Registry& registry() {
   return r;
 }
 
-// FNV-1a: a fixed, documented hash of the name (std::hash differs between libraries).
-uint64_t NameHash(std::string_view name) {
-  uint64_t h = 0xcbf29ce484222325ULL;
-  for (unsigned char c : name) {
-    h ^= c;
-    h *= 0x100000001b3ULL;
-  }
-  return h;
-}
+uint64_t NameHash(std::string_view name) { return Fnv1a64(name); }
 
 uint64_t SplitMix(uint64_t x) {
   x += 0x9e3779b97f4a7c15ULL;

@@ -63,6 +63,10 @@ class Renderer {
   virtual void SetRenderTarget(const Texture* target) = 0;
   virtual const Texture* renderTarget() const = 0;
 
+  // Reads one pixel of a render target (x, y from its top-left corner, y down), for tests and
+  // tools; false when the device can not read targets back or the pixel lies outside.
+  virtual bool ReadTargetPixel(const Texture& target, int x, int y, Color& out) { return false; }
+
   // Textures whose pixels code writes (drawing tools, painted images). rgba holds width x height
   // pixels of four bytes (r, g, b, a), rows from the top of the image. Null when the size is not
   // positive or rgba is not width x height x 4 bytes long. The default keeps the pixels in memory
@@ -72,9 +76,6 @@ class Renderer {
   // Replaces every pixel of a texture made by CreatePixelTexture, in the same layout; false (and
   // nothing changed) for another texture or a buffer of another length.
   virtual bool UpdatePixelTexture(Texture& texture, std::span<const std::uint8_t> rgba);
-  // Reads one pixel of a render target (x, y from its top-left corner, y down), for tests and
-  // tools; false when the device can not read targets back or the pixel lies outside.
-  virtual bool ReadTargetPixel(const Texture& target, int x, int y, Color& out) { return false; }
 
   // Writes the last finished frame (or the frame so far) to a PNG file.
   virtual bool SaveScreenshot(const std::string& path) = 0;

@@ -28,6 +28,12 @@ constexpr const char* kArmyDetail = OMBREL_FORM("UIArmyDetailInfoForm");
 constexpr const char* kGuide = OMBREL_FORM("UIGuideForm");
 constexpr const char* kMonsterCell = OMBREL_FORM("Cells/UIMonsterInfoCell");
 constexpr const char* kMonsterStatCell = OMBREL_FORM("Cells/UIMonsterStatCell");
+// Forms without an id, opened by asset path only.
+constexpr const char* kItemsFly = OMBREL_FORM("UIItemsFlyForm");
+constexpr const char* kGuideDrag = OMBREL_FORM("UIGuideDragForm");
+constexpr const char* kGuideHint = OMBREL_FORM("UIGuideHintForm");
+constexpr const char* kTips = OMBREL_FORM("UITipsForm");
+constexpr const char* kEffect = OMBREL_FORM("UIEffectForm");
 
 #undef OMBREL_FORM
 
@@ -192,6 +198,34 @@ const std::vector<ContractEntry>& FormContract() {
       // Tutorial guide (115).
       {kGuide, "finger_skeleton", "SkeletonGraphic"},
       {kGuide, "mask", "GuideHollowOut"},
+      // Reward fly: the icon template, where icons go, the end points and the fit.
+      {kItemsFly, "ItemRoot", "GameObject"},
+      {kItemsFly, "Item", "GameObject"},
+      {kItemsFly, "coinEndPoint", "GameObject"},
+      {kItemsFly, "gemEndPoint", "GameObject"},
+      {kItemsFly, "shopPoint", "GameObject"},
+      {kItemsFly, "battleCoinEndPoint", "GameObject"},
+      {kItemsFly, "bottleEndPoint", "GameObject"},
+      {kItemsFly, "adTicketEndPoint", "GameObject"},
+      {kItemsFly, "adapt", "GameObject"},
+      // Dormant guide forms: the mask and its spare hole, the text in its frame, the finger.
+      {kGuideDrag, "Mask", "GuideHollowOut"},
+      {kGuideDrag, "hole", "RectTransform"},
+      {kGuideDrag, "Des", "Text"},
+      {kGuideDrag, "desGg", "GameObject"},
+      {kGuideDrag, "finger", "SkeletonGraphic"},
+      {kGuideHint, "Mask", "GuideHollowOut"},
+      {kGuideHint, "hole", "RectTransform"},
+      {kGuideHint, "Des", "Text"},
+      {kGuideHint, "desGg", "GameObject"},
+      {kGuideHint, "Hint", "Image"},
+      {kGuideHint, "MaskButton", "Button"},
+      // Tip banner and upgrade effect.
+      {kTips, "fullTipsBg", "GameObject"},
+      {kTips, "startPoint", "GameObject"},
+      {kTips, "endPoint", "GameObject"},
+      {kTips, "tipText", "Text"},
+      {kEffect, "equip_upgrade_effect", "SkeletonGraphic"},
   };
   return contract;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // A development aid: paints freehand one-pixel lines with the pointer into the texture of a UI
-// image. The image's own texture can not be read back, so the first stroke gives the image a
-// canvas of its own: a texture the image's size that starts transparent.
+// image, mapping the screen onto the whole texture (so the image belongs over the whole screen).
+// An image's texture can not be read back, so the tool gives the image a canvas of its own when
+// it starts: a texture of the image's size in pixels that starts transparent.
 #include <memory>
 #include <optional>
 
@@ -31,6 +32,7 @@ class DrawLines : public eng::Component {
   const PaintCanvas* canvas() const { return canvas_ ? &*canvas_ : nullptr; }
 
  protected:
+  void Start() override { EnsureCanvas(); }
   void Update(float) override;
 
  private:

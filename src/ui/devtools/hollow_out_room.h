@@ -6,26 +6,19 @@
 // included: a room mask stops touches from reaching the world below.
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
-#include "engine/ui/graphic.h"
+#include "engine/ui/hole_frame_graphic.h"
 
 namespace Ombrel {
 
-class HollowOutRoom : public eng::ui::Graphic {
+class HollowOutRoom : public eng::ui::HoleFrameGraphic {
  public:
   std::string_view TypeName() const override { return "HollowOutRoom"; }
 
   eng::Ref<eng::GameObject> inner_trans;  // carries the box collider that makes the hole
-  eng::ui::RectTransform* outer_trans = nullptr;
-  eng::Vec2 inner_lb{}, inner_rt{}, outer_lb{}, outer_rt{};
-  bool realtimeRefresh = false;
 
   void SetInnerRect(eng::GameObject* target) { inner_trans = eng::Ref<eng::GameObject>(target); }
-  void CalcBounds();
-
- protected:
-  void Awake() override;
-  void Update(float) override;
-  void OnPopulateMesh(eng::ui::VertexHelper& vh) override;
+  void CalcBounds() override;
+  bool HasHole() const override { return bool(inner_trans); }
 };
 
 }  // namespace Ombrel

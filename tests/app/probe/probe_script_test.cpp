@@ -18,10 +18,13 @@ TEST(ProbeScript, ParsesEveryCommandAndSkipsComments) {
       "tap 10 20.5\n"
       "hold 1 2 0.25\n"
       "shot home_1\n"
-      "tree home.tree",
+      "tree home.tree\n"
+      "start 2",
       error);
   ASSERT_TRUE(script) << error;
-  ASSERT_EQ(script->commands.size(), 7u);
+  ASSERT_EQ(script->commands.size(), 8u);
+  EXPECT_EQ(script->commands[7].op, ProbeOp::Start);
+  EXPECT_EQ(script->commands[7].count, 2);
   EXPECT_EQ(script->commands[0].count, 3);
   EXPECT_EQ(script->commands[1].op, ProbeOp::Seconds);
   EXPECT_DOUBLE_EQ(script->commands[1].seconds, 1.5);
@@ -85,6 +88,8 @@ TEST(ProbeScript, BadLinesStopTheWholeScriptWithTheirLineNumber) {
       {"down 1", "line 1: 'down'"},
       {"close", "line 1: 'close'"},
       {"close main", "line 1: 'close'"},
+      {"start", "line 1: 'start'"},
+      {"start one", "line 1: 'start'"},
   };
   for (const auto& c : cases) {
     std::string error;
@@ -122,6 +127,18 @@ TEST(ProbeClick, PathSuffixMatchesWholeNamesOnly) {
   EXPECT_FALSE(PathEndsWith("UI/NotAccept", "Accept"));
   EXPECT_FALSE(PathEndsWith("Accept/child", "Accept"));
   EXPECT_FALSE(PathEndsWith("Accept", ""));
+}
+
+TEST(ProbeScript, SceneTakesOneSafeSceneName) {
+  std::string error;
+  auto script = ParseProbeScript("scene DevTools", error);
+  ASSERT_TRUE(script) << error;
+  EXPECT_EQ(script->commands[0].op, ProbeOp::Scene);
+  EXPECT_EQ(script->commands[0].text, "DevTools");
+  for (const char* bad : {"scene", "scene ../Level", "scene a/b", "scene A B"}) {
+    EXPECT_FALSE(ParseProbeScript(bad, error)) << bad;
+    EXPECT_EQ(error.rfind("line 1: 'scene'", 0), 0u) << bad << " gave: " << error;
+  }
 }
 
 }  // namespace

@@ -163,6 +163,10 @@ class FormsInGame : public ::testing::Test {
     game = new Testing::StartedGame("form_base");
     RegisterFormType<CountingForm>("CountingForm");
     countingForm = game->WriteTemplate("CountingForm", kCountingForm);
+    // The tests use forms of their own: the home screen the game opens (whose stage select closes
+    // at a tab event, and whose tutorial mask takes touches) goes first.
+    GameEntry::UI->CloseAllLoadedUIForms();
+    game->Frames(2);
   }
   static void TearDownTestSuite() {
     delete game;

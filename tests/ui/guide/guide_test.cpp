@@ -144,13 +144,13 @@ TEST_F(Guide, SeveralShowsInOneUpdateEndOnTheLastAndTheMaskTakesItsHole) {
   ExpectAt(guide->Finger(), c);
   ASSERT_NE(guide->Mask(), nullptr);
   EXPECT_TRUE(guide->Mask()->gameObject().activeSelf());
-  EXPECT_EQ(guide->Mask()->InnerTrans(), &eng::ui::RectTransform::Of(*c));
+  EXPECT_EQ(guide->Mask()->inner_trans.Get(), &eng::ui::RectTransform::Of(*c));
 
   // A show without mask hides the mask and keeps its hole; the hide event clears everything.
   Show(a, false);
   game->Frames(2);
   EXPECT_FALSE(guide->Mask()->gameObject().activeSelf());
-  EXPECT_EQ(guide->Mask()->InnerTrans(), &eng::ui::RectTransform::Of(*c));
+  EXPECT_EQ(guide->Mask()->inner_trans.Get(), &eng::ui::RectTransform::Of(*c));
   GameEntry::Event->Fire(nullptr, HideGuidePrintFingerEventArgs::Create());
   game->Frames(2);
   EXPECT_EQ(guide->Target(), nullptr);
@@ -168,7 +168,7 @@ TEST_F(Guide, ADestroyedTargetHidesTheFingerAndTheMaskForgetsItsHole) {
   game->Frames(2);
   EXPECT_EQ(guide->Target(), nullptr);
   EXPECT_FALSE(guide->Finger()->activeSelf());
-  EXPECT_EQ(guide->Mask()->InnerTrans(), nullptr);
+  EXPECT_EQ(guide->Mask()->inner_trans.Get(), nullptr);
   // The mask, still shown, is now a plain shade.
   EXPECT_EQ(guide->Mask()->Mesh().vertexCount(), 4u);
 }

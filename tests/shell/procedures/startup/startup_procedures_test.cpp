@@ -42,6 +42,7 @@
 #include "shell/procedures/startup/register_procedures.h"
 #include "shell/procedures/update/procedure_check_version.h"
 #include "support/temp_dir.h"
+#include "support/level_scene_stand_ins.h"
 
 namespace fs = std::filesystem;
 
@@ -67,6 +68,7 @@ class StartupProceduresTest : public ::testing::Test {
     RegisterStartupProcedures();
     Data::RegisterCatalogueStores();
     fw::ClassRegistry::Register<FakeLevel>("Ombrel.ProcedureLevel");
+    Testing::RegisterLevelSceneStandIns();
     fw::AssetSource::SetReader([this](const std::string& name, int, fw::AssetSource::Done done) {
       if (auto it = tables.find(name); it != tables.end()) return done(true, it->second, "");
       std::string bytes, error;

@@ -1,0 +1,85 @@
+#pragma once
+// What the three projectile models share: the spawn record of the show (checked), the skeleton
+// child with its optional start and end points, the battle's pause and speed, the spin or heading
+// of the skeleton, the monster behind a contact and one hide per show.
+#include "battle/level/entity_logic_with_level_control.h"
+#include "engine/core/math.h"
+#include "engine/physics/trigger_listener.h"
+#include "shell/framework/entity/pause.h"
+
+namespace eng {
+class Collider2D;
+class SkeletonAnimation;
+class Transform;
+}  // namespace eng
+
+namespace Ombrel {
+
+class BallisticContext;
+class EntityDataBallisticObject;
+class EntityMonsterLogicBase;
+
+class BallisticLogicShared : public EntityLogicWithLevelControl, public IPause, public eng::TriggerListener {
+ public:
+  static constexpr const char* kMonsterTag = "Monster";
+
+  Ombrel::EntityDataBallisticObject* entityDataBallisticObject = nullptr;
+  eng::SkeletonAnimation* skeletonAnimation = nullptr;
+  eng::Transform* bulletSkeleton = nullptr;
+  eng::Transform* startPoint = nullptr;
+  eng::Transform* endPoint = nullptr;
+
+  Ombrel::EntityDataBallisticObject* Record() const { return entityDataBallisticObject; }
+  BallisticContext* Context() const;
+
+  void OnInit(void* userData) override;
+  void OnHide(bool isShutdown, void* userData) override;
+
+  bool IsPause() const override { return isPause_; }
+  void SetIsPause(bool value) override { isPause_ = value; }
+  void ApplyGameSpeed() override;
+
+  // The monster logic on a collider tagged "Monster" (on its object or a parent), or none.
+  static EntityMonsterLogicBase* MonsterOf(const eng::Collider2D& other);
+  // Whether the shot must not hit that monster.
+  static bool IsIgnored(const BallisticContext& context, int monsterId);
+  // The signed angle in degrees from one vector to another; 0 when either is (almost) zero.
+  static float SignedAngle(eng::Vec2 from, eng::Vec2 to);
+
+ protected:
+  // The base show; then the record, or "Entity Ballistic object '{0}' entity data invaild."
+  // (false: the shot stays inert until hidden).
+  bool ShowRecord(void* userData);
+  // Battle time of this frame: nothing while paused.
+  float BattleDelta(float elapseSeconds) const;
+  // Spin by the weapon's ProjectileRotation, else point the skeleton along the velocity.
+  void UpdateBulletRotation(float elapseSeconds, eng::Vec2 velocity);
+  // Hides this shot once per show (a second request in the same update is dropped).
+  void HideSelf();
+  bool hidden() const { return hidden_; }
+  // A shot that can not fly: logged as a warning with its entity id and hidden at once.
+  void RefuseFlight(const char* why);
+
+ private:
+  bool isPause_ = false;
+  bool hidden_ = false;
+  bool counted_ = false;  // in the battle's count of shots in flight
+};
+
+// The straight and point shots' flight: the velocity, the time to reach the target point at it
+// and the battle time flown so far.
+class BallisticFlightBase : public BallisticLogicShared {
+ public:
+  float velocityX = 0;
+  float allFlyTime = 0;
+  float hasFlownTime = 0;
+  float velocityY = 0;
+
+  eng::Vec2 velocity() const { return {velocityX, velocityY}; }
+  void UpdateBulletRotation(float elapseSeconds) { BallisticLogicShared::UpdateBulletRotation(elapseSeconds, velocity()); }
+
+ protected:
+  void ResetFlight() { velocityX = velocityY = allFlyTime = hasFlownTime = 0; }
+};
+
+}  // namespace Ombrel

@@ -1,0 +1,69 @@
+#include "battle/projectiles/entity_continued_ballistic_logic_base.h"
+
+#include <vector>
+
+#include "battle/level/entity_monster_logic_base.h"
+#include "battle/level/entity_unit_logic_base.h"
+#include "battle/level/level_control.h"
+#include "battle/projectiles/entity_public_ballistic_logic_base.h"
+#include "battle/records/ballistic_context.h"
+#include "battle/records/entity_data_ballistic_object.h"
+#include "engine/core/transform.h"
+
+namespace Ombrel {
+
+void EntityContinuedBallisticLogicBase::OnShow(void* userData) {
+  dicHitMonsters.clear();
+  duration = 0;
+  if (!ShowRecord(userData)) return;
+  const auto& record = *Record();
+  if (record.OnShowSuccess) record.OnShowSuccess(this);
+  ApplyGameSpeed();
+  duration = record.BallisticContext->Duration;
+  transform().SetLocalPosition(record.Position());
+}
+
+void EntityContinuedBallisticLogicBase::OnUpdate(float elapseSeconds, float realElapseSeconds) {
+  BallisticLogicShared::OnUpdate(elapseSeconds, realElapseSeconds);
+  if (IsPause() || !Record() || hidden()) return;
+  float dt = BattleDelta(elapseSeconds);
+  UpdateHitMonsters(dt);
+  UpdateBulletPosAndRot(dt);
+  duration -= dt;
+  if (duration <= 0) {
+    // The unit may have gone (hidden, or shown again as another) since it fired.
+    EntityUnitLogicBase* source = Context()->SourceUnit;
+    if (source && source->Available() && source->Battling()) source->CurrentBulletOver();
+    HideSelf();
+  }
+}
+
+void EntityContinuedBallisticLogicBase::UpdateHitMonsters(float elapseSeconds) {
+  std::vector<int> ids;
+  ids.reserve(dicHitMonsters.size());
+  for (const auto& [id, wait] : dicHitMonsters) ids.push_back(id);
+  for (int id : ids) {
+    auto it = dicHitMonsters.find(id);
+    if (it == dicHitMonsters.end()) continue;
+    it->second -= elapseSeconds;
+    if (it->second <= 0) dicHitMonsters.erase(it);
+  }
+}
+
+void EntityContinuedBallisticLogicBase::TryHit(eng::Collider2D& other) {
+  if (!Record() || hidden()) return;
+  EntityMonsterLogicBase* monster = MonsterOf(other);
+  if (monster && !dicHitMonsters.count(monster->Id())) BulletHit(monster);
+}
+
+void EntityContinuedBallisticLogicBase::BulletHit(EntityMonsterLogicBase* hitMonster) {
+  BallisticContext* context = Context();
+  if (!context || IsIgnored(*context, hitMonster->Id())) return;
+  dicHitMonsters[hitMonster->Id()] = context->DamageInterval;
+  if (hitMonster->Available()) {
+    DealShotDamage(levelControl, *context, hitMonster);
+    HitTrigger(hitMonster);
+  }
+}
+
+}  // namespace Ombrel

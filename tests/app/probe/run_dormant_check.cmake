@@ -1,0 +1,43 @@
+# Runs ombrel-probe (PROBE) on each script of the dormant forms and the development scene, on a
+# fresh data folder each, and checks the status (no errors), the shots and the logged arrivals
+# and closes.
+file(REMOVE_RECURSE "${OUT}")
+file(MAKE_DIRECTORY "${OUT}")
+function(run_dormant name shots)
+  execute_process(
+    COMMAND "${PROBE}" --data-dir "${OUT}/data_${name}" --script "${SOURCE_DIR}/dormant/${name}.probe"
+            --shots "${OUT}/shots" --status "${OUT}/${name}.json" --log "${OUT}/${name}.log"
+    RESULT_VARIABLE rc)
+  file(READ "${OUT}/${name}.log" log)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "${name}: ombrel-probe exited with ${rc}\n${log}")
+  endif()
+  file(READ "${OUT}/${name}.json" status)
+  string(JSON result GET "${status}" result)
+  string(JSON errors GET "${status}" log error)
+  if(NOT result STREQUAL "ok" OR NOT errors EQUAL 0)
+    message(FATAL_ERROR "${name}: unexpected status ${status}\n${log}")
+  endif()
+  foreach(shot IN LISTS shots)
+    if(NOT EXISTS "${OUT}/shots/${shot}.png")
+      message(FATAL_ERROR "${name} wrote no shot '${shot}'")
+    endif()
+  endforeach()
+  set(last_log "${log}" PARENT_SCOPE)
+endfunction()
+
+run_dormant(items_fly "fly_burst;fly_done")
+string(REGEX MATCHALL "Fly item arrived" arrivals "${last_log}")
+list(LENGTH arrivals arrival_count)
+if(NOT arrival_count EQUAL 6)
+  message(FATAL_ERROR "the fly of six icons reported ${arrival_count} arrivals")
+endif()
+run_dormant(guide_hint "guide_hint;guide_hint_closed")
+string(FIND "${last_log}" "Guide form closed." closed)
+if(closed EQUAL -1)
+  message(FATAL_ERROR "the highlight's mask button did not close it")
+endif()
+run_dormant(guide_drag "guide_drag")
+run_dormant(guide_mask "guide_mask")
+run_dormant(tips_and_effect "tips_form;effect_form")
+run_dormant(dev_tools "devtools_scene;devtools_paint")
