@@ -24,17 +24,11 @@
 #include "shell/form_base/ui_form_params.h"
 #include "shell/sound/sound_extension.h"
 #include "ui/home/army_display_order.h"
+#include "ui/home/data_store.h"
 #include "ui/home/ui_monster_info_form.h"
 #include "ui/widgets/ui_utility.h"
 
 namespace Ombrel {
-
-namespace {
-template <class T>
-T* Store() {
-  return GameEntry::Data ? GameEntry::Data->GetData<T>() : nullptr;
-}
-}  // namespace
 
 void UIArmyDetailSkillCell::Awake() {
   _uiBehavior = gameObject().GetComponent<UIBehavior>();
@@ -76,10 +70,10 @@ void UIArmyDetailInfoForm::OnInit(void* userData) {
     leftBtn = _uiBehavior->FindButton("left_btn");
     rightBtn = _uiBehavior->FindButton("right_btn");
   }
-  dataPlayer = Store<Data::DataPlayer>();
-  dataEquip = Store<Data::DataEquip>();
-  dataEquipLevel = Store<Data::DataEquipLevel>();
-  dataBuff = Store<Data::DataBuff>();
+  dataPlayer = DataStore<Data::DataPlayer>();
+  dataEquip = DataStore<Data::DataEquip>();
+  dataEquipLevel = DataStore<Data::DataEquipLevel>();
+  dataBuff = DataStore<Data::DataBuff>();
 }
 
 eng::GameObject* UIArmyDetailInfoForm::SkillRows() const {

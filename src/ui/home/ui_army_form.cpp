@@ -19,17 +19,11 @@
 #include "shell/form_base/ui_form_params.h"
 #include "shell/sound/sound_extension.h"
 #include "ui/home/army_display_order.h"
+#include "ui/home/data_store.h"
 #include "ui/home/ui_monster_info_form.h"
 #include "ui/widgets/ui_utility.h"
 
 namespace Ombrel {
-
-namespace {
-template <class T>
-T* Store() {
-  return GameEntry::Data ? GameEntry::Data->GetData<T>() : nullptr;
-}
-}  // namespace
 
 void UIArmyCardCell::Awake() {
   _uiBehavior = gameObject().GetComponent<UIBehavior>();
@@ -45,8 +39,8 @@ void UIArmyCardCell::Awake() {
     lockImg = _uiBehavior->FindImage("lock_img");
     unlockText = _uiBehavior->FindText("unlock_text");
   }
-  dataEquip = Store<Data::DataEquip>();
-  dataPlayer = Store<Data::DataPlayer>();
+  dataEquip = DataStore<Data::DataEquip>();
+  dataPlayer = DataStore<Data::DataPlayer>();
 }
 
 void UIArmyCardCell::ConfigureCell(bool unlock, int equipId) {
@@ -97,8 +91,8 @@ void UIArmyForm::OnInit(void* userData) {
     lockTitleText = _uiBehavior->FindText("lock_title_text");
     lockCards = _uiBehavior->FindGameObject("lock_cards");
   }
-  dataPlayer = Store<Data::DataPlayer>();
-  dataEquip = Store<Data::DataEquip>();
+  dataPlayer = DataStore<Data::DataPlayer>();
+  dataEquip = DataStore<Data::DataEquip>();
 }
 
 void UIArmyForm::OnOpen(void* userData) {

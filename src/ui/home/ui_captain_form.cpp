@@ -22,15 +22,11 @@
 #include "shell/form_base/ui_behavior.h"
 #include "shell/form_base/ui_extension.h"
 #include "shell/sound/sound_extension.h"
+#include "ui/home/data_store.h"
 
 namespace Ombrel {
 
 namespace {
-template <class T>
-T* Store() {
-  return GameEntry::Data ? GameEntry::Data->GetData<T>() : nullptr;
-}
-
 std::optional<int> ParseInt(std::string_view text) {
   int value = 0;
   auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -63,7 +59,7 @@ void UICaptainSkillLineCell::Awake() {
     line = _uiBehavior->FindImage("line");
     lockLine = _uiBehavior->FindImage("lock_line");
   }
-  dataPlayer = Store<Data::DataPlayer>();
+  dataPlayer = DataStore<Data::DataPlayer>();
 }
 
 void UICaptainSkillLineCell::ConfigureCell(int dependTreeId) {
@@ -86,9 +82,9 @@ void UICaptainSkillNodeCell::Awake() {
     upgradeTip = _uiBehavior->FindImage("upgrade_tip");
     upgradePopupBtn = _uiBehavior->FindButton("icon");
   }
-  dataCaptainSkill = Store<Data::DataCaptainSkill>();
-  dataCaptainSkillTree = Store<Data::DataCaptainSkillTree>();
-  dataPlayer = Store<Data::DataPlayer>();
+  dataCaptainSkill = DataStore<Data::DataCaptainSkill>();
+  dataCaptainSkillTree = DataStore<Data::DataCaptainSkillTree>();
+  dataPlayer = DataStore<Data::DataPlayer>();
 }
 
 void UICaptainSkillNodeCell::ConfigureCell(int captainSkillTreeId, PopupFunction popupFunction) {
@@ -133,9 +129,9 @@ void UICaptainSkillPopup::Awake() {
     upgradeText = _uiBehavior->FindText("upgrade_text");
     costNumText = _uiBehavior->FindText("cost_num_text");
   }
-  dataCaptainSkill = Store<Data::DataCaptainSkill>();
-  dataCaptainSkillTree = Store<Data::DataCaptainSkillTree>();
-  dataPlayer = Store<Data::DataPlayer>();
+  dataCaptainSkill = DataStore<Data::DataCaptainSkill>();
+  dataCaptainSkillTree = DataStore<Data::DataCaptainSkillTree>();
+  dataPlayer = DataStore<Data::DataPlayer>();
 }
 
 void UICaptainSkillPopup::Configure(int captainSkillTreeId, std::function<void()> refreshUI) {
@@ -190,9 +186,9 @@ void UICaptainForm::OnInit(void* userData) {
     powerNumText = _uiBehavior->FindText("power_num_text");
     skillPopup = _uiBehavior->FindGameObject("skill_popup");
   }
-  dataCaptainSkill = Store<Data::DataCaptainSkill>();
-  dataCaptainSkillTree = Store<Data::DataCaptainSkillTree>();
-  dataPlayer = Store<Data::DataPlayer>();
+  dataCaptainSkill = DataStore<Data::DataCaptainSkill>();
+  dataCaptainSkillTree = DataStore<Data::DataCaptainSkillTree>();
+  dataPlayer = DataStore<Data::DataPlayer>();
 }
 
 void UICaptainForm::OnOpen(void* userData) {
