@@ -5,7 +5,11 @@
 #include "engine/templates/template_fields.h"
 #include "engine/ui/rect_transform.h"
 #include "shell/form_base/register_form_base.h"
+#include "ui/home/ui_army_detail_info_form.h"
+#include "ui/home/ui_army_form.h"
 #include "ui/home/ui_battle_prepare_form.h"
+#include "ui/home/ui_captain_detail_info_form.h"
+#include "ui/home/ui_captain_form.h"
 #include "ui/home/ui_main_form.h"
 #include "ui/home/ui_monster_info_form.h"
 #include "ui/home/ui_setting_form.h"
@@ -31,6 +35,17 @@ void RegisterHomeForms() {
   RegisterFormType<UISettingForm>("UISettingForm");
   RegisterCell<UIMonsterInfoCell>("UIMonsterInfoCell");
   RegisterCell<UIMonsterStatCell>("UIMonsterStatCell");
+  RegisterFormType<UIArmyForm>("UIArmyForm");
+  RegisterFormType<UIArmyDetailInfoForm>("UIArmyDetailInfoForm");
+  RegisterFormType<UICaptainForm>("UICaptainForm");
+  RegisterFormType<UICaptainDetailInfoForm>("UICaptainDetailInfoForm");
+  RegisterCell<UIArmyCardCell>("UIArmyCardCell");
+  RegisterCell<UIArmyDetailSkillCell>("UIArmyDetailSkillCell");
+  RegisterCell<UICaptainSkillLineCell>("UICaptainSkillLineCell");
+  RegisterCell<UICaptainSkillNodeCell>("UICaptainSkillNodeCell");
+  RegisterCell<UICaptainSkillPopup>("UICaptainSkillPopup");
+  RegisterCell<UICaptainAttributeCell>("UICaptainAttributeCell");
+  RegisterCell<UICaptainEntryCell>("UICaptainEntryCell");
 }
 
 }  // namespace Ombrel

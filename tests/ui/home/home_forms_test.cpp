@@ -101,22 +101,10 @@ TEST_F(HomeScreen, EachTabFormOpenedClosesTheOthersThroughTheHandshake) {
     answers.clear();
     UIExtension::OpenUIForm(c.form);
     game->Frames(4);
-    // The captain and army forms of this build do not announce themselves yet: stand in for them.
-    if (c.form != EnumUIForm::UIBattlePrepareForm) {
-      GameEntry::Event->Fire(nullptr, UIFormOpenedEventArgs::Create(c.form));
-      game->Frames(4);
-    }
     ASSERT_EQ(answers.size(), 1u);
     EXPECT_EQ(answers.front(), c.answer);
     EXPECT_EQ(OpenCount(c.form), 1u);
-    if (c.form != EnumUIForm::UIBattlePrepareForm) {
-      // Only the battle tab closes itself here; the other tab forms are another room's.
-      EXPECT_EQ(OpenCount(EnumUIForm::UIBattlePrepareForm), 0u);
-      if (GuiForm* f = UIExtension::GetUIForm(GameEntry::UI, c.form)) f->Close(true);
-      game->Frames(2);
-    } else {
-      EXPECT_EQ(TabForms(), 1u);
-    }
+    EXPECT_EQ(TabForms(), 1u);
   }
 }
 
