@@ -1,5 +1,7 @@
 #include "ui/home/ui_army_detail_info_form.h"
 
+#include <algorithm>
+
 #include "base/assets/sprite_load_manage.h"
 #include "base/data_module/data_component.h"
 #include "base/events/game_events.h"
@@ -85,6 +87,14 @@ void UIArmyDetailInfoForm::OnOpen(void* userData) {
   auto* param = UIFormParam::As<UIArmyDetailInfoParam>(userData);
   _CurrentEquipId = param ? param->EquipId : 0;
   _EquipIdList = dataPlayer && dataEquip ? ArmyDisplayOrder(*dataPlayer, *dataEquip, true) : std::vector<int>{};
+  // Opened without a family the army shows (only a tool does that), it shows the first one.
+  if (std::find(_EquipIdList.begin(), _EquipIdList.end(), _CurrentEquipId) == _EquipIdList.end()) {
+    if (_EquipIdList.empty()) {
+      AddButtonListener(closeBtn, [this] { Close(false); });
+      return;
+    }
+    _CurrentEquipId = _EquipIdList.front();
+  }
   if (!dataPlayer) return;
   if (auto* info = dataPlayer->userData.currentEquipInfoDic.Find(_CurrentEquipId)) info->Viewed();
   dataPlayer->SaveData();
