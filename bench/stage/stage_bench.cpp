@@ -3,7 +3,7 @@
 // and prints simulated seconds per wall second, the p50 and p99 frame times and the peaks of
 // monsters, shots, entities and floating numbers. The stress case multiplies every monster's
 // health by 1000 so the field fills, runs the same way for a while, and then steps a bare Box2D
-// world with the same bodies (a dynamic circle per monster, a kinematic trigger box per shot, at
+// world with the same bodies (a solid dynamic circle per monster, a kinematic trigger box per shot, at
 // their places at the fullest frame) at the same fixed step. Each case runs in a fresh process,
 // which also gives it its own peak memory. The goals are printed beside the figures; none is a gate.
 #include <box2d/box2d.h>
@@ -16,12 +16,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/host/game_host.h"
 #include "app/sim/sim_options.h"
 #include "app/sim/sim_runner.h"
+#include "app/sim/sim_scenario.h"
 #include "app/startup/startup.h"
 #include "battle/effects/entity_number_words.h"
 #include "battle/level/entity_monster_logic_base.h"
@@ -39,12 +41,15 @@ namespace {
 
 constexpr double kDt = 1.0 / 60.0;
 constexpr double kStressHealth = 1000;
+constexpr int kStressMonster = 300101;  // a normal monster of the first stages
+constexpr int kStressCrowds = 8;
 constexpr float kShotHalfWidth = 0.05f, kShotHalfLength = 0.15f;
 
 struct Figures {
   std::string result;
   double battleSeconds = 0, frameWall = 0;
   std::vector<double> frames;  // wall seconds per battle frame
+  std::vector<int> monstersAt;  // monsters on the field per battle frame
   int peakMonsters = 0, peakShots = 0, peakEntities = 0, peakNumbers = 0;
   // The fullest frame's bodies, for the bare Box2D world.
   std::vector<eng::Vec2> monsterAt;
@@ -58,7 +63,17 @@ double Percentile(std::vector<double> v, double p) {
   return v[std::min(v.size() - 1, size_t(p * double(v.size() - 1) + 0.5))];
 }
 
-Figures Fight(int stage, uint64_t seed, double healthScale, double maxSeconds) {
+// The frames whose field held at least 90% of the peak of monsters.
+std::vector<double> FullFieldFrames(const Figures& f) {
+  int most = 0;
+  for (int m : f.monstersAt) most = std::max(most, m);
+  std::vector<double> full;
+  for (size_t i = 0; i < f.frames.size(); ++i)
+    if (f.monstersAt[i] * 10 >= most * 9) full.push_back(f.frames[i]);
+  return full;
+}
+
+Figures Fight(int stage, uint64_t seed, double healthScale, double maxSeconds, const std::string& scenarioText) {
   SimOptions options;
   options.stage = stage;
   options.seed = seed;
@@ -78,12 +93,19 @@ Figures Fight(int stage, uint64_t seed, double healthScale, double maxSeconds) {
     host.dataDir = options.dataDir;
     GameHost game(host);
     StartGame(game);
-    SimRunner runner(game, options, {});
+    std::string error;
+    std::optional<SimScenario> scenario = ParseSimScenario(scenarioText, error);
+    if (!scenario) {
+      std::fprintf(stderr, "bench_stage: the scenario is malformed: %s\n", error.c_str());
+      std::exit(1);
+    }
+    SimRunner runner(game, options, std::move(*scenario));
     int fullest = -1;
     runner.SetFrameHook([&](const LevelControl& control, double wall) {
       f.frames.push_back(wall);
       f.frameWall += wall;
       const int monsters = int(control.levelBattlingData.dicMonsters.size());
+      f.monstersAt.push_back(monsters);
       if (monsters > fullest) {
         fullest = monsters;
         f.monsterAt.clear();
@@ -105,7 +127,6 @@ Figures Fight(int stage, uint64_t seed, double healthScale, double maxSeconds) {
         if (e && dynamic_cast<EntityNumberWords*>(e->Logic())) ++numbers;
       f.peakNumbers = std::max(f.peakNumbers, numbers);
     });
-    std::string error;
     runner.Run(error);
     f.result = runner.summary().value("result", std::string("?"));
     f.battleSeconds = runner.summary().value("battleSeconds", 0.0);
@@ -115,8 +136,8 @@ Figures Fight(int stage, uint64_t seed, double healthScale, double maxSeconds) {
   return f;
 }
 
-// Seconds per step of a bare Box2D world with the fullest frame's bodies: the monsters walk to
-// the centre, the shots fly outward, all sensors, as in the battle.
+// Seconds per step of a bare Box2D world with the fullest frame's bodies: the monsters (solid
+// dynamic circles) walk to the centre, the shots (kinematic trigger boxes) fly outward.
 double BareBox2DStep(const Figures& f, int steps) {
   b2World world(b2Vec2(0, 0));
   std::vector<b2Body*> monsters, shots;
@@ -130,8 +151,7 @@ double BareBox2DStep(const Figures& f, int steps) {
     circle.m_radius = std::max(0.05f, f.monsterRadius[i]);
     b2FixtureDef fd;
     fd.shape = &circle;
-    fd.isSensor = true;
-    fd.density = 1;
+    fd.density = 1;  // solid, as the monsters' templates are: they push each other apart
     body->CreateFixture(&fd);
     monsters.push_back(body);
   }
@@ -180,7 +200,7 @@ void PrintFigures(const char* name, const Figures& f) {
 }
 
 int RunStage(int stage, uint64_t seed) {
-  Figures f = Fight(stage, seed, 1, 1200);
+  Figures f = Fight(stage, seed, 1, 1200, "");
   PrintFigures("stage", f);
   const double speed = f.frameWall > 0 ? f.battleSeconds / f.frameWall : 0;
   std::printf("  goal: 200x real time or faster on one core: %.1fx (%s)\n", speed, speed >= 200 ? "met" : "not met");
@@ -189,14 +209,25 @@ int RunStage(int stage, uint64_t seed) {
   return 0;
 }
 
+// The stage's waves and a crowd of its first normal monster, 50 every half second, none of which
+// dies: the train is overrun in the end, and the frames with the fullest field are compared.
+std::string StressScenario() {
+  std::string text;
+  for (int i = 0; i < kStressCrowds; ++i) text += "monster " + std::to_string(kStressMonster) + " 50\nseconds 0.5\n";
+  return text + "seconds 600\n";
+}
+
 int RunStress(int stage, uint64_t seed, double seconds) {
-  Figures f = Fight(stage, seed, kStressHealth, seconds);
-  PrintFigures("stress (monster health x1000)", f);
+  Figures f = Fight(stage, seed, kStressHealth, seconds, StressScenario());
+  PrintFigures("stress (monster health x1000, 50 more monsters every 0.5 s)", f);
+  const std::vector<double> full = FullFieldFrames(f);
   const double bare = BareBox2DStep(f, 2000);
-  const double p50 = Percentile(f.frames, 0.5);
+  const double p50 = Percentile(full, 0.5);
+  std::printf("  full-field frames (>= 90%% of the peak): %zu, p50 %.3f ms, p99 %.3f ms\n", full.size(), p50 * 1e3,
+              Percentile(full, 0.99) * 1e3);
   std::printf("  bare Box2D, %zu dynamic circles and %d kinematic trigger boxes at %.4f s: %.3f ms per step\n",
               f.monsterAt.size(), f.shotsAtFullest, kDt, bare * 1e3);
-  std::printf("  goal: the stress frame within 1.5x the bare step: p50 frame / bare step = %.2f (%s)\n",
+  std::printf("  goal: the stress frame within 1.5x the bare step: full-field p50 / bare step = %.2f (%s)\n",
               bare > 0 ? p50 / bare : 0, bare > 0 && p50 <= 1.5 * bare ? "met" : "not met");
   const double mb = PeakMegabytes();
   std::printf("  peak memory %.1f MB (goal under 150 MB: %s)\n", mb, mb < 150 ? "met" : "not met");
