@@ -7,7 +7,8 @@
 Sections: "backgrounds" (BattleBg_1..10 atlases and templates, SceneBattleBgTrack), "ui" (the start page tiles, the form
 atlases and the shared UI kit), "icons" (one sprite per name in an icon column of the gameplay
 tables), "entities" (the battle's unit, monster and effect sprites, their skeletons and the
-entity templates). Output is deterministic, and files whose text is unchanged are not rewritten, so a diff
+entity templates), "tabs" (the army and captain tab templates; the captain tree follows the
+CaptainSkillTree table). Output is deterministic, and files whose text is unchanged are not rewritten, so a diff
 shows only real changes. Standard library only.
 """
 import os
@@ -19,6 +20,7 @@ sys.path.insert(0, HERE)
 import backgrounds  # noqa: E402
 import battle_entities  # noqa: E402
 import entity_templates  # noqa: E402
+import home_tabs  # noqa: E402
 import icons  # noqa: E402
 import ui  # noqa: E402
 from svgkit import write, write_json  # noqa: E402
@@ -77,7 +79,7 @@ def gen_backgrounds():
 
 
 def main(argv):
-    parts = argv[1:] or ["backgrounds", "ui", "icons", "entities"]
+    parts = argv[1:] or ["backgrounds", "ui", "icons", "entities", "tabs"]
     for p in parts:
         if p == "backgrounds":
             gen_backgrounds()
@@ -87,12 +89,14 @@ def main(argv):
             battle_entities.generate(ROOT, ART)
             for m in entity_templates.generate(ROOT):
                 print("warning: no template made for entity", m)
+        elif p == "tabs":
+            home_tabs.generate(ROOT)
         elif p == "icons":
             missing = icons.generate(ROOT, ART)
             for m in missing:
                 print("warning:", m)
         else:
-            print("unknown part '%s' (backgrounds, ui, icons, entities)" % p, file=sys.stderr)
+            print("unknown part '%s' (backgrounds, ui, icons, entities, tabs)" % p, file=sys.stderr)
             return 2
     return 0
 

@@ -30,7 +30,9 @@
 #include "shell/services/service_components.h"
 #include "shell/sound/sound_extension.h"
 #include "ui/devtools/devtool_components.h"
+#include "ui/battle/register_battle_forms.h"
 #include "ui/guide/guide_forms.h"
+#include "ui/home/register_home_forms.h"
 #include "ui/rewards/reward_forms.h"
 #include "ui/widgets/register_widgets.h"
 
@@ -73,6 +75,8 @@ void RegisterTemplateComponents() {
   RegisterDevToolComponents();  // for development scenes; the game loads none
   RegisterRewardForms();
   RegisterGuideForms();
+  RegisterHomeForms();
+  RegisterBattleForms();
 }
 
 }  // namespace Ombrel::App

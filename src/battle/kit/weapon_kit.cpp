@@ -11,11 +11,25 @@
 #include "battle/records/entity_data_shock.h"
 #include "battle/records/entity_data_trap.h"
 #include "engine/physics/rigidbody_2d.h"
+#include "engine/random/random_streams.h"
 #include "framework/log/log.h"
 #include "shell/entry/game_entry.h"
 #include "shell/sound/sound_extension.h"
 
 namespace Ombrel::Kit {
+
+float CooldownRate(const LevelControl* levelControl, float rate) {
+  if (rate > 0) return rate;
+  static int warnedSerial = -1;
+  const int serial = levelControl ? levelControl->BattleSerial() : -1;
+  if (serial != warnedSerial) {
+    warnedSerial = serial;
+    fw::Log::Warning("A weapon's cooldown rate of {0} is at or below zero; it fires at a rate of {1}.", rate, kMinCooldownRate);
+  }
+  return kMinCooldownRate;
+}
+
+float Chance() { return eng::RandomStreams::Get(kWeaponStream).Range(0.f, 1.f); }
 
 void PlaySound(EnumSound sound) {
   if (GameEntry::Sound) SoundExtension::PlaySound(GameEntry::Sound, sound);
@@ -96,6 +110,12 @@ void Push(EntityMonsterLogicBase* monster, eng::Vec2 centre, float force) {
   monster->rig->AddForce({direction.x * force, direction.y * force});
 }
 
+void PushAlong(EntityMonsterLogicBase* monster, eng::Vec2 from, eng::Vec2 to, float force) {
+  if (!monster || !monster->rig) return;
+  eng::Vec2 direction = Direction(from, to);
+  monster->rig->AddForce({direction.x * force, direction.y * force});
+}
+
 void CreateBoom(LevelControl* levelControl, const BoomSpec& spec) {
   if (!levelControl) return;
   auto* record = EntityDataBoom::Create(levelControl, spec.entity, {spec.position.x, spec.position.y, 0}, spec.radius,
@@ -138,8 +158,20 @@ void CreateShock(LevelControl* levelControl, EnumEntity entity, eng::Vec2 positi
 BuffPtr MakeStatus(const StatusSpec& spec) {
   BuffPtr status = Buff::Create(spec.tag, spec.effects, spec.duration, spec.overlayLimit);
   status->buffSourceType = spec.source;
-  if (spec.interval > 0 && spec.tick) status->SetIntervalTrigger(spec.interval, spec.tick, CopyDamageByPath(CopyDamage(spec.tickDamage, spec.tickDamageRate), DamagePath::StatusTick));
+  if (spec.interval > 0 && spec.tick)
+    status->SetIntervalTrigger(spec.interval, spec.tick,
+                               CopyDamageByPath(CopyDamage(spec.tickDamage, spec.tickDamageRate), DamagePath::StatusTick));
+  if (spec.hit) status->SetHitTrigger(spec.hit, CopyDamage(spec.hitDamage, spec.hitDamageRate));
+  if (spec.killed) status->SetKilledTrigger(spec.killed, CopyDamage(spec.killedDamage, spec.killedDamageRate));
   return status;
+}
+
+BuffPtr MakeStatus(BuffTag tag, float duration, int overlayLimit) {
+  StatusSpec spec;
+  spec.tag = tag;
+  spec.duration = duration;
+  spec.overlayLimit = overlayLimit;
+  return MakeStatus(spec);
 }
 
 }  // namespace Ombrel::Kit

@@ -32,6 +32,16 @@ T* FamilyAttributes(const LevelControl* levelControl) {
   return levelControl ? FindEquipAttribute<T>(levelControl->CurrentEquipsAttribute) : nullptr;
 }
 
+// A weapon's cooldown rate (the unit's CDRate times its family's rate) fit to divide by and to
+// scale a cooldown with: at or below zero (buffs that took it there) the weapon would fire every
+// frame or never, so it is kMinCooldownRate instead, with one warning per battle.
+inline constexpr float kMinCooldownRate = 0.05f;
+float CooldownRate(const LevelControl* levelControl, float rate);
+
+// A uniform draw in 0..1 from the weapons' random stream (freeze and stun chances).
+float Chance();
+inline constexpr const char* kWeaponStream = "weapons";
+
 // Plays a battle sound (nothing without the sound component).
 void PlaySound(EnumSound sound);
 
@@ -77,6 +87,10 @@ std::vector<eng::Vec2> RingDirections(int count, float offsetDegrees = 0);
 // monster's place is never set: the physics step moves it.
 void Push(EntityMonsterLogicBase* monster, eng::Vec2 centre, float force);
 
+// Pushes a monster along a shot's path: a force of the unit direction from `from` to `to` (none
+// when shorter than kMinDirectionLength) times force, added to its rigid body.
+void PushAlong(EntityMonsterLogicBase* monster, eng::Vec2 from, eng::Vec2 to, float force);
+
 // A blast as a family lays it.
 struct BoomSpec {
   EnumEntity entity = EnumEntity::None;
@@ -115,7 +129,8 @@ void CreateShock(LevelControl* levelControl, EnumEntity entity, eng::Vec2 positi
                  std::function<void()> hitTrigger);
 
 // A status a family lays: the tag's kinds, duration and stack limit, its effects, and, with an
-// interval above 0, a tick running trigger with its own copy of the damage at damageRate.
+// interval above 0, a tick running trigger with its own copy of the damage at damageRate; with a
+// hit trigger, one run when a hit lands, with its own copy of hitDamage at hitDamageRate.
 struct StatusSpec {
   BuffTag tag{};
   float duration = 0;
@@ -126,8 +141,18 @@ struct StatusSpec {
   DamageContextPtr tickDamage;
   float tickDamageRate = 1;
   BuffSourceType source = BuffSourceType::None;
+  MonsterDamageTrigger hit;
+  DamageContextPtr hitDamage;
+  float hitDamageRate = 1;
+  // When killed is set: run when the monster dies carrying the status, with its own copy of
+  // killedDamage at killedDamageRate.
+  MonsterDamageTrigger killed;
+  DamageContextPtr killedDamage;
+  float killedDamageRate = 1;
 };
 BuffPtr MakeStatus(const StatusSpec& spec);
+// A status with no effects, tick or triggers.
+BuffPtr MakeStatus(BuffTag tag, float duration, int overlayLimit = 1);
 
 }  // namespace Kit
 }  // namespace Ombrel

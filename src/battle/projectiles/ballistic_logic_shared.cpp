@@ -12,6 +12,7 @@
 #include "engine/core/transform.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/skeleton/skeleton_animation.h"
+#include "fmt/format.h"
 #include "framework/log/log.h"
 
 namespace Ombrel {
@@ -50,6 +51,7 @@ bool BallisticLogicShared::ShowRecord(void* userData) {
 void BallisticLogicShared::OnHide(bool isShutdown, void* userData) {
   if (counted_ && levelControl) levelControl->unitTally.OnShotHidden();
   counted_ = false;
+  hidden_ = true;
   entityDataBallisticObject = nullptr;
   EntityLogicWithLevelControl::OnHide(isShutdown, userData);
 }
@@ -94,6 +96,26 @@ void BallisticLogicShared::UpdateBulletRotation(float elapseSeconds, eng::Vec2 v
   } else if (startPoint && endPoint) {
     bulletSkeleton->SetLocalRotation(SignedAngle(endPoint->localPosition() - startPoint->localPosition(), velocity));
   }
+}
+
+void DealShotDamage(LevelControl* levelControl, BallisticContextPtr context, EntityMonsterLogicBase* monster) {
+  if (!context || !monster) return;
+  float before = monster->HealthValue();
+  int monsterId = monster->Id();
+  const DamageContextPtr damage = context->DamageContext;
+  monster->ReceiveDamage(damage);
+  if (!levelControl) return;
+  float dealt = std::max(0.f, before - monster->HealthValue());
+  int equipId = context->equipDBData ? context->equipDBData->Id() : 0;
+  levelControl->unitTally.OnHit(equipId, dealt);
+  levelControl->BattleEvent(fmt::format("hit {} by {} for {:.2f}", monsterId, equipId, dealt));
+}
+
+bool BallisticLogicShared::DealDamage(EntityMonsterLogicBase* monster) {
+  if (!Record() || hidden_) return false;
+  const int show = Id();
+  DealShotDamage(levelControl, Record()->BallisticContext, monster);
+  return !hidden_ && Record() && Id() == show;
 }
 
 void BallisticLogicShared::HideSelf() {

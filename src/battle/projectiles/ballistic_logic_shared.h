@@ -3,6 +3,7 @@
 // child with its optional start and end points, the battle's pause and speed, the spin or heading
 // of the skeleton, the monster behind a contact and one hide per show.
 #include "battle/level/entity_logic_with_level_control.h"
+#include "battle/records/battle_record_types.h"
 #include "engine/core/math.h"
 #include "engine/physics/trigger_listener.h"
 #include "shell/framework/entity/pause.h"
@@ -54,6 +55,9 @@ class BallisticLogicShared : public EntityLogicWithLevelControl, public IPause, 
   float BattleDelta(float elapseSeconds) const;
   // Spin by the weapon's ProjectileRotation, else point the skeleton along the velocity.
   void UpdateBulletRotation(float elapseSeconds, eng::Vec2 velocity);
+  // Deals this shot's damage to a monster; true while the shot is still this show afterwards (a
+  // kill may settle the battle and hide it, or its entity may be shown again as another shot).
+  bool DealDamage(EntityMonsterLogicBase* monster);
   // Hides this shot once per show (a second request in the same update is dropped).
   void HideSelf();
   bool hidden() const { return hidden_; }
@@ -65,6 +69,10 @@ class BallisticLogicShared : public EntityLogicWithLevelControl, public IPause, 
   bool hidden_ = false;
   bool counted_ = false;  // in the battle's count of shots in flight
 };
+
+// Deals a shot's damage to a monster and counts the hit for the battle's figures. The context is
+// held for the whole hit: a kill may settle the battle and hide the very shot, releasing its record.
+void DealShotDamage(LevelControl* levelControl, BallisticContextPtr context, EntityMonsterLogicBase* monster);
 
 // The straight and point shots' flight: the velocity, the time to reach the target point at it
 // and the battle time flown so far.

@@ -60,10 +60,7 @@ void EntityContinuedBallisticLogicBase::BulletHit(EntityMonsterLogicBase* hitMon
   BallisticContext* context = Context();
   if (!context || IsIgnored(*context, hitMonster->Id())) return;
   dicHitMonsters[hitMonster->Id()] = context->DamageInterval;
-  if (hitMonster->Available()) {
-    DealShotDamage(levelControl, *context, hitMonster);
-    if (Record()) HitTrigger(hitMonster);  // a kill that settled the battle hid this shot
-  }
+  if (hitMonster->Available() && DealDamage(hitMonster)) HitTrigger(hitMonster);
 }
 
 }  // namespace Ombrel

@@ -8,21 +8,8 @@
 #include "battle/records/entity_data_ballistic_object.h"
 #include "data/stores/combat/equip_data.h"
 #include "engine/core/transform.h"
-#include "fmt/format.h"
 
 namespace Ombrel {
-
-void DealShotDamage(LevelControl* levelControl, const BallisticContext& context, EntityMonsterLogicBase* monster) {
-  float before = monster->HealthValue();
-  int monsterId = monster->Id();
-  // Read before the hit: a winning kill settles the battle and hides this shot with its record.
-  int equipId = context.equipDBData ? context.equipDBData->Id() : 0;
-  monster->ReceiveDamage(context.DamageContext);
-  if (!levelControl) return;
-  float dealt = std::max(0.f, before - monster->HealthValue());
-  levelControl->unitTally.OnHit(equipId, dealt);
-  levelControl->BattleEvent(fmt::format("hit {} by {} for {:.2f}", monsterId, equipId, dealt));
-}
 
 void EntityPublicBallisticLogicBase::OnShow(void* userData) {
   ResetFlight();
@@ -85,8 +72,7 @@ void EntityPublicBallisticLogicBase::PublicBallisticObjectHit(EntityMonsterLogic
   if (IsIgnored(*context, hitMonster->Id())) return;
   if (context->LastHitNum <= 0) return;
   if (hitMonster->Available()) {
-    DealShotDamage(levelControl, *context, hitMonster);
-    if (!Record()) return;  // the kill settled the battle, which hid this shot
+    if (!DealDamage(hitMonster)) return;
     if (!HitTrigger(hitMonster)) return;
   }
   HideSelf();

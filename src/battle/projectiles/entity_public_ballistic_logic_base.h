@@ -29,7 +29,4 @@ class EntityPublicBallisticLogicBase : public BallisticFlightBase {
   void CheckBulletHit() {}
 };
 
-// Deals a shot's damage to a monster and counts the hit for the battle's figures.
-void DealShotDamage(LevelControl* levelControl, const BallisticContext& context, EntityMonsterLogicBase* monster);
-
 }  // namespace Ombrel

@@ -26,6 +26,8 @@ constexpr const char* kArmy = OMBREL_FORM("UIArmyForm");
 constexpr const char* kCaptainDetail = OMBREL_FORM("UICaptainDetailInfoForm");
 constexpr const char* kArmyDetail = OMBREL_FORM("UIArmyDetailInfoForm");
 constexpr const char* kGuide = OMBREL_FORM("UIGuideForm");
+constexpr const char* kMonsterCell = OMBREL_FORM("Cells/UIMonsterInfoCell");
+constexpr const char* kMonsterStatCell = OMBREL_FORM("Cells/UIMonsterStatCell");
 // Forms without an id, opened by asset path only.
 constexpr const char* kItemsFly = OMBREL_FORM("UIItemsFlyForm");
 constexpr const char* kGuideDrag = OMBREL_FORM("UIGuideDragForm");
@@ -132,6 +134,16 @@ const std::vector<ContractEntry>& FormContract() {
       {kMonsterInfo, "title_text", "Text"},
       {kMonsterInfo, "enemy_desc_text", "Text"},
       {kMonsterInfo, "monsters", "GameObject"},
+      {kMonsterCell, "bg", "Image"},
+      {kMonsterCell, "monster_detail_btn", "Button"},
+      {kMonsterCell, "monster_icon", "Image"},
+      {kMonsterCell, "monster_name_text", "Text"},
+      {kMonsterCell, "popup", "GameObject"},
+      {kMonsterCell, "popup_monster_name_text", "Text"},
+      {kMonsterCell, "popup_monster_tier_text", "Text"},
+      {kMonsterCell, "popup_monster_introduction_text", "Text"},
+      {kMonsterCell, "monster_stats", "GameObject"},
+      {kMonsterStatCell, "stat_text", "Text"},
       // Captain details (109).
       {kCaptainDetail, "close_btn", "Button"},
       {kCaptainDetail, "title_text", "Text"},
@@ -185,6 +197,7 @@ const std::vector<ContractEntry>& FormContract() {
       {kPause, "gained_buff_btn_text", "Text"},
       // Tutorial guide (115).
       {kGuide, "finger_skeleton", "SkeletonGraphic"},
+      {kGuide, "mask", "GuideHollowOut"},
       // Reward fly: the icon template, where icons go, the end points and the fit.
       {kItemsFly, "ItemRoot", "GameObject"},
       {kItemsFly, "Item", "GameObject"},

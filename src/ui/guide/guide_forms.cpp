@@ -8,6 +8,7 @@
 #include "ui/guide/ui_dropped_cost.h"
 #include "ui/guide/ui_effect_form.h"
 #include "ui/guide/ui_guide_drag_form.h"
+#include "ui/guide/ui_guide_form.h"
 #include "ui/guide/ui_guide_hint_form.h"
 #include "ui/guide/ui_tips_form.h"
 
@@ -22,6 +23,7 @@ class UIGuideMaskForm : public GuiFormEx {
 }  // namespace
 
 void RegisterGuideForms() {
+  RegisterFormType<UIGuideForm>("UIGuideForm");
   RegisterFormType<UIGuideDragForm>("UIGuideDragForm");
   RegisterFormType<UIGuideHintForm>("UIGuideHintForm");
   RegisterFormType<UIGuideMaskForm>("UIGuideMaskForm");

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "battle/level/battling_display.h"
+#include "battle/projectiles/entity_continued_ballistic_logic_base.h"
+#include "battle/projectiles/entity_public_ballistic_logic_base.h"
 #include "data/player/data_player.h"
 #include "data/stores/combat/buff_data.h"
 #include "data/stores/combat/data_buff.h"
@@ -14,6 +17,7 @@
 #include "data/stores/combat/data_level.h"
 #include "data/stores/combat/hero_level_data.h"
 #include "data/stores/combat/stage_data.h"
+#include "fmt/format.h"
 #include "support/battle_fixture.h"
 
 namespace Ombrel {
@@ -318,6 +322,50 @@ TEST_F(BattleCourseTest, OffersStillWaitingAtTheSettlementAreDropped) {
   game->Frames(3);
   EXPECT_EQ(Lines("form 111"), 1);
   EXPECT_EQ(Lines("form 113"), 1);
+}
+
+TEST_F(BattleCourseTest, AShotWhoseKillWinsTheBattleOutlivesItsOwnHide) {
+  // The winning kill settles the battle, which hides every entity, the shot among them: its
+  // record, the only holder of its context, goes back to the pool in the middle of the hit.
+  struct Case {
+    const char* name;
+    int entity;
+    std::function<void(EntityLogicEx*, EntityMonsterLogicBase*)> hit;
+  };
+  const Case cases[] = {
+      {"a straight shot", int(EnumEntity::Bullet_100),
+       [](EntityLogicEx* shot, EntityMonsterLogicBase* m) {
+         static_cast<EntityPublicBallisticLogicBase*>(shot)->PublicBallisticObjectHit(m);
+       }},
+      {"a lasting shot", int(EnumEntity::Bullet_110),
+       [](EntityLogicEx* shot, EntityMonsterLogicBase* m) {
+         static_cast<EntityContinuedBallisticLogicBase*>(shot)->BulletHit(m);
+       }},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    StartBattling();
+    AllWavesSpawned();
+    auto* last = battle->PlaceMonster({0, 3});
+    ASSERT_NE(last, nullptr);
+    BallisticContextPtr context = battle->ShotContext(k.entity);
+    context->DamageContext->sourceAtk = BIorF(1e9f);
+    context->Duration = 5;
+    EntityLogicEx* shot = k.entity == int(EnumEntity::Bullet_100)
+                              ? static_cast<EntityLogicEx*>(battle->ShowShot<EntityPublicBallisticLogicBase>(context, {0, 0}, {0, 3}))
+                              : battle->ShowShot<EntityContinuedBallisticLogicBase>(context, {0, 0}, {0, 3});
+    ASSERT_NE(shot, nullptr);
+    const int shotId = shot->Id();
+    context.reset();  // the shot's record holds the context alone, as a unit's shot does
+    k.hit(shot, last);
+    EXPECT_EQ(c->battleState, BattleState::Settlement);
+    EXPECT_FALSE(c->entityLoader->HasEntity(shotId));
+    const std::string hitLine = fmt::format("hit {} by 100", last->Id());
+    EXPECT_EQ(std::count_if(events.begin(), events.end(), [&](const std::string& e) { return e.rfind(hitLine, 0) == 0; }), 1)
+        << "the hit is still counted";
+    game->Frames(3);
+    EXPECT_EQ(Lines("form 113"), 1);
+  }
 }
 
 }  // namespace

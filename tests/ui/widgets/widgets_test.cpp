@@ -189,7 +189,13 @@ constexpr const char* kSafeForm = R"({"root": {"name": "SafeForm", "components":
 
 class WidgetsInGame : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { game = new Testing::StartedGame("widgets"); }
+  static void SetUpTestSuite() {
+    game = new Testing::StartedGame("widgets");
+    // The tests use forms of their own: the home screen the game opens (with a tutorial mask
+    // that takes touches) goes first.
+    GameEntry::UI->CloseAllLoadedUIForms();
+    game->Frames(2);
+  }
   static void TearDownTestSuite() {
     delete game;
     game = nullptr;

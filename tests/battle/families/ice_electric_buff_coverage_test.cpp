@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+#include <sstream>
+
+#include "battle/families/entity_unit_103.h"
+#include "battle/families/entity_unit_104.h"
+#include "data/stores/combat/buff_data.h"
+#include "data/stores/combat/data_buff.h"
+#include "engine/random/random_streams.h"
+#include "support/weapon_fixture.h"
+
+namespace Ombrel {
+namespace {
+
+using Testing::BattleFixture;
+using Testing::StandingMonster;
+
+// Buffs of the ice and electric guns that no one could see: stored only, never offered.
+const std::set<int> kInert = {10405, 10614};
+
+class IceElectricBuffCoverageTest : public Testing::WeaponSuite {
+ protected:
+  // The buffs a row needs first, deepest first.
+  void Prerequisites(const Data::BuffData* row, std::vector<Data::BuffData*>& out) const {
+    for (auto [id, times] : row->PreBuff()) {
+      Data::BuffData* pre = battle->control()->dataBuff->GetBuffData(id);
+      if (!pre) continue;
+      Prerequisites(pre, out);
+      for (int i = 0; i < std::max(times, 1); ++i) out.push_back(pre);
+    }
+  }
+  // What one attack of the family does to a group of monsters after the buffs: every monster's
+  // damage, statuses and speed, the shows by logic class, the cooldown and the train's length.
+  std::string Outcome(int family, const std::vector<Data::BuffData*>& buffs) {
+    LevelControl* c = battle->control();
+    eng::RandomStreams::SetMasterSeed(BattleFixture::kSeed);
+    c->CurrentEquipsAttribute =
+        CreateEquipAttributes(c, [c](int id) -> const Data::EquipData* { return c->dataEquip->GetEquipData(id); });
+    c->levelBattlingData.gainedBuffDic.clear();
+    const size_t unitsBefore = c->Units().size();
+    for (Data::BuffData* b : buffs) c->FinishSelectBuff({b});
+    shows.clear();
+    std::vector<StandingMonster*> group;
+    std::vector<int> ids;
+    for (eng::Vec2 p : {eng::Vec2{1.5f, 0}, eng::Vec2{2.3f, 0}, eng::Vec2{3.1f, 0}, eng::Vec2{1.5f, 0.5f}, eng::Vec2{1.5f, -0.58f}, eng::Vec2{-1.5f, 1}}) {
+      group.push_back(Monster(p));
+      ids.push_back(group.back() ? group.back()->Id() : -1);
+    }
+    if (!group[0]) return "no monster";
+    auto* unit = family == 103
+                     ? static_cast<EntityUnitLogicBase*>(battle->PlaceUnit<EntityUnit103>(battle->UnitStats(100), BattleFixture::WeaponSkeleton(0.5f, 0.25f)))
+                     : static_cast<EntityUnitLogicBase*>(battle->PlaceUnit<EntityUnit104>(battle->UnitStats(100), BattleFixture::WeaponSkeleton(0.5f, 0.25f)));
+    std::ostringstream out;
+    if (!unit) return "no unit";
+    const int entity = family == 103 ? int(EnumEntity::Bullet_103) : int(EnumEntity::Bullet_104);
+    out << "cd " << unit->GetRealizeAttackDuration() << " anim " << unit->GetAttackSpeedRate() << "\n";
+    unit->CreateBallistic(battle->ShotContext(entity, 8, 1), centre, group[0]->HitPointPosition());
+    c->HideEntity(unit->Id());
+    Run(2);
+    out << "units " << c->Units().size() - unitsBefore << "\n";
+    std::map<std::string, int> shown;
+    for (auto& [id, s] : shows) ++shown[s.logicClass];
+    for (auto& [k, n] : shown) out << k << " " << n << "\n";
+    for (size_t i = 0; i < group.size(); ++i) {
+      StandingMonster* m = group[i];
+      if (!m) continue;
+      if (m->Id() != ids[i] || !m->Available()) {  // killed: its instance may serve another entity
+        out << "m gone\n";
+        continue;
+      }
+      out << "m " << std::lround(Damage(m) * 1000) << " v " << std::lround(Speed(m).x * 100) << "," << std::lround(Speed(m).y * 100);
+      for (auto& st : Statuses(m)) out << " " << int(st.tag) << "x" << st.stacks << "@" << std::lround(st.timeLeft * 10);
+      out << "\n";
+      c->HideEntity(m->Id());
+    }
+    c->levelBattlingData.dicMonsters.clear();
+    for (EntityUnitLogicBase* u : c->Units()) c->HideEntity(u->Id());
+    battle->Frames(4);
+    return out.str();
+  }
+};
+
+TEST_F(IceElectricBuffCoverageTest, EveryBuffOfTheIceAndElectricGunsChangesWhatTheyDo) {
+  int covered = 0;
+  for (Data::BuffData* row : battle->control()->dataBuff->GetAllBuffData().Values()) {
+    const int family = row->BuffEquipment();
+    if ((family != 103 && family != 104) || kInert.contains(row->Id())) continue;
+    SCOPED_TRACE(row->Id());
+    std::vector<Data::BuffData*> before;
+    Prerequisites(row, before);
+    std::vector<Data::BuffData*> after = before;
+    after.push_back(row);
+    const std::string without = Outcome(family, before);
+    const std::string with = Outcome(family, after);
+    EXPECT_NE(without, with) << "buff " << row->Id() << " changed nothing:\n" << with;
+    ++covered;
+  }
+  EXPECT_GE(covered, 20);
+}
+
+}  // namespace
+}  // namespace Ombrel
