@@ -25,6 +25,7 @@ struct SimOptions {
   std::string jsonPath;
   std::string eventsPath;
   std::string shotsDir;  // where the scenario's "shot NAME" writes NAME.png (frames drawn only then)
+  double monsterHealthScale = 1;  // not on the command line: the stress benchmark sets it
   int screenWidth = 1080;
   int screenHeight = 2340;
 };

@@ -118,6 +118,7 @@ bool SimRunner::Run(std::string& error) {
     BattleForms::Install(previousForms);
   };
 
+  double frameWall = 0;  // the wall seconds of the last frame
   auto step = [&] {
     forms->BeforeFrame();
     if (announcePending) {
@@ -125,7 +126,9 @@ bool SimRunner::Run(std::string& error) {
       events.Fire(display->AsSender(), UIFormOpenedEventArgs::Create(EnumUIForm::UIBattlingForm));
     }
     if (auto* clock = host_.virtualClock()) clock->Advance(dt);
+    const auto frameStart = std::chrono::steady_clock::now();
     host_.Frame();
+    frameWall = std::chrono::duration<double>(std::chrono::steady_clock::now() - frameStart).count();
     ++frame;
   };
 
@@ -139,6 +142,7 @@ bool SimRunner::Run(std::string& error) {
     cause = "the battle scene did not load";
   } else {
     control->battleEventSink = log;  // the battle's own events (hits, destructions, repairs) join the log
+    control->monsterHealthScale = float(options_.monsterHealthScale);
   }
 
   // 2. The start, as the battle preparation form fires it; the display announces itself after it.
@@ -239,6 +243,7 @@ bool SimRunner::Run(std::string& error) {
       --wait;
       control = CurrentLevelControl();
       if (!control) break;
+      if (frameHook_) frameHook_(*control, frameWall);
       if (control->entityLoader) peakEntities = std::max(peakEntities, int(control->entityLoader->GetAllEntities().size()));
       while (nextMark < kMarks.size() && control->RouteProgress() >= kMarks[nextMark]) {
         marks.push_back({{"progress", kMarks[nextMark]}, {"seconds", sinceBattling()}, {"frame", frame - battlingFrame}});

@@ -5,6 +5,7 @@
 // summary and an event log (one line per battle event, with frame and simulated time) whose
 // 64-bit FNV-1a hash the summary carries.
 #include <cstdint>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
@@ -14,10 +15,18 @@
 #include "app/sim/sim_options.h"
 #include "app/sim/sim_scenario.h"
 
+namespace Ombrel {
+class LevelControl;
+}
+
 namespace Ombrel::App {
 
 class SimRunner {
  public:
+  // Called after each battle frame (from Battling to the settlement) with the controller and the
+  // wall seconds the frame took; benchmarks read their timings and peaks through it.
+  using FrameHook = std::function<void(const LevelControl& control, double frameWallSeconds)>;
+
   SimRunner(GameHost& host, SimOptions options, SimScenario scenario)
       : host_(host), options_(std::move(options)), scenario_(std::move(scenario)) {}
 
@@ -27,6 +36,7 @@ class SimRunner {
   const nlohmann::json& summary() const { return summary_; }
   const std::vector<std::string>& events() const { return events_; }
   std::string EventLogText() const;
+  void SetFrameHook(FrameHook hook) { frameHook_ = std::move(hook); }
 
  private:
   GameHost& host_;
@@ -34,6 +44,7 @@ class SimRunner {
   SimScenario scenario_;
   nlohmann::json summary_;
   std::vector<std::string> events_;
+  FrameHook frameHook_;
 };
 
 }  // namespace Ombrel::App

@@ -75,6 +75,22 @@ nlohmann::json SummarizeBattle(const LevelControl& control, const BattleFigures&
   nlohmann::json damage = nlohmann::json::object();
   for (const auto& [equipId, f] : control.unitTally.families)
     damage[std::to_string(equipId)] = {{"hits", f.hits}, {"damage", f.damageDealt}};
+  // Every hit on a monster by its source family and path (a blast, trap or status tick counts
+  // for the family that laid it).
+  static constexpr const char* kPathNames[] = {"direct", "blast", "trap", "shock", "statusTick"};
+  nlohmann::json damageByPath = nlohmann::json::object();
+  int crits = 0;
+  for (const auto& [equipId, f] : control.unitTally.damageByFamily) {
+    nlohmann::json row = {{"hits", f.hits}, {"crits", f.crits}};
+    double total = 0;
+    for (size_t path = 0; path < f.byPath.size(); ++path) {
+      row[kPathNames[path]] = f.byPath[path];
+      total += f.byPath[path];
+    }
+    row["total"] = total;
+    damageByPath[std::to_string(equipId)] = row;
+    crits += f.crits;
+  }
 
   // Experience gained: every level left, plus what is kept toward the next.
   long experience = control.currentExp;
@@ -122,6 +138,8 @@ nlohmann::json SummarizeBattle(const LevelControl& control, const BattleFigures&
       {"bossTime", tally.bossTime},
       {"peakAlive", control.monsterTally.peakMonsters},
       {"damageByFamily", damage},
+      {"damageByFamilyAndPath", damageByPath},
+      {"crits", crits},
       {"monsterDamageTaken", control.monsterTally.damageTaken},
       {"experience", experience},
       {"killExperience", control.monsterTally.experience},

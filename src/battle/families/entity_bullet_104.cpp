@@ -62,9 +62,10 @@ void EntityBullet104::HitCreateElectricShock(LevelControl* levelControl, EntityM
   if (!chosen) return;
   const eng::Vec2 to = chosen->HitPointPosition();
   Kit::CreateShock(levelControl, EnumEntity::ElectricShock_104, to, centre - to, nullptr);
-  // The tag joins the list the relay's damage shares with the bolt it came from.
+  // The tag joins the list the relay's damage shares with the bolt it came from; the copy counts
+  // the hit as the shock's.
   damageContext->AddTag(DamageTag::HitTrigger);
-  chosen->ReceiveDamage(damageContext);
+  chosen->ReceiveDamage(Kit::CopyDamageByPath(damageContext, DamagePath::Shock));
 }
 
 }  // namespace Ombrel

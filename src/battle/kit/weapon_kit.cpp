@@ -54,6 +54,13 @@ DamageContextPtr CopyDamage(const DamageContextPtr& damage, float damageRate) {
   return copy;
 }
 
+DamageContextPtr CopyDamageByPath(const DamageContextPtr& damage, DamagePath path) {
+  if (!damage) return nullptr;
+  auto copy = std::make_shared<DamageContext>(*damage);
+  copy->path = path;
+  return copy;
+}
+
 BallisticContextPtr CopyShot(const BallisticContext& shot, EnumEntity entity, int hits, float damageRate,
                              int ignoreMonsterId) {
   auto copy = std::make_shared<BallisticContext>(shot);
@@ -112,7 +119,7 @@ void PushAlong(EntityMonsterLogicBase* monster, eng::Vec2 from, eng::Vec2 to, fl
 void CreateBoom(LevelControl* levelControl, const BoomSpec& spec) {
   if (!levelControl) return;
   auto* record = EntityDataBoom::Create(levelControl, spec.entity, {spec.position.x, spec.position.y, 0}, spec.radius,
-                                        spec.damage, spec.hitTrigger);
+                                        CopyDamageByPath(spec.damage, DamagePath::Blast), spec.hitTrigger);
   record->SetRadiusPercent(spec.radiusPercent);
   if (spec.skeletonController) record->SetBoomSkeletonController(spec.skeletonController);
   if (spec.playSound) PlaySound(spec.sound);
@@ -134,7 +141,7 @@ void CreateStrikeBoom(LevelControl* levelControl, EnumEntity entity, eng::Vec2 p
 void CreateTrap(LevelControl* levelControl, const TrapSpec& spec) {
   if (!levelControl) return;
   auto* record = EntityDataTrap::Create(levelControl, spec.entity, {spec.position.x, spec.position.y, 0}, spec.radius,
-                                        spec.damage, spec.duration, spec.damageInterval, spec.hitTrigger);
+                                        CopyDamageByPath(spec.damage, DamagePath::Trap), spec.duration, spec.damageInterval, spec.hitTrigger);
   record->SetRadiusPercent(spec.radiusPercent);
   if (spec.hideTrigger) record->SetHideTrigger(spec.hideTrigger);
   if (spec.skeletonController) record->SetTrapSkeletonController(spec.skeletonController);
@@ -151,7 +158,9 @@ void CreateShock(LevelControl* levelControl, EnumEntity entity, eng::Vec2 positi
 BuffPtr MakeStatus(const StatusSpec& spec) {
   BuffPtr status = Buff::Create(spec.tag, spec.effects, spec.duration, spec.overlayLimit);
   status->buffSourceType = spec.source;
-  if (spec.interval > 0 && spec.tick) status->SetIntervalTrigger(spec.interval, spec.tick, CopyDamage(spec.tickDamage, spec.tickDamageRate));
+  if (spec.interval > 0 && spec.tick)
+    status->SetIntervalTrigger(spec.interval, spec.tick,
+                               CopyDamageByPath(CopyDamage(spec.tickDamage, spec.tickDamageRate), DamagePath::StatusTick));
   if (spec.hit) status->SetHitTrigger(spec.hit, CopyDamage(spec.hitDamage, spec.hitDamageRate));
   if (spec.killed) status->SetKilledTrigger(spec.killed, CopyDamage(spec.killedDamage, spec.killedDamageRate));
   return status;

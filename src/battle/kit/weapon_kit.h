@@ -52,6 +52,8 @@ eng::Vec2 Direction(eng::Vec2 from, eng::Vec2 to);
 
 // A copy of a damage context (its tag and effect lists stay shared) with its damage rate set.
 DamageContextPtr CopyDamage(const DamageContextPtr& damage, float damageRate);
+// A copy of a damage context (lists shared) that reached its targets by path; none for none.
+DamageContextPtr CopyDamageByPath(const DamageContextPtr& damage, DamagePath path);
 // A copy of a shot's context with its own damage context at damageRate, LastHitNum hits and the
 // entity; with ignoreMonsterId >= 0 a new ignore list holding only that monster.
 BallisticContextPtr CopyShot(const BallisticContext& shot, EnumEntity entity, int hits, float damageRate,

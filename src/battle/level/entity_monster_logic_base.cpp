@@ -265,6 +265,8 @@ bool EntityMonsterLogicBase::ReceiveDamage(const DamageContextPtr& damageContext
   health = health - damage;
   const double after = health.IsBig() ? BigIntegerToDouble(health.bi) : health.f;
   levelControl->monsterTally.OnDamageTaken(before - std::max(after, 0.0));
+  levelControl->unitTally.OnMonsterDamaged(damageContext->sourceEquipId, damageContext->path, before - std::max(after, 0.0),
+                                           damageContext->critical);
   if (!IsDead()) return false;
   MonsterDie();
   return true;

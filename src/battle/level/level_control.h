@@ -56,6 +56,9 @@ class LevelControl : public fw::IReference, public IEquipAttributeHost {
   EntityLoader* entityLoader = nullptr;
   float previousGameSpeed = 1;
   static constexpr float monsterBornRadius = 1;
+  // Every spawned monster's health times this (1 in the game; the stress benchmark fills the
+  // field with a large one).
+  float monsterHealthScale = 1;
   bool shouldCheckBattlingInit = false;
   IBattlingDisplay* uIBattlingForm = nullptr;
   // The train's units in carriage order (0 = the captain's head), as handles: a unit hidden

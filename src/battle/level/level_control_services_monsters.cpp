@@ -45,6 +45,7 @@ int LevelControl::CreateMonster(int monsterId, bool isNormal) {
   auto monster = std::make_shared<BattlingMonster>(*data);
   BIorF factor(currentStage ? currentStage->Difficulty() : 1.f);
   if (isNormal) factor = factor * BIorF(waveSpawner.currentWaveDifficulty);
+  if (monsterHealthScale != 1) factor = factor * BIorF(monsterHealthScale);
   monster->SetEffectValue(EffectValueInfo(EnumEffectType::HP, factor, EnumEffectCalculateType::Multi));
   const float angle = eng::RandomStreams::Get(kSpawnStream).Range(0.f, 360.f) * eng::kDeg2Rad;
   const eng::Vec2 up{0, monsterBornRadius};

@@ -3,7 +3,10 @@
 // per weapon family, damage taken, destructions and repairs per carriage, and the most shots in
 // flight at once.
 #include <algorithm>
+#include <array>
 #include <map>
+
+#include "battle/records/battle_enums.h"
 
 namespace Ombrel {
 
@@ -11,6 +14,12 @@ struct UnitTally {
   struct Family {
     int hits = 0;
     double damageDealt = 0;
+  };
+  // Every hit on a monster by the family that dealt it, whatever its path.
+  struct FamilyDamage {
+    std::array<double, 5> byPath{};  // indexed by DamagePath
+    int hits = 0;
+    int crits = 0;
   };
   struct Carriage {
     int equipId = 0;
@@ -21,6 +30,7 @@ struct UnitTally {
 
   std::map<int, Family> families;     // by equipment id
   std::map<int, Carriage> carriages;  // by carriage index
+  std::map<int, FamilyDamage> damageByFamily;  // by the source's equipment id (0: none)
   int shotsInFlight = 0;
   int peakShots = 0;
 
@@ -28,6 +38,12 @@ struct UnitTally {
     Family& f = families[equipId];
     ++f.hits;
     f.damageDealt += damage;
+  }
+  void OnMonsterDamaged(int equipId, DamagePath path, double damage, bool critical) {
+    FamilyDamage& f = damageByFamily[equipId];
+    f.byPath[size_t(path)] += damage;
+    ++f.hits;
+    if (critical) ++f.crits;
   }
   void OnDamageTaken(int carriageIndex, int equipId, double damage) { At(carriageIndex, equipId).damageTaken += damage; }
   void OnDestroyed(int carriageIndex, int equipId) { ++At(carriageIndex, equipId).destructions; }

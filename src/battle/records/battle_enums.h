@@ -7,6 +7,10 @@ namespace Ombrel {
 
 // Marks on a damage context. HitTrigger: damage that a hit has itself set off, which must not
 // set off hit statuses again.
+// How a hit reached its target, for the battle's figures: a shot's own strike, a blast, a trap's
+// hit, a shock's, or a status's tick.
+enum class DamagePath { Direct = 0, Blast = 1, Trap = 2, Shock = 3, StatusTick = 4 };
+
 enum class DamageTag { BySkill = 0, ByDrug = 1, ByBleed = 2, HitTrigger = 3, BanSplit = 4 };
 
 // Critical is what a damage context records for a critical hit; the others choose a status's visual.

@@ -27,6 +27,7 @@ void DamageContext::SetSourceInfo(const BattlingUnit& unit, const BIorF& rate) {
   // Multiplied as big numbers: an attack whose float product would overflow carries on exactly.
   sourceAtk = BIorF(unit.AttackBase) * BIorF(unit.AttackRate);
   criticalChance = unit.CriticalChance;
+  sourceEquipId = unit.EquipId;
   criticalDamage = unit.CriticalDamage;
   damageRate = rate;
   damageIncrease = BIorF(0);
@@ -36,6 +37,7 @@ void DamageContext::SetSourceInfo(const BattlingMonster& monster, const BIorF& r
   sourceAtk = monster.AttackBase * BIorF(monster.AttackRate);
   criticalChance = 0;
   criticalDamage = BIorF(1);
+  sourceEquipId = 0;
   damageRate = rate;
   damageIncrease = BIorF(0);
 }
@@ -81,9 +83,11 @@ bool DamageContext::HasEffect(EnumPreferenceEffect effect) const {
 BIorF DamageContext::CalculateDamage(eng::RandomStream& random) {
   BIorF attack = sourceAtk;
   const float roll = random.Range(0.0f, 1.0f);
+  critical = false;
   // The draw can be exactly 1: a chance of 1 or more crits all the same.
   if (criticalChance > roll || criticalChance >= 1) {
     AddEffect(EnumPreferenceEffect::Critical);
+    critical = true;
     attack = attack * criticalDamage;
   }
   const BIorF factor = BIorF::Max(BIorF(1) + damageIncrease - targetDamageReduce, BIorF(0));

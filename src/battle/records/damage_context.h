@@ -25,7 +25,8 @@ class DamageContext {
   DamageContext(const DamageContext& damageContext) = default;
   DamageContext& operator=(const DamageContext& damageContext) = default;
 
-  // The attacker: attack x rate, its critical chance and factor; damage increase back to 0.
+  // The attacker: attack x rate, its critical chance and factor, its equipment id as the source
+  // family; damage increase back to 0.
   void SetSourceInfo(const BattlingUnit& battlingUnit, const BIorF& rate);
   // A monster never crits: chance 0, factor 1.
   void SetSourceInfo(const BattlingMonster& battlingMonster, const BIorF& rate);
@@ -58,6 +59,9 @@ class DamageContext {
   BIorF targetCurrentHealth;
   BIorF targetMaxHealth;
   float targetMaxHealthDamageRate = 0;
+  int sourceEquipId = 0;  // the weapon that dealt it (0: a monster or none)
+  DamagePath path = DamagePath::Direct;
+  bool critical = false;  // the last CalculateDamage crit
   std::shared_ptr<std::vector<DamageTag>> damageTags;
   std::shared_ptr<std::vector<EnumPreferenceEffect>> damageEffects;
 };

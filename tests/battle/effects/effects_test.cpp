@@ -6,6 +6,7 @@
 #include "battle/effects/entity_map_coin.h"
 #include "battle/effects/entity_shock.h"
 #include "battle/effects/entity_trap.h"
+#include "battle/kit/weapon_kit.h"
 #include "battle/level/effect_logic_classes.h"
 #include "battle/records/entity_data_boom.h"
 #include "battle/records/entity_data_map_item.h"
@@ -110,6 +111,37 @@ TEST_F(EffectsTest, ATrapHitsAtItsFirstUpdateThenEachIntervalAndEndsOnce) {
   EXPECT_EQ(hits, (std::vector<long>{1, 5, 9, 13}));
   EXPECT_EQ(ends, std::vector<long>{16});
   EXPECT_TRUE(Shown<EntityTrap>().empty());
+}
+
+TEST_F(EffectsTest, BlastsAndTrapsLaidByAFamilyCountForItByPathWithTheirCrits) {
+  LevelControl* control = battle->control();
+  StandingMonster* m = MonsterWithHitPointAt({0, 0});
+  ASSERT_NE(m, nullptr);
+  DamageContextPtr shot = BattleFixture::Damage(1);
+  shot->sourceEquipId = 100;
+  shot->criticalChance = 1;  // every hit crits, doubled
+  shot->criticalDamage = BIorF(2.f);
+  const UnitTally::FamilyDamage before = control->unitTally.damageByFamily[100];
+  Kit::BoomSpec boom;
+  boom.entity = EnumEntity::Boom_100;
+  boom.radius = 1;
+  boom.damage = shot;
+  boom.playSound = false;
+  Kit::CreateBoom(control, boom);
+  Kit::TrapSpec trap;
+  trap.entity = EnumEntity::Trap_105;
+  trap.radius = 1;
+  trap.damage = shot;
+  trap.duration = 0.2f;
+  trap.damageInterval = 1;
+  Kit::CreateTrap(control, trap);
+  battle->Frames(64);
+  const UnitTally::FamilyDamage& after = control->unitTally.damageByFamily[100];
+  EXPECT_EQ(after.byPath[size_t(DamagePath::Blast)] - before.byPath[size_t(DamagePath::Blast)], 2);
+  EXPECT_EQ(after.byPath[size_t(DamagePath::Trap)] - before.byPath[size_t(DamagePath::Trap)], 2);
+  EXPECT_EQ(after.byPath[size_t(DamagePath::Direct)], before.byPath[size_t(DamagePath::Direct)]);
+  EXPECT_EQ(after.crits - before.crits, 2);
+  EXPECT_EQ(shot->path, DamagePath::Direct) << "the shot's own record keeps its path";
 }
 
 TEST_F(EffectsTest, AShockRunsItsTriggerOnceAtItsEndAndGoes) {
