@@ -54,7 +54,9 @@ Start MakeStart() {
 // when they reach the train's inner turn (3 m); bullets fly out and start again near the centre.
 eng::Vec2 MonsterVelocity(eng::Vec2 p) { return (eng::Vec2{} - p).Normalized() * kMonsterSpeed; }
 bool MonsterArrived(eng::Vec2 p) { return p.SqrLength() < 9.0f; }
-eng::Vec2 Respawn(int i, int round) { return eng::Vec2::FromAngle(float(i * 137 + round * 29)) * 12.0f; }
+eng::Vec2 Respawn(int i, int round) {
+  return eng::Vec2::FromAngle(float(i * 137 + round * 29)) * 12.0f;
+}
 eng::Vec2 BulletNext(eng::Vec2 p, eng::Vec2 dir) {
   eng::Vec2 n = p + dir * (kBulletSpeed * kStep);
   return n.SqrLength() > 144 ? dir * 2.0f : n;
@@ -108,7 +110,8 @@ class LayerScene {
       if (MonsterArrived(p)) t.SetPosition(p = Respawn(i, ++rounds_[i]));
       rb->SetVelocity(MonsterVelocity(p));
     }
-    for (int i = 0; i < kBullets; ++i) bullets_[i]->SetPosition(BulletNext(bullets_[i]->position(), dirs_[i]));
+    for (int i = 0; i < kBullets; ++i)
+      bullets_[i]->SetPosition(BulletNext(bullets_[i]->position(), dirs_[i]));
     physics_.Step(kStep);
   }
   Counts counts;
@@ -189,7 +192,8 @@ class BareScene {
     }
     world_.Step(kStep, 8, 3);
     for (b2Contact* c = world_.GetContactList(); c; c = c->GetNext())
-      if (c->IsTouching() && (c->GetFixtureA()->IsSensor() || c->GetFixtureB()->IsSensor())) counts.stay += 2;
+      if (c->IsTouching() && (c->GetFixtureA()->IsSensor() || c->GetFixtureB()->IsSensor()))
+        counts.stay += 2;
   }
   Counts counts;
 
@@ -276,15 +280,22 @@ int main(int argc, char** argv) {
     std::sort(v.begin(), v.end());
     return v[v.size() / 2];
   };
-  std::printf("physics: %d monsters, %d bullets, %d steps in rounds of %d\n", kMonsters, kBullets, steps, kRound);
+  std::printf("physics: %d monsters, %d bullets, %d steps in rounds of %d\n", kMonsters, kBullets,
+              steps, kRound);
 #ifndef NDEBUG
   std::printf("  note: a debug build; only a release build's times mean anything\n");
 #endif
   std::printf("  (thread CPU time, median of rounds)\n");
-  std::printf("  our layer  : %8.1f us/step, at most %.2f allocations/step (enter %lld, stay %lld, exit %lld)\n",
-              median(layerTimes), layerAllocs, layer.counts.enter, layer.counts.stay, layer.counts.exit);
-  std::printf("  bare Box2D : %8.1f us/step, at most %.2f allocations/step (enter %lld, stay %lld, exit %lld)\n",
-              median(bareTimes), bareAllocs, bare.counts.enter, bare.counts.stay, bare.counts.exit);
-  std::printf("  ratio      : %.2fx median of rounds (goal: at most 1.20x, no allocation per step)\n", median(ratios));
+  std::printf(
+      "  our layer  : %8.1f us/step, at most %.2f allocations/step (enter %lld, stay %lld, exit "
+      "%lld)\n",
+      median(layerTimes), layerAllocs, layer.counts.enter, layer.counts.stay, layer.counts.exit);
+  std::printf(
+      "  bare Box2D : %8.1f us/step, at most %.2f allocations/step (enter %lld, stay %lld, exit "
+      "%lld)\n",
+      median(bareTimes), bareAllocs, bare.counts.enter, bare.counts.stay, bare.counts.exit);
+  std::printf(
+      "  ratio      : %.2fx median of rounds (goal: at most 1.20x, no allocation per step)\n",
+      median(ratios));
   return 0;
 }

@@ -70,7 +70,8 @@ struct Placement {
 
 struct Fixture {
   plat::SdlSystem sdl{true};
-  std::unique_ptr<plat::SdlRenderer> renderer = plat::SdlRenderer::CreateHeadless(kScreenW, kScreenH);
+  std::unique_ptr<plat::SdlRenderer> renderer =
+      plat::SdlRenderer::CreateHeadless(kScreenW, kScreenH);
   plat::SdlTextRenderer text{*renderer};
   eng::NullAudio audio;
   plat::SdlAssetLoader loader{*renderer, text, audio};
@@ -85,7 +86,8 @@ struct Fixture {
     auto next = [&seed]() { return (seed = seed * 1664525u + 1013904223u) >> 8; };
     for (int i = 0; i < kSprites; ++i)
       sprites.push_back({{float(next() % kScreenW), float(next() % kScreenH)}, int(next() % 4)});
-    for (int i = 0; i < kTexts; ++i) texts.push_back({float(next() % (kScreenW - 200)), float(100 + next() % (kScreenH - 100))});
+    for (int i = 0; i < kTexts; ++i)
+      texts.push_back({float(next() % (kScreenW - 200)), float(100 + next() % (kScreenH - 100))});
   }
   bool ok() const { return atlas && font; }
   static std::string TextOf(int i) { return "Damage " + std::to_string(i * 37 % 1000); }
@@ -112,7 +114,8 @@ void BM_EngineLayers(benchmark::State& state) {
   cam->clearFlags = eng::CameraClear::Nothing;
   for (const Placement& p : f.sprites) {
     auto* o = world.CreateObject("s");
-    o->transform().SetPosition({(p.screen.x - kScreenW / 2) / 100, (p.screen.y - kScreenH / 2) / 100});
+    o->transform().SetPosition(
+        {(p.screen.x - kScreenW / 2) / 100, (p.screen.y - kScreenH / 2) / 100});
     o->transform().SetLocalScale({0.4f, 0.4f});
     o->AddComponent<eng::SpriteRenderer>()->sprite = f.atlas->GetSprite(kSpriteNames[p.sprite]);
   }
@@ -150,7 +153,8 @@ void BM_BareSdl(benchmark::State& state) {
   TTF_Font* font = TTF_OpenFont(f.font->path().c_str(), 28);
   std::vector<SDL_Texture*> texts;
   for (int i = 0; i < kTexts; ++i) {
-    SDL_Surface* s = TTF_RenderUTF8_Blended(font, Fixture::TextOf(i).c_str(), SDL_Color{255, 255, 255, 255});
+    SDL_Surface* s =
+        TTF_RenderUTF8_Blended(font, Fixture::TextOf(i).c_str(), SDL_Color{255, 255, 255, 255});
     texts.push_back(SDL_CreateTextureFromSurface(r, s));
     SDL_FreeSurface(s);
   }
@@ -174,7 +178,8 @@ void BM_BareSdl(benchmark::State& state) {
     for (int i = 0; i < kTexts; ++i) {
       int w = 0, h = 0;
       SDL_QueryTexture(texts[size_t(i)], nullptr, nullptr, &w, &h);
-      SDL_FRect dst{f.texts[size_t(i)].x, float(kScreenH) - f.texts[size_t(i)].y, float(w), float(h)};
+      SDL_FRect dst{f.texts[size_t(i)].x, float(kScreenH) - f.texts[size_t(i)].y, float(w),
+                    float(h)};
       SDL_RenderCopyF(r, texts[size_t(i)], nullptr, &dst);
     }
     SDL_RenderPresent(r);

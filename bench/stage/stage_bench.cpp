@@ -3,9 +3,10 @@
 // and prints simulated seconds per wall second, the p50 and p99 frame times and the peaks of
 // monsters, shots, entities and floating numbers. The stress case multiplies every monster's
 // health by 1000 so the field fills, runs the same way for a while, and then steps a bare Box2D
-// world with the same bodies (a solid dynamic circle per monster, a kinematic trigger box per shot, at
-// their places at the fullest frame) at the same fixed step. Each case runs in a fresh process,
-// which also gives it its own peak memory. The goals are printed beside the figures; none is a gate.
+// world with the same bodies (a solid dynamic circle per monster, a kinematic trigger box per shot,
+// at their places at the fullest frame) at the same fixed step. Each case runs in a fresh process,
+// which also gives it its own peak memory. The goals are printed beside the figures; none is a
+// gate.
 #include <box2d/box2d.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -29,8 +30,8 @@
 #include "battle/level/entity_monster_logic_base.h"
 #include "battle/level/level_control.h"
 #include "engine/core/transform.h"
-#include "framework/entity/entity.h"
 #include "engine/random/random_streams.h"
+#include "framework/entity/entity.h"
 #include "shell/framework/entity/entity_loader.h"
 
 namespace fs = std::filesystem;
@@ -48,7 +49,7 @@ constexpr float kShotHalfWidth = 0.05f, kShotHalfLength = 0.15f;
 struct Figures {
   std::string result;
   double battleSeconds = 0, frameWall = 0;
-  std::vector<double> frames;  // wall seconds per battle frame
+  std::vector<double> frames;   // wall seconds per battle frame
   std::vector<int> monstersAt;  // monsters on the field per battle frame
   int peakMonsters = 0, peakShots = 0, peakEntities = 0, peakNumbers = 0;
   // The fullest frame's bodies, for the bare Box2D world.
@@ -73,7 +74,8 @@ std::vector<double> FullFieldFrames(const Figures& f) {
   return full;
 }
 
-Figures Fight(int stage, uint64_t seed, double healthScale, double maxSeconds, const std::string& scenarioText) {
+Figures Fight(int stage, uint64_t seed, double healthScale, double maxSeconds,
+              const std::string& scenarioText) {
   SimOptions options;
   options.stage = stage;
   options.seed = seed;
@@ -81,7 +83,8 @@ Figures Fight(int stage, uint64_t seed, double healthScale, double maxSeconds, c
   options.picker = BuffPicker::Weighted;
   options.maxSeconds = maxSeconds;
   options.monsterHealthScale = healthScale;
-  options.dataDir = (fs::temp_directory_path() / ("ombrel-bench-stage-" + std::to_string(getpid()))).string();
+  options.dataDir =
+      (fs::temp_directory_path() / ("ombrel-bench-stage-" + std::to_string(getpid()))).string();
   fs::create_directories(options.dataDir);
   Figures f;
   {
@@ -192,18 +195,22 @@ double PeakMegabytes() {
 }
 
 void PrintFigures(const char* name, const Figures& f) {
-  std::printf("%s: %s after %.1f battle s, %zu frames\n", name, f.result.c_str(), f.battleSeconds, f.frames.size());
-  std::printf("  simulated s per wall s: %.1f (battle frames only)\n", f.frameWall > 0 ? f.battleSeconds / f.frameWall : 0);
-  std::printf("  frame p50 %.3f ms, p99 %.3f ms\n", Percentile(f.frames, 0.5) * 1e3, Percentile(f.frames, 0.99) * 1e3);
-  std::printf("  peaks: monsters %d, shots %d, entities %d, numbers %d\n", f.peakMonsters, f.peakShots,
-              f.peakEntities, f.peakNumbers);
+  std::printf("%s: %s after %.1f battle s, %zu frames\n", name, f.result.c_str(), f.battleSeconds,
+              f.frames.size());
+  std::printf("  simulated s per wall s: %.1f (battle frames only)\n",
+              f.frameWall > 0 ? f.battleSeconds / f.frameWall : 0);
+  std::printf("  frame p50 %.3f ms, p99 %.3f ms\n", Percentile(f.frames, 0.5) * 1e3,
+              Percentile(f.frames, 0.99) * 1e3);
+  std::printf("  peaks: monsters %d, shots %d, entities %d, numbers %d\n", f.peakMonsters,
+              f.peakShots, f.peakEntities, f.peakNumbers);
 }
 
 int RunStage(int stage, uint64_t seed) {
   Figures f = Fight(stage, seed, 1, 1200, "");
   PrintFigures("stage", f);
   const double speed = f.frameWall > 0 ? f.battleSeconds / f.frameWall : 0;
-  std::printf("  goal: 200x real time or faster on one core: %.1fx (%s)\n", speed, speed >= 200 ? "met" : "not met");
+  std::printf("  goal: 200x real time or faster on one core: %.1fx (%s)\n", speed,
+              speed >= 200 ? "met" : "not met");
   const double mb = PeakMegabytes();
   std::printf("  peak memory %.1f MB (goal under 150 MB: %s)\n", mb, mb < 150 ? "met" : "not met");
   return 0;
@@ -213,7 +220,8 @@ int RunStage(int stage, uint64_t seed) {
 // dies: the train is overrun in the end, and the frames with the fullest field are compared.
 std::string StressScenario() {
   std::string text;
-  for (int i = 0; i < kStressCrowds; ++i) text += "monster " + std::to_string(kStressMonster) + " 50\nseconds 0.5\n";
+  for (int i = 0; i < kStressCrowds; ++i)
+    text += "monster " + std::to_string(kStressMonster) + " 50\nseconds 0.5\n";
   return text + "seconds 600\n";
 }
 
@@ -223,12 +231,16 @@ int RunStress(int stage, uint64_t seed, double seconds) {
   const std::vector<double> full = FullFieldFrames(f);
   const double bare = BareBox2DStep(f, 2000);
   const double p50 = Percentile(full, 0.5);
-  std::printf("  full-field frames (>= 90%% of the peak): %zu, p50 %.3f ms, p99 %.3f ms\n", full.size(), p50 * 1e3,
-              Percentile(full, 0.99) * 1e3);
-  std::printf("  bare Box2D, %zu dynamic circles and %d kinematic trigger boxes at %.4f s: %.3f ms per step\n",
-              f.monsterAt.size(), f.shotsAtFullest, kDt, bare * 1e3);
-  std::printf("  goal: the stress frame within 1.5x the bare step: full-field p50 / bare step = %.2f (%s)\n",
-              bare > 0 ? p50 / bare : 0, bare > 0 && p50 <= 1.5 * bare ? "met" : "not met");
+  std::printf("  full-field frames (>= 90%% of the peak): %zu, p50 %.3f ms, p99 %.3f ms\n",
+              full.size(), p50 * 1e3, Percentile(full, 0.99) * 1e3);
+  std::printf(
+      "  bare Box2D, %zu dynamic circles and %d kinematic trigger boxes at %.4f s: %.3f ms per "
+      "step\n",
+      f.monsterAt.size(), f.shotsAtFullest, kDt, bare * 1e3);
+  std::printf(
+      "  goal: the stress frame within 1.5x the bare step: full-field p50 / bare step = %.2f "
+      "(%s)\n",
+      bare > 0 ? p50 / bare : 0, bare > 0 && p50 <= 1.5 * bare ? "met" : "not met");
   const double mb = PeakMegabytes();
   std::printf("  peak memory %.1f MB (goal under 150 MB: %s)\n", mb, mb < 150 ? "met" : "not met");
   return 0;
@@ -242,9 +254,12 @@ int main(int argc, char** argv) {
   double stressSeconds = 120;
   for (int i = 1; i < argc; ++i) {
     std::string flag = argv[i];
-    if (flag == "--stage" && i + 1 < argc) stage = std::atoi(argv[++i]);
-    else if (flag == "--seed" && i + 1 < argc) seed = std::strtoull(argv[++i], nullptr, 10);
-    else if (flag == "--stress-seconds" && i + 1 < argc) stressSeconds = std::atof(argv[++i]);
+    if (flag == "--stage" && i + 1 < argc)
+      stage = std::atoi(argv[++i]);
+    else if (flag == "--seed" && i + 1 < argc)
+      seed = std::strtoull(argv[++i], nullptr, 10);
+    else if (flag == "--stress-seconds" && i + 1 < argc)
+      stressSeconds = std::atof(argv[++i]);
     else {
       std::fprintf(stderr, "usage: bench_stage [--stage N] [--seed S] [--stress-seconds S]\n");
       return 2;
@@ -263,7 +278,8 @@ int main(int argc, char** argv) {
     }
     int status = 0;
     waitpid(pid, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) std::printf("case %d failed (status %d)\n", which, status);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+      std::printf("case %d failed (status %d)\n", which, status);
   }
   return 0;
 }

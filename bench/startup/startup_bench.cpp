@@ -108,7 +108,8 @@ double Median(std::vector<double> v) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 4 && (std::string(argv[1]) == "--child" || std::string(argv[1]) == "--child-headless")) {
+  if (argc == 4 &&
+      (std::string(argv[1]) == "--child" || std::string(argv[1]) == "--child-headless")) {
     try {
       return RunOnce(std::atoi(argv[2]), argv[3], std::string(argv[1]) == "--child-headless");
     } catch (const std::exception& e) {
@@ -120,16 +121,22 @@ int main(int argc, char** argv) {
   bool headless = false;
   for (int i = 1; i < argc; ++i) {
     std::string flag = argv[i];
-    if (flag == "--headless") headless = true;
-    else if (flag == "--runs" && i + 1 < argc) runs = std::clamp(std::atoi(argv[++i]), 1, 100);
-    else if (flag == "--assets" && i + 1 < argc) setenv("OMBREL_ASSETS", argv[++i], 1);
+    if (flag == "--headless")
+      headless = true;
+    else if (flag == "--runs" && i + 1 < argc)
+      runs = std::clamp(std::atoi(argv[++i]), 1, 100);
+    else if (flag == "--assets" && i + 1 < argc)
+      setenv("OMBREL_ASSETS", argv[++i], 1);
     else {
       std::fprintf(stderr, "usage: bench_startup [--runs N] [--assets DIR] [--headless]\n");
       return 2;
     }
   }
-  if (!headless && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("SDL_VIDEODRIVER")) {
-    std::fprintf(stderr, "bench_startup: no display for the window: run it under xvfb-run, or pass --headless\n");
+  if (!headless && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") &&
+      !std::getenv("SDL_VIDEODRIVER")) {
+    std::fprintf(
+        stderr,
+        "bench_startup: no display for the window: run it under xvfb-run, or pass --headless\n");
     return 2;
   }
   fs::path base = fs::temp_directory_path() / ("ombrel-bench-startup-" + std::to_string(getpid()));
@@ -146,14 +153,16 @@ int main(int argc, char** argv) {
       return 1;
     }
     if (i == 0) continue;
-    std::printf("run %d: %.3f s, %d frames, peak %.1f MiB\n", i, run.seconds, run.frames, run.peakMiB);
+    std::printf("run %d: %.3f s, %d frames, peak %.1f MiB\n", i, run.seconds, run.frames,
+                run.peakMiB);
     seconds.push_back(run.seconds);
     peaks.push_back(run.peakMiB);
   }
   std::error_code ec;
   fs::remove_all(base, ec);
-  std::printf("launch to agreement-ready (%s): %.3f s median (goal %.2f s)\n", headless ? "headless" : "window",
-              Median(seconds), kGoalSeconds);
-  std::printf("peak memory through start-up: %.1f MiB median (goal %.0f MiB)\n", Median(peaks), kGoalMiB);
+  std::printf("launch to agreement-ready (%s): %.3f s median (goal %.2f s)\n",
+              headless ? "headless" : "window", Median(seconds), kGoalSeconds);
+  std::printf("peak memory through start-up: %.1f MiB median (goal %.0f MiB)\n", Median(peaks),
+              kGoalMiB);
   return 0;
 }

@@ -8,7 +8,8 @@ namespace Ombrel::Testing {
 class AgeingMonster : public StandingMonster {
  public:
   void OnUpdate(float elapseSeconds, float) override {
-    if (!IsPause() && levelControl) UpdateBuff(levelControl->levelBattlingData.gameSpeed * elapseSeconds);
+    if (!IsPause() && levelControl)
+      UpdateBuff(levelControl->levelBattlingData.gameSpeed * elapseSeconds);
   }
 };
 

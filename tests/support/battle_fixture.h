@@ -57,7 +57,8 @@ class BattleFixture {
   explicit BattleFixture(BattleGame& game) : game_(game) {
     game_.host().world().time().fixedDeltaTime = kStep;
     eng::RandomStreams::SetMasterSeed(kSeed);
-    if (control()) control()->battleEventSink = [this](const std::string& line) { OnBattleEvent(line); };
+    if (control())
+      control()->battleEventSink = [this](const std::string& line) { OnBattleEvent(line); };
   }
   ~BattleFixture() {
     End();
@@ -116,11 +117,14 @@ class BattleFixture {
   }
 
   // The view's centre and half size in world units.
-  eng::Vec2 ViewCentre() const { return control()->cameraControl->mainCamera->transform().position(); }
+  eng::Vec2 ViewCentre() const {
+    return control()->cameraControl->mainCamera->transform().position();
+  }
   eng::Vec2 ViewHalfSize() const {
     const eng::Camera* camera = control()->cameraControl->mainCamera;
     eng::Vec2 a = camera->ScreenToWorldPoint({0, 0});
-    eng::Vec2 b = camera->ScreenToWorldPoint({float(game_.host().screen().width()), float(game_.host().screen().height())});
+    eng::Vec2 b = camera->ScreenToWorldPoint(
+        {float(game_.host().screen().width()), float(game_.host().screen().height())});
     return {std::abs(b.x - a.x) / 2, std::abs(b.y - a.y) / 2};
   }
 
@@ -128,8 +132,9 @@ class BattleFixture {
   template <class T>
   T* Show(int entityId, void* record, int* serial = nullptr) {
     T* shown = nullptr;
-    int id = control()->entityLoader->ShowEntity(entityId, fw::EntityLogicType::Of<T>(),
-                                                 [&shown](fw::Entity* e) { shown = dynamic_cast<T*>(e->Logic()); }, record);
+    int id = control()->entityLoader->ShowEntity(
+        entityId, fw::EntityLogicType::Of<T>(),
+        [&shown](fw::Entity* e) { shown = dynamic_cast<T*>(e->Logic()); }, record);
     if (serial) *serial = id;
     FramesUntil([&] { return shown != nullptr || !IsShownOrLoading(id); }, 64 * 3);
     return shown;
@@ -158,7 +163,8 @@ class BattleFixture {
 
   // The captain's weapon's fresh shot context, with the shot entity, speed, pierce and fly type
   // the test asks for.
-  BallisticContextPtr ShotContext(int entityId = int(EnumEntity::Bullet_100), float speed = 8, int hits = 1,
+  BallisticContextPtr ShotContext(int entityId = int(EnumEntity::Bullet_100), float speed = 8,
+                                  int hits = 1,
                                   BulletFlyType flyType = BulletFlyType::Normal) const {
     BallisticContextPtr context = control()->GetEquipBallisticContext(100);
     context->BallisticEntityId = entityId;
@@ -171,7 +177,8 @@ class BattleFixture {
   }
   // Shows a shot of logic T from start to target; the logic or none.
   template <class T>
-  T* ShowShot(const BallisticContextPtr& context, eng::Vec2 start, eng::Vec2 target, int* serial = nullptr) {
+  T* ShowShot(const BallisticContextPtr& context, eng::Vec2 start, eng::Vec2 target,
+              int* serial = nullptr) {
     auto* record = EntityDataBallisticObject::Create(control(), context, start, target, nullptr);
     return Show<T>(context->BallisticEntityId, record, serial);
   }
@@ -184,11 +191,13 @@ class BattleFixture {
     auto skeleton = eng::SkeletonData::Parse(weaponSkeleton, "test_weapon", error);
     EXPECT_TRUE(skeleton) << error;
     LevelControl* c = control();
-    auto* record = EntityDataUnit::Create(unit, {0, 0, 0}, 0, c, [c](EntityUnitLogicBase* u) { c->OnTrainShowed(u); });
+    auto* record = EntityDataUnit::Create(unit, {0, 0, 0}, 0, c,
+                                          [c](EntityUnitLogicBase* u) { c->OnTrainShowed(u); });
     record->SetUnitSkeletonData(skeleton);
     return Show<T>(int(EnumEntity::TrainCarriage), record);
   }
-  // A weapon's stats for a test unit: the captain's weapon record with the given cooldown and health.
+  // A weapon's stats for a test unit: the captain's weapon record with the given cooldown and
+  // health.
   BattlingUnitPtr UnitStats(float cdBase, float maxHp = 10) const {
     auto unit = std::make_shared<BattlingUnit>();
     unit->EquipData = control()->dataEquip->GetEquipData(100);
@@ -211,7 +220,9 @@ class BattleFixture {
             {"slots", {{{"name", "bullet"}, {"bone", "muzzle"}}}},
             {"animations",
              {{{"name", "idle"}, {"duration", 1}},
-              {{"name", "attack"}, {"duration", attackClip}, {"events", {{{"name", "attack"}, {"time", eventTime}}}}}}}};
+              {{"name", "attack"},
+               {"duration", attackClip},
+               {"events", {{{"name", "attack"}, {"time", eventTime}}}}}}}};
   }
   // A damage context that deals exactly `damage`.
   static DamageContextPtr Damage(float damage) {

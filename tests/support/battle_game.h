@@ -5,17 +5,17 @@
 // is drawn. Made once per test suite; each test fights its own battles on it.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
 #include "app/host/game_host.h"
 #include "app/sim/sim_policies.h"
 #include "app/startup/startup.h"
+#include "base/events/game_events.h"
 #include "battle/level/level_control.h"
 #include "battle/level/procedure_level.h"
-#include "base/events/game_events.h"
 #include "framework/event/event_pool.h"
 #include "framework/procedure/procedure_manager.h"
 #include "framework/setting/setting_manager.h"
@@ -28,7 +28,9 @@ class BattleGame {
   static constexpr double kFrame = 1.0 / 64.0;
 
   BattleGame() {
-    dataDir_ = (std::filesystem::temp_directory_path() / ("ombrel-battle-test-" + std::to_string(getpid()))).string();
+    dataDir_ = (std::filesystem::temp_directory_path() /
+                ("ombrel-battle-test-" + std::to_string(getpid())))
+                   .string();
     std::filesystem::remove_all(dataDir_);
     App::HostOptions options;
     options.headless = true;
@@ -55,7 +57,8 @@ class BattleGame {
 
   App::GameHost& host() { return *host_; }
   LevelControl* Control() const {
-    auto* level = dynamic_cast<ProcedureLevel*>(fw::ModuleRegistry::Get<fw::ProcedureManager>().CurrentProcedure());
+    auto* level = dynamic_cast<ProcedureLevel*>(
+        fw::ModuleRegistry::Get<fw::ProcedureManager>().CurrentProcedure());
     return level ? level->levelControl : nullptr;
   }
   void Frame() {
@@ -71,7 +74,9 @@ class BattleGame {
     fw::ModuleRegistry::Get<fw::EventPool>().Fire(sender ? sender : this, e);
   }
   void Start(int stage) { Fire(StartLevelEventArgs::Create(LevelType::MainLine, stage)); }
-  void Announce() { Fire(UIFormOpenedEventArgs::Create(EnumUIForm::UIBattlingForm), display->AsSender()); }
+  void Announce() {
+    Fire(UIFormOpenedEventArgs::Create(EnumUIForm::UIBattlingForm), display->AsSender());
+  }
   // A battle of stage 1 started, announced and run until Battling.
   void StartBattling(int stage = 1) {
     Start(stage);

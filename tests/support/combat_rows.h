@@ -26,8 +26,8 @@ struct BuffRowValues {
   int equip = 100;
   int weight = 10;
   std::string values = "0";
-  std::string preBuff = "0_0";    // "id_count|id_count"
-  std::string conflict = "0";     // "id|id"
+  std::string preBuff = "0_0";  // "id_count|id_count"
+  std::string conflict = "0";   // "id|id"
   int numLimit = 9;
   int replaceBuffId = 0;
   int addCarriageType = 0;
@@ -58,11 +58,12 @@ struct MonsterRowValues {
 class CombatRows {
  public:
   const Data::MonsterData& Monster(int id, const MonsterRowValues& v = {}) {
-    const std::string text = std::to_string(id) + "\tc\t1\ticon\tName\tIntro\t" + std::to_string(300000 + id) +
-                             "\t" + std::to_string(v.atk) + "\t" + std::to_string(v.projectileEntityId) + "\t" +
-                             std::to_string(v.projectileSpeed) + "\t0\t" + std::to_string(v.range) + "\t" +
-                             std::to_string(v.hp) + "\t" + std::to_string(v.moveSpeed) + "\t" +
-                             std::to_string(v.atkSpeed) + "\t0\t" + std::to_string(v.exp);
+    const std::string text = std::to_string(id) + "\tc\t1\ticon\tName\tIntro\t" +
+                             std::to_string(300000 + id) + "\t" + std::to_string(v.atk) + "\t" +
+                             std::to_string(v.projectileEntityId) + "\t" +
+                             std::to_string(v.projectileSpeed) + "\t0\t" + std::to_string(v.range) +
+                             "\t" + std::to_string(v.hp) + "\t" + std::to_string(v.moveSpeed) +
+                             "\t" + std::to_string(v.atkSpeed) + "\t0\t" + std::to_string(v.exp);
     auto& row = Parse<DRMonster>(text);
     return *monsters_.emplace_back(std::make_unique<Data::MonsterData>(&row));
   }
@@ -70,7 +71,8 @@ class CombatRows {
   // equipValues: the family's base values, "|" between them ("0.5|2").
   const Data::EquipData& Equip(int id, const std::string& equipValues) {
     const std::string text = std::to_string(id) +
-                             "\tName\tc\tshow\tbattle\ticon\tlock\tdesc\t1\t1\t201000\t0.5\t10\t8\t100\t1500\t0\t0\t0\t0\t0"
+                             "\tName\tc\tshow\tbattle\ticon\tlock\tdesc\t1\t1\t201000\t0."
+                             "5\t10\t8\t100\t1500\t0\t0\t0\t0\t0"
                              "\t\t\t\t\t\t\t" +
                              equipValues;
     auto& row = Parse<DREquip>(text);
@@ -79,32 +81,37 @@ class CombatRows {
 
   // values: the buff's values, "|" between them; equip: the owning family.
   const Data::BuffData& Buff(int id, const std::string& values, int equip) {
-    const std::string text = std::to_string(id) + "\tbuff_" + std::to_string(id) + "\tName\tDesc\t1\t1\t" +
-                             std::to_string(equip) + "\t10\t" + values + "\t0_0\t0\t9\t0\t0\t0";
+    const std::string text = std::to_string(id) + "\tbuff_" + std::to_string(id) +
+                             "\tName\tDesc\t1\t1\t" + std::to_string(equip) + "\t10\t" + values +
+                             "\t0_0\t0\t9\t0\t0\t0";
     auto& row = Parse<DRBuff>(text);
     return *buffs_.emplace_back(std::make_unique<Data::BuffData>(&row));
   }
 
   const Data::BuffData& BuffRow(int id, const BuffRowValues& v) {
-    const std::string text = std::to_string(id) + "\tbuff_" + std::to_string(id) + "\tName\tDesc\t" + std::to_string(v.type) +
-                             "\t" + std::to_string(v.unlockLevel) + "\t" + std::to_string(v.equip) + "\t" +
-                             std::to_string(v.weight) + "\t" + v.values + "\t" + v.preBuff + "\t" + v.conflict + "\t" +
-                             std::to_string(v.numLimit) + "\t" + std::to_string(v.replaceBuffId) + "\t" +
-                             std::to_string(v.addCarriageType) + "\t" + std::to_string(v.addCarriageNum);
+    const std::string text =
+        std::to_string(id) + "\tbuff_" + std::to_string(id) + "\tName\tDesc\t" +
+        std::to_string(v.type) + "\t" + std::to_string(v.unlockLevel) + "\t" +
+        std::to_string(v.equip) + "\t" + std::to_string(v.weight) + "\t" + v.values + "\t" +
+        v.preBuff + "\t" + v.conflict + "\t" + std::to_string(v.numLimit) + "\t" +
+        std::to_string(v.replaceBuffId) + "\t" + std::to_string(v.addCarriageType) + "\t" +
+        std::to_string(v.addCarriageNum);
     auto& row = Parse<DRBuff>(text);
     return *buffs_.emplace_back(std::make_unique<Data::BuffData>(&row));
   }
 
   const Data::StageData& Stage(int id, const StageRowValues& v = {}) {
-    const std::string text = std::to_string(id) + "\t1\t" + v.waveIds + "\tName\tcomment\t" + v.reward + "\tBattleBg_1\tstage_1\t" +
-                             v.monsters + "\t" + v.elites + "\t" + v.bosses + "\t" + std::to_string(v.difficulty);
+    const std::string text = std::to_string(id) + "\t1\t" + v.waveIds + "\tName\tcomment\t" +
+                             v.reward + "\tBattleBg_1\tstage_1\t" + v.monsters + "\t" + v.elites +
+                             "\t" + v.bosses + "\t" + std::to_string(v.difficulty);
     auto& row = Parse<DRStage>(text);
     return *stages_.emplace_back(std::make_unique<Data::StageData>(&row));
   }
 
   // spawnConfig: "position_count|position_count", as the Waves table writes it.
   const Data::WavesData& Wave(int id, const std::string& spawnConfig, float difficulty = 1) {
-    auto& row = Parse<DRWaves>(std::to_string(id) + "\t" + spawnConfig + "\t" + std::to_string(difficulty));
+    auto& row =
+        Parse<DRWaves>(std::to_string(id) + "\t" + spawnConfig + "\t" + std::to_string(difficulty));
     return *waves_.emplace_back(std::make_unique<Data::WavesData>(&row));
   }
 

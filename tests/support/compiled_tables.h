@@ -1,6 +1,7 @@
 #pragma once
 // The build's compiled data tables (OMBREL_ASSETS/GameMain/DataTables/<Name>.bytes), parsed into a
-// manager through the game's row classes. A missing or unreadable table is a test failure naming it.
+// manager through the game's row classes. A missing or unreadable table is a test failure naming
+// it.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -18,8 +19,8 @@
 namespace Ombrel::test_support {
 
 // The tables by name; call from SetUpTestSuite and keep the manager alive as long as the rows.
-inline std::map<std::string, fw::DataTableBase*> LoadCompiledTables(fw::DataTableManager& manager,
-                                                                    std::initializer_list<const char*> names) {
+inline std::map<std::string, fw::DataTableBase*> LoadCompiledTables(
+    fw::DataTableManager& manager, std::initializer_list<const char*> names) {
   std::map<std::string, fw::DataTableBase*> tables;
   const char* assets = std::getenv("OMBREL_ASSETS");
   if (!assets) {
@@ -28,7 +29,8 @@ inline std::map<std::string, fw::DataTableBase*> LoadCompiledTables(fw::DataTabl
   }
   RegisterDataRowClasses();
   for (const char* name : names) {
-    std::filesystem::path file = std::filesystem::path(assets) / "GameMain" / "DataTables" / (std::string(name) + ".bytes");
+    std::filesystem::path file =
+        std::filesystem::path(assets) / "GameMain" / "DataTables" / (std::string(name) + ".bytes");
     std::ifstream in(file, std::ios::binary);
     if (!in) {
       ADD_FAILURE() << file << " is missing: build the assets first";

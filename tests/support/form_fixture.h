@@ -57,7 +57,9 @@ class FormFixture : public ::testing::Test {
   }
 
   fw::UIManager& ui() { return fw::ModuleRegistry::Get<fw::UIManager>(); }
-  static std::string FormPath(const std::string& name) { return "Assets/GameMain/UI/UIForms/" + name + ".json"; }
+  static std::string FormPath(const std::string& name) {
+    return "Assets/GameMain/UI/UIForms/" + name + ".json";
+  }
 
   void Frame() {
     clock.Advance(kFrame);
@@ -86,7 +88,8 @@ class FormFixture : public ::testing::Test {
   void Move(eng::Vec2 at) { Push(eng::PointerPhase::Move, at); }
   void Release(eng::Vec2 at) { Push(eng::PointerPhase::Up, at); }
   void Push(eng::PointerPhase phase, eng::Vec2 at) {
-    input.Push(eng::PointerEvent{phase, eng::PointerEvent::kMouseId, at, world.time().unscaledTime});
+    input.Push(
+        eng::PointerEvent{phase, eng::PointerEvent::kMouseId, at, world.time().unscaledTime});
   }
 
   eng::World world;

@@ -33,7 +33,8 @@ class GameSuite : public ::testing::Test {
 };
 
 inline std::string FormAsset(EnumUIForm id) {
-  const Data::UIData* data = GameEntry::Data->GetData<Data::DataUI>()->GetUIData(static_cast<int>(id));
+  const Data::UIData* data =
+      GameEntry::Data->GetData<Data::DataUI>()->GetUIData(static_cast<int>(id));
   return data ? data->AssetPath() : std::string();
 }
 
@@ -51,7 +52,8 @@ T* FormOf(EnumUIForm id) {
 template <class Args>
 class EventLog {
  public:
-  explicit EventLog(std::function<void(void* sender, Args&)> each = nullptr) : each_(std::move(each)) {
+  explicit EventLog(std::function<void(void* sender, Args&)> each = nullptr)
+      : each_(std::move(each)) {
     GameEntry::Event->Subscribe(Args::EventId, Handler());
   }
   ~EventLog() { GameEntry::Event->Unsubscribe(Args::EventId, Handler()); }
@@ -77,7 +79,8 @@ class EventLog {
 class SoundLog {
  public:
   SoundLog() {
-    SoundExtension::SetStartListener([this](int id, bool music) { (music ? music_ : sounds_).push_back(id); });
+    SoundExtension::SetStartListener(
+        [this](int id, bool music) { (music ? music_ : sounds_).push_back(id); });
   }
   ~SoundLog() { SoundExtension::SetStartListener(nullptr); }
   SoundLog(const SoundLog&) = delete;

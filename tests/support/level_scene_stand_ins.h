@@ -15,9 +15,11 @@ class LevelSceneStandIn final : public eng::Component {};
 inline void RegisterLevelSceneStandIns() {
   for (const char* type : {"LevelManager", "AlphaMix", "CameraControl", "Camera"}) {
     if (eng::ComponentRegistry::Has(type)) continue;
-    eng::ComponentRegistry::Register(type, [](eng::GameObject& owner, const nlohmann::json&, eng::TemplateContext&) -> eng::Component* {
-      return owner.AddComponent<LevelSceneStandIn>();
-    });
+    eng::ComponentRegistry::Register(type,
+                                     [](eng::GameObject& owner, const nlohmann::json&,
+                                        eng::TemplateContext&) -> eng::Component* {
+                                       return owner.AddComponent<LevelSceneStandIn>();
+                                     });
   }
 }
 

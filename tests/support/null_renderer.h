@@ -12,8 +12,10 @@ class NullRenderer final : public eng::Renderer {
   int screenHeight() const override { return height_; }
   void BeginFrame(eng::Color) override {}
   void EndFrame() override {}
-  void DrawQuad(const eng::DrawState&, const eng::Vec2[4], const eng::Vec2[4], eng::Color) override {}
-  void DrawGeometry(const eng::DrawState&, std::span<const eng::Vertex>, std::span<const int>) override {}
+  void DrawQuad(const eng::DrawState&, const eng::Vec2[4], const eng::Vec2[4],
+                eng::Color) override {}
+  void DrawGeometry(const eng::DrawState&, std::span<const eng::Vertex>,
+                    std::span<const int>) override {}
   void Clear(eng::Color) override {}
   void PushClipRect(eng::Rect) override {}
   void PopClipRect() override {}

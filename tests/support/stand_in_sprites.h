@@ -14,11 +14,12 @@ namespace Ombrel::test_support {
 
 inline void UseStandInSprites() {
   eng::RegisterRenderComponents();
-  fw::DefaultAssetProvider().SetResolver<eng::Sprite>([](std::string_view name, fw::ResourceManager&) {
-    auto sprite = std::make_shared<eng::Sprite>();
-    sprite->name = std::string(name);
-    return sprite;
-  });
+  fw::DefaultAssetProvider().SetResolver<eng::Sprite>(
+      [](std::string_view name, fw::ResourceManager&) {
+        auto sprite = std::make_shared<eng::Sprite>();
+        sprite->name = std::string(name);
+        return sprite;
+      });
 }
 
 }  // namespace Ombrel::test_support

@@ -1,9 +1,9 @@
 #pragma once
-// A parked battle to test one weapon family on (ParkedBattleTest: real physics, seeded streams, 1/64 s
-// frames, the train hidden), with the battle's attribute sets made afresh for each test and spies
-// on what the family's shots do: the damage each monster took, the statuses it carries (tag, time
-// left, stacks), its speed (the forces' result), and every shot, blast and shock shown (id, logic
-// class, start, target).
+// A parked battle to test one weapon family on (ParkedBattleTest: real physics, seeded streams,
+// 1/64 s frames, the train hidden), with the battle's attribute sets made afresh for each test and
+// spies on what the family's shots do: the damage each monster took, the statuses it carries (tag,
+// time left, stacks), its speed (the forces' result), and every shot, blast and shock shown (id,
+// logic class, start, target).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -54,8 +54,8 @@ class WeaponSuite : public ParkedBattleTest {
     ParkedBattleTest::SetUp();
     if (HasFatalFailure()) return;
     LevelControl* c = battle->control();
-    c->CurrentEquipsAttribute =
-        CreateEquipAttributes(nullptr, [c](int id) -> const Data::EquipData* { return c->dataEquip->GetEquipData(id); });
+    c->CurrentEquipsAttribute = CreateEquipAttributes(
+        nullptr, [c](int id) -> const Data::EquipData* { return c->dataEquip->GetEquipData(id); });
     centre = battle->ViewCentre();
   }
   void TearDown() override {
@@ -75,14 +75,19 @@ class WeaponSuite : public ParkedBattleTest {
     return m;
   }
   // The damage a monster placed by Monster() has taken.
-  float Damage(const StandingMonster* m) const { return fullHealth_.at(m->Id()) - m->HealthValue(); }
+  float Damage(const StandingMonster* m) const {
+    return fullHealth_.at(m->Id()) - m->HealthValue();
+  }
 
   static std::vector<SeenStatus> Statuses(const EntityMonsterLogicBase* m) {
     std::vector<SeenStatus> seen;
-    for (const BuffPtr& b : m->currentBuffDic.Items()) seen.push_back({b->buffTag, b->duration, b->overlayCount});
+    for (const BuffPtr& b : m->currentBuffDic.Items())
+      seen.push_back({b->buffTag, b->duration, b->overlayCount});
     return seen;
   }
-  static const Buff* Status(const EntityMonsterLogicBase* m, BuffTag tag) { return m->GetBuff(tag).get(); }
+  static const Buff* Status(const EntityMonsterLogicBase* m, BuffTag tag) {
+    return m->GetBuff(tag).get();
+  }
   static eng::Vec2 Speed(const EntityMonsterLogicBase* m) {
     return m->rig ? m->rig->velocity() : eng::Vec2{};
   }
@@ -92,7 +97,8 @@ class WeaponSuite : public ParkedBattleTest {
   void Watch() {
     for (fw::Entity* e : GameEntry::Entity->GetAllLoadedEntities()) {
       if (!e || !e->Logic() || shows.contains(e->Id())) continue;
-      SeenShow seen{e->Id(), std::string(e->Logic()->TypeName()), battle->now(), {}, {}, {}, nullptr, 0};
+      SeenShow seen{
+          e->Id(), std::string(e->Logic()->TypeName()), battle->now(), {}, {}, {}, nullptr, 0};
       if (auto* shot = dynamic_cast<BallisticFlightBase*>(e->Logic())) {
         if (!shot->Available() || !shot->Record()) continue;
         seen.start = shot->Record()->StartPos;

@@ -59,7 +59,8 @@ std::pair<int, int> Pack(std::vector<Item>& items, int maxWidth, int padding) {
   for (int width = widest;; width = std::min(maxWidth, width + step)) {
     int height = std::max(1, Shelves(order, width, padding));
     int used = UsedWidth(order, padding);
-    if (height <= maxWidth || width == maxWidth) candidates.push_back({width, long(used) * height, std::max(used, height)});
+    if (height <= maxWidth || width == maxWidth)
+      candidates.push_back({width, long(used) * height, std::max(used, height)});
     if (width == maxWidth) break;
   }
   long smallest = LONG_MAX;

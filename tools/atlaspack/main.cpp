@@ -26,7 +26,8 @@ SDL_Surface* Rasterise(const fs::path& file, double scale) {
     SDL_Surface* natural = IMG_LoadSizedSVG_RW(probe, 0, 0);
     SDL_RWclose(probe);
     if (!natural) return nullptr;
-    int w = std::max(1, int(natural->w * scale + 0.5)), h = std::max(1, int(natural->h * scale + 0.5));
+    int w = std::max(1, int(natural->w * scale + 0.5)),
+        h = std::max(1, int(natural->h * scale + 0.5));
     SDL_FreeSurface(natural);
     SDL_RWops* src = SDL_RWFromFile(file.string().c_str(), "rb");
     raw = IMG_LoadSizedSVG_RW(src, w, h);

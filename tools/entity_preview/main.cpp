@@ -1,7 +1,8 @@
 // entity_preview ASSETS_DIR OUT_DIR [WIDTH HEIGHT]: draws the battle's entity templates from the
 // built assets, headless: "battle.png" (the train on a ground with monsters walking at it, shots,
 // blasts, fields and numbers, at the battle camera's starting zoom), "train.png" (its head, close),
-// "battle_far.png" (at the largest zoom) and "monsters.png" (every monster template, closer). For looking at the art; nothing reads the pictures.
+// "battle_far.png" (at the largest zoom) and "monsters.png" (every monster template, closer). For
+// looking at the art; nothing reads the pictures.
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -28,7 +29,8 @@ struct Preview {
   eng::Scene& scene;
   std::vector<eng::GameObject*> made;
 
-  eng::GameObject* Show(const std::string& name, eng::Vec2 pos, float rotation = 0, float scale = 1) {
+  eng::GameObject* Show(const std::string& name, eng::Vec2 pos, float rotation = 0,
+                        float scale = 1) {
     eng::TemplateInstantiator builder(host.world(), host.templateAssets());
     auto r = builder.Instantiate("Assets/GameMain/" + name + ".json", nullptr, &scene);
     if (!r) {
@@ -41,7 +43,8 @@ struct Preview {
     made.push_back(r.root);
     return r.root;
   }
-  void Play(eng::GameObject* root, const std::string& child, const std::string& clip, bool loop, float at = 0) {
+  void Play(eng::GameObject* root, const std::string& child, const std::string& clip, bool loop,
+            float at = 0) {
     eng::GameObject* o = root ? (child.empty() ? root : root->Find(child)) : nullptr;
     auto* s = o ? o->GetComponent<eng::SkeletonAnimation>() : nullptr;
     if (!s || !s->animationState()) return;
@@ -130,7 +133,8 @@ int main(int argc, char** argv) {
   p.Show("Entities/MapCoin", {-0.5f, 5.6f});
   for (auto [x, y, text] : {std::tuple{2.0f, 4.3f, "27"}, std::tuple{-1.6f, -3.0f, "1.2K"}}) {
     eng::GameObject* number = p.Show("Entities/NumberWords", {x, y});
-    auto* label = number ? number->Find("Animator/number_text")->GetComponent<eng::ui::Text>() : nullptr;
+    auto* label =
+        number ? number->Find("Animator/number_text")->GetComponent<eng::ui::Text>() : nullptr;
     if (label) label->SetText(text);
   }
   Frames(host, kShowFrames);

@@ -22,7 +22,9 @@ int main(int argc, char** argv) {
       fs::path out = fs::path(argv[2]) / (entry.path().stem().string() + ".wav");
       fs::path tmp = out;
       tmp += ".tmp";
-      std::ofstream(tmp, std::ios::binary).write(reinterpret_cast<const char*>(wav.data()), static_cast<std::streamsize>(wav.size()));
+      std::ofstream(tmp, std::ios::binary)
+          .write(reinterpret_cast<const char*>(wav.data()),
+                 static_cast<std::streamsize>(wav.size()));
       fs::rename(tmp, out);
     } catch (const std::exception& e) {
       std::cerr << entry.path().string() << ": " << e.what() << "\n";

@@ -25,20 +25,27 @@ struct Noise {
 
 double Num(const nlohmann::json& j, const char* key, double fallback) {
   if (!j.contains(key)) return fallback;
-  if (!j[key].is_number()) throw std::runtime_error(std::string("field '") + key + "' must be a number");
+  if (!j[key].is_number())
+    throw std::runtime_error(std::string("field '") + key + "' must be a number");
   return j[key].get<double>();
 }
 
 double NoteFrequency(const std::string& note) {
   // "A4", "C#5", "Eb3"; "-" or "r" is a rest (0).
   if (note.empty() || note == "-" || note == "r") return 0;
-  static const std::map<char, int> base{{'C', -9}, {'D', -7}, {'E', -5}, {'F', -4}, {'G', -2}, {'A', 0}, {'B', 2}};
+  static const std::map<char, int> base{{'C', -9}, {'D', -7}, {'E', -5}, {'F', -4},
+                                        {'G', -2}, {'A', 0},  {'B', 2}};
   auto it = base.find(note[0]);
   if (it == base.end()) throw std::runtime_error("bad note '" + note + "'");
   int semis = it->second;
   size_t i = 1;
-  if (i < note.size() && note[i] == '#') { ++semis; ++i; }
-  else if (i < note.size() && note[i] == 'b') { --semis; ++i; }
+  if (i < note.size() && note[i] == '#') {
+    ++semis;
+    ++i;
+  } else if (i < note.size() && note[i] == 'b') {
+    --semis;
+    ++i;
+  }
   if (i >= note.size()) throw std::runtime_error("bad note '" + note + "'");
   int octave = std::stoi(note.substr(i));
   semis += (octave - 4) * 12;
@@ -59,7 +66,8 @@ struct Voice {
   static Voice From(const nlohmann::json& j) {
     Voice v;
     if (j.contains("wave")) v.wave = j["wave"].get<std::string>();
-    if (v.wave != "sine" && v.wave != "square" && v.wave != "saw" && v.wave != "triangle" && v.wave != "noise")
+    if (v.wave != "sine" && v.wave != "square" && v.wave != "saw" && v.wave != "triangle" &&
+        v.wave != "noise")
       throw std::runtime_error("unknown wave '" + v.wave + "'");
     v.freq = Num(j, "freq", v.freq);
     v.freqEnd = Num(j, "freqEnd", -1);
@@ -83,16 +91,20 @@ struct Voice {
   double Envelope(double t, double length) const {
     double a = attack > 0 ? std::min(1.0, t / attack) : 1.0;
     double env;
-    if (t < attack) env = a;
-    else if (t < attack + decay) env = 1.0 - (1.0 - sustain) * ((t - attack) / std::max(decay, 1e-9));
-    else env = sustain;
+    if (t < attack)
+      env = a;
+    else if (t < attack + decay)
+      env = 1.0 - (1.0 - sustain) * ((t - attack) / std::max(decay, 1e-9));
+    else
+      env = sustain;
     double releaseStart = length - release;
     if (t > releaseStart && release > 0) env *= std::max(0.0, (length - t) / release);
     return std::max(0.0, env);
   }
 
   // Adds this voice, sounding from `start` for `length` seconds, into out (wrapping when loop).
-  void Render(std::vector<float>& out, int rate, double start, double length, double freqOverride, bool wrap) const {
+  void Render(std::vector<float>& out, int rate, double start, double length, double freqOverride,
+              bool wrap) const {
     double f0 = freqOverride > 0 ? freqOverride : freq;
     double f1 = freqEnd > 0 ? (freqOverride > 0 ? freqOverride * freqEnd / freq : freqEnd) : f0;
     Noise noise(seed);
@@ -110,10 +122,14 @@ struct Voice {
       phase += f / rate;
       phase -= std::floor(phase);
       double s = 0;
-      if (wave == "sine") s = std::sin(kTwoPi * phase);
-      else if (wave == "square") s = phase < duty ? 1.0 : -1.0;
-      else if (wave == "saw") s = 2.0 * phase - 1.0;
-      else if (wave == "triangle") s = 1.0 - 4.0 * std::fabs(phase - 0.5);
+      if (wave == "sine")
+        s = std::sin(kTwoPi * phase);
+      else if (wave == "square")
+        s = phase < duty ? 1.0 : -1.0;
+      else if (wave == "saw")
+        s = 2.0 * phase - 1.0;
+      else if (wave == "triangle")
+        s = 1.0 - 4.0 * std::fabs(phase - 0.5);
       else {
         // Noise pitched by sample-and-hold at the voice frequency (no frequency: white).
         if (f <= 0 || phase < f / rate || f >= rate) held = noise.Next();
@@ -169,7 +185,8 @@ Rendered Render(const nlohmann::json& recipe) {
         size_t p = 0;
         while (p <= name.size()) {
           size_t plus = name.find('+', p);
-          std::string one = name.substr(p, plus == std::string::npos ? std::string::npos : plus - p);
+          std::string one =
+              name.substr(p, plus == std::string::npos ? std::string::npos : plus - p);
           bool rest = one == "-" || one == "r";
           double f = v.wave == "noise" ? (rest ? 0.0 : v.freq) : NoteFrequency(one);
           if (!rest)
@@ -190,7 +207,8 @@ Rendered Render(const nlohmann::json& recipe) {
     for (const auto& layer : recipe.at("layers")) {
       Voice v = Voice::From(layer);
       double start = Num(layer, "start", 0);
-      double length = Num(layer, "length", duration - start) + static_cast<double>(fold) / r.sampleRate;
+      double length =
+          Num(layer, "length", duration - start) + static_cast<double>(fold) / r.sampleRate;
       v.Render(r.samples, r.sampleRate, start, length, -1, false);
     }
     for (size_t i = 0; i < fold; ++i) {
@@ -207,15 +225,21 @@ Rendered Render(const nlohmann::json& recipe) {
   if (!loop && !r.samples.empty()) {
     // A short fade at the very end so one-shots never end on a click.
     size_t fade = std::min<size_t>(r.samples.size(), static_cast<size_t>(r.sampleRate * 0.004));
-    for (size_t i = 0; i < fade; ++i) r.samples[r.samples.size() - 1 - i] *= static_cast<float>(i) / fade;
+    for (size_t i = 0; i < fade; ++i)
+      r.samples[r.samples.size() - 1 - i] *= static_cast<float>(i) / fade;
   }
   return r;
 }
 
 std::vector<unsigned char> EncodeWav(const Rendered& sound) {
   std::vector<unsigned char> out;
-  auto u32 = [&](uint32_t v) { for (int i = 0; i < 4; ++i) out.push_back(static_cast<unsigned char>(v >> (8 * i))); };
-  auto u16 = [&](uint16_t v) { out.push_back(v & 0xFF); out.push_back(v >> 8); };
+  auto u32 = [&](uint32_t v) {
+    for (int i = 0; i < 4; ++i) out.push_back(static_cast<unsigned char>(v >> (8 * i)));
+  };
+  auto u16 = [&](uint16_t v) {
+    out.push_back(v & 0xFF);
+    out.push_back(v >> 8);
+  };
   uint32_t dataBytes = static_cast<uint32_t>(sound.samples.size() * 2);
   out.insert(out.end(), {'R', 'I', 'F', 'F'});
   u32(36 + dataBytes);

@@ -30,7 +30,8 @@ bool WriteFile(const fs::path& path, const std::vector<uint8_t>& bytes) {
   {
     std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
     if (!out) return false;
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
     if (!out.flush()) return false;
   }
   std::error_code ec;
@@ -73,6 +74,7 @@ int main(int argc, char** argv) {
     }
     ++compiled;
   }
-  std::printf("tablec: %d table(s) compiled into %s, %d failed\n", compiled, outDir.c_str(), failures);
+  std::printf("tablec: %d table(s) compiled into %s, %d failed\n", compiled, outDir.c_str(),
+              failures);
   return failures == 0 ? 0 : 1;
 }

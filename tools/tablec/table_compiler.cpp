@@ -9,7 +9,8 @@
 
 namespace Ombrel::Tablec {
 
-CompileResult CompileTable(std::string_view tableName, std::string_view text, std::string_view source) {
+CompileResult CompileTable(std::string_view tableName, std::string_view text,
+                           std::string_view source) {
   CompileResult result;
   RegisterDataRowClasses();
   const RowClassInfo* rowClass = FindRowClass(tableName);
@@ -36,14 +37,16 @@ CompileResult CompileTable(std::string_view tableName, std::string_view text, st
   fw::DataTableBase* check = manager.CreateDataTable(rowClassName, "Check");
   std::string_view bytes(reinterpret_cast<const char*>(result.bytes.data()), result.bytes.size());
   if (!check->ParseData(bytes, true, nullptr, &error) || check->Count() != table->Count()) {
-    result.errors.push_back(fmt::format("{}: the compiled table does not read back: {}", source, error));
+    result.errors.push_back(
+        fmt::format("{}: the compiled table does not read back: {}", source, error));
     return result;
   }
   for (int i = 0; i < table->Count(); ++i) {
     const auto& a = static_cast<const TableRow&>(*table->Rows()[i]);
     const auto& b = static_cast<const TableRow&>(*check->Rows()[i]);
     if (a.ToTextCells() != b.ToTextCells()) {
-      result.errors.push_back(fmt::format("{}: row {} does not read back the same from its binary form", source, a.Id()));
+      result.errors.push_back(fmt::format(
+          "{}: row {} does not read back the same from its binary form", source, a.Id()));
     }
   }
   result.rowCount = table->Count();

@@ -17,6 +17,7 @@ struct CompileResult {
 };
 
 // `tableName` chooses the row class ("Buff" for DRBuff); `source` names the text in errors.
-CompileResult CompileTable(std::string_view tableName, std::string_view text, std::string_view source);
+CompileResult CompileTable(std::string_view tableName, std::string_view text,
+                           std::string_view source);
 
 }  // namespace Ombrel::Tablec

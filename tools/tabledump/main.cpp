@@ -50,20 +50,24 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "tabledump: %s cannot be read\n", file.c_str());
     return 1;
   }
-  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                             std::istreambuf_iterator<char>());
   Ombrel::RegisterDataRowClasses();
   fw::DataTableManager manager;
   fw::DataTableBase* table =
-      manager.CreateDataTable(std::string(Ombrel::DataTableExtension::DataRowClassPrefixName) + std::string(rowClass->tableName), "");
+      manager.CreateDataTable(std::string(Ombrel::DataTableExtension::DataRowClassPrefixName) +
+                                  std::string(rowClass->tableName),
+                              "");
   std::string error;
-  if (!table->ParseData(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), true, nullptr,
-                        &error)) {
+  if (!table->ParseData(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
+                        true, nullptr, &error)) {
     std::fprintf(stderr, "tabledump: %s: %s\n", file.c_str(), error.c_str());
     return 1;
   }
   auto header = rowClass->create()->TextHeader();
   header[0].assign(1, '#');  // the header is a comment line, so the output reads back as a table
   PrintCells(header);
-  for (const auto& row : table->Rows()) PrintCells(static_cast<const Ombrel::TableRow&>(*row).ToTextCells());
+  for (const auto& row : table->Rows())
+    PrintCells(static_cast<const Ombrel::TableRow&>(*row).ToTextCells());
   return 0;
 }

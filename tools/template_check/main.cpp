@@ -13,11 +13,11 @@
 #include <vector>
 
 #include "app/components/template_components.h"
+#include "engine/core/world.h"
 #include "engine/render/material.h"
 #include "engine/render/sprite.h"
 #include "engine/render/text_renderer.h"
 #include "engine/skeleton/skeleton_components.h"
-#include "engine/core/world.h"
 #include "engine/templates/template_instantiator.h"
 #include "engine/templates/template_validator.h"
 #include "shell/form_base/form_contract.h"
@@ -34,7 +34,8 @@ bool SpriteExists(const fs::path& art, const std::string& spriteName) {
   std::string atlas = spriteName.substr(0, slash), sprite = spriteName.substr(slash + 1);
   std::error_code ec;
   if (fs::exists(art / (atlas + ".json"), ec)) return true;
-  return fs::exists(art / atlas / (sprite + ".svg"), ec) || fs::exists(art / atlas / (sprite + ".png"), ec);
+  return fs::exists(art / atlas / (sprite + ".svg"), ec) ||
+         fs::exists(art / atlas / (sprite + ".png"), ec);
 }
 
 // Copies every .json file under from to the same place under to, with the extension given.
@@ -47,8 +48,8 @@ bool CopyTree(const fs::path& from, const fs::path& to, const std::string& exten
     target.replace_extension(extension);
     fs::create_directories(target.parent_path(), ec);
     if (!fs::copy_file(e.path(), target, fs::copy_options::overwrite_existing, ec)) {
-      std::fprintf(stderr, "template_check: cannot copy '%s' to '%s': %s\n", e.path().c_str(), target.c_str(),
-                   ec.message().c_str());
+      std::fprintf(stderr, "template_check: cannot copy '%s' to '%s': %s\n", e.path().c_str(),
+                   target.c_str(), ec.message().c_str());
       return false;
     }
   }
@@ -67,7 +68,9 @@ int Layout(const fs::path& content, const fs::path& gameMain) {
 int main(int argc, char** argv) {
   if (argc == 4 && std::string(argv[1]) == "--layout") return Layout(argv[2], argv[3]);
   if (argc != 2) {
-    std::fprintf(stderr, "usage: template_check CONTENT_DIR | template_check --layout CONTENT_DIR GAMEMAIN_DIR\n");
+    std::fprintf(
+        stderr,
+        "usage: template_check CONTENT_DIR | template_check --layout CONTENT_DIR GAMEMAIN_DIR\n");
     return 2;
   }
   const fs::path content = argv[1];
@@ -77,14 +80,17 @@ int main(int argc, char** argv) {
   eng::MemoryAssetProvider assets;
   // A sprite "Atlas/name" is known when its art file exists.
   assets.SetLoader<eng::Sprite>([&content](std::string_view name) {
-    return SpriteExists(content / "art", std::string(name)) ? std::make_shared<eng::Sprite>() : nullptr;
+    return SpriteExists(content / "art", std::string(name)) ? std::make_shared<eng::Sprite>()
+                                                            : nullptr;
   });
   // Materials by name: content/materials/UI/<name>.mat, where the game's resolver finds them.
-  assets.SetLoader<eng::Material>([&content](std::string_view name) -> std::shared_ptr<eng::Material> {
-    std::error_code ec;
-    if (!fs::exists(content / "materials" / "UI" / (std::string(name) + ".mat"), ec)) return nullptr;
-    return eng::Material::Create(std::string(name));
-  });
+  assets.SetLoader<eng::Material>(
+      [&content](std::string_view name) -> std::shared_ptr<eng::Material> {
+        std::error_code ec;
+        if (!fs::exists(content / "materials" / "UI" / (std::string(name) + ".mat"), ec))
+          return nullptr;
+        return eng::Material::Create(std::string(name));
+      });
   // Fonts by name: the game's one family, DejaVu Sans ("DejaVuSans", "DejaVuSans-Bold").
   struct NamedFont : eng::Font {
     explicit NamedFont(std::string name) : eng::Font(std::move(name), "") {}
@@ -131,7 +137,8 @@ int main(int argc, char** argv) {
     loaded.push_back(f.assetPath);
   }
   for (auto& path : loaded)
-    for (auto& e : eng::ValidateTemplateDocument(*assets.FindTemplate(path), path, assets)) errors.push_back(e);
+    for (auto& e : eng::ValidateTemplateDocument(*assets.FindTemplate(path), path, assets))
+      errors.push_back(e);
 
   // Every form and cell template keeps the widget names and kinds its code looks up.
   for (const std::string& path : Ombrel::ContractTemplates()) {
@@ -144,13 +151,14 @@ int main(int argc, char** argv) {
     eng::TemplateInstantiator builder(scratch, assets);
     builder.logErrors = false;
     builder.activateRoots = false;
-    eng::InstantiateResult made = builder.InstantiateDocument(*doc, path, nullptr, &scratch.CreateScene("contract"));
+    eng::InstantiateResult made =
+        builder.InstantiateDocument(*doc, path, nullptr, &scratch.CreateScene("contract"));
     if (!made) continue;  // reported above
     for (auto& e : Ombrel::CheckContract(*made.root, path)) errors.push_back(e);
   }
 
   for (auto& e : errors) std::fprintf(stderr, "%s\n", e.c_str());
-  std::printf("template_check: %zu skeleton(s), %zu template(s), %zu error(s)\n", skeletons, files.size(),
-              errors.size());
+  std::printf("template_check: %zu skeleton(s), %zu template(s), %zu error(s)\n", skeletons,
+              files.size(), errors.size());
   return errors.empty() ? 0 : 1;
 }

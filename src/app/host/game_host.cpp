@@ -54,16 +54,22 @@ GameHost::GameHost(const HostOptions& options)
   if (!options_.dataDir.empty()) {
     std::error_code ec;
     fs::create_directories(options_.dataDir, ec);
-    if (ec) fw::Log::Warning("Can not make the data folder '{0}': {1}", options_.dataDir, ec.message());
+    if (ec)
+      fw::Log::Warning("Can not make the data folder '{0}': {1}", options_.dataDir, ec.message());
   }
-  renderer_ = options.headless ? plat::SdlRenderer::CreateHeadless(screen_.width(), screen_.height())
-                               : plat::SdlRenderer::CreateWindowed(options.title, screen_);
+  renderer_ = options.headless
+                  ? plat::SdlRenderer::CreateHeadless(screen_.width(), screen_.height())
+                  : plat::SdlRenderer::CreateWindowed(options.title, screen_);
   text_ = std::make_unique<plat::SdlTextRenderer>(*renderer_);
-  if (options.audio) audio_ = plat::SdlAudio::Open();
-  else audio_ = std::make_unique<eng::NullAudio>();
+  if (options.audio)
+    audio_ = plat::SdlAudio::Open();
+  else
+    audio_ = std::make_unique<eng::NullAudio>();
   assetLoader_ = std::make_unique<plat::SdlAssetLoader>(*renderer_, *text_, *audio_);
-  if (options.headless) urlOpener_ = std::make_unique<eng::RecordingUrlOpener>();
-  else urlOpener_ = std::make_unique<plat::SdlUrlOpener>();
+  if (options.headless)
+    urlOpener_ = std::make_unique<eng::RecordingUrlOpener>();
+  else
+    urlOpener_ = std::make_unique<plat::SdlUrlOpener>();
 
   world_.SetService<eng::Screen>(&screen_);
   world_.SetService<eng::Input>(&input_);
@@ -83,7 +89,8 @@ GameHost::GameHost(const HostOptions& options)
   tweens_ = std::make_unique<eng::TweenManager>(world_);
   skeletons_ = std::make_unique<eng::SkeletonSystem>(world_);
   physics_ = std::make_unique<eng::PhysicsWorld>(world_);
-  templateAssets_ = std::make_unique<HostAssetProvider>(*assetLoader_, (fs::path(assetsDir_) / "GameMain").string());
+  templateAssets_ = std::make_unique<HostAssetProvider>(
+      *assetLoader_, (fs::path(assetsDir_) / "GameMain").string());
 
   if (options.headless) {
     virtualClock_ = std::make_unique<eng::VirtualClock>();

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/host/host_assets.h"
 #include "engine/audio/audio.h"
 #include "engine/core/clock.h"
 #include "engine/core/frame_loop.h"
@@ -19,7 +20,6 @@
 #include "engine/render/asset_loader.h"
 #include "engine/render/render_system.h"
 #include "engine/render/text_renderer.h"
-#include "app/host/host_assets.h"
 
 namespace eng {
 class PhysicsWorld;
@@ -41,8 +41,8 @@ struct HostOptions {
   bool headless = false;
   int screenWidth = eng::Screen::kDefaultWidth;
   int screenHeight = eng::Screen::kDefaultHeight;
-  std::string dataDir;     // the per-user data folder (created when missing)
-  std::string assetsDir;   // the folder holding "GameMain"; empty: beside the executable
+  std::string dataDir;    // the per-user data folder (created when missing)
+  std::string assetsDir;  // the folder holding "GameMain"; empty: beside the executable
   std::string title = "Ombrel";
   // Off for the simulator: no frame is drawn and no sound is played (assets still load).
   bool rendering = true;
@@ -68,8 +68,8 @@ struct StatusProviders {
 // of a JSON object (or empty); false with error set when the game refuses.
 struct GameActions {
   std::function<bool(int formId, const std::string& param, std::string& error)> openForm;
-  std::function<bool(const std::string& assetPath, const std::string& group, const std::string& param,
-                     std::string& error)>
+  std::function<bool(const std::string& assetPath, const std::string& group,
+                     const std::string& param, std::string& error)>
       openFormAt;
   std::function<bool(int formId, std::string& error)> closeForm;
   // One line per widget that an open form's table entry names and its live tree lacks.

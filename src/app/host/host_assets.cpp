@@ -28,9 +28,11 @@ HostAssetProvider::HostAssetProvider(eng::AssetLoader& loader, std::string gameM
   SetLoader<eng::SpriteAtlas>([this](std::string_view name) { return Atlas(name); });
   SetLoader<eng::Font>([this](std::string_view name) -> std::shared_ptr<eng::Font> {
     if (!SafeName(name)) return nullptr;
-    return loader_.LoadFont((fs::path(gameMain_) / "Fonts" / (std::string(name) + ".ttf")).string());
+    return loader_.LoadFont(
+        (fs::path(gameMain_) / "Fonts" / (std::string(name) + ".ttf")).string());
   });
-  SetLoader<eng::Material>([](std::string_view name) { return eng::Material::Create(std::string(name)); });
+  SetLoader<eng::Material>(
+      [](std::string_view name) { return eng::Material::Create(std::string(name)); });
   SetLoader<eng::Texture>([this](std::string_view name) -> std::shared_ptr<eng::Texture> {
     if (!SafeName(name)) return nullptr;
     return loader_.LoadTexture((fs::path(gameMain_) / name).string());
@@ -38,13 +40,15 @@ HostAssetProvider::HostAssetProvider(eng::AssetLoader& loader, std::string gameM
   SetLoader<eng::SkeletonData>([this](std::string_view name) -> std::shared_ptr<eng::SkeletonData> {
     if (!SafeName(name)) return nullptr;
     std::string error;
-    auto data = eng::LoadSkeletonFile(fs::path(gameMain_) / "Res" / "Skeleton" / (std::string(name) + ".asset"),
-                                      std::string(name), error);
+    auto data = eng::LoadSkeletonFile(
+        fs::path(gameMain_) / "Res" / "Skeleton" / (std::string(name) + ".asset"),
+        std::string(name), error);
     if (!data) {
       fw::Log::Error("Can not load skeleton data '{0}': {1}", name, error);
       return nullptr;
     }
-    for (auto& missing : eng::ResolveSkeletonSprites(*data, [this](std::string_view atlas) { return Atlas(atlas); }))
+    for (auto& missing : eng::ResolveSkeletonSprites(
+             *data, [this](std::string_view atlas) { return Atlas(atlas); }))
       fw::Log::Warning("Skeleton '{0}' has no sprite '{1}'.", name, missing);
     return data;
   });
@@ -54,7 +58,9 @@ eng::SpriteAtlasPtr HostAssetProvider::Atlas(std::string_view name) {
   auto it = atlases_.find(name);
   if (it != atlases_.end()) return it->second;
   eng::SpriteAtlasPtr atlas;
-  if (SafeName(name)) atlas = loader_.LoadAtlas((fs::path(gameMain_) / "Res" / "Atlas" / (std::string(name) + ".atlas")).string());
+  if (SafeName(name))
+    atlas = loader_.LoadAtlas(
+        (fs::path(gameMain_) / "Res" / "Atlas" / (std::string(name) + ".atlas")).string());
   atlases_.emplace(std::string(name), atlas);
   return atlas;
 }

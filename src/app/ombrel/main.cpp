@@ -12,11 +12,13 @@
 int main(int, char**) {
   try {
     // Each session plays its own draws; the probe and the tests keep the fixed default seed.
-    eng::RandomStreams::SetMasterSeed(uint64_t(std::chrono::system_clock::now().time_since_epoch().count()));
+    eng::RandomStreams::SetMasterSeed(
+        uint64_t(std::chrono::system_clock::now().time_since_epoch().count()));
     Ombrel::App::HostOptions options;
     options.dataDir = plat::SdlSystem::PrefPath();
     Ombrel::App::GameHost host(options);
-    if (host.dataDir().empty()) fw::Log::Warning("No per-user data folder: progress will not be saved.");
+    if (host.dataDir().empty())
+      fw::Log::Warning("No per-user data folder: progress will not be saved.");
     Ombrel::App::StartGame(host);
     host.RunWindowLoop();
     return 0;

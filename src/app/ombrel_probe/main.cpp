@@ -20,14 +20,16 @@ bool WriteStatus(const std::string& path, const nlohmann::json& status) {
   if (path.empty()) return true;
   std::ofstream out(path);
   out << status.dump(1) << "\n";
-  if (!out) std::fprintf(stderr, "ombrel-probe: could not write the status file %s\n", path.c_str());
+  if (!out)
+    std::fprintf(stderr, "ombrel-probe: could not write the status file %s\n", path.c_str());
   return bool(out);
 }
 
 // The status of a run that stopped before its script's end, with nothing of the game to report.
 nlohmann::json StoppedStatus(const std::string& error) {
-  return {{"procedure", nullptr}, {"forms", nlohmann::json::array()}, {"frames", 0},
-          {"log", Ombrel::App::ProbeRunner::LogCounts()}, {"result", "error"}, {"error", error}};
+  return {{"procedure", nullptr}, {"forms", nlohmann::json::array()},
+          {"frames", 0},          {"log", Ombrel::App::ProbeRunner::LogCounts()},
+          {"result", "error"},    {"error", error}};
 }
 
 }  // namespace
@@ -42,11 +44,14 @@ int main(int argc, char** argv) {
   }
   // Written first and replaced at the end, so that a run that stops early (or crashes) never
   // leaves an older run's "ok" in the status file.
-  if (!WriteStatus(options->statusPath, StoppedStatus("the probe stopped before the end of its script"))) return 2;
+  if (!WriteStatus(options->statusPath,
+                   StoppedStatus("the probe stopped before the end of its script")))
+    return 2;
   std::ifstream scriptFile(options->scriptPath);
   if (!scriptFile) {
     std::fprintf(stderr, "ombrel-probe: can not read the script %s\n", options->scriptPath.c_str());
-    WriteStatus(options->statusPath, StoppedStatus("can not read the script " + options->scriptPath));
+    WriteStatus(options->statusPath,
+                StoppedStatus("can not read the script " + options->scriptPath));
     return 2;
   }
   std::stringstream source;

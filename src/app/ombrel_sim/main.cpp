@@ -2,12 +2,12 @@
 // off and the forms replaced by policies. Exit codes: 0 the battle ran (won, lost or timed out);
 // 1 it could not start or a file could not be written (the reason on stderr and in the summary);
 // 2 bad options or scenario.
+#include <unistd.h>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <unistd.h>
 
 #include "app/host/game_host.h"
 #include "app/sim/sim_options.h"
@@ -41,7 +41,8 @@ int main(int argc, char** argv) {
   if (!options->scenarioPath.empty()) {
     std::ifstream file(options->scenarioPath);
     if (!file) {
-      std::fprintf(stderr, "ombrel-sim: can not read the scenario %s\n", options->scenarioPath.c_str());
+      std::fprintf(stderr, "ombrel-sim: can not read the scenario %s\n",
+                   options->scenarioPath.c_str());
       return 2;
     }
     std::stringstream source;
@@ -56,14 +57,18 @@ int main(int argc, char** argv) {
 
   // A fresh player folder unless one is given; a given save is copied in, never written back.
   bool temporary = options->dataDir.empty();
-  if (temporary) options->dataDir = (fs::temp_directory_path() / ("ombrel-sim-" + std::to_string(getpid()))).string();
+  if (temporary)
+    options->dataDir =
+        (fs::temp_directory_path() / ("ombrel-sim-" + std::to_string(getpid()))).string();
   std::error_code ec;
   fs::create_directories(options->dataDir, ec);
   if (!options->savePath.empty()) {
-    fs::copy_file(options->savePath, fs::path(options->dataDir) / Ombrel::Data::DataPlayer::kSaveFileName,
+    fs::copy_file(options->savePath,
+                  fs::path(options->dataDir) / Ombrel::Data::DataPlayer::kSaveFileName,
                   fs::copy_options::overwrite_existing, ec);
     if (ec) {
-      std::fprintf(stderr, "ombrel-sim: can not use the save %s: %s\n", options->savePath.c_str(), ec.message().c_str());
+      std::fprintf(stderr, "ombrel-sim: can not use the save %s: %s\n", options->savePath.c_str(),
+                   ec.message().c_str());
       return 1;
     }
   }

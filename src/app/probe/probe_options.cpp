@@ -10,8 +10,8 @@ bool ParseScreenSize(const std::string& s, int& w, int& h) {
   if (x == std::string::npos) return false;
   auto a = std::from_chars(s.data(), s.data() + x, w);
   auto b = std::from_chars(s.data() + x + 1, s.data() + s.size(), h);
-  return a.ec == std::errc() && a.ptr == s.data() + x && b.ec == std::errc() && b.ptr == s.data() + s.size() &&
-         w >= 16 && h >= 16 && w <= 8192 && h <= 8192;
+  return a.ec == std::errc() && a.ptr == s.data() + x && b.ec == std::errc() &&
+         b.ptr == s.data() + s.size() && w >= 16 && h >= 16 && w <= 8192 && h <= 8192;
 }
 
 namespace {
@@ -29,7 +29,8 @@ bool ParseArea(const std::string& s, std::array<float, 4>& out) {
 }
 }  // namespace
 
-std::optional<ProbeOptions> ParseProbeOptions(const std::vector<std::string>& args, std::string& error) {
+std::optional<ProbeOptions> ParseProbeOptions(const std::vector<std::string>& args,
+                                              std::string& error) {
   ProbeOptions o;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
@@ -47,15 +48,22 @@ std::optional<ProbeOptions> ParseProbeOptions(const std::vector<std::string>& ar
       return std::nullopt;
     }
     const std::string& v = args[++i];
-    if (a == "--data-dir") o.dataDir = v;
-    else if (a == "--script") o.scriptPath = v;
-    else if (a == "--log") o.logPath = v;
-    else if (a == "--status") o.statusPath = v;
-    else if (a == "--shots") o.shotsDir = v;
+    if (a == "--data-dir")
+      o.dataDir = v;
+    else if (a == "--script")
+      o.scriptPath = v;
+    else if (a == "--log")
+      o.logPath = v;
+    else if (a == "--status")
+      o.statusPath = v;
+    else if (a == "--shots")
+      o.shotsDir = v;
     else if (a == "--safe-area") {
       std::array<float, 4> area{};
       if (!ParseArea(v, area)) {
-        error = "--safe-area takes X,Y,W,H in screen pixels from the lower-left corner (such as 0,0,1080,2240)";
+        error =
+            "--safe-area takes X,Y,W,H in screen pixels from the lower-left corner (such as "
+            "0,0,1080,2240)";
         return std::nullopt;
       }
       o.safeArea = area;

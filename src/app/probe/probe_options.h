@@ -24,13 +24,15 @@ struct ProbeOptions {
 };
 
 constexpr const char* kProbeUsage =
-    "usage: ombrel-probe --data-dir DIR --script FILE [--log FILE] [--status FILE] [--shots DIR] [--screen WxH] "
+    "usage: ombrel-probe --data-dir DIR --script FILE [--log FILE] [--status FILE] [--shots DIR] "
+    "[--screen WxH] "
     "[--safe-area X,Y,W,H] [--no-render]";
 
 // "WIDTHxHEIGHT", each 16 to 8192 pixels (the probe's and the simulator's --screen).
 bool ParseScreenSize(const std::string& text, int& width, int& height);
 
 // Nothing, with error set, on a missing or unknown option.
-std::optional<ProbeOptions> ParseProbeOptions(const std::vector<std::string>& args, std::string& error);
+std::optional<ProbeOptions> ParseProbeOptions(const std::vector<std::string>& args,
+                                              std::string& error);
 
 }  // namespace Ombrel::App

@@ -5,11 +5,11 @@
 #include <fstream>
 
 #include "app/probe/scene_dump.h"
+#include "base/assets/asset_utility.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"
 #include "framework/log/log.h"
 #include "framework/scene/scene_manager.h"
-#include "base/assets/asset_utility.h"
 
 namespace Ombrel::App {
 namespace fs = std::filesystem;
@@ -52,7 +52,8 @@ bool ProbeRunner::Execute(const ProbeCommand& c, std::string& error) {
       eng::GameObject* target = FindClickTarget(host_.world(), c.text, rect, c.index);
       if (!target) {
         std::string which = c.index > 1 ? " (match " + std::to_string(c.index) + ")" : "";
-        return fail("click: no active object on screen whose path ends with '" + c.text + "'" + which);
+        return fail("click: no active object on screen whose path ends with '" + c.text + "'" +
+                    which);
       }
       eng::Vec2 at = rect.Center();
       if (!host_.screen().Contains(at))
@@ -101,9 +102,11 @@ bool ProbeRunner::Execute(const ProbeCommand& c, std::string& error) {
     case ProbeOp::Open: {
       const GameActions& actions = host_.actions();
       std::string why;
-      bool opened = c.text.empty() ? actions.openForm && actions.openForm(c.formId, c.param, why)
-                                   : actions.openFormAt && actions.openFormAt(c.text, c.group, c.param, why);
-      if (!opened) return fail("open: " + (why.empty() ? std::string("this game opens no forms") : why));
+      bool opened = c.text.empty()
+                        ? actions.openForm && actions.openForm(c.formId, c.param, why)
+                        : actions.openFormAt && actions.openFormAt(c.text, c.group, c.param, why);
+      if (!opened)
+        return fail("open: " + (why.empty() ? std::string("this game opens no forms") : why));
       return true;
     }
     case ProbeOp::Close: {
@@ -125,10 +128,12 @@ bool ProbeRunner::Execute(const ProbeCommand& c, std::string& error) {
       if (options_.shotsDir.empty()) return fail("'shot' and 'tree' need --shots DIR");
       std::error_code ec;
       fs::create_directories(options_.shotsDir, ec);
-      fs::path file = fs::path(options_.shotsDir) / (c.text + (c.op == ProbeOp::Shot ? ".png" : ".json"));
+      fs::path file =
+          fs::path(options_.shotsDir) / (c.text + (c.op == ProbeOp::Shot ? ".png" : ".json"));
       if (c.op == ProbeOp::Shot) {
         if (!options_.render) host_.RenderNow();
-        if (!host_.renderer().SaveScreenshot(file.string())) return fail("could not write " + file.string());
+        if (!host_.renderer().SaveScreenshot(file.string()))
+          return fail("could not write " + file.string());
         return true;
       }
       nlohmann::json tree = DumpScene(host_.world());
@@ -153,7 +158,8 @@ bool ProbeRunner::Execute(const ProbeCommand& c, std::string& error) {
 
 bool ProbeRunner::Run(const ProbeScript& script, std::string& error) {
   for (const ProbeCommand& c : script.commands) {
-    if (host_.quitRequested()) break;  // the game has ended: the rest of the script has nothing to act on
+    if (host_.quitRequested())
+      break;  // the game has ended: the rest of the script has nothing to act on
     if (!Execute(c, error)) return false;
   }
   return true;
@@ -161,8 +167,8 @@ bool ProbeRunner::Run(const ProbeScript& script, std::string& error) {
 
 nlohmann::json ProbeRunner::LogCounts() {
   nlohmann::json log;
-  for (fw::LogLevel l : {fw::LogLevel::Debug, fw::LogLevel::Info, fw::LogLevel::Warning, fw::LogLevel::Error,
-                         fw::LogLevel::Fatal})
+  for (fw::LogLevel l : {fw::LogLevel::Debug, fw::LogLevel::Info, fw::LogLevel::Warning,
+                         fw::LogLevel::Error, fw::LogLevel::Fatal})
     log[fw::LogLevelName(l)] = fw::Log::CountAt(l);
   return log;
 }
@@ -173,7 +179,8 @@ nlohmann::json ProbeRunner::Status(bool ok, const std::string& error) const {
   s["procedure"] = p.procedureName ? nlohmann::json(p.procedureName()) : nlohmann::json(nullptr);
   nlohmann::json forms = nlohmann::json::array();
   if (p.openForms)
-    for (const FormInfo& f : p.openForms()) forms.push_back({{"id", f.id}, {"name", f.name}, {"formId", f.tableId}});
+    for (const FormInfo& f : p.openForms())
+      forms.push_back({{"id", f.id}, {"name", f.name}, {"formId", f.tableId}});
   s["forms"] = std::move(forms);
   s["sounds"] = p.soundsStarted ? nlohmann::json(p.soundsStarted()) : nlohmann::json::array();
   s["music"] = p.musicStarted ? nlohmann::json(p.musicStarted()) : nlohmann::json::array();

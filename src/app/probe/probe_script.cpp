@@ -44,7 +44,8 @@ std::string_view FromWord(std::string_view line, size_t n) {
 }
 
 bool IsWholeNumber(const std::string& s) {
-  return !s.empty() && s.size() < 10 && std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isdigit(c); });
+  return !s.empty() && s.size() < 10 &&
+         std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isdigit(c); });
 }
 
 }  // namespace
@@ -62,10 +63,12 @@ std::optional<ProbeScript> ParseProbeScript(std::string_view source, std::string
   size_t pos = 0;
   while (pos <= source.size()) {
     size_t nl = source.find('\n', pos);
-    std::string_view line = source.substr(pos, nl == std::string_view::npos ? std::string_view::npos : nl - pos);
+    std::string_view line =
+        source.substr(pos, nl == std::string_view::npos ? std::string_view::npos : nl - pos);
     pos = nl == std::string_view::npos ? source.size() + 1 : nl + 1;
     ++lineNo;
-    for (size_t hash = line.find('#'); hash != std::string_view::npos; hash = line.find('#', hash + 1))
+    for (size_t hash = line.find('#'); hash != std::string_view::npos;
+         hash = line.find('#', hash + 1))
       if (hash == 0 || line[hash - 1] == ' ' || line[hash - 1] == '\t') {
         line = line.substr(0, hash);
         break;
@@ -89,7 +92,8 @@ std::optional<ProbeScript> ParseProbeScript(std::string_view source, std::string
         return fail("'seconds' takes one number of seconds (0 to 10000)");
       c.op = ProbeOp::Seconds;
     } else if (op == "click") {
-      if (args != 1) return fail("'click' takes one scene path, such as Accept or bottom_toggles/army_toggle");
+      if (args != 1)
+        return fail("'click' takes one scene path, such as Accept or bottom_toggles/army_toggle");
       c.op = ProbeOp::Click;
       c.text = w[1];
       while (!c.text.empty() && c.text.front() == '/') c.text.erase(c.text.begin());
@@ -105,14 +109,17 @@ std::optional<ProbeScript> ParseProbeScript(std::string_view source, std::string
       bool hold = op == "hold";
       if (args != (hold ? 3u : 2u) || !ToDouble(w[1], c.x) || !ToDouble(w[2], c.y) ||
           (hold && (!ToDouble(w[3], c.seconds) || c.seconds < 0 || c.seconds > 10000)))
-        return fail(hold ? "'hold' takes X Y SECONDS" : "'tap' takes X Y (screen pixels from the top-left)");
+        return fail(hold ? "'hold' takes X Y SECONDS"
+                         : "'tap' takes X Y (screen pixels from the top-left)");
       c.op = hold ? ProbeOp::Hold : ProbeOp::Tap;
     } else if (op == "down" || op == "move" || op == "up") {
       if (args != 2 || !ToDouble(w[1], c.x) || !ToDouble(w[2], c.y))
         return fail("'" + op + "' takes X Y (screen pixels from the top-left)");
       c.op = op == "down" ? ProbeOp::Down : op == "move" ? ProbeOp::Move : ProbeOp::Up;
     } else if (op == "open") {
-      if (args < 1) return fail("'open' takes a form id, or an asset path and a group, then an optional JSON object");
+      if (args < 1)
+        return fail(
+            "'open' takes a form id, or an asset path and a group, then an optional JSON object");
       c.op = ProbeOp::Open;
       size_t paramWord = 2;
       if (IsWholeNumber(w[1])) {
@@ -120,7 +127,8 @@ std::optional<ProbeScript> ParseProbeScript(std::string_view source, std::string
         ToLong(w[1], id);
         c.formId = int(id);
       } else {
-        if (args < 2 || w[2].front() == '{') return fail("'open PATH GROUP' needs the form group after the path");
+        if (args < 2 || w[2].front() == '{')
+          return fail("'open PATH GROUP' needs the form group after the path");
         c.text = w[1];
         c.group = w[2];
         paramWord = 3;
@@ -128,16 +136,19 @@ std::optional<ProbeScript> ParseProbeScript(std::string_view source, std::string
       c.param = std::string(FromWord(line, paramWord));
       if (!c.param.empty()) {
         nlohmann::json j = nlohmann::json::parse(c.param, nullptr, false);
-        if (j.is_discarded() || !j.is_object()) return fail("'open' takes its parameter as one JSON object");
+        if (j.is_discarded() || !j.is_object())
+          return fail("'open' takes its parameter as one JSON object");
       }
     } else if (op == "close") {
       long id = 0;
-      if (args != 1 || !IsWholeNumber(w[1]) || !ToLong(w[1], id)) return fail("'close' takes the id of an open form");
+      if (args != 1 || !IsWholeNumber(w[1]) || !ToLong(w[1], id))
+        return fail("'close' takes the id of an open form");
       c.op = ProbeOp::Close;
       c.formId = int(id);
     } else if (op == "start") {
       long id = 0;
-      if (args != 1 || !IsWholeNumber(w[1]) || !ToLong(w[1], id)) return fail("'start' takes a stage id");
+      if (args != 1 || !IsWholeNumber(w[1]) || !ToLong(w[1], id))
+        return fail("'start' takes a stage id");
       c.op = ProbeOp::Start;
       c.count = id;
     } else if (op == "shot" || op == "tree") {
@@ -147,7 +158,8 @@ std::optional<ProbeScript> ParseProbeScript(std::string_view source, std::string
       c.text = w[1];
     } else if (op == "scene") {
       // The name becomes a path: the same safe characters as output names.
-      if (args != 1 || !IsSafeOutputName(w[1])) return fail("'scene' takes one scene name, such as DevTools");
+      if (args != 1 || !IsSafeOutputName(w[1]))
+        return fail("'scene' takes one scene name, such as DevTools");
       c.op = ProbeOp::Scene;
       c.text = w[1];
     } else {

@@ -27,19 +27,34 @@
 
 namespace Ombrel::App {
 
-enum class ProbeOp { Frames, Seconds, Click, Tap, Hold, Down, Move, Up, Open, Close, Start, Shot, Tree, Scene };
+enum class ProbeOp {
+  Frames,
+  Seconds,
+  Click,
+  Tap,
+  Hold,
+  Down,
+  Move,
+  Up,
+  Open,
+  Close,
+  Start,
+  Shot,
+  Tree,
+  Scene
+};
 
 struct ProbeCommand {
   ProbeOp op = ProbeOp::Frames;
   int line = 0;
-  long count = 0;        // Frames
-  double x = 0, y = 0;   // Tap, Hold
-  double seconds = 0;    // Seconds, Hold
-  std::string text;      // Click path, Shot / Tree / Scene name, Open asset path (empty: by id)
-  int index = 1;         // Click: which match, from 1
-  int formId = 0;        // Open by id, Close
-  std::string group;     // Open by path
-  std::string param;     // Open: the JSON object's text, or empty
+  long count = 0;       // Frames
+  double x = 0, y = 0;  // Tap, Hold
+  double seconds = 0;   // Seconds, Hold
+  std::string text;     // Click path, Shot / Tree / Scene name, Open asset path (empty: by id)
+  int index = 1;        // Click: which match, from 1
+  int formId = 0;       // Open by id, Close
+  std::string group;    // Open by path
+  std::string param;    // Open: the JSON object's text, or empty
 };
 
 struct ProbeScript {

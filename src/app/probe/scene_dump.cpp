@@ -14,10 +14,14 @@ namespace {
 class JsonInspector final : public eng::Inspector {
  public:
   explicit JsonInspector(nlohmann::json& out) : out_(out) {}
-  void Text(std::string_view k, std::string_view v) override { out_[std::string(k)] = std::string(v); }
+  void Text(std::string_view k, std::string_view v) override {
+    out_[std::string(k)] = std::string(v);
+  }
   void Number(std::string_view k, double v) override { out_[std::string(k)] = v; }
   void Flag(std::string_view k, bool v) override { out_[std::string(k)] = v; }
-  void RectField(std::string_view k, eng::Rect r) override { out_[std::string(k)] = {r.x, r.y, r.w, r.h}; }
+  void RectField(std::string_view k, eng::Rect r) override {
+    out_[std::string(k)] = {r.x, r.y, r.w, r.h};
+  }
 
  private:
   nlohmann::json& out_;
@@ -61,7 +65,8 @@ nlohmann::json DumpObject(const eng::GameObject& o) {
     if (auto* i = dynamic_cast<const eng::Inspectable*>(c.get())) {
       JsonInspector inspector(entry);
       i->Inspect(inspector);
-      if (entry.contains("text") && entry["text"].is_string() && !node.contains("text")) node["text"] = entry["text"];
+      if (entry.contains("text") && entry["text"].is_string() && !node.contains("text"))
+        node["text"] = entry["text"];
     }
     components.push_back(std::move(entry));
   }
@@ -75,7 +80,9 @@ nlohmann::json DumpObject(const eng::GameObject& o) {
 
 eng::GameObject* Search(eng::GameObject& o, std::string_view suffix, eng::Rect& rect, int& left) {
   if (!o.activeInHierarchy() || o.IsDestroyed()) return nullptr;
-  if (PathEndsWith(o.Path(), suffix) && ObjectScreenRect(o, rect) && rect.w > 0 && rect.h > 0 && --left == 0) return &o;
+  if (PathEndsWith(o.Path(), suffix) && ObjectScreenRect(o, rect) && rect.w > 0 && rect.h > 0 &&
+      --left == 0)
+    return &o;
   for (auto& child : o.children())
     if (auto* found = Search(*child, suffix, rect, left)) return found;
   return nullptr;
@@ -97,7 +104,8 @@ bool PathEndsWith(std::string_view path, std::string_view suffix) {
   return path.size() == suffix.size() || path[path.size() - suffix.size() - 1] == '/';
 }
 
-eng::GameObject* FindClickTarget(const eng::World& world, std::string_view suffix, eng::Rect& rect, int index) {
+eng::GameObject* FindClickTarget(const eng::World& world, std::string_view suffix, eng::Rect& rect,
+                                 int index) {
   int left = index;
   for (auto& scene : world.scenes())
     for (auto& root : scene->roots())

@@ -21,7 +21,8 @@ bool PathEndsWith(std::string_view path, std::string_view suffix);
 
 // The index-th (from 1) active object (scenes, roots, then depth-first) whose path ends with
 // suffix and that covers a non-empty screen rect; null when there is none.
-eng::GameObject* FindClickTarget(const eng::World& world, std::string_view suffix, eng::Rect& rect, int index = 1);
+eng::GameObject* FindClickTarget(const eng::World& world, std::string_view suffix, eng::Rect& rect,
+                                 int index = 1);
 
 // The screen rect an object's components report (the first one), if any.
 bool ObjectScreenRect(const eng::GameObject& object, eng::Rect& rect);

@@ -15,7 +15,8 @@ bool ParseNumber(const std::string& text, T& out) {
 }
 }  // namespace
 
-std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& args, std::string& error) {
+std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& args,
+                                          std::string& error) {
   SimOptions o;
   bool haveStage = false, haveSeed = false;
   auto fail = [&](std::string why) -> std::optional<SimOptions> {
@@ -24,8 +25,9 @@ std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& args, 
   };
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
-    static const char* const known[] = {"--stage", "--seed", "--dt", "--picker", "--scenario", "--max-seconds",
-                                        "--data-dir", "--save", "--json", "--events", "--screen", "--shots"};
+    static const char* const known[] = {"--stage",    "--seed",        "--dt",       "--picker",
+                                        "--scenario", "--max-seconds", "--data-dir", "--save",
+                                        "--json",     "--events",      "--screen",   "--shots"};
     bool isKnown = false;
     for (const char* k : known) isKnown = isKnown || a == k;
     if (!isKnown) return fail("unknown option " + a);
@@ -38,22 +40,34 @@ std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& args, 
       if (!ParseNumber(v, o.seed)) return fail("--seed takes a whole number of 0 or more");
       haveSeed = true;
     } else if (a == "--dt") {
-      if (!ParseNumber(v, o.dt) || !(o.dt > 0 && o.dt <= 0.25)) return fail("--dt takes seconds above 0, at most 0.25");
+      if (!ParseNumber(v, o.dt) || !(o.dt > 0 && o.dt <= 0.25))
+        return fail("--dt takes seconds above 0, at most 0.25");
     } else if (a == "--picker") {
-      if (v == "first") o.picker = BuffPicker::First;
-      else if (v == "weighted") o.picker = BuffPicker::Weighted;
-      else if (v == "script") o.picker = BuffPicker::Script;
-      else if (v == "none") o.picker = BuffPicker::None;
-      else return fail("--picker takes first, weighted, script or none");
+      if (v == "first")
+        o.picker = BuffPicker::First;
+      else if (v == "weighted")
+        o.picker = BuffPicker::Weighted;
+      else if (v == "script")
+        o.picker = BuffPicker::Script;
+      else if (v == "none")
+        o.picker = BuffPicker::None;
+      else
+        return fail("--picker takes first, weighted, script or none");
     } else if (a == "--max-seconds") {
       if (!ParseNumber(v, o.maxSeconds) || !(o.maxSeconds > 0) || !std::isfinite(o.maxSeconds))
         return fail("--max-seconds takes seconds above 0");
-    } else if (a == "--scenario") o.scenarioPath = v;
-    else if (a == "--data-dir") o.dataDir = v;
-    else if (a == "--save") o.savePath = v;
-    else if (a == "--json") o.jsonPath = v;
-    else if (a == "--events") o.eventsPath = v;
-    else if (a == "--shots") o.shotsDir = v;
+    } else if (a == "--scenario")
+      o.scenarioPath = v;
+    else if (a == "--data-dir")
+      o.dataDir = v;
+    else if (a == "--save")
+      o.savePath = v;
+    else if (a == "--json")
+      o.jsonPath = v;
+    else if (a == "--events")
+      o.eventsPath = v;
+    else if (a == "--shots")
+      o.shotsDir = v;
     else if (a == "--screen" && !ParseScreenSize(v, o.screenWidth, o.screenHeight))
       return fail("--screen takes WIDTHxHEIGHT, each 16 to 8192 pixels (such as 1080x2340)");
   }

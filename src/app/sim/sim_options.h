@@ -1,6 +1,7 @@
 #pragma once
 // The battle simulator's command line:
-//   ombrel-sim --stage N --seed S [--dt SECONDS] [--picker first|weighted|script|none] [--scenario FILE]
+//   ombrel-sim --stage N --seed S [--dt SECONDS] [--picker first|weighted|script|none] [--scenario
+//   FILE]
 //              [--max-seconds S] [--data-dir DIR] [--save FILE] [--json FILE] [--events FILE]
 //              [--screen WxH] [--shots DIR]
 #include <cstdint>
@@ -24,15 +25,18 @@ struct SimOptions {
   std::string savePath;     // empty: a fresh player
   std::string jsonPath;
   std::string eventsPath;
-  std::string shotsDir;  // where the scenario's "shot NAME" writes NAME.png (frames drawn only then)
+  std::string
+      shotsDir;  // where the scenario's "shot NAME" writes NAME.png (frames drawn only then)
   double monsterHealthScale = 1;  // not on the command line: the stress benchmark sets it
   int screenWidth = 1080;
   int screenHeight = 2340;
 };
 
 constexpr const char* kSimUsage =
-    "usage: ombrel-sim --stage N --seed S [--dt SECONDS] [--picker first|weighted|script|none] [--scenario FILE] "
-    "[--max-seconds S] [--data-dir DIR] [--save FILE] [--json FILE] [--events FILE] [--screen WxH] [--shots DIR]";
+    "usage: ombrel-sim --stage N --seed S [--dt SECONDS] [--picker first|weighted|script|none] "
+    "[--scenario FILE] "
+    "[--max-seconds S] [--data-dir DIR] [--save FILE] [--json FILE] [--events FILE] [--screen WxH] "
+    "[--shots DIR]";
 
 // Nothing, with error set, on a missing, unknown or malformed option.
 std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& args, std::string& error);

@@ -31,7 +31,9 @@ class SimDisplay final : public IBattlingDisplay {
     lastProgress_ = progress;
   }
   void UpdateCoinValue(int coins) override { Note("UpdateCoinValue " + std::to_string(coins)); }
-  void UpdateExpValue(int level, float fraction) override { Note("UpdateExpValue " + std::to_string(level)); }
+  void UpdateExpValue(int level, float fraction) override {
+    Note("UpdateExpValue " + std::to_string(level));
+  }
   void ShowBossCome() override { Note("ShowBossCome"); }
 
   const std::map<std::string, long>& calls() const { return calls_; }

@@ -1,10 +1,10 @@
 #include "app/sim/sim_runner.h"
 
+#include <fmt/format.h>
 #include <array>
 #include <chrono>
-#include <filesystem>
 #include <cmath>
-#include <fmt/format.h>
+#include <filesystem>
 #include <memory>
 #include <optional>
 
@@ -12,6 +12,7 @@
 #include "app/sim/sim_policies.h"
 #include "app/sim/sim_summary.h"
 #include "app/sim/sim_unit_summary.h"
+#include "base/events/game_events.h"
 #include "battle/level/entity_unit_logic_base.h"
 #include "battle/level/level_control.h"
 #include "battle/level/procedure_level.h"
@@ -23,7 +24,6 @@
 #include "framework/log/log.h"
 #include "framework/procedure/procedure_manager.h"
 #include "framework/setting/setting_manager.h"
-#include "base/events/game_events.h"
 #include "shell/framework/entity/entity_loader.h"
 #include "shell/procedures/forms/ui_agreement_form.h"
 
@@ -39,24 +39,32 @@ namespace {
 
 const char* StateName(BattleState s) {
   switch (s) {
-    case BattleState::Stop: return "Stop";
-    case BattleState::Battling: return "Battling";
-    case BattleState::Settlement: return "Settlement";
+    case BattleState::Stop:
+      return "Stop";
+    case BattleState::Battling:
+      return "Battling";
+    case BattleState::Settlement:
+      return "Settlement";
   }
   return "?";
 }
 
 LevelControl* CurrentLevelControl() {
-  auto* level = dynamic_cast<ProcedureLevel*>(fw::ModuleRegistry::Get<fw::ProcedureManager>().CurrentProcedure());
+  auto* level = dynamic_cast<ProcedureLevel*>(
+      fw::ModuleRegistry::Get<fw::ProcedureManager>().CurrentProcedure());
   return level ? level->levelControl : nullptr;
 }
 
 const char* PickerName(BuffPicker p) {
   switch (p) {
-    case BuffPicker::First: return "first";
-    case BuffPicker::Weighted: return "weighted";
-    case BuffPicker::Script: return "script";
-    case BuffPicker::None: return "none";
+    case BuffPicker::First:
+      return "first";
+    case BuffPicker::Weighted:
+      return "weighted";
+    case BuffPicker::Script:
+      return "script";
+    case BuffPicker::None:
+      return "none";
   }
   return "?";
 }
@@ -90,31 +98,43 @@ bool SimRunner::Run(std::string& error) {
     return std::pair{id, tag};
   };
   std::vector<std::pair<int, int>> watched = {
-      watch(BattleStateChangedEventArgs::EventId, 1, [&](void*, fw::GameEventArgs& e) {
-        auto& c = static_cast<BattleStateChangedEventArgs&>(e);
-        log(fmt::format("state {} -> {}", StateName(c.StateBeforeChange), StateName(c.StateAfterChange)));
-      }),
-      watch(StartLevelEventArgs::EventId, 2, [&](void*, fw::GameEventArgs& e) {
-        log(fmt::format("start stage {}", static_cast<StartLevelEventArgs&>(e).StageId));
-        announcePending = true;  // the display opens with the start and announces itself
-      }),
+      watch(BattleStateChangedEventArgs::EventId, 1,
+            [&](void*, fw::GameEventArgs& e) {
+              auto& c = static_cast<BattleStateChangedEventArgs&>(e);
+              log(fmt::format("state {} -> {}", StateName(c.StateBeforeChange),
+                              StateName(c.StateAfterChange)));
+            }),
+      watch(StartLevelEventArgs::EventId, 2,
+            [&](void*, fw::GameEventArgs& e) {
+              log(fmt::format("start stage {}", static_cast<StartLevelEventArgs&>(e).StageId));
+              announcePending = true;  // the display opens with the start and announces itself
+            }),
       watch(OnBattlePauseEventsArgs::EventId, 3, [&](void*, fw::GameEventArgs&) { log("pause"); }),
-      watch(OnBattleContinueEventsArgs::EventId, 4, [&](void*, fw::GameEventArgs&) { log("continue"); }),
+      watch(OnBattleContinueEventsArgs::EventId, 4,
+            [&](void*, fw::GameEventArgs&) { log("continue"); }),
       watch(PauseSettleLevelEventArgs::EventId, 5, [&](void*, fw::GameEventArgs&) { log("quit"); }),
-      watch(UIFormOpenedEventArgs::EventId, 6, [&](void*, fw::GameEventArgs& e) {
-        log(fmt::format("form opened {}", int(static_cast<UIFormOpenedEventArgs&>(e).OpenedUIForm)));
-      }),
-      watch(ChangeBattleStateEventArgs::EventId, 7, [&](void*, fw::GameEventArgs& e) {
-        log(fmt::format("change state {}", StateName(static_cast<ChangeBattleStateEventArgs&>(e).TargetState)));
-      }),
-      watch(FinishSelectBattleBuffEventArgs::EventId, 8, [&](void*, fw::GameEventArgs& e) {
-        log(fmt::format("buffs chosen {}", static_cast<FinishSelectBattleBuffEventArgs&>(e).buffDataList.size()));
-      }),
+      watch(UIFormOpenedEventArgs::EventId, 6,
+            [&](void*, fw::GameEventArgs& e) {
+              log(fmt::format("form opened {}",
+                              int(static_cast<UIFormOpenedEventArgs&>(e).OpenedUIForm)));
+            }),
+      watch(ChangeBattleStateEventArgs::EventId, 7,
+            [&](void*, fw::GameEventArgs& e) {
+              log(fmt::format("change state {}",
+                              StateName(static_cast<ChangeBattleStateEventArgs&>(e).TargetState)));
+            }),
+      watch(FinishSelectBattleBuffEventArgs::EventId, 8,
+            [&](void*, fw::GameEventArgs& e) {
+              log(fmt::format(
+                  "buffs chosen {}",
+                  static_cast<FinishSelectBattleBuffEventArgs&>(e).buffDataList.size()));
+            }),
   };
   int peakEntities = 0;
   auto cleanUp = [&] {
     if (LevelControl* c = CurrentLevelControl()) c->battleEventSink = nullptr;
-    for (auto [id, tag] : watched) events.Unsubscribe(id, fw::EventHandler::Keyed(key, tag, nullptr));
+    for (auto [id, tag] : watched)
+      events.Unsubscribe(id, fw::EventHandler::Keyed(key, tag, nullptr));
     BattleForms::Install(previousForms);
   };
 
@@ -128,7 +148,8 @@ bool SimRunner::Run(std::string& error) {
     if (auto* clock = host_.virtualClock()) clock->Advance(dt);
     const auto frameStart = std::chrono::steady_clock::now();
     host_.Frame();
-    frameWall = std::chrono::duration<double>(std::chrono::steady_clock::now() - frameStart).count();
+    frameWall =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - frameStart).count();
     ++frame;
   };
 
@@ -141,7 +162,8 @@ bool SimRunner::Run(std::string& error) {
     result = "refused";
     cause = "the battle scene did not load";
   } else {
-    control->battleEventSink = log;  // the battle's own events (hits, destructions, repairs) join the log
+    control->battleEventSink =
+        log;  // the battle's own events (hits, destructions, repairs) join the log
     control->monsterHealthScale = float(options_.monsterHealthScale);
   }
 
@@ -151,7 +173,9 @@ bool SimRunner::Run(std::string& error) {
   bool wavesOffFromStart = false;
   for (const SimCommand& c : scenario_.commands) {
     if (c.op == SimOp::Waves) wavesOffFromStart = c.count == 0;
-    if (c.op == SimOp::Waves || c.op == SimOp::Seconds || c.op == SimOp::Frames || c.op == SimOp::Touch) break;
+    if (c.op == SimOp::Waves || c.op == SimOp::Seconds || c.op == SimOp::Frames ||
+        c.op == SimOp::Touch)
+      break;
   }
   if (control) {
     figures.balanceBefore = CoinBalance();
@@ -186,8 +210,11 @@ bool SimRunner::Run(std::string& error) {
     long releaseFrame = -1;  // the frame to lift the held touch at (-1: none held)
     SimCommand held{};
     auto framesFor = [&](double seconds) { return long(std::ceil(seconds / dt - 1e-9)); };
-    auto screenPoint = [&](double x, double y) { return eng::Vec2{float(x), float(host_.screen().height() - y)}; };
-    while (!forms->settlement() && sinceBattling() < options_.maxSeconds && !host_.quitRequested()) {
+    auto screenPoint = [&](double x, double y) {
+      return eng::Vec2{float(x), float(host_.screen().height() - y)};
+    };
+    while (!forms->settlement() && sinceBattling() < options_.maxSeconds &&
+           !host_.quitRequested()) {
       if (releaseFrame >= 0 && releaseFrame <= frame) {
         host_.input().Push({held.cancel ? eng::PointerPhase::Cancel : eng::PointerPhase::Up, 0,
                             screenPoint(held.x, held.y), host_.world().time().unscaledTime});
@@ -196,18 +223,31 @@ bool SimRunner::Run(std::string& error) {
       while (wait <= 0 && next < scenario_.commands.size()) {
         const SimCommand& c = scenario_.commands[next++];
         switch (c.op) {
-          case SimOp::Seconds: wait = framesFor(c.seconds); break;
-          case SimOp::Frames: wait = c.count; break;
+          case SimOp::Seconds:
+            wait = framesFor(c.seconds);
+            break;
+          case SimOp::Frames:
+            wait = c.count;
+            break;
           case SimOp::Touch:
-            host_.input().Push({eng::PointerPhase::Down, 0, screenPoint(c.x, c.y), host_.world().time().unscaledTime});
+            host_.input().Push({eng::PointerPhase::Down, 0, screenPoint(c.x, c.y),
+                                host_.world().time().unscaledTime});
             held = c;
             releaseFrame = frame + std::max(1L, framesFor(c.seconds));
             wait = std::max(1L, framesFor(c.seconds));
             break;
-          case SimOp::Pause: events.Fire(this, OnBattlePauseEventsArgs::Create()); break;
-          case SimOp::Continue: events.Fire(this, OnBattleContinueEventsArgs::Create()); break;
-          case SimOp::Quit: events.Fire(this, PauseSettleLevelEventArgs::Create()); break;
-          case SimOp::Start: events.Fire(this, StartLevelEventArgs::Create(LevelType::MainLine, int(c.count))); break;
+          case SimOp::Pause:
+            events.Fire(this, OnBattlePauseEventsArgs::Create());
+            break;
+          case SimOp::Continue:
+            events.Fire(this, OnBattleContinueEventsArgs::Create());
+            break;
+          case SimOp::Quit:
+            events.Fire(this, PauseSettleLevelEventArgs::Create());
+            break;
+          case SimOp::Start:
+            events.Fire(this, StartLevelEventArgs::Create(LevelType::MainLine, int(c.count)));
+            break;
           case SimOp::Waves:
             control->waveSpawner.enabled = c.count != 0;
             log(c.count ? "waves on" : "waves off");
@@ -228,12 +268,14 @@ bool SimRunner::Run(std::string& error) {
           case SimOp::Shot: {
             std::error_code ec;
             std::filesystem::create_directories(options_.shotsDir, ec);
-            std::string file = (std::filesystem::path(options_.shotsDir) / (c.name + ".png")).string();
+            std::string file =
+                (std::filesystem::path(options_.shotsDir) / (c.name + ".png")).string();
             if (options_.shotsDir.empty()) {
               fw::Log::Warning("Scenario line {0}: 'shot' needs --shots DIR.", c.line);
             } else {
               host_.RenderNow();
-              if (!host_.renderer().SaveScreenshot(file)) fw::Log::Error("Could not write the shot {0}.", file);
+              if (!host_.renderer().SaveScreenshot(file))
+                fw::Log::Error("Could not write the shot {0}.", file);
             }
             break;
           }
@@ -244,9 +286,12 @@ bool SimRunner::Run(std::string& error) {
       control = CurrentLevelControl();
       if (!control) break;
       if (frameHook_) frameHook_(*control, frameWall);
-      if (control->entityLoader) peakEntities = std::max(peakEntities, int(control->entityLoader->GetAllEntities().size()));
+      if (control->entityLoader)
+        peakEntities = std::max(peakEntities, int(control->entityLoader->GetAllEntities().size()));
       while (nextMark < kMarks.size() && control->RouteProgress() >= kMarks[nextMark]) {
-        marks.push_back({{"progress", kMarks[nextMark]}, {"seconds", sinceBattling()}, {"frame", frame - battlingFrame}});
+        marks.push_back({{"progress", kMarks[nextMark]},
+                         {"seconds", sinceBattling()},
+                         {"frame", frame - battlingFrame}});
         log(fmt::format("route {:.2f}", kMarks[nextMark]));
         ++nextMark;
       }
@@ -254,8 +299,10 @@ bool SimRunner::Run(std::string& error) {
       figures.peakUnits = std::max(figures.peakUnits, int(units.size()));
       if (nextMark == kMarks.size() && !units.empty()) {
         eng::Vec2 head = units.front()->transform().position();
-        if (!headAtEnd) headAtEnd = head;
-        else if (!(head == *headAtEnd)) headStillAfterEnd = false;
+        if (!headAtEnd)
+          headAtEnd = head;
+        else if (!(head == *headAtEnd))
+          headStillAfterEnd = false;
       }
     }
     if (const auto& s = forms->settlement()) {
@@ -271,7 +318,10 @@ bool SimRunner::Run(std::string& error) {
   nlohmann::json monsters = nullptr;
   if ((control = CurrentLevelControl())) {
     const MonsterTally& m = control->monsterTally;
-    monsters = {{"kills", m.kills}, {"damageTaken", m.damageTaken}, {"experience", m.experience}, {"peak", m.peakMonsters}};
+    monsters = {{"kills", m.kills},
+                {"damageTaken", m.damageTaken},
+                {"experience", m.experience},
+                {"peak", m.peakMonsters}};
     if (control->currentStage && battlingFrame >= 0) {
       figures.balanceAfter = CoinBalance();
       if (const auto& s = forms->settlement()) figures.settlement = *s;
@@ -286,9 +336,13 @@ bool SimRunner::Run(std::string& error) {
   for (const auto& [name, count] : display->calls()) calls[name] = count;
   summary_ = {
       {"inputs",
-       {{"stage", options_.stage}, {"seed", options_.seed}, {"dt", options_.dt},
-        {"picker", PickerName(options_.picker)}, {"scenario", options_.scenarioPath},
-        {"maxSeconds", options_.maxSeconds}, {"save", options_.savePath},
+       {{"stage", options_.stage},
+        {"seed", options_.seed},
+        {"dt", options_.dt},
+        {"picker", PickerName(options_.picker)},
+        {"scenario", options_.scenarioPath},
+        {"maxSeconds", options_.maxSeconds},
+        {"save", options_.savePath},
         {"screen", fmt::format("{}x{}", options_.screenWidth, options_.screenHeight)}}},
       {"result", result},
       {"cause", cause},
@@ -298,12 +352,14 @@ bool SimRunner::Run(std::string& error) {
       {"frames", frame},
       {"battlingFrame", battlingFrame},
       {"marks", marks},
-      {"headStillAfterEnd", headAtEnd ? nlohmann::json(headStillAfterEnd) : nlohmann::json(nullptr)},
+      {"headStillAfterEnd",
+       headAtEnd ? nlohmann::json(headStillAfterEnd) : nlohmann::json(nullptr)},
       {"displayCalls", calls},
       {"train", UnitSummary(control ? control->unitTally : UnitTally{}, peakEntities)},
       {"monsters", monsters},
       {"battle", battle},
-      {"identitiesHold", battle.is_object() ? battle["identities"]["all"] : nlohmann::json(nullptr)},
+      {"identitiesHold",
+       battle.is_object() ? battle["identities"]["all"] : nlohmann::json(nullptr)},
       {"log", ProbeRunner::LogCounts()},
       {"events", events_.size()},
       {"eventHash", fmt::format("{:016x}", eng::Fnv1a64(EventLogText()))},

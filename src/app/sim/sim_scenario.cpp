@@ -40,14 +40,16 @@ std::optional<SimScenario> ParseSimScenario(std::string_view source, std::string
     const std::string& op = w[0];
     if (op == "seconds") {
       c.op = SimOp::Seconds;
-      if (w.size() != 2 || !Number(w[1], c.seconds) || c.seconds < 0) return fail("seconds takes S >= 0");
+      if (w.size() != 2 || !Number(w[1], c.seconds) || c.seconds < 0)
+        return fail("seconds takes S >= 0");
     } else if (op == "frames") {
       c.op = SimOp::Frames;
       if (w.size() != 2 || !Whole(w[1], c.count) || c.count < 0) return fail("frames takes N >= 0");
     } else if (op == "touch") {
       c.op = SimOp::Touch;
       bool shape = w.size() == 4 || (w.size() == 5 && w[4] == "cancel");
-      if (!shape || !Number(w[1], c.x) || !Number(w[2], c.y) || !Number(w[3], c.seconds) || c.seconds < 0)
+      if (!shape || !Number(w[1], c.x) || !Number(w[2], c.y) || !Number(w[3], c.seconds) ||
+          c.seconds < 0)
         return fail("touch takes X Y SECONDS [cancel]");
       c.cancel = w.size() == 5;
     } else if (op == "pause" || op == "continue" || op == "quit") {
@@ -61,7 +63,8 @@ std::optional<SimScenario> ParseSimScenario(std::string_view source, std::string
       if (w.size() != 2 || !Whole(w[1], c.count)) return fail("carriage takes a weapon id");
     } else if (op == "shot") {
       c.op = SimOp::Shot;
-      if (w.size() != 2 || !IsSafeOutputName(w[1])) return fail("shot takes one name of letters, digits, '_', '-' or '.'");
+      if (w.size() != 2 || !IsSafeOutputName(w[1]))
+        return fail("shot takes one name of letters, digits, '_', '-' or '.'");
       c.name = w[1];
     } else if (op == "waves") {
       c.op = SimOp::Waves;
@@ -69,12 +72,14 @@ std::optional<SimScenario> ParseSimScenario(std::string_view source, std::string
       c.count = w[1] == "on" ? 1 : 0;
     } else if (op == "buff") {
       long id = 0;
-      if (w.size() != 2 || !Whole(w[1], id) || id <= 0 || id > 1000000000) return fail("buff takes a buff id");
+      if (w.size() != 2 || !Whole(w[1], id) || id <= 0 || id > 1000000000)
+        return fail("buff takes a buff id");
       scenario.buffScript.push_back(int(id));
       continue;
     } else if (op == "monster") {
       c.op = SimOp::Monster;
-      if (w.size() != 3 || !Whole(w[1], c.id) || !Whole(w[2], c.count) || c.count < 1 || c.count > 1000)
+      if (w.size() != 3 || !Whole(w[1], c.id) || !Whole(w[2], c.count) || c.count < 1 ||
+          c.count > 1000)
         return fail("monster takes a monster id and a count of 1 to 1000");
     } else {
       return fail("unknown command '" + op + "'");

@@ -19,17 +19,30 @@
 
 namespace Ombrel::App {
 
-enum class SimOp { Seconds, Frames, Touch, Pause, Continue, Quit, Start, Shot, Carriage, Monster, Waves };
+enum class SimOp {
+  Seconds,
+  Frames,
+  Touch,
+  Pause,
+  Continue,
+  Quit,
+  Start,
+  Shot,
+  Carriage,
+  Monster,
+  Waves
+};
 
 struct SimCommand {
   SimOp op = SimOp::Seconds;
   int line = 0;
   double seconds = 0;  // Seconds, Touch
-  long count = 0;      // Frames; Start: the stage; Carriage: the weapon; Monster: how many; Waves: 1 on, 0 off
-  long id = 0;         // Monster: the monster id
-  double x = 0, y = 0; // Touch
-  bool cancel = false; // Touch
-  std::string name;    // Shot
+  long count =
+      0;  // Frames; Start: the stage; Carriage: the weapon; Monster: how many; Waves: 1 on, 0 off
+  long id = 0;          // Monster: the monster id
+  double x = 0, y = 0;  // Touch
+  bool cancel = false;  // Touch
+  std::string name;     // Shot
 };
 
 struct SimScenario {

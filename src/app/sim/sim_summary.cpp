@@ -16,16 +16,21 @@ namespace {
 
 const char* KindName(int kind) {
   switch (static_cast<MonsterKind>(kind)) {
-    case MonsterKind::Normal: return "normal";
-    case MonsterKind::Elite: return "elite";
-    case MonsterKind::Boss: return "boss";
+    case MonsterKind::Normal:
+      return "normal";
+    case MonsterKind::Elite:
+      return "elite";
+    case MonsterKind::Boss:
+      return "boss";
   }
   return "?";
 }
 
 // {"normal": {"total": n, "byWave": {"0": n, ...}}, "elite": n, "boss": n}
-nlohmann::json ByKind(const std::map<std::pair<int, int>, int>& counts, std::map<int, int>& totals) {
-  nlohmann::json out = {{"normal", {{"total", 0}, {"byWave", nlohmann::json::object()}}}, {"elite", 0}, {"boss", 0}};
+nlohmann::json ByKind(const std::map<std::pair<int, int>, int>& counts,
+                      std::map<int, int>& totals) {
+  nlohmann::json out = {
+      {"normal", {{"total", 0}, {"byWave", nlohmann::json::object()}}}, {"elite", 0}, {"boss", 0}};
   for (const auto& [key, n] : counts) {
     totals[key.first] += n;
     if (static_cast<MonsterKind>(key.first) == MonsterKind::Normal) {
@@ -48,7 +53,8 @@ bool CameAtMark(double markSeen, double mark, bool reached, double frameProgress
 
 int64_t CoinBalance() {
   if (!GameEntry::Data || !GameEntry::Data->HasData("Ombrel.Data.DataPlayer")) return 0;
-  const auto* coins = GameEntry::Data->GetData<Data::DataPlayer>()->userData.rewardItemDataDic.Find(EnumRewardItem::Coin);
+  const auto* coins = GameEntry::Data->GetData<Data::DataPlayer>()->userData.rewardItemDataDic.Find(
+      EnumRewardItem::Coin);
   return coins ? *coins : 0;
 }
 
@@ -69,8 +75,10 @@ nlohmann::json SummarizeBattle(const LevelControl& control, const BattleFigures&
   nlohmann::json killed = ByKind(tally.killed, killedTotals);
 
   nlohmann::json offers = nlohmann::json::array();
-  for (const auto& o : tally.offers) offers.push_back({{"time", o.time}, {"level", o.level}, {"buffs", o.buffIds}});
-  std::vector<int> selected = control.dataPlayer ? control.dataPlayer->tempLevelData.SelectedBuffList : std::vector<int>{};
+  for (const auto& o : tally.offers)
+    offers.push_back({{"time", o.time}, {"level", o.level}, {"buffs", o.buffIds}});
+  std::vector<int> selected =
+      control.dataPlayer ? control.dataPlayer->tempLevelData.SelectedBuffList : std::vector<int>{};
 
   nlohmann::json damage = nlohmann::json::object();
   for (const auto& [equipId, f] : control.unitTally.families)
@@ -95,12 +103,14 @@ nlohmann::json SummarizeBattle(const LevelControl& control, const BattleFigures&
   // Experience gained: every level left, plus what is kept toward the next.
   long experience = control.currentExp;
   for (int level = 1; level < control.currentBattlingLevel; ++level)
-    if (const Data::HeroLevelData* row = control.dataHeroLevel ? control.dataHeroLevel->GetHeroLevelData(level) : nullptr)
+    if (const Data::HeroLevelData* row =
+            control.dataHeroLevel ? control.dataHeroLevel->GetHeroLevelData(level) : nullptr)
       experience += row->Exp();
 
   const int winReward = won ? stage.GetReward(Data::StageData::kWinRewardIndex) : 0;
   bool killsWithinSpawned = true;
-  for (const auto& [kind, n] : killedTotals) killsWithinSpawned = killsWithinSpawned && n <= spawnedTotals[kind];
+  for (const auto& [kind, n] : killedTotals)
+    killsWithinSpawned = killsWithinSpawned && n <= spawnedTotals[kind];
   killsWithinSpawned = killsWithinSpawned && control.monsterTally.kills <= [&] {
     int all = 0;
     for (const auto& [kind, n] : spawnedTotals) all += n;

@@ -39,22 +39,23 @@ bool Guide(const json& j, const Data::GuideData*& out, std::string& error) {
 
 }  // namespace
 
-bool MakeDormantFormParam(const std::string& type, const json& j, eng::World& world, UIFormParam*& param,
-                          std::string& error) {
+bool MakeDormantFormParam(const std::string& type, const json& j, eng::World& world,
+                          UIFormParam*& param, std::string& error) {
   if (type == "UIItemsFlyParam") {
     int item = 0, fly = 0, count = 0;
     std::vector<std::vector<float>> points;
     if (!OnlyKeys(j, {"FlyItemType", "FlyType", "ItemCount", "PassPointsInPath"}, error) ||
-        !Field(j, "FlyItemType", item, error) || !Field(j, "FlyType", fly, error) || !Field(j, "ItemCount", count, error) ||
-        !Field(j, "PassPointsInPath", points, error))
+        !Field(j, "FlyItemType", item, error) || !Field(j, "FlyType", fly, error) ||
+        !Field(j, "ItemCount", count, error) || !Field(j, "PassPointsInPath", points, error))
       return true;
     std::vector<std::array<float, 3>> path;
-    for (const auto& p : points) path.push_back({p.size() > 0 ? p[0] : 0, p.size() > 1 ? p[1] : 0, p.size() > 2 ? p[2] : 0});
+    for (const auto& p : points)
+      path.push_back({p.size() > 0 ? p[0] : 0, p.size() > 1 ? p[1] : 0, p.size() > 2 ? p[2] : 0});
     auto arrivals = std::make_shared<int>(0);
     // Each arrival is logged, so a probe run can count them.
-    param = UIItemsFlyParam::Create(static_cast<ItemType>(item), static_cast<FlyTrackType>(fly), count,
-                                    [arrivals] { fw::Log::Info("Fly item arrived ({0}).", ++*arrivals); },
-                                    std::move(path));
+    param = UIItemsFlyParam::Create(
+        static_cast<ItemType>(item), static_cast<FlyTrackType>(fly), count,
+        [arrivals] { fw::Log::Info("Fly item arrived ({0}).", ++*arrivals); }, std::move(path));
     return true;
   }
   if (type == "UIGuideDragParam" || type == "UIGuideParam") {
@@ -62,13 +63,16 @@ bool MakeDormantFormParam(const std::string& type, const json& j, eng::World& wo
     eng::GameObject* target = nullptr;
     const Data::GuideData* guide = nullptr;
     std::vector<float> dragTo;
-    if (!(drag ? OnlyKeys(j, {"Target", "GuideId", "VecDragTarget"}, error) : OnlyKeys(j, {"Target", "GuideId"}, error)) ||
-        !Target(j, world, target, error) || !Guide(j, guide, error) || !Field(j, "VecDragTarget", dragTo, error))
+    if (!(drag ? OnlyKeys(j, {"Target", "GuideId", "VecDragTarget"}, error)
+               : OnlyKeys(j, {"Target", "GuideId"}, error)) ||
+        !Target(j, world, target, error) || !Guide(j, guide, error) ||
+        !Field(j, "VecDragTarget", dragTo, error))
       return true;
     auto closed = [] { fw::Log::Info("Guide form closed."); };
     if (drag)
-      param = UIGuideDragParam::Create(target, {dragTo.size() > 0 ? dragTo[0] : 0, dragTo.size() > 1 ? dragTo[1] : 0},
-                                       guide, closed);
+      param = UIGuideDragParam::Create(
+          target, {dragTo.size() > 0 ? dragTo[0] : 0, dragTo.size() > 1 ? dragTo[1] : 0}, guide,
+          closed);
     else
       param = UIGuideParam::Create(target, guide, closed, nullptr);
     return true;

@@ -15,7 +15,7 @@ class UIFormParam;
 namespace Ombrel::App {
 
 // False when type is not one of these; otherwise true, with param made or error set.
-bool MakeDormantFormParam(const std::string& type, const nlohmann::json& j, eng::World& world, UIFormParam*& param,
-                          std::string& error);
+bool MakeDormantFormParam(const std::string& type, const nlohmann::json& j, eng::World& world,
+                          UIFormParam*& param, std::string& error);
 
 }  // namespace Ombrel::App

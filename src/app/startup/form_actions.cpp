@@ -9,6 +9,7 @@
 #include "app/host/game_host.h"
 #include "app/startup/dormant_form_params.h"
 #include "app/startup/param_fields.h"
+#include "base/data_module/data_component.h"
 #include "data/stores/combat/data_buff.h"
 #include "data/stores/combat/data_level.h"
 #include "data/stores/data_ui.h"
@@ -16,13 +17,12 @@
 #include "framework/log/log.h"
 #include "framework/ui/ui_form.h"
 #include "framework/ui/ui_manager.h"
-#include "shell/sound/sound_extension.h"
 #include "shell/entry/game_entry.h"
 #include "shell/form_base/form_contract.h"
 #include "shell/form_base/gui_form.h"
 #include "shell/form_base/ui_extension.h"
 #include "shell/form_base/ui_form_params.h"
-#include "base/data_module/data_component.h"
+#include "shell/sound/sound_extension.h"
 
 namespace Ombrel::App {
 
@@ -32,13 +32,20 @@ using nlohmann::json;
 
 const char* DefaultParamType(int formId) {
   switch (formId) {
-    case 101: return "UIMainParam";
-    case 108: return "UIMonsterInfoParam";
-    case 110: return "UIArmyDetailInfoParam";
-    case 111: return "UIBattleSelectBuffParam";
-    case 113: return "UISettlementParam";
-    case 114: return "UIBattlePauseParam";
-    default: return "";
+    case 101:
+      return "UIMainParam";
+    case 108:
+      return "UIMonsterInfoParam";
+    case 110:
+      return "UIArmyDetailInfoParam";
+    case 111:
+      return "UIBattleSelectBuffParam";
+    case 113:
+      return "UISettlementParam";
+    case 114:
+      return "UIBattlePauseParam";
+    default:
+      return "";
   }
 }
 
@@ -91,8 +98,9 @@ bool MakeParam(int formId, const std::string& text, UIFormParam*& param, std::st
   } else if (type == "UISettlementParam") {
     bool win = false;
     int stageId = 0, coins = 0;
-    if (!OnlyKeys(j, {"IsWin", "StageId", "BattleCoinNum"}, error) || !Field(j, "IsWin", win, error) ||
-        !Field(j, "StageId", stageId, error) || !Field(j, "BattleCoinNum", coins, error))
+    if (!OnlyKeys(j, {"IsWin", "StageId", "BattleCoinNum"}, error) ||
+        !Field(j, "IsWin", win, error) || !Field(j, "StageId", stageId, error) ||
+        !Field(j, "BattleCoinNum", coins, error))
       return false;
     Data::StageData* stage = nullptr;
     if (stageId != 0) {
@@ -107,7 +115,8 @@ bool MakeParam(int formId, const std::string& text, UIFormParam*& param, std::st
   } else if (world && MakeDormantFormParam(type, j, *world, param, error)) {
     return error.empty();
   } else {
-    error = type.empty() ? "this form takes no parameter; name one with \"type\"" : "no open parameter '" + type + "'";
+    error = type.empty() ? "this form takes no parameter; name one with \"type\""
+                         : "no open parameter '" + type + "'";
     return false;
   }
   return true;
@@ -132,13 +141,14 @@ void ProvideFormActions(GameHost& host) {
       return true;
     }
     if (!UIExtension::OpenUIForm(formId, param)) {
-      error = "form " + std::to_string(formId) + " did not open (no row of the form table, or it is open already)";
+      error = "form " + std::to_string(formId) +
+              " did not open (no row of the form table, or it is open already)";
       return false;
     }
     return true;
   };
-  actions.openFormAt = [&host](const std::string& path, const std::string& group, const std::string& text,
-                               std::string& error) {
+  actions.openFormAt = [&host](const std::string& path, const std::string& group,
+                               const std::string& text, std::string& error) {
     UIFormParam* param = nullptr;
     if (!MakeParam(0, text, param, error, &host.world())) return false;
     if (!GameEntry::UI) {
@@ -165,7 +175,8 @@ void ProvideFormActions(GameHost& host) {
   actions.checkOpenForms = [] {
     std::vector<std::string> problems;
     for (fw::UIForm* form : fw::ModuleRegistry::Get<fw::UIManager>().GetAllLoadedUIForms())
-      for (std::string& e : CheckContract(*form->Handle(), form->UIFormAssetName())) problems.push_back(std::move(e));
+      for (std::string& e : CheckContract(*form->Handle(), form->UIFormAssetName()))
+        problems.push_back(std::move(e));
     return problems;
   };
   host.status().openForms = [] {
@@ -173,7 +184,8 @@ void ProvideFormActions(GameHost& host) {
     std::vector<FormInfo> forms;
     for (fw::UIForm* form : fw::ModuleRegistry::Get<fw::UIManager>().GetAllLoadedUIForms()) {
       auto it = ids.find(form->UIFormAssetName());
-      forms.push_back({form->SerialId(), form->UIFormAssetName(), it == ids.end() ? 0 : it->second});
+      forms.push_back(
+          {form->SerialId(), form->UIFormAssetName(), it == ids.end() ? 0 : it->second});
     }
     return forms;
   };

@@ -4,10 +4,8 @@
 
 #include "app/components/template_components.h"
 #include "app/host/game_host.h"
-#include "base/events/game_events.h"
-#include "framework/event/event_pool.h"
-#include "shell/entry/game_entry.h"
 #include "app/startup/form_actions.h"
+#include "base/events/game_events.h"
 #include "battle/effects/register_battle_effects.h"
 #include "battle/families/register_weapon_families.h"
 #include "battle/level/procedure_level.h"
@@ -16,6 +14,7 @@
 #include "data/player/player_store.h"
 #include "data/stores/combat/combat_stores.h"
 #include "framework/core/class_registry.h"
+#include "framework/event/event_pool.h"
 #include "framework/file/paths.h"
 #include "framework/procedure/procedure_manager.h"
 #include "framework/resource/engine_asset_decoders.h"
@@ -24,6 +23,7 @@
 #include "framework/sound/sound_manager.h"
 #include "framework/ui/ui_form.h"
 #include "framework/ui/ui_manager.h"
+#include "shell/entry/game_entry.h"
 #include "shell/launch/launch.h"
 #include "shell/procedures/forms/application_quit.h"
 

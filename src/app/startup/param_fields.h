@@ -21,7 +21,8 @@ bool Field(const nlohmann::json& j, const char* key, T& out, std::string& error)
 }
 
 // False (error set) when j has a key besides "type" that is not in keys.
-inline bool OnlyKeys(const nlohmann::json& j, std::initializer_list<const char*> keys, std::string& error) {
+inline bool OnlyKeys(const nlohmann::json& j, std::initializer_list<const char*> keys,
+                     std::string& error) {
   for (auto it = j.begin(); it != j.end(); ++it) {
     if (it.key() == "type") continue;
     bool known = false;

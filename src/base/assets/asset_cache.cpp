@@ -11,7 +11,9 @@ namespace {
 fw::ResourceManager* g_resources = nullptr;
 }
 
-fw::ResourceManager& CacheResources() { return g_resources ? *g_resources : fw::ModuleRegistry::Get<fw::ResourceManager>(); }
+fw::ResourceManager& CacheResources() {
+  return g_resources ? *g_resources : fw::ModuleRegistry::Get<fw::ResourceManager>();
+}
 void SetCacheResources(fw::ResourceManager* resources) { g_resources = resources; }
 
 void AssetCache::Queue(const std::string& path, Action action) {
@@ -25,8 +27,10 @@ void AssetCache::Request(const std::string& path, Action action, bool onceOnly) 
   loadFlag_[path] = false;
   ++requests_;
   fw::LoadAssetCallbacks callbacks;
-  callbacks.success = [this](const std::string& assetName, const fw::AssetPtr& asset, float, void*) { OnSuccess(assetName, asset); };
-  callbacks.failure = [this](const std::string& assetName, fw::LoadResourceStatus, const std::string& message, void*) {
+  callbacks.success = [this](const std::string& assetName, const fw::AssetPtr& asset, float,
+                             void*) { OnSuccess(assetName, asset); };
+  callbacks.failure = [this](const std::string& assetName, fw::LoadResourceStatus,
+                             const std::string& message, void*) {
     fw::Log::Error("{0} can not load '{1}': {2}", name_, assetName, message);
   };
   CacheResources().LoadAsset(path, callbacks, nullptr);

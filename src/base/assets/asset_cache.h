@@ -35,7 +35,8 @@ class AssetCache {
   // with error set when the asset is not of the cache's kind.
   using Decode = std::function<Value(const fw::AssetPtr& asset, std::string& error)>;
 
-  AssetCache(std::string cacheName, Decode decode) : name_(std::move(cacheName)), decode_(std::move(decode)) {}
+  AssetCache(std::string cacheName, Decode decode)
+      : name_(std::move(cacheName)), decode_(std::move(decode)) {}
 
   // Requests path; action runs once it has loaded (queued behind earlier actions of the path).
   // With onceOnly, a path already requested is not requested again (its action is still queued).
@@ -46,7 +47,9 @@ class AssetCache {
   bool IsPreloadReady() const;
   Value Get(const std::string& path) const;
   template <class T>
-  std::shared_ptr<T> GetAs(const std::string& path) const { return std::static_pointer_cast<T>(Get(path)); }
+  std::shared_ptr<T> GetAs(const std::string& path) const {
+    return std::static_pointer_cast<T>(Get(path));
+  }
   // Hands the asset back to the resource manager and forgets it; its flag stays.
   void Unload(const std::string& path);
 

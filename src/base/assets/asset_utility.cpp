@@ -14,8 +14,8 @@ std::string AssetUtility::GetDataTableAsset(const std::string& assetName, bool f
   return Log::Format("Assets/GameMain/DataTables/{0}.{1}", assetName, fromBytes ? "bytes" : "txt");
 }
 std::string AssetUtility::GetDictionaryAsset(const std::string& assetName, bool fromBytes) {
-  return Log::Format("Assets/GameMain/Localization/{0}/Dictionaries/{1}.{2}", DictionaryLanguageName(),
-                     assetName, fromBytes ? "bytes" : "json");
+  return Log::Format("Assets/GameMain/Localization/{0}/Dictionaries/{1}.{2}",
+                     DictionaryLanguageName(), assetName, fromBytes ? "bytes" : "json");
 }
 std::string AssetUtility::GetFontAsset(const std::string& assetName) {
   return Log::Format("Assets/GameMain/Res/Fonts/{0}.asset", assetName);

@@ -4,8 +4,8 @@
 #include <functional>
 #include <string>
 
-#include "framework/resource/asset.h"
 #include "base/assets/asset_cache.h"
+#include "framework/resource/asset.h"
 
 namespace Ombrel {
 
@@ -22,7 +22,8 @@ AssetCache::Decode DecodeEngineAsset(std::string expected) {
 // A decoder keeping a JSON asset itself (templates, descriptors).
 AssetCache::Decode DecodeJsonAsset(std::string expected);
 
-inline void RequestOnce(AssetCache& cache, const std::string& path, std::function<void()> callback) {
+inline void RequestOnce(AssetCache& cache, const std::string& path,
+                        std::function<void()> callback) {
   if (callback && cache.Get(path)) {
     callback();
     return;

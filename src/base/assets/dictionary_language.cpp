@@ -5,6 +5,7 @@
 
 namespace Ombrel {
 std::string DictionaryLanguageName() {
-  return std::string(fw::LanguageName(fw::ModuleRegistry::Get<fw::LocalizationManager>().language()));
+  return std::string(
+      fw::LanguageName(fw::ModuleRegistry::Get<fw::LocalizationManager>().language()));
 }
 }  // namespace Ombrel

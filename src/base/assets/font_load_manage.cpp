@@ -1,7 +1,7 @@
 #include "base/assets/font_load_manage.h"
 
-#include "engine/core/debug_log.h"
 #include "base/assets/asset_utility.h"
+#include "engine/core/debug_log.h"
 
 namespace Ombrel {
 
@@ -19,15 +19,17 @@ void RequestIfNew(AssetCache& cache, const std::string& path, FontLoadManage::Ca
 }
 }  // namespace
 
-const std::vector<std::pair<std::string, std::vector<fw::PackageLanguage>>>& FontLoadManage::FontNames() {
+const std::vector<std::pair<std::string, std::vector<fw::PackageLanguage>>>&
+FontLoadManage::FontNames() {
   static const std::vector<std::pair<std::string, std::vector<fw::PackageLanguage>>> names{
       {"fontzipMin", {fw::PackageLanguage::English, fw::PackageLanguage::Portuguese}}};
   return names;
 }
 
 const std::vector<std::string>& FontLoadManage::FontMaterialNames() {
-  static const std::vector<std::string> names{"-outline-big-dark", "-outline-blue",   "-outline-brown",      "-outline-mid-dark",
-                                              "-outline-orange",   "-outline-red",    "-outline-small-dark"};
+  static const std::vector<std::string> names{
+      "-outline-big-dark", "-outline-blue", "-outline-brown",     "-outline-mid-dark",
+      "-outline-orange",   "-outline-red",  "-outline-small-dark"};
   return names;
 }
 
@@ -44,7 +46,8 @@ void FontLoadManage::LoadFont(const std::string& fontName, Callback callback) {
   RequestIfNew(FontCache(), AssetUtility::GetFontAsset(fontName), std::move(callback));
 }
 void FontLoadManage::LoadMaterial(const std::string& materialName, Callback callback) {
-  RequestIfNew(MaterialCache(), AssetUtility::GetFontMaterialAsset(materialName), std::move(callback));
+  RequestIfNew(MaterialCache(), AssetUtility::GetFontMaterialAsset(materialName),
+               std::move(callback));
 }
 
 void FontLoadManage::LoadShowFontAndMaterial() {
@@ -63,6 +66,8 @@ fw::AssetPtr FontLoadManage::GetFont(const std::string& fontName) {
 fw::AssetPtr FontLoadManage::GetFontMaterial(const std::string& materialName) {
   return MaterialCache().GetAs<fw::Asset>(AssetUtility::GetFontMaterialAsset(materialName));
 }
-bool FontLoadManage::IsPreloadReady() { return FontCache().IsPreloadReady() && MaterialCache().IsPreloadReady(); }
+bool FontLoadManage::IsPreloadReady() {
+  return FontCache().IsPreloadReady() && MaterialCache().IsPreloadReady();
+}
 
 }  // namespace Ombrel

@@ -5,9 +5,9 @@
 #include <utility>
 #include <vector>
 
+#include "base/assets/asset_cache.h"
 #include "framework/localization/localization_package.h"
 #include "framework/resource/asset.h"
-#include "base/assets/asset_cache.h"
 
 namespace Ombrel {
 
@@ -21,7 +21,8 @@ class FontLoadManage {
   static void LoadDefaultFontAndMaterial() {}
   // A name already requested is ignored (its callback too).
   static void LoadFont(const std::string& fontName, Callback loadSuccessCabllback = nullptr);
-  static void LoadMaterial(const std::string& materialName, Callback loadSuccessCabllback = nullptr);
+  static void LoadMaterial(const std::string& materialName,
+                           Callback loadSuccessCabllback = nullptr);
   static void LoadShowFontAndMaterial();
   // The loaded font descriptor or font material, null when not loaded.
   static fw::AssetPtr GetFont(const std::string& fontName);

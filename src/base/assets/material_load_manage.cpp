@@ -20,7 +20,9 @@ eng::MaterialPtr MaterialLoadManage::Material(const std::string& materialName) {
   return Cache().GetAs<eng::Material>(AssetUtility::GetUIMaterialAsset(materialName));
 }
 
-void MaterialLoadManage::UnLoadMaterial(const std::string& name) { Cache().Unload(AssetUtility::GetUIMaterialAsset(name)); }
+void MaterialLoadManage::UnLoadMaterial(const std::string& name) {
+  Cache().Unload(AssetUtility::GetUIMaterialAsset(name));
+}
 bool MaterialLoadManage::IsPreloadReady() { return Cache().IsPreloadReady(); }
 
 }  // namespace Ombrel

@@ -3,8 +3,8 @@
 #include <functional>
 #include <string>
 
-#include "engine/render/material.h"
 #include "base/assets/asset_cache.h"
+#include "engine/render/material.h"
 
 namespace Ombrel {
 
@@ -12,7 +12,8 @@ class MaterialLoadManage {
  public:
   using Callback = std::function<void()>;
   static void LoadDefaultMaterial();
-  static void LoadMaterial(const std::string& materialName, Callback loadSuccessCabllback = nullptr);
+  static void LoadMaterial(const std::string& materialName,
+                           Callback loadSuccessCabllback = nullptr);
   static eng::MaterialPtr Material(const std::string& materialName);
   static void UnLoadMaterial(const std::string& atlasName);
   static bool IsPreloadReady();

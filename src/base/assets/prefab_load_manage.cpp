@@ -7,7 +7,8 @@ namespace Ombrel {
 
 AssetCache::Decode DecodeJsonAsset(std::string expected) {
   return [expected](const fw::AssetPtr& asset, std::string& error) -> AssetCache::Value {
-    if (auto* a = asset->As<fw::JsonAsset>()) return AssetCache::Value(asset, const_cast<nlohmann::json*>(&a->json()));
+    if (auto* a = asset->As<fw::JsonAsset>())
+      return AssetCache::Value(asset, const_cast<nlohmann::json*>(&a->json()));
     error = "the asset is not " + expected;
     return nullptr;
   };
@@ -30,8 +31,12 @@ std::shared_ptr<const nlohmann::json> PrefabLoadManage::Prefab(const std::string
   return Cache().GetAs<const nlohmann::json>(AssetUtility::GetPrefabAsset(prefabName));
 }
 
-std::string PrefabLoadManage::PrefabPath(const std::string& prefabName) { return AssetUtility::GetPrefabAsset(prefabName); }
-void PrefabLoadManage::UnLoadMaterial(const std::string& prefabName) { Cache().Unload(AssetUtility::GetPrefabAsset(prefabName)); }
+std::string PrefabLoadManage::PrefabPath(const std::string& prefabName) {
+  return AssetUtility::GetPrefabAsset(prefabName);
+}
+void PrefabLoadManage::UnLoadMaterial(const std::string& prefabName) {
+  Cache().Unload(AssetUtility::GetPrefabAsset(prefabName));
+}
 bool PrefabLoadManage::IsPreloadReady() { return Cache().IsPreloadReady(); }
 
 }  // namespace Ombrel

@@ -1,20 +1,22 @@
 #include "base/assets/sprite_load_manage.h"
 
-#include "framework/resource/engine_asset_decoders.h"
 #include "base/assets/asset_utility.h"
 #include "base/assets/cache_requests.h"
+#include "framework/resource/engine_asset_decoders.h"
 
 namespace Ombrel {
 
 AssetCache& SpriteLoadManage::Cache() {
-  static AssetCache cache("SpriteLoadManage", DecodeEngineAsset<eng::SpriteAtlas>("a sprite atlas"));
+  static AssetCache cache("SpriteLoadManage",
+                          DecodeEngineAsset<eng::SpriteAtlas>("a sprite atlas"));
   return cache;
 }
 
 void SpriteLoadManage::LoadDefaultAtlas() {
-  for (const char* name : {"UIBattlePrepareForm", "UIMainForm", "UIMonsterInfoForm", "MonstersIcon", "UICaptainForm",
-                           "CaptainSkillsIcon", "ArmyCardIcon", "ArmyLockIcon", "BattleSelectBuffIcon", "UIBattlingForm",
-                           "UIStartPage", "UISettingForm", "UIAgreementForm", "SceneBattleElement", "SceneBattleBgTrack"})
+  for (const char* name : {"UIBattlePrepareForm", "UIMainForm", "UIMonsterInfoForm", "MonstersIcon",
+                           "UICaptainForm", "CaptainSkillsIcon", "ArmyCardIcon", "ArmyLockIcon",
+                           "BattleSelectBuffIcon", "UIBattlingForm", "UIStartPage", "UISettingForm",
+                           "UIAgreementForm", "SceneBattleElement", "SceneBattleBgTrack"})
     LoadAtlas(name);
 }
 
@@ -26,12 +28,15 @@ eng::SpriteAtlasPtr SpriteLoadManage::Atlas(const std::string& atlasName) {
   return Cache().GetAs<eng::SpriteAtlas>(AssetUtility::GetUIAtlasAsset(atlasName));
 }
 
-eng::SpritePtr SpriteLoadManage::Sprite(const std::string& atlasName, const std::string& spriteName) {
+eng::SpritePtr SpriteLoadManage::Sprite(const std::string& atlasName,
+                                        const std::string& spriteName) {
   auto atlas = Atlas(atlasName);
   return atlas ? atlas->GetSprite(spriteName) : nullptr;
 }
 
-void SpriteLoadManage::UnLoadAtlas(const std::string& atlasName) { Cache().Unload(AssetUtility::GetUIAtlasAsset(atlasName)); }
+void SpriteLoadManage::UnLoadAtlas(const std::string& atlasName) {
+  Cache().Unload(AssetUtility::GetUIAtlasAsset(atlasName));
+}
 bool SpriteLoadManage::IsPreloadReady() { return Cache().IsPreloadReady(); }
 
 }  // namespace Ombrel

@@ -3,8 +3,8 @@
 #include <functional>
 #include <string>
 
-#include "engine/render/sprite_atlas.h"
 #include "base/assets/asset_cache.h"
+#include "engine/render/sprite_atlas.h"
 
 namespace Ombrel {
 

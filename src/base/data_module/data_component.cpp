@@ -42,11 +42,14 @@ void DataComponent::CreateConfiguredData() {
 
 void RegisterDataComponent() {
   eng::ComponentRegistry::Register(
-      "DataComponent", [](eng::GameObject& owner, const nlohmann::json& fields, eng::TemplateContext&) -> eng::Component* {
+      "DataComponent",
+      [](eng::GameObject& owner, const nlohmann::json& fields,
+         eng::TemplateContext&) -> eng::Component* {
         auto* c = owner.AddComponent<DataComponent>();
         if (fields.contains("dataItems"))
           for (const auto& entry : fields.at("dataItems"))
-            c->dataItems.push_back({entry.value("enable", true), entry.at("dataTypeName").get<std::string>()});
+            c->dataItems.push_back(
+                {entry.value("enable", true), entry.at("dataTypeName").get<std::string>()});
         return c;
       });
 }

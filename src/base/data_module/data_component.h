@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "framework/core/framework_component.h"
 #include "base/data_module/data_manager.h"
+#include "framework/core/framework_component.h"
 
 namespace fw::data {
 
@@ -24,7 +24,9 @@ class DataComponent : public fw::FrameworkComponent {
 
   int DataCount() const { return manager_ ? manager_->DataCount() : 0; }
   template <class T>
-  T* GetData() const { return Manager().GetData<T>(); }
+  T* GetData() const {
+    return Manager().GetData<T>();
+  }
   Data* GetData(std::string_view name) const { return Manager().GetData(name); }
   bool HasData(std::string_view name) const { return manager_ && manager_->HasData(name); }
   std::vector<Data*> GetAllData() const { return Manager().GetAllData(); }

@@ -44,7 +44,9 @@ void DataManager::AddData(std::unique_ptr<Data> data, int priority) {
 
 void DataManager::AddData(std::unique_ptr<Data> data, std::type_index type, int priority) {
   if (!data) throw FrameworkException("Can not add null data");
-  if (infos_.count(type)) throw FrameworkException("An item with the same key has already been added. Key: {0}", data->Name());
+  if (infos_.count(type))
+    throw FrameworkException("An item with the same key has already been added. Key: {0}",
+                             data->Name());
   auto pos = ordered_.begin();
   while (pos != ordered_.end() && pos->priority >= priority) ++pos;
   auto it = ordered_.insert(pos, DataInfo{std::move(data), DataStatus::None, priority});
@@ -55,7 +57,8 @@ void DataManager::RemoveData(Data* data) {
   if (!data) throw FrameworkException("Can not add null data");
   auto it = infos_.find(std::type_index(typeid(*data)));
   if (it == infos_.end()) throw FrameworkException("Data Type '{0}' is not exist.", data->Name());
-  if (it->second->data.get() != data) throw FrameworkException("Data '{0}' is not the same instance.", data->Name());
+  if (it->second->data.get() != data)
+    throw FrameworkException("Data '{0}' is not the same instance.", data->Name());
   RemoveInfo(it);
 }
 

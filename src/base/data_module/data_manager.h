@@ -9,10 +9,10 @@
 #include <typeindex>
 #include <vector>
 
+#include "base/data_module/data.h"
 #include "framework/core/class_registry.h"
 #include "framework/core/framework_exception.h"
 #include "framework/core/framework_module.h"
-#include "base/data_module/data.h"
 
 namespace fw::data {
 
@@ -40,7 +40,9 @@ class IDataManager {
     return &dynamic_cast<T&>(*d);  // a registered object of another class is an invalid cast
   }
   template <class T>
-  bool HasData() const { return FindByType(std::type_index(typeid(T))) != nullptr; }
+  bool HasData() const {
+    return FindByType(std::type_index(typeid(T))) != nullptr;
+  }
 
  protected:
   virtual Data* FindByType(std::type_index type) const = 0;
@@ -77,7 +79,8 @@ class DataManager final : public FrameworkModule, public IDataManager {
   template <class T>
   void RemoveData() {
     auto it = infos_.find(std::type_index(typeid(T)));
-    if (it == infos_.end()) throw FrameworkException("Data Type '{0}' is not exist.", TypeName<T>());
+    if (it == infos_.end())
+      throw FrameworkException("Data Type '{0}' is not exist.", TypeName<T>());
     RemoveInfo(it);
   }
 

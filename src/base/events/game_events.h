@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "base/events/game_enums.h"
 #include "engine/core/game_object.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
 #include "framework/event/game_event_args.h"
 #include "framework/pool/reference_pool.h"
-#include "base/events/game_enums.h"
 
 namespace Ombrel {
 namespace Data {
@@ -24,7 +24,9 @@ class BattleStateChangedEventArgs : public fw::GameEventArgs {
   int Id() const override { return EventId; }
   BattleState StateBeforeChange = BattleState::Stop;
   BattleState StateAfterChange = BattleState::Stop;
-  static BattleStateChangedEventArgs* Create(BattleState stateBeforeChange, BattleState stateAfterChange, void* /*userData, ignored*/ = nullptr) {
+  static BattleStateChangedEventArgs* Create(BattleState stateBeforeChange,
+                                             BattleState stateAfterChange,
+                                             void* /*userData, ignored*/ = nullptr) {
     auto* e = fw::ReferencePool::Acquire<BattleStateChangedEventArgs>();
     e->StateBeforeChange = stateBeforeChange;
     e->StateAfterChange = stateAfterChange;
@@ -38,7 +40,8 @@ class ChangeBattleStateEventArgs : public fw::GameEventArgs {
   static inline const int EventId = fw::EventIdOf<ChangeBattleStateEventArgs>();
   int Id() const override { return EventId; }
   BattleState TargetState = BattleState::Stop;
-  static ChangeBattleStateEventArgs* Create(BattleState targetState, void* /*userData, ignored*/ = nullptr) {
+  static ChangeBattleStateEventArgs* Create(BattleState targetState,
+                                            void* /*userData, ignored*/ = nullptr) {
     auto* e = fw::ReferencePool::Acquire<ChangeBattleStateEventArgs>();
     e->TargetState = targetState;
     return e;
@@ -123,7 +126,8 @@ class MainFormTogglesEventArgs : public fw::GameEventArgs {
   static inline const int EventId = fw::EventIdOf<MainFormTogglesEventArgs>();
   int Id() const override { return EventId; }
   MainFormToggleType ToggleType = MainFormToggleType::Captain;
-  static MainFormTogglesEventArgs* Create(MainFormToggleType toggleType, void* /*userData, ignored*/ = nullptr) {
+  static MainFormTogglesEventArgs* Create(MainFormToggleType toggleType,
+                                          void* /*userData, ignored*/ = nullptr) {
     auto* e = fw::ReferencePool::Acquire<MainFormTogglesEventArgs>();
     e->ToggleType = toggleType;
     return e;
@@ -158,7 +162,8 @@ class OnRefreshMainFormTipsEventArgs : public fw::GameEventArgs {
   static inline const int EventId = fw::EventIdOf<OnRefreshMainFormTipsEventArgs>();
   int Id() const override { return EventId; }
   FunctionTipEnum functionTipEnum = FunctionTipEnum::AllForm;
-  static OnRefreshMainFormTipsEventArgs* Create(FunctionTipEnum functionTipEnum, void* /*userData, ignored*/ = nullptr) {
+  static OnRefreshMainFormTipsEventArgs* Create(FunctionTipEnum functionTipEnum,
+                                                void* /*userData, ignored*/ = nullptr) {
     auto* e = fw::ReferencePool::Acquire<OnRefreshMainFormTipsEventArgs>();
     e->functionTipEnum = functionTipEnum;
     return e;
@@ -196,14 +201,20 @@ class PlayerItemChangeEventArgs : public fw::GameEventArgs {
   int64_t LastItemNum = 0;
   int64_t CurrentItemNum = 0;
   void* UserData = nullptr;  // never set
-  static PlayerItemChangeEventArgs* Create(EnumRewardItem itemType, int64_t lastItemNum, int64_t currentItemNum, void* /*userData, ignored*/ = nullptr) {
+  static PlayerItemChangeEventArgs* Create(EnumRewardItem itemType, int64_t lastItemNum,
+                                           int64_t currentItemNum,
+                                           void* /*userData, ignored*/ = nullptr) {
     auto* e = fw::ReferencePool::Acquire<PlayerItemChangeEventArgs>();
     e->ItemType = itemType;
     e->LastItemNum = lastItemNum;
     e->CurrentItemNum = currentItemNum;
     return e;
   }
-  void Clear() override { ItemType = EnumRewardItem::None; LastItemNum = 0; CurrentItemNum = 0; }
+  void Clear() override {
+    ItemType = EnumRewardItem::None;
+    LastItemNum = 0;
+    CurrentItemNum = 0;
+  }
 };
 
 class RefreshArmyEventArgs : public fw::GameEventArgs {
@@ -282,7 +293,8 @@ class ShowGuidePrintFingerEventArgs : public fw::GameEventArgs {
   eng::Ref<eng::GameObject> TargetGameObject;
   eng::Vec2 Position{};
   bool IsMask = false;
-  static ShowGuidePrintFingerEventArgs* Create(eng::GameObject* targetGameObject, const eng::Vec2& position, bool isMask) {
+  static ShowGuidePrintFingerEventArgs* Create(eng::GameObject* targetGameObject,
+                                               const eng::Vec2& position, bool isMask) {
     auto* e = fw::ReferencePool::Acquire<ShowGuidePrintFingerEventArgs>();
     e->TargetGameObject = targetGameObject;
     e->Position = position;

@@ -1,5 +1,6 @@
 #include "base/item_module/default_item_helper.h"
 
+#include "base/item_module/item.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/templates/template_instantiator.h"
@@ -9,7 +10,6 @@
 #include "framework/resource/resource_asset_provider.h"
 #include "framework/resource/resource_component.h"
 #include "framework/resource/resource_manager.h"
-#include "base/item_module/item.h"
 
 namespace fw::item {
 
@@ -38,11 +38,13 @@ eng::GameObject* DefaultItemHelper::Live(void* itemInstance) const {
 void* DefaultItemHelper::InstantiateItem(const AssetPtr& itemAsset) {
   const auto* document = itemAsset ? itemAsset->As<JsonAsset>() : nullptr;
   if (!document) {
-    Log::Error("Item asset '{0}' is not a template.", itemAsset ? itemAsset->name() : std::string());
+    Log::Error("Item asset '{0}' is not a template.",
+               itemAsset ? itemAsset->name() : std::string());
     return nullptr;
   }
   eng::TemplateInstantiator instantiator(world(), DefaultAssetProvider());
-  eng::InstantiateResult made = instantiator.InstantiateDocument(document->json(), itemAsset->name(), &gameObject());
+  eng::InstantiateResult made =
+      instantiator.InstantiateDocument(document->json(), itemAsset->name(), &gameObject());
   if (!made) return nullptr;
   m_Instances[made.root] = made.root;
   return made.root;

@@ -5,9 +5,9 @@
 // and are chosen by class name on the item component.
 #include <unordered_map>
 
+#include "base/item_module/item_interfaces.h"
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
-#include "base/item_module/item_interfaces.h"
 
 namespace eng {
 class GameObject;

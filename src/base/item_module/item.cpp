@@ -1,16 +1,17 @@
 #include "base/item_module/item.h"
 
+#include "base/item_module/show_item_info.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "framework/log/log.h"
-#include "base/item_module/show_item_info.h"
 
 namespace fw::item {
 
 namespace {
 // The caller's user data out of the component's ShowItemInfo.
 void* CallerData(void* userData) {
-  return ShowItemInfo::IsShowItemInfo(userData) ? static_cast<ShowItemInfo*>(userData)->UserData() : userData;
+  return ShowItemInfo::IsShowItemInfo(userData) ? static_cast<ShowItemInfo*>(userData)->UserData()
+                                                : userData;
 }
 }  // namespace
 
@@ -20,8 +21,8 @@ void Item::LogHookError(const char* hook, const char* error) const {
   Log::Error("Item '[{0}]{1}' {2} with exception '{3}'.", m_Id, m_ItemAssetName, hook, error);
 }
 
-void Item::OnInit(int itemId, const std::string& itemAssetName, IItemGroup* itemGroup, bool isNewInstance,
-                  void* userData) {
+void Item::OnInit(int itemId, const std::string& itemAssetName, IItemGroup* itemGroup,
+                  bool isNewInstance, void* userData) {
   m_Id = itemId;
   m_ItemAssetName = itemAssetName;
   if (isNewInstance) {
@@ -37,7 +38,8 @@ void Item::OnInit(int itemId, const std::string& itemAssetName, IItemGroup* item
   initScale = t.localScale();
 
   ItemLogicType logicType;
-  if (ShowItemInfo::IsShowItemInfo(userData)) logicType = static_cast<ShowItemInfo*>(userData)->ItemLogicType();
+  if (ShowItemInfo::IsShowItemInfo(userData))
+    logicType = static_cast<ShowItemInfo*>(userData)->ItemLogicType();
   if (m_ItemLogic) {
     if (logicType && m_ItemLogicType == logicType.type) {
       m_ItemLogic->SetEnabled(true);
@@ -92,7 +94,8 @@ void Item::OnHide(bool isShutdown, void* userData) {
 }
 
 void Item::OnUpdate(float elapseSeconds, float realElapseSeconds) {
-  if (m_ItemLogic) GuardItem("OnUpdate", [&] { m_ItemLogic->OnUpdate(elapseSeconds, realElapseSeconds); });
+  if (m_ItemLogic)
+    GuardItem("OnUpdate", [&] { m_ItemLogic->OnUpdate(elapseSeconds, realElapseSeconds); });
 }
 
 }  // namespace fw::item

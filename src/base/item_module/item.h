@@ -5,12 +5,12 @@
 #include <string>
 #include <utility>
 
+#include "base/item_module/item_interfaces.h"
+#include "base/item_module/item_logic.h"
 #include "engine/core/component.h"
 #include "engine/core/guarded.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
-#include "base/item_module/item_interfaces.h"
-#include "base/item_module/item_logic.h"
 
 namespace eng {
 class GameObject;
@@ -36,8 +36,8 @@ class Item : public eng::Component, public IItem {
   eng::Vec2 InitScale() const { return initScale; }
 
   // userData is the item component's ShowItemInfo.
-  void OnInit(int itemId, const std::string& itemAssetName, IItemGroup* itemGroup, bool isNewInstance,
-              void* userData) override;
+  void OnInit(int itemId, const std::string& itemAssetName, IItemGroup* itemGroup,
+              bool isNewInstance, void* userData) override;
   void OnRecycle() override;
   void OnShow(void* userData) override;
   void OnHide(bool isShutdown, void* userData) override;

@@ -1,5 +1,7 @@
 #include "base/item_module/item_component.h"
 
+#include "base/item_module/item_events.h"
+#include "base/item_module/show_item_info.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/templates/component_registry.h"
@@ -12,8 +14,6 @@
 #include "framework/log/log.h"
 #include "framework/pool/object_pool_manager.h"
 #include "framework/resource/resource_manager.h"
-#include "base/item_module/item_events.h"
-#include "base/item_module/show_item_info.h"
 
 namespace fw::item {
 
@@ -29,14 +29,20 @@ ItemComponent::ItemComponent() { m_ItemManager = &ModuleRegistry::Get<ItemManage
 
 void ItemComponent::Awake() {
   ItemManager& manager = *m_ItemManager;
-  manager.AddShowItemSuccess(this, [this](void* s, core::ShowItemSuccessEventArgs& e) { OnShowItemSuccess(s, e); });
-  manager.AddShowItemFailure(this, [this](void* s, core::ShowItemFailureEventArgs& e) { OnShowItemFailure(s, e); });
+  manager.AddShowItemSuccess(
+      this, [this](void* s, core::ShowItemSuccessEventArgs& e) { OnShowItemSuccess(s, e); });
+  manager.AddShowItemFailure(
+      this, [this](void* s, core::ShowItemFailureEventArgs& e) { OnShowItemFailure(s, e); });
   if (enableShowItemUpdateEvent)
-    manager.AddShowItemUpdate(this, [this](void* s, core::ShowItemUpdateEventArgs& e) { OnShowItemUpdate(s, e); });
+    manager.AddShowItemUpdate(
+        this, [this](void* s, core::ShowItemUpdateEventArgs& e) { OnShowItemUpdate(s, e); });
   if (enableShowItemDependencyAssetEvent)
-    manager.AddShowItemDependencyAsset(
-        this, [this](void* s, core::ShowItemDependencyAssetEventArgs& e) { OnShowItemDependencyAsset(s, e); });
-  manager.AddHideItemComplete(this, [this](void* s, core::HideItemCompleteEventArgs& e) { OnHideItemComplete(s, e); });
+    manager.AddShowItemDependencyAsset(this,
+                                       [this](void* s, core::ShowItemDependencyAssetEventArgs& e) {
+                                         OnShowItemDependencyAsset(s, e);
+                                       });
+  manager.AddHideItemComplete(
+      this, [this](void* s, core::HideItemCompleteEventArgs& e) { OnHideItemComplete(s, e); });
   m_Subscribed = true;
 }
 
@@ -58,7 +64,8 @@ void ItemComponent::Start() {
 
   ItemHelperBase* helper = nullptr;
   if (!itemHelperTypeName.empty()) {
-    if (std::unique_ptr<ItemHelperBase> made = ClassRegistry::Create<ItemHelperBase>(itemHelperTypeName)) {
+    if (std::unique_ptr<ItemHelperBase> made =
+            ClassRegistry::Create<ItemHelperBase>(itemHelperTypeName)) {
       eng::GameObject* helperObject = world().CreateObject("Item Helper", &gameObject());
       helperObject->transform().SetLocalScale({1, 1});
       helper = static_cast<ItemHelperBase*>(helperObject->AddComponent(std::move(made)));
@@ -75,8 +82,8 @@ void ItemComponent::Start() {
 
   EnsureInstanceRoot();
   for (const ItemGroup& g : itemGroups)
-    if (!AddItemGroup(g.name, g.instanceAutoReleaseInterval, g.instanceCapacity, g.instanceExpireTime,
-                      g.instancePriority))
+    if (!AddItemGroup(g.name, g.instanceAutoReleaseInterval, g.instanceCapacity,
+                      g.instanceExpireTime, g.instancePriority))
       Log::Warning("Add item group '{0}' failure.", g.name);
 }
 
@@ -99,14 +106,16 @@ eng::GameObject* ItemComponent::EnsureInstanceRoot() {
   return root;
 }
 
-bool ItemComponent::AddItemGroup(const std::string& itemGroupName, float instanceAutoReleaseInterval,
-                                 int instanceCapacity, float instanceExpireTime, int instancePriority) {
+bool ItemComponent::AddItemGroup(const std::string& itemGroupName,
+                                 float instanceAutoReleaseInterval, int instanceCapacity,
+                                 float instanceExpireTime, int instancePriority) {
   if (m_ItemManager->HasItemGroup(itemGroupName)) return false;
   ItemGroupHelperBase* groupHelper = nullptr;
   if (!itemGroupHelperTypeName.empty()) {
-    if (std::unique_ptr<ItemGroupHelperBase> made = ClassRegistry::Create<ItemGroupHelperBase>(itemGroupHelperTypeName)) {
-      eng::GameObject* groupObject =
-          world().CreateObject(Log::Format("Item Group - {0}", itemGroupName), EnsureInstanceRoot());
+    if (std::unique_ptr<ItemGroupHelperBase> made =
+            ClassRegistry::Create<ItemGroupHelperBase>(itemGroupHelperTypeName)) {
+      eng::GameObject* groupObject = world().CreateObject(
+          Log::Format("Item Group - {0}", itemGroupName), EnsureInstanceRoot());
       groupObject->transform().SetLocalScale({1, 1});
       groupHelper = static_cast<ItemGroupHelperBase*>(groupObject->AddComponent(std::move(made)));
     }
@@ -137,7 +146,8 @@ std::vector<fw::item::Item*> ItemComponent::GetItems(const std::string& itemAsse
   return results;
 }
 
-void ItemComponent::GetItems(const std::string& itemAssetName, std::vector<fw::item::Item*>* results) const {
+void ItemComponent::GetItems(const std::string& itemAssetName,
+                             std::vector<fw::item::Item*>* results) const {
   if (!results) throw FrameworkException("Results is invalid.");
   results->clear();
   for (IItem* item : m_ItemManager->GetItems(itemAssetName))
@@ -159,8 +169,9 @@ void ItemComponent::GetAllLoadedItems(std::vector<fw::item::Item*>* results) con
 
 // ---- Show and hide ----
 
-void ItemComponent::ShowItem(int itemId, const ItemLogicType& itemLogicType, const std::string& itemAssetName,
-                             const std::string& itemGroupName, int priority, void* userData) {
+void ItemComponent::ShowItem(int itemId, const ItemLogicType& itemLogicType,
+                             const std::string& itemAssetName, const std::string& itemGroupName,
+                             int priority, void* userData) {
   ShowItemInfo* info = ShowItemInfo::Create(itemLogicType, userData);
   const bool wasLoading = m_ItemManager->IsLoadingItem(itemId);
   try {
@@ -190,7 +201,9 @@ void ItemComponent::HideItem(int itemId, void* userData) {
   }
 }
 
-void ItemComponent::HideItem(fw::item::Item* item, void* userData) { m_ItemManager->HideItem(item, userData); }
+void ItemComponent::HideItem(fw::item::Item* item, void* userData) {
+  m_ItemManager->HideItem(item, userData);
+}
 
 void ItemComponent::HideAllLoadingItems() {
   m_ItemManager->HideAllLoadingItems();
@@ -217,8 +230,9 @@ void ItemComponent::SetInstancePriority(fw::item::Item* item, int priority) {
 void ItemComponent::OnShowItemSuccess(void*, core::ShowItemSuccessEventArgs& e) {
   ShowItemInfo* info = InfoOf(e.UserData);
   auto* item = dynamic_cast<fw::item::Item*>(e.Item);
-  Events().Fire(this, ShowItemSuccessEventArgs::Create(info ? info->ItemLogicType().type : std::type_index(typeid(void)),
-                                                       item, e.Duration, info ? info->UserData() : e.UserData));
+  Events().Fire(this, ShowItemSuccessEventArgs::Create(
+                          info ? info->ItemLogicType().type : std::type_index(typeid(void)), item,
+                          e.Duration, info ? info->UserData() : e.UserData));
   if (info) {
     ForgetPending(item ? item->Id() : 0, info);
     ReferencePool::Release(info);
@@ -226,12 +240,16 @@ void ItemComponent::OnShowItemSuccess(void*, core::ShowItemSuccessEventArgs& e) 
 }
 
 void ItemComponent::OnShowItemFailure(void*, core::ShowItemFailureEventArgs& e) {
-  Log::Warning("Show item failure, item id '{0}', asset name '{1}', item group name '{2}', error message '{3}'.",
-               e.ItemId, e.ItemAssetName, e.ItemGroupName, e.ErrorMessage);
+  Log::Warning(
+      "Show item failure, item id '{0}', asset name '{1}', item group name '{2}', error message "
+      "'{3}'.",
+      e.ItemId, e.ItemAssetName, e.ItemGroupName, e.ErrorMessage);
   ShowItemInfo* info = InfoOf(e.UserData);
-  Events().Fire(this, ShowItemFailureEventArgs::Create(
-                          e.ItemId, info ? info->ItemLogicType().type : std::type_index(typeid(void)), e.ItemAssetName,
-                          e.ItemGroupName, e.ErrorMessage, info ? info->UserData() : e.UserData));
+  Events().Fire(
+      this,
+      ShowItemFailureEventArgs::Create(
+          e.ItemId, info ? info->ItemLogicType().type : std::type_index(typeid(void)),
+          e.ItemAssetName, e.ItemGroupName, e.ErrorMessage, info ? info->UserData() : e.UserData));
   if (info) {
     ForgetPending(e.ItemId, info);
     ReferencePool::Release(info);
@@ -240,21 +258,25 @@ void ItemComponent::OnShowItemFailure(void*, core::ShowItemFailureEventArgs& e) 
 
 void ItemComponent::OnShowItemUpdate(void*, core::ShowItemUpdateEventArgs& e) {
   ShowItemInfo* info = InfoOf(e.UserData);
-  Events().Fire(this, ShowItemUpdateEventArgs::Create(
-                          e.ItemId, info ? info->ItemLogicType().type : std::type_index(typeid(void)), e.ItemAssetName,
-                          e.ItemGroupName, e.Progress, info ? info->UserData() : e.UserData));
+  Events().Fire(
+      this,
+      ShowItemUpdateEventArgs::Create(
+          e.ItemId, info ? info->ItemLogicType().type : std::type_index(typeid(void)),
+          e.ItemAssetName, e.ItemGroupName, e.Progress, info ? info->UserData() : e.UserData));
 }
 
 void ItemComponent::OnShowItemDependencyAsset(void*, core::ShowItemDependencyAssetEventArgs& e) {
   ShowItemInfo* info = InfoOf(e.UserData);
-  Events().Fire(this, ShowItemDependencyAssetEventArgs::Create(
-                          e.ItemId, info ? info->ItemLogicType().type : std::type_index(typeid(void)), e.ItemAssetName,
-                          e.ItemGroupName, e.DependencyAssetName, e.LoadedCount, e.TotalCount,
-                          info ? info->UserData() : e.UserData));
+  Events().Fire(this,
+                ShowItemDependencyAssetEventArgs::Create(
+                    e.ItemId, info ? info->ItemLogicType().type : std::type_index(typeid(void)),
+                    e.ItemAssetName, e.ItemGroupName, e.DependencyAssetName, e.LoadedCount,
+                    e.TotalCount, info ? info->UserData() : e.UserData));
 }
 
 void ItemComponent::OnHideItemComplete(void*, core::HideItemCompleteEventArgs& e) {
-  Events().Fire(this, HideItemCompleteEventArgs::Create(e.ItemId, e.ItemAssetName, e.ItemGroup, e.UserData));
+  Events().Fire(
+      this, HideItemCompleteEventArgs::Create(e.ItemId, e.ItemAssetName, e.ItemGroup, e.UserData));
 }
 
 // ---- Template type ----
@@ -269,7 +291,8 @@ void RegisterItemComponent() {
         read("enableShowItemDependencyAssetEvent", c->enableShowItemDependencyAssetEvent);
         read("itemHelperTypeName", c->itemHelperTypeName);
         read("itemGroupHelperTypeName", c->itemGroupHelperTypeName);
-        read.ReferenceNode("instanceRoot", [c](eng::GameObject& target) { c->instanceRoot = &target; });
+        read.ReferenceNode("instanceRoot",
+                           [c](eng::GameObject& target) { c->instanceRoot = &target; });
         ReadPoolGroups(read, "itemGroups", c->itemGroups);
         return c;
       });

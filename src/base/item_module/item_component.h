@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/ref.h"
-#include "framework/core/framework_component.h"
-#include "framework/pool/pool_group_settings.h"
 #include "base/item_module/default_item_helper.h"
 #include "base/item_module/item.h"
 #include "base/item_module/item_logic.h"
 #include "base/item_module/item_manager.h"
+#include "engine/core/ref.h"
+#include "framework/core/framework_component.h"
+#include "framework/pool/pool_group_settings.h"
 
 namespace fw {
 class BaseComponent;
@@ -32,7 +32,6 @@ class ItemComponent : public FrameworkComponent {
 
   using ItemGroup = PoolGroupSettings;
 
-
   ItemComponent();
   std::string_view TypeName() const override { return "ItemComponent"; }
 
@@ -43,19 +42,28 @@ class ItemComponent : public FrameworkComponent {
   std::string itemHelperTypeName = kDefaultItemHelperTypeName;
   ItemHelperBase* customItemHelper = nullptr;  // used when itemHelperTypeName is empty
   std::string itemGroupHelperTypeName = kDefaultItemGroupHelperTypeName;
-  ItemGroupHelperBase* customItemGroupHelper = nullptr;  // used when itemGroupHelperTypeName is empty
+  ItemGroupHelperBase* customItemGroupHelper =
+      nullptr;  // used when itemGroupHelperTypeName is empty
   std::vector<ItemGroup> itemGroups;
 
   IItemManager& Manager() const { return *m_ItemManager; }
 
   int ItemCount() const { return m_ItemManager->ItemCount(); }
   int ItemGroupCount() const { return m_ItemManager->ItemGroupCount(); }
-  bool HasItemGroup(const std::string& itemGroupName) const { return m_ItemManager->HasItemGroup(itemGroupName); }
-  IItemGroup* GetItemGroup(const std::string& itemGroupName) const { return m_ItemManager->GetItemGroup(itemGroupName); }
+  bool HasItemGroup(const std::string& itemGroupName) const {
+    return m_ItemManager->HasItemGroup(itemGroupName);
+  }
+  IItemGroup* GetItemGroup(const std::string& itemGroupName) const {
+    return m_ItemManager->GetItemGroup(itemGroupName);
+  }
   std::vector<IItemGroup*> GetAllItemGroups() const { return m_ItemManager->GetAllItemGroups(); }
-  void GetAllItemGroups(std::vector<IItemGroup*>* results) const { m_ItemManager->GetAllItemGroups(results); }
+  void GetAllItemGroups(std::vector<IItemGroup*>* results) const {
+    m_ItemManager->GetAllItemGroups(results);
+  }
   bool HasItem(int itemId) const { return m_ItemManager->HasItem(itemId); }
-  bool HasItem(const std::string& itemAssetName) const { return m_ItemManager->HasItem(itemAssetName); }
+  bool HasItem(const std::string& itemAssetName) const {
+    return m_ItemManager->HasItem(itemAssetName);
+  }
   fw::item::Item* GetItem(int itemId) const;
   fw::item::Item* GetItem(const std::string& itemAssetName) const;
   std::vector<fw::item::Item*> GetItems(const std::string& itemAssetName) const;
@@ -63,16 +71,20 @@ class ItemComponent : public FrameworkComponent {
   std::vector<fw::item::Item*> GetAllLoadedItems() const;
   void GetAllLoadedItems(std::vector<fw::item::Item*>* results) const;
   std::vector<int> GetAllLoadingItemIds() const { return m_ItemManager->GetAllLoadingItemIds(); }
-  void GetAllLoadingItemIds(std::vector<int>* results) const { m_ItemManager->GetAllLoadingItemIds(results); }
+  void GetAllLoadingItemIds(std::vector<int>* results) const {
+    m_ItemManager->GetAllLoadingItemIds(results);
+  }
   bool IsLoadingItem(int itemId) const { return m_ItemManager->IsLoadingItem(itemId); }
   bool IsValidItem(const fw::item::Item* item) const { return m_ItemManager->IsValidItem(item); }
 
   // False when the group exists or its group object can not be made.
-  bool AddItemGroup(const std::string& itemGroupName, float instanceAutoReleaseInterval = 60, int instanceCapacity = 16,
-                    float instanceExpireTime = 60, int instancePriority = 0);
+  bool AddItemGroup(const std::string& itemGroupName, float instanceAutoReleaseInterval = 60,
+                    int instanceCapacity = 16, float instanceExpireTime = 60,
+                    int instancePriority = 0);
 
   void ShowItem(int itemId, const ItemLogicType& itemLogicType, const std::string& itemAssetName,
-                const std::string& itemGroupName, int priority = DefaultPriority, void* userData = nullptr);
+                const std::string& itemGroupName, int priority = DefaultPriority,
+                void* userData = nullptr);
   void ShowItem(int itemId, const ItemLogicType& itemLogicType, const std::string& itemAssetName,
                 const std::string& itemGroupName, void* userData) {
     ShowItem(itemId, itemLogicType, itemAssetName, itemGroupName, DefaultPriority, userData);
@@ -83,8 +95,10 @@ class ItemComponent : public FrameworkComponent {
     ShowItem(itemId, ItemLogicType::Of<T>(), itemAssetName, itemGroupName, priority, userData);
   }
   template <class T>
-  void ShowItem(int itemId, const std::string& itemAssetName, const std::string& itemGroupName, void* userData) {
-    ShowItem(itemId, ItemLogicType::Of<T>(), itemAssetName, itemGroupName, DefaultPriority, userData);
+  void ShowItem(int itemId, const std::string& itemAssetName, const std::string& itemGroupName,
+                void* userData) {
+    ShowItem(itemId, ItemLogicType::Of<T>(), itemAssetName, itemGroupName, DefaultPriority,
+             userData);
   }
   void HideItem(int itemId, void* userData = nullptr);
   void HideItem(fw::item::Item* item, void* userData = nullptr);
@@ -121,9 +135,10 @@ class ItemComponent : public FrameworkComponent {
 
 // Template type "ItemComponent": {"type": "ItemComponent", "enableShowItemUpdateEvent": false,
 //   "enableShowItemDependencyAssetEvent": false, "instanceRoot": "<node>",
-//   "itemHelperTypeName": "fw.item.DefaultItemHelper", "itemGroupHelperTypeName": "fw.item.DefaultItemGroupHelper",
-//   "itemGroups": [{"name": "Item", "instanceAutoReleaseInterval": 60, "instanceCapacity": 16,
-//   "instanceExpireTime": 60, "instancePriority": 0}]}
+//   "itemHelperTypeName": "fw.item.DefaultItemHelper", "itemGroupHelperTypeName":
+//   "fw.item.DefaultItemGroupHelper", "itemGroups": [{"name": "Item",
+//   "instanceAutoReleaseInterval": 60, "instanceCapacity": 16, "instanceExpireTime": 60,
+//   "instancePriority": 0}]}
 // Also registers the default helper classes by those names. Safe to call again.
 void RegisterItemComponent();
 

@@ -18,11 +18,13 @@ struct ShowItemSuccessFields {
   float Duration = 0;
   void* UserData = nullptr;
 };
-class ShowItemSuccessEventArgs : public fw::PooledEventArgs<ShowItemSuccessEventArgs, ShowItemSuccessFields> {
+class ShowItemSuccessEventArgs
+    : public fw::PooledEventArgs<ShowItemSuccessEventArgs, ShowItemSuccessFields> {
  public:
-  static ShowItemSuccessEventArgs* Create(std::type_index itemLogicType, fw::item::Item* item, float duration,
-                                          void* userData) {
-    return Make({.ItemLogicType = itemLogicType, .Item = item, .Duration = duration, .UserData = userData});
+  static ShowItemSuccessEventArgs* Create(std::type_index itemLogicType, fw::item::Item* item,
+                                          float duration, void* userData) {
+    return Make(
+        {.ItemLogicType = itemLogicType, .Item = item, .Duration = duration, .UserData = userData});
   }
 };
 
@@ -34,11 +36,18 @@ struct ShowItemFailureFields {
   std::string ErrorMessage;
   void* UserData = nullptr;
 };
-class ShowItemFailureEventArgs : public fw::PooledEventArgs<ShowItemFailureEventArgs, ShowItemFailureFields> {
+class ShowItemFailureEventArgs
+    : public fw::PooledEventArgs<ShowItemFailureEventArgs, ShowItemFailureFields> {
  public:
-  static ShowItemFailureEventArgs* Create(int itemId, std::type_index itemLogicType, std::string itemAssetName,
-                                          std::string itemGroupName, std::string errorMessage, void* userData) {
-    return Make({.ItemId = itemId, .ItemLogicType = itemLogicType, .ItemAssetName = std::move(itemAssetName), .ItemGroupName = std::move(itemGroupName), .ErrorMessage = std::move(errorMessage), .UserData = userData});
+  static ShowItemFailureEventArgs* Create(int itemId, std::type_index itemLogicType,
+                                          std::string itemAssetName, std::string itemGroupName,
+                                          std::string errorMessage, void* userData) {
+    return Make({.ItemId = itemId,
+                 .ItemLogicType = itemLogicType,
+                 .ItemAssetName = std::move(itemAssetName),
+                 .ItemGroupName = std::move(itemGroupName),
+                 .ErrorMessage = std::move(errorMessage),
+                 .UserData = userData});
   }
 };
 
@@ -50,11 +59,18 @@ struct ShowItemUpdateFields {
   float Progress = 0;
   void* UserData = nullptr;
 };
-class ShowItemUpdateEventArgs : public fw::PooledEventArgs<ShowItemUpdateEventArgs, ShowItemUpdateFields> {
+class ShowItemUpdateEventArgs
+    : public fw::PooledEventArgs<ShowItemUpdateEventArgs, ShowItemUpdateFields> {
  public:
-  static ShowItemUpdateEventArgs* Create(int itemId, std::type_index itemLogicType, std::string itemAssetName,
-                                         std::string itemGroupName, float progress, void* userData) {
-    return Make({.ItemId = itemId, .ItemLogicType = itemLogicType, .ItemAssetName = std::move(itemAssetName), .ItemGroupName = std::move(itemGroupName), .Progress = progress, .UserData = userData});
+  static ShowItemUpdateEventArgs* Create(int itemId, std::type_index itemLogicType,
+                                         std::string itemAssetName, std::string itemGroupName,
+                                         float progress, void* userData) {
+    return Make({.ItemId = itemId,
+                 .ItemLogicType = itemLogicType,
+                 .ItemAssetName = std::move(itemAssetName),
+                 .ItemGroupName = std::move(itemGroupName),
+                 .Progress = progress,
+                 .UserData = userData});
   }
 };
 
@@ -68,12 +84,22 @@ struct ShowItemDependencyAssetFields {
   int TotalCount = 0;
   void* UserData = nullptr;
 };
-class ShowItemDependencyAssetEventArgs : public fw::PooledEventArgs<ShowItemDependencyAssetEventArgs, ShowItemDependencyAssetFields> {
+class ShowItemDependencyAssetEventArgs
+    : public fw::PooledEventArgs<ShowItemDependencyAssetEventArgs, ShowItemDependencyAssetFields> {
  public:
-  static ShowItemDependencyAssetEventArgs* Create(int itemId, std::type_index itemLogicType, std::string itemAssetName,
-                                                  std::string itemGroupName, std::string dependencyAssetName,
-                                                  int loadedCount, int totalCount, void* userData) {
-    return Make({.ItemId = itemId, .ItemLogicType = itemLogicType, .ItemAssetName = std::move(itemAssetName), .ItemGroupName = std::move(itemGroupName), .DependencyAssetName = std::move(dependencyAssetName), .LoadedCount = loadedCount, .TotalCount = totalCount, .UserData = userData});
+  static ShowItemDependencyAssetEventArgs* Create(int itemId, std::type_index itemLogicType,
+                                                  std::string itemAssetName,
+                                                  std::string itemGroupName,
+                                                  std::string dependencyAssetName, int loadedCount,
+                                                  int totalCount, void* userData) {
+    return Make({.ItemId = itemId,
+                 .ItemLogicType = itemLogicType,
+                 .ItemAssetName = std::move(itemAssetName),
+                 .ItemGroupName = std::move(itemGroupName),
+                 .DependencyAssetName = std::move(dependencyAssetName),
+                 .LoadedCount = loadedCount,
+                 .TotalCount = totalCount,
+                 .UserData = userData});
   }
 };
 
@@ -83,11 +109,15 @@ struct HideItemCompleteFields {
   IItemGroup* ItemGroup = nullptr;
   void* UserData = nullptr;
 };
-class HideItemCompleteEventArgs : public fw::PooledEventArgs<HideItemCompleteEventArgs, HideItemCompleteFields> {
+class HideItemCompleteEventArgs
+    : public fw::PooledEventArgs<HideItemCompleteEventArgs, HideItemCompleteFields> {
  public:
-  static HideItemCompleteEventArgs* Create(int itemId, std::string itemAssetName, IItemGroup* itemGroup,
-                                           void* userData) {
-    return Make({.ItemId = itemId, .ItemAssetName = std::move(itemAssetName), .ItemGroup = itemGroup, .UserData = userData});
+  static HideItemCompleteEventArgs* Create(int itemId, std::string itemAssetName,
+                                           IItemGroup* itemGroup, void* userData) {
+    return Make({.ItemId = itemId,
+                 .ItemAssetName = std::move(itemAssetName),
+                 .ItemGroup = itemGroup,
+                 .UserData = userData});
   }
 };
 

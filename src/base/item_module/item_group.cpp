@@ -15,7 +15,8 @@ void CheckResults(const void* results) {
 }
 }  // namespace
 
-ItemGroup::ItemGroup(std::string name, IItemGroupHelper* itemGroupHelper, ObjectPool<ItemInstanceObject>* instancePool)
+ItemGroup::ItemGroup(std::string name, IItemGroupHelper* itemGroupHelper,
+                     ObjectPool<ItemInstanceObject>* instancePool)
     : m_Name(std::move(name)), m_ItemGroupHelper(itemGroupHelper), m_InstancePool(instancePool) {
   m_CachedNode = m_Items.end();
 }

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "framework/pool/object_pool.h"
 #include "base/item_module/item_instance_object.h"
 #include "base/item_module/item_interfaces.h"
+#include "framework/pool/object_pool.h"
 
 namespace fw::item {
 
@@ -16,12 +16,17 @@ class ItemManager;
 
 class ItemGroup final : public IItemGroup {
  public:
-  ItemGroup(std::string name, IItemGroupHelper* itemGroupHelper, ObjectPool<ItemInstanceObject>* instancePool);
+  ItemGroup(std::string name, IItemGroupHelper* itemGroupHelper,
+            ObjectPool<ItemInstanceObject>* instancePool);
 
   const std::string& Name() const override { return m_Name; }
   int ItemCount() const override { return static_cast<int>(m_Items.size()); }
-  float InstanceAutoReleaseInterval() const override { return m_InstancePool->AutoReleaseInterval(); }
-  void SetInstanceAutoReleaseInterval(float seconds) override { m_InstancePool->SetAutoReleaseInterval(seconds); }
+  float InstanceAutoReleaseInterval() const override {
+    return m_InstancePool->AutoReleaseInterval();
+  }
+  void SetInstanceAutoReleaseInterval(float seconds) override {
+    m_InstancePool->SetAutoReleaseInterval(seconds);
+  }
   int InstanceCapacity() const override { return m_InstancePool->Capacity(); }
   void SetInstanceCapacity(int capacity) override { m_InstancePool->SetCapacity(capacity); }
   float InstanceExpireTime() const override { return m_InstancePool->ExpireTime(); }
@@ -31,7 +36,9 @@ class ItemGroup final : public IItemGroup {
   IItemGroupHelper* Helper() const override { return m_ItemGroupHelper; }
 
   bool HasItem(int itemId) const override { return GetItem(itemId) != nullptr; }
-  bool HasItem(const std::string& itemAssetName) const override { return GetItem(itemAssetName) != nullptr; }
+  bool HasItem(const std::string& itemAssetName) const override {
+    return GetItem(itemAssetName) != nullptr;
+  }
   IItem* GetItem(int itemId) const override;
   IItem* GetItem(const std::string& itemAssetName) const override;
   std::vector<IItem*> GetItems(const std::string& itemAssetName) const override;

@@ -1,8 +1,8 @@
 #pragma once
 // The item manager's record of one shown item: the item and its status.
-#include "framework/pool/reference_pool.h"
 #include "base/item_module/item_interfaces.h"
 #include "base/item_module/item_status.h"
+#include "framework/pool/reference_pool.h"
 
 namespace fw::item {
 

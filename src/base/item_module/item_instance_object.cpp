@@ -4,8 +4,8 @@
 
 namespace fw::item {
 
-ItemInstanceObject* ItemInstanceObject::Create(const std::string& name, AssetPtr itemAsset, void* itemInstance,
-                                               IItemHelper* itemHelper) {
+ItemInstanceObject* ItemInstanceObject::Create(const std::string& name, AssetPtr itemAsset,
+                                               void* itemInstance, IItemHelper* itemHelper) {
   if (!itemAsset) throw FrameworkException("Item asset is invalid.");
   if (!itemHelper) throw FrameworkException("Item helper is invalid.");
   auto* o = ReferencePool::Acquire<ItemInstanceObject>();

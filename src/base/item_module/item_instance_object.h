@@ -3,9 +3,9 @@
 // helper when the group's pool drops it.
 #include <string>
 
+#include "base/item_module/item_interfaces.h"
 #include "framework/pool/object_base.h"
 #include "framework/resource/asset.h"
-#include "base/item_module/item_interfaces.h"
 
 namespace fw::item {
 

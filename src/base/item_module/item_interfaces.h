@@ -19,8 +19,8 @@ class IItem {
   // The instance this item drives.
   virtual void* Handle() const = 0;
   virtual IItemGroup* ItemGroup() const = 0;
-  virtual void OnInit(int itemId, const std::string& itemAssetName, IItemGroup* itemGroup, bool isNewInstance,
-                      void* userData) = 0;
+  virtual void OnInit(int itemId, const std::string& itemAssetName, IItemGroup* itemGroup,
+                      bool isNewInstance, void* userData) = 0;
   virtual void OnRecycle() = 0;
   virtual void OnShow(void* userData) = 0;
   virtual void OnHide(bool isShutdown, void* userData) = 0;

@@ -1,9 +1,9 @@
 #include "base/item_module/item_logic.h"
 
+#include "base/item_module/item.h"
 #include "engine/core/game_object.h"
 #include "framework/core/class_registry.h"
 #include "framework/log/log.h"
-#include "base/item_module/item.h"
 
 namespace fw::item {
 

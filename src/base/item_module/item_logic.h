@@ -49,9 +49,11 @@ struct ItemLogicType {
   template <class T>
   static ItemLogicType Of() {
     static_assert(std::is_base_of_v<ItemLogic, T>);
-    return {std::type_index(typeid(T)), [] { return std::unique_ptr<ItemLogic>(std::make_unique<T>()); }};
+    return {std::type_index(typeid(T)),
+            [] { return std::unique_ptr<ItemLogic>(std::make_unique<T>()); }};
   }
-  // A class registered with fw::ClassRegistry under fullName; none when there is no such item logic.
+  // A class registered with fw::ClassRegistry under fullName; none when there is no such item
+  // logic.
   static ItemLogicType ByName(std::string_view fullName);
   explicit operator bool() const { return static_cast<bool>(create); }
 };

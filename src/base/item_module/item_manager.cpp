@@ -43,16 +43,19 @@ void CheckResults(const void* results) {
 }  // namespace
 
 ItemManager::ItemManager() {
-  m_LoadAssetCallbacks.success = [this](const std::string& name, const AssetPtr& asset, float duration, void* userData) {
+  m_LoadAssetCallbacks.success = [this](const std::string& name, const AssetPtr& asset,
+                                        float duration, void* userData) {
     LoadAssetSuccessCallback(name, asset, duration, userData);
   };
-  m_LoadAssetCallbacks.failure = [this](const std::string& name, LoadResourceStatus status, const std::string& error,
-                                        void* userData) { LoadAssetFailureCallback(name, status, error, userData); };
+  m_LoadAssetCallbacks.failure = [this](const std::string& name, LoadResourceStatus status,
+                                        const std::string& error, void* userData) {
+    LoadAssetFailureCallback(name, status, error, userData);
+  };
   m_LoadAssetCallbacks.update = [this](const std::string& name, float progress, void* userData) {
     LoadAssetUpdateCallback(name, progress, userData);
   };
-  m_LoadAssetCallbacks.dependency = [this](const std::string& name, const std::string& dependency, int loaded,
-                                           int total, void* userData) {
+  m_LoadAssetCallbacks.dependency = [this](const std::string& name, const std::string& dependency,
+                                           int loaded, int total, void* userData) {
     LoadAssetDependencyAssetCallback(name, dependency, loaded, total, userData);
   };
 }
@@ -117,8 +120,9 @@ bool ItemManager::AddItemGroup(const std::string& itemGroupName, float instanceA
   settings.capacity = instanceCapacity;
   settings.expireTime = instanceExpireTime;
   settings.priority = instancePriority;
-  ObjectPool<ItemInstanceObject>* pool = m_ObjectPoolManager->CreateSingleSpawnObjectPool<ItemInstanceObject>(
-      Log::Format("Item Instance Pool ({0})", itemGroupName), settings);
+  ObjectPool<ItemInstanceObject>* pool =
+      m_ObjectPoolManager->CreateSingleSpawnObjectPool<ItemInstanceObject>(
+          Log::Format("Item Instance Pool ({0})", itemGroupName), settings);
   pool->SetAutoReleaseInterval(instanceAutoReleaseInterval);
   m_ItemGroups[itemGroupName] = std::make_unique<ItemGroup>(itemGroupName, itemGroupHelper, pool);
   return true;
@@ -133,7 +137,9 @@ ItemInfo* ItemManager::GetItemInfo(int itemId) const {
 
 bool ItemManager::HasItem(int itemId) const { return m_ItemInfos.count(itemId) > 0; }
 
-bool ItemManager::HasItem(const std::string& itemAssetName) const { return GetItem(itemAssetName) != nullptr; }
+bool ItemManager::HasItem(const std::string& itemAssetName) const {
+  return GetItem(itemAssetName) != nullptr;
+}
 
 IItem* ItemManager::GetItem(int itemId) const {
   ItemInfo* info = GetItemInfo(itemId);
@@ -191,14 +197,15 @@ bool ItemManager::IsValidItem(const IItem* item) const { return item && HasItem(
 
 // ---- Show ----
 
-void ItemManager::ShowItem(int itemId, const std::string& itemAssetName, const std::string& itemGroupName,
-                           int priority, void* userData) {
+void ItemManager::ShowItem(int itemId, const std::string& itemAssetName,
+                           const std::string& itemGroupName, int priority, void* userData) {
   if (!m_ResourceManager) throw FrameworkException("You must set resource manager first.");
   if (!m_ItemHelper) throw FrameworkException("You must set item helper first.");
   CheckAssetName(itemAssetName);
   CheckGroupName(itemGroupName);
   if (HasItem(itemId)) throw FrameworkException("Item id '{0}' is already exist.", itemId);
-  if (IsLoadingItem(itemId)) throw FrameworkException("Item '{0}' is already being loaded.", itemId);
+  if (IsLoadingItem(itemId))
+    throw FrameworkException("Item '{0}' is already being loaded.", itemId);
   ItemGroup* group = FindGroup(itemGroupName);
   if (!group) throw FrameworkException("Item group '{0}' is not exist.", itemGroupName);
 
@@ -212,9 +219,11 @@ void ItemManager::ShowItem(int itemId, const std::string& itemAssetName, const s
                                ShowItemInfo::Create(serialId, itemId, group, userData));
 }
 
-void ItemManager::ReportFailure(int itemId, const std::string& itemAssetName, const std::string& itemGroupName,
-                                const std::string& errorMessage, void* userData) {
-  auto* e = core::ShowItemFailureEventArgs::Create(itemId, itemAssetName, itemGroupName, errorMessage, userData);
+void ItemManager::ReportFailure(int itemId, const std::string& itemAssetName,
+                                const std::string& itemGroupName, const std::string& errorMessage,
+                                void* userData) {
+  auto* e = core::ShowItemFailureEventArgs::Create(itemId, itemAssetName, itemGroupName,
+                                                   errorMessage, userData);
   try {
     ShowItemFailure.Invoke(this, *e);
   } catch (...) {
@@ -224,8 +233,9 @@ void ItemManager::ReportFailure(int itemId, const std::string& itemAssetName, co
   ReferencePool::Release(e);
 }
 
-void ItemManager::InternalShowItem(int itemId, const std::string& itemAssetName, ItemGroup* itemGroup,
-                                   void* itemInstance, bool isNewInstance, float duration, void* userData) {
+void ItemManager::InternalShowItem(int itemId, const std::string& itemAssetName,
+                                   ItemGroup* itemGroup, void* itemInstance, bool isNewInstance,
+                                   float duration, void* userData) {
   ItemInfo* info = nullptr;
   IItem* item = nullptr;
   try {
@@ -269,7 +279,8 @@ void ItemManager::InternalShowItem(int itemId, const std::string& itemAssetName,
   }
 }
 
-void ItemManager::LoadAssetSuccessCallback(const std::string& itemAssetName, const AssetPtr& itemAsset, float duration,
+void ItemManager::LoadAssetSuccessCallback(const std::string& itemAssetName,
+                                           const AssetPtr& itemAsset, float duration,
                                            void* userData) {
   auto* info = static_cast<ShowItemInfo*>(userData);
   if (!info) throw FrameworkException("Show Item info is invalid.");
@@ -291,11 +302,13 @@ void ItemManager::LoadAssetSuccessCallback(const std::string& itemAssetName, con
     ReportFailure(itemId, itemAssetName, group->Name(), "Item instance is invalid.", showUserData);
     return;
   }
-  group->InstancePool().Register(ItemInstanceObject::Create(itemAssetName, itemAsset, instance, m_ItemHelper), true);
+  group->InstancePool().Register(
+      ItemInstanceObject::Create(itemAssetName, itemAsset, instance, m_ItemHelper), true);
   InternalShowItem(itemId, itemAssetName, group, instance, true, duration, showUserData);
 }
 
-void ItemManager::LoadAssetFailureCallback(const std::string& itemAssetName, LoadResourceStatus status,
+void ItemManager::LoadAssetFailureCallback(const std::string& itemAssetName,
+                                           LoadResourceStatus status,
                                            const std::string& errorMessage, void* userData) {
   auto* info = static_cast<ShowItemInfo*>(userData);
   if (!info) throw FrameworkException("Show Item info is invalid.");
@@ -306,32 +319,35 @@ void ItemManager::LoadAssetFailureCallback(const std::string& itemAssetName, Loa
   ReferencePool::Release(info);
   if (m_ItemsToReleaseOnLoad.erase(serialId)) return;
   m_ItemsBeingLoaded.erase(itemId);
-  std::string message = Log::Format("Load Item failure, asset name '{0}', status '{1}', error message '{2}'.",
-                                    itemAssetName, LoadResourceStatusName(status), errorMessage);
+  std::string message =
+      Log::Format("Load Item failure, asset name '{0}', status '{1}', error message '{2}'.",
+                  itemAssetName, LoadResourceStatusName(status), errorMessage);
   if (ShowItemFailure.Empty()) throw FrameworkException(message);
   ReportFailure(itemId, itemAssetName, groupName, message, showUserData);
 }
 
-void ItemManager::LoadAssetUpdateCallback(const std::string& itemAssetName, float progress, void* userData) {
+void ItemManager::LoadAssetUpdateCallback(const std::string& itemAssetName, float progress,
+                                          void* userData) {
   auto* info = static_cast<ShowItemInfo*>(userData);
   if (!info) throw FrameworkException("Show Item info is invalid.");
   // A dropped load no longer speaks for its id, which may be in use again.
   if (m_ItemsToReleaseOnLoad.count(info->m_SerialId) || ShowItemUpdate.Empty()) return;
-  auto* e = core::ShowItemUpdateEventArgs::Create(info->m_ItemId, itemAssetName, info->m_ItemGroup->Name(), progress,
-                                                  info->m_UserData);
+  auto* e = core::ShowItemUpdateEventArgs::Create(
+      info->m_ItemId, itemAssetName, info->m_ItemGroup->Name(), progress, info->m_UserData);
   ShowItemUpdate.Invoke(this, *e);
   ReferencePool::Release(e);
 }
 
 void ItemManager::LoadAssetDependencyAssetCallback(const std::string& itemAssetName,
-                                                   const std::string& dependencyAssetName, int loadedCount,
-                                                   int totalCount, void* userData) {
+                                                   const std::string& dependencyAssetName,
+                                                   int loadedCount, int totalCount,
+                                                   void* userData) {
   auto* info = static_cast<ShowItemInfo*>(userData);
   if (!info) throw FrameworkException("Show Item info is invalid.");
   if (m_ItemsToReleaseOnLoad.count(info->m_SerialId) || ShowItemDependencyAsset.Empty()) return;
-  auto* e = core::ShowItemDependencyAssetEventArgs::Create(info->m_ItemId, itemAssetName, info->m_ItemGroup->Name(),
-                                                           dependencyAssetName, loadedCount, totalCount,
-                                                           info->m_UserData);
+  auto* e = core::ShowItemDependencyAssetEventArgs::Create(
+      info->m_ItemId, itemAssetName, info->m_ItemGroup->Name(), dependencyAssetName, loadedCount,
+      totalCount, info->m_UserData);
   ShowItemDependencyAsset.Invoke(this, *e);
   ReferencePool::Release(e);
 }
@@ -356,7 +372,8 @@ void ItemManager::HideItem(IItem* item, void* userData) {
 
 void ItemManager::InternalHideItem(ItemInfo* itemInfo, void* userData) {
   // Hidden, or being hidden (a hide from inside the item's own OnHide).
-  if (itemInfo->Status() == ItemStatus::Hidden || itemInfo->Status() == ItemStatus::WillHide) return;
+  if (itemInfo->Status() == ItemStatus::Hidden || itemInfo->Status() == ItemStatus::WillHide)
+    return;
   IItem* item = itemInfo->Item();
   const int itemId = item->Id();
   const std::string assetName = item->ItemAssetName();
@@ -367,8 +384,8 @@ void ItemManager::InternalHideItem(ItemInfo* itemInfo, void* userData) {
   auto* group = dynamic_cast<ItemGroup*>(item->ItemGroup());
   if (!group) throw FrameworkException("Item group is invalid.");
   if (!group->RemoveItem(item))
-    throw FrameworkException("Item group '{0}' not exists specified Item '[{1}]{2}'.", group->Name(), itemId,
-                             assetName);
+    throw FrameworkException("Item group '{0}' not exists specified Item '[{1}]{2}'.",
+                             group->Name(), itemId, assetName);
   if (!m_ItemInfos.erase(itemId)) throw FrameworkException("Item info is unmanaged.");
 
   if (!HideItemComplete.Empty()) {
@@ -429,7 +446,8 @@ void ItemManager::Shutdown() {
   m_RecycleQueue.clear();
   // The groups' pools go with the groups, while the helper that frees their instances still lives.
   if (m_ObjectPoolManager)
-    for (auto& [name, group] : m_ItemGroups) m_ObjectPoolManager->DestroyObjectPool(&group->InstancePool());
+    for (auto& [name, group] : m_ItemGroups)
+      m_ObjectPoolManager->DestroyObjectPool(&group->InstancePool());
   m_ItemGroups.clear();
   m_ItemsBeingLoaded.clear();
   m_ItemsToReleaseOnLoad.clear();

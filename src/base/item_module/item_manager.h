@@ -14,14 +14,14 @@
 #include <string>
 #include <vector>
 
-#include "framework/core/framework_module.h"
-#include "framework/resource/resource_types.h"
 #include "base/item_module/item_event_list.h"
 #include "base/item_module/item_group.h"
 #include "base/item_module/item_info.h"
 #include "base/item_module/item_interfaces.h"
 #include "base/item_module/item_manager_events.h"
 #include "base/item_module/item_status.h"
+#include "framework/core/framework_module.h"
+#include "framework/resource/resource_types.h"
 
 namespace fw {
 class ObjectPoolManager;
@@ -40,15 +40,20 @@ class IItemManager {
   virtual int ItemGroupCount() const = 0;
 
   // Subscriber lists, each subscription known by its key.
-  virtual void AddShowItemSuccess(const void* key, Handler<core::ShowItemSuccessEventArgs> handler) = 0;
+  virtual void AddShowItemSuccess(const void* key,
+                                  Handler<core::ShowItemSuccessEventArgs> handler) = 0;
   virtual bool RemoveShowItemSuccess(const void* key) = 0;
-  virtual void AddShowItemFailure(const void* key, Handler<core::ShowItemFailureEventArgs> handler) = 0;
+  virtual void AddShowItemFailure(const void* key,
+                                  Handler<core::ShowItemFailureEventArgs> handler) = 0;
   virtual bool RemoveShowItemFailure(const void* key) = 0;
-  virtual void AddShowItemUpdate(const void* key, Handler<core::ShowItemUpdateEventArgs> handler) = 0;
+  virtual void AddShowItemUpdate(const void* key,
+                                 Handler<core::ShowItemUpdateEventArgs> handler) = 0;
   virtual bool RemoveShowItemUpdate(const void* key) = 0;
-  virtual void AddShowItemDependencyAsset(const void* key, Handler<core::ShowItemDependencyAssetEventArgs> handler) = 0;
+  virtual void AddShowItemDependencyAsset(
+      const void* key, Handler<core::ShowItemDependencyAssetEventArgs> handler) = 0;
   virtual bool RemoveShowItemDependencyAsset(const void* key) = 0;
-  virtual void AddHideItemComplete(const void* key, Handler<core::HideItemCompleteEventArgs> handler) = 0;
+  virtual void AddHideItemComplete(const void* key,
+                                   Handler<core::HideItemCompleteEventArgs> handler) = 0;
   virtual bool RemoveHideItemComplete(const void* key) = 0;
 
   virtual void SetObjectPoolManager(ObjectPoolManager* objectPoolManager) = 0;
@@ -60,8 +65,9 @@ class IItemManager {
   virtual std::vector<IItemGroup*> GetAllItemGroups() const = 0;
   virtual void GetAllItemGroups(std::vector<IItemGroup*>* results) const = 0;
   // False (nothing changes) when the group exists already.
-  virtual bool AddItemGroup(const std::string& itemGroupName, float instanceAutoReleaseInterval, int instanceCapacity,
-                            float instanceExpireTime, int instancePriority, IItemGroupHelper* itemGroupHelper) = 0;
+  virtual bool AddItemGroup(const std::string& itemGroupName, float instanceAutoReleaseInterval,
+                            int instanceCapacity, float instanceExpireTime, int instancePriority,
+                            IItemGroupHelper* itemGroupHelper) = 0;
 
   virtual bool HasItem(int itemId) const = 0;
   virtual bool HasItem(const std::string& itemAssetName) const = 0;
@@ -76,8 +82,9 @@ class IItemManager {
   virtual bool IsLoadingItem(int itemId) const = 0;
   virtual bool IsValidItem(const IItem* item) const = 0;
 
-  virtual void ShowItem(int itemId, const std::string& itemAssetName, const std::string& itemGroupName,
-                        int priority = 0, void* userData = nullptr) = 0;
+  virtual void ShowItem(int itemId, const std::string& itemAssetName,
+                        const std::string& itemGroupName, int priority = 0,
+                        void* userData = nullptr) = 0;
   virtual void HideItem(int itemId, void* userData = nullptr) = 0;
   virtual void HideItem(IItem* item, void* userData = nullptr) = 0;
   virtual void HideAllLoadedItems(void* userData = nullptr) = 0;
@@ -96,11 +103,13 @@ class ItemManager final : public FrameworkModule, public IItemManager {
   int ItemCount() const override { return static_cast<int>(m_ItemInfos.size()); }
   int ItemGroupCount() const override { return static_cast<int>(m_ItemGroups.size()); }
 
-  void AddShowItemSuccess(const void* key, Handler<core::ShowItemSuccessEventArgs> handler) override {
+  void AddShowItemSuccess(const void* key,
+                          Handler<core::ShowItemSuccessEventArgs> handler) override {
     ShowItemSuccess.Add(key, std::move(handler));
   }
   bool RemoveShowItemSuccess(const void* key) override { return ShowItemSuccess.Remove(key); }
-  void AddShowItemFailure(const void* key, Handler<core::ShowItemFailureEventArgs> handler) override {
+  void AddShowItemFailure(const void* key,
+                          Handler<core::ShowItemFailureEventArgs> handler) override {
     ShowItemFailure.Add(key, std::move(handler));
   }
   bool RemoveShowItemFailure(const void* key) override { return ShowItemFailure.Remove(key); }
@@ -108,11 +117,15 @@ class ItemManager final : public FrameworkModule, public IItemManager {
     ShowItemUpdate.Add(key, std::move(handler));
   }
   bool RemoveShowItemUpdate(const void* key) override { return ShowItemUpdate.Remove(key); }
-  void AddShowItemDependencyAsset(const void* key, Handler<core::ShowItemDependencyAssetEventArgs> handler) override {
+  void AddShowItemDependencyAsset(
+      const void* key, Handler<core::ShowItemDependencyAssetEventArgs> handler) override {
     ShowItemDependencyAsset.Add(key, std::move(handler));
   }
-  bool RemoveShowItemDependencyAsset(const void* key) override { return ShowItemDependencyAsset.Remove(key); }
-  void AddHideItemComplete(const void* key, Handler<core::HideItemCompleteEventArgs> handler) override {
+  bool RemoveShowItemDependencyAsset(const void* key) override {
+    return ShowItemDependencyAsset.Remove(key);
+  }
+  void AddHideItemComplete(const void* key,
+                           Handler<core::HideItemCompleteEventArgs> handler) override {
     HideItemComplete.Add(key, std::move(handler));
   }
   bool RemoveHideItemComplete(const void* key) override { return HideItemComplete.Remove(key); }
@@ -125,8 +138,9 @@ class ItemManager final : public FrameworkModule, public IItemManager {
   IItemGroup* GetItemGroup(const std::string& itemGroupName) const override;
   std::vector<IItemGroup*> GetAllItemGroups() const override;
   void GetAllItemGroups(std::vector<IItemGroup*>* results) const override;
-  bool AddItemGroup(const std::string& itemGroupName, float instanceAutoReleaseInterval, int instanceCapacity,
-                    float instanceExpireTime, int instancePriority, IItemGroupHelper* itemGroupHelper) override;
+  bool AddItemGroup(const std::string& itemGroupName, float instanceAutoReleaseInterval,
+                    int instanceCapacity, float instanceExpireTime, int instancePriority,
+                    IItemGroupHelper* itemGroupHelper) override;
 
   bool HasItem(int itemId) const override;
   bool HasItem(const std::string& itemAssetName) const override;
@@ -141,8 +155,8 @@ class ItemManager final : public FrameworkModule, public IItemManager {
   bool IsLoadingItem(int itemId) const override;
   bool IsValidItem(const IItem* item) const override;
 
-  void ShowItem(int itemId, const std::string& itemAssetName, const std::string& itemGroupName, int priority = 0,
-                void* userData = nullptr) override;
+  void ShowItem(int itemId, const std::string& itemAssetName, const std::string& itemGroupName,
+                int priority = 0, void* userData = nullptr) override;
   void HideItem(int itemId, void* userData = nullptr) override;
   void HideItem(IItem* item, void* userData = nullptr) override;
   void HideAllLoadedItems(void* userData = nullptr) override;
@@ -156,19 +170,20 @@ class ItemManager final : public FrameworkModule, public IItemManager {
 
   ItemInfo* GetItemInfo(int itemId) const;
   ItemGroup* FindGroup(const std::string& itemGroupName) const;
-  void InternalShowItem(int itemId, const std::string& itemAssetName, ItemGroup* itemGroup, void* itemInstance,
-                        bool isNewInstance, float duration, void* userData);
+  void InternalShowItem(int itemId, const std::string& itemAssetName, ItemGroup* itemGroup,
+                        void* itemInstance, bool isNewInstance, float duration, void* userData);
   void InternalHideItem(ItemInfo* itemInfo, void* userData);
   void ReportFailure(int itemId, const std::string& itemAssetName, const std::string& itemGroupName,
                      const std::string& errorMessage, void* userData);
 
-  void LoadAssetSuccessCallback(const std::string& itemAssetName, const AssetPtr& itemAsset, float duration,
-                                void* userData);
+  void LoadAssetSuccessCallback(const std::string& itemAssetName, const AssetPtr& itemAsset,
+                                float duration, void* userData);
   void LoadAssetFailureCallback(const std::string& itemAssetName, LoadResourceStatus status,
                                 const std::string& errorMessage, void* userData);
   void LoadAssetUpdateCallback(const std::string& itemAssetName, float progress, void* userData);
-  void LoadAssetDependencyAssetCallback(const std::string& itemAssetName, const std::string& dependencyAssetName,
-                                        int loadedCount, int totalCount, void* userData);
+  void LoadAssetDependencyAssetCallback(const std::string& itemAssetName,
+                                        const std::string& dependencyAssetName, int loadedCount,
+                                        int totalCount, void* userData);
 
   std::map<int, ItemInfo*> m_ItemInfos;
   std::map<std::string, std::unique_ptr<ItemGroup>> m_ItemGroups;

@@ -17,7 +17,8 @@ struct ShowItemSuccessFields {
   float Duration = 0;  // seconds of loading; 0 for a pooled instance
   void* UserData = nullptr;
 };
-class ShowItemSuccessEventArgs : public PooledFields<ShowItemSuccessEventArgs, ShowItemSuccessFields> {
+class ShowItemSuccessEventArgs
+    : public PooledFields<ShowItemSuccessEventArgs, ShowItemSuccessFields> {
  public:
   static ShowItemSuccessEventArgs* Create(IItem* item, float duration, void* userData) {
     return Make({.Item = item, .Duration = duration, .UserData = userData});
@@ -31,11 +32,17 @@ struct ShowItemFailureFields {
   std::string ErrorMessage;
   void* UserData = nullptr;
 };
-class ShowItemFailureEventArgs : public fw::PooledFields<ShowItemFailureEventArgs, ShowItemFailureFields> {
+class ShowItemFailureEventArgs
+    : public fw::PooledFields<ShowItemFailureEventArgs, ShowItemFailureFields> {
  public:
-  static ShowItemFailureEventArgs* Create(int itemId, std::string itemAssetName, std::string itemGroupName,
-                                          std::string errorMessage, void* userData) {
-    return Make({.ItemId = itemId, .ItemAssetName = std::move(itemAssetName), .ItemGroupName = std::move(itemGroupName), .ErrorMessage = std::move(errorMessage), .UserData = userData});
+  static ShowItemFailureEventArgs* Create(int itemId, std::string itemAssetName,
+                                          std::string itemGroupName, std::string errorMessage,
+                                          void* userData) {
+    return Make({.ItemId = itemId,
+                 .ItemAssetName = std::move(itemAssetName),
+                 .ItemGroupName = std::move(itemGroupName),
+                 .ErrorMessage = std::move(errorMessage),
+                 .UserData = userData});
   }
 };
 
@@ -46,11 +53,17 @@ struct ShowItemUpdateFields {
   float Progress = 0;
   void* UserData = nullptr;
 };
-class ShowItemUpdateEventArgs : public fw::PooledFields<ShowItemUpdateEventArgs, ShowItemUpdateFields> {
+class ShowItemUpdateEventArgs
+    : public fw::PooledFields<ShowItemUpdateEventArgs, ShowItemUpdateFields> {
  public:
-  static ShowItemUpdateEventArgs* Create(int itemId, std::string itemAssetName, std::string itemGroupName,
-                                         float progress, void* userData) {
-    return Make({.ItemId = itemId, .ItemAssetName = std::move(itemAssetName), .ItemGroupName = std::move(itemGroupName), .Progress = progress, .UserData = userData});
+  static ShowItemUpdateEventArgs* Create(int itemId, std::string itemAssetName,
+                                         std::string itemGroupName, float progress,
+                                         void* userData) {
+    return Make({.ItemId = itemId,
+                 .ItemAssetName = std::move(itemAssetName),
+                 .ItemGroupName = std::move(itemGroupName),
+                 .Progress = progress,
+                 .UserData = userData});
   }
 };
 
@@ -63,12 +76,20 @@ struct ShowItemDependencyAssetFields {
   int TotalCount = 0;
   void* UserData = nullptr;
 };
-class ShowItemDependencyAssetEventArgs : public fw::PooledFields<ShowItemDependencyAssetEventArgs, ShowItemDependencyAssetFields> {
+class ShowItemDependencyAssetEventArgs
+    : public fw::PooledFields<ShowItemDependencyAssetEventArgs, ShowItemDependencyAssetFields> {
  public:
-  static ShowItemDependencyAssetEventArgs* Create(int itemId, std::string itemAssetName, std::string itemGroupName,
-                                                  std::string dependencyAssetName, int loadedCount, int totalCount,
-                                                  void* userData) {
-    return Make({.ItemId = itemId, .ItemAssetName = std::move(itemAssetName), .ItemGroupName = std::move(itemGroupName), .DependencyAssetName = std::move(dependencyAssetName), .LoadedCount = loadedCount, .TotalCount = totalCount, .UserData = userData});
+  static ShowItemDependencyAssetEventArgs* Create(int itemId, std::string itemAssetName,
+                                                  std::string itemGroupName,
+                                                  std::string dependencyAssetName, int loadedCount,
+                                                  int totalCount, void* userData) {
+    return Make({.ItemId = itemId,
+                 .ItemAssetName = std::move(itemAssetName),
+                 .ItemGroupName = std::move(itemGroupName),
+                 .DependencyAssetName = std::move(dependencyAssetName),
+                 .LoadedCount = loadedCount,
+                 .TotalCount = totalCount,
+                 .UserData = userData});
   }
 };
 
@@ -78,11 +99,15 @@ struct HideItemCompleteFields {
   IItemGroup* ItemGroup = nullptr;
   void* UserData = nullptr;
 };
-class HideItemCompleteEventArgs : public fw::PooledFields<HideItemCompleteEventArgs, HideItemCompleteFields> {
+class HideItemCompleteEventArgs
+    : public fw::PooledFields<HideItemCompleteEventArgs, HideItemCompleteFields> {
  public:
-  static HideItemCompleteEventArgs* Create(int itemId, std::string itemAssetName, IItemGroup* itemGroup,
-                                           void* userData) {
-    return Make({.ItemId = itemId, .ItemAssetName = std::move(itemAssetName), .ItemGroup = itemGroup, .UserData = userData});
+  static HideItemCompleteEventArgs* Create(int itemId, std::string itemAssetName,
+                                           IItemGroup* itemGroup, void* userData) {
+    return Make({.ItemId = itemId,
+                 .ItemAssetName = std::move(itemAssetName),
+                 .ItemGroup = itemGroup,
+                 .UserData = userData});
   }
 };
 

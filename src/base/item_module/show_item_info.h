@@ -2,8 +2,8 @@
 // The user data that the item component hands to the item manager with each show: the logic class
 // and the caller's own user data. Given back to the pool when the show succeeds or fails (or is
 // dropped by a hide while loading).
-#include "framework/pool/reference_pool.h"
 #include "base/item_module/item_logic.h"
+#include "framework/pool/reference_pool.h"
 
 namespace fw::item {
 

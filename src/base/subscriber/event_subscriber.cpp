@@ -16,7 +16,8 @@ EventSubscriber* EventSubscriber::Create(void* owner) {
 
 void EventSubscriber::Subscribe(int id, const fw::EventHandler& handler) {
   if (!handler) throw fw::FrameworkException("Event handler is invalid.");
-  auto it = std::find_if(dicEventHandler.begin(), dicEventHandler.end(), [&](const auto& p) { return p.first == id; });
+  auto it = std::find_if(dicEventHandler.begin(), dicEventHandler.end(),
+                         [&](const auto& p) { return p.first == id; });
   if (it == dicEventHandler.end()) {
     dicEventHandler.push_back({id, {}});
     it = std::prev(dicEventHandler.end());
@@ -26,8 +27,11 @@ void EventSubscriber::Subscribe(int id, const fw::EventHandler& handler) {
 }
 
 void EventSubscriber::UnSubscribe(int id, const fw::EventHandler& handler) {
-  auto it = std::find_if(dicEventHandler.begin(), dicEventHandler.end(), [&](const auto& p) { return p.first == id; });
-  auto found = it == dicEventHandler.end() ? decltype(it->second.begin()){} : std::find(it->second.begin(), it->second.end(), handler);
+  auto it = std::find_if(dicEventHandler.begin(), dicEventHandler.end(),
+                         [&](const auto& p) { return p.first == id; });
+  auto found = it == dicEventHandler.end()
+                   ? decltype(it->second.begin()){}
+                   : std::find(it->second.begin(), it->second.end(), handler);
   if (it == dicEventHandler.end() || found == it->second.end())
     throw fw::FrameworkException("Event '{0}' not exists specified handler.", id);
   it->second.erase(found);

@@ -8,8 +8,8 @@
 #include <cstring>
 #include <limits>
 
-#include "framework/log/log.h"
 #include "base/util/number_text.h"
+#include "framework/log/log.h"
 
 namespace Ombrel {
 
@@ -103,7 +103,9 @@ BIorF::operator int32_t() const {
   return bi < 0 ? std::numeric_limits<int32_t>::min() : std::numeric_limits<int32_t>::max();
 }
 
-bool BIorF::IsInfinite(float value) { return (std::bit_cast<uint32_t>(value) & 0x7fffffffu) == kFloatInfinityBits; }
+bool BIorF::IsInfinite(float value) {
+  return (std::bit_cast<uint32_t>(value) & 0x7fffffffu) == kFloatInfinityBits;
+}
 
 BIorF operator+(const BIorF& value) { return value; }
 
@@ -149,7 +151,8 @@ BIorF operator/(const BIorF& left, const BIorF& right) {
     return BIorF(TruncateToInteger(wide));
   }
   if (right.bi == 0) {
-    fw::Log::Error("BIorF division of '{0}' by an integer part of zero; using 0.", left.bi.get_str());
+    fw::Log::Error("BIorF division of '{0}' by an integer part of zero; using 0.",
+                   left.bi.get_str());
     return BIorF(0);
   }
   BigInteger q = TruncatingQuotient(BigInteger(left.bi * 10000), right.bi);

@@ -95,7 +95,8 @@ std::string IntStringUtility::IntToString2(int64_t number) {
 }
 
 std::string IntStringUtility::IntToString3(int64_t number) {
-  return ShortText(number, [](float q) { return std::to_string(static_cast<int64_t>(std::floor(q))); });
+  return ShortText(number,
+                   [](float q) { return std::to_string(static_cast<int64_t>(std::floor(q))); });
 }
 
 int64_t IntStringUtility::longToUniform(int64_t number) {

@@ -25,7 +25,9 @@ int64_t LocalAt(std::tm tm, int dayShift, int hour, int minute, int second) {
 
 }  // namespace
 
-int64_t LocalCalendar::Midnight(int64_t t, int daysAhead) { return LocalAt(Local(t), daysAhead, 0, 0, 0); }
+int64_t LocalCalendar::Midnight(int64_t t, int daysAhead) {
+  return LocalAt(Local(t), daysAhead, 0, 0, 0);
+}
 
 int64_t LocalCalendar::MondayMidnight(int64_t t) {
   std::tm tm = Local(t);

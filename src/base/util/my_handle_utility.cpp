@@ -21,7 +21,8 @@ float MyHandleUtility::Collision(float ox, float oy, float w, float h, float r) 
   return std::sqrt((cx - ox) * (cx - ox) + (cy - oy) * (cy - oy)) - r;
 }
 
-Vector3 MyHandleUtility::ProjectPointLine(const Vector3& point, const Vector3& lineStart, const Vector3& lineEnd) {
+Vector3 MyHandleUtility::ProjectPointLine(const Vector3& point, const Vector3& lineStart,
+                                          const Vector3& lineEnd) {
   Vector3 d = lineEnd - lineStart;
   float length = d.magnitude();
   if (length > 0.000001f) d = d / length;
@@ -29,7 +30,8 @@ Vector3 MyHandleUtility::ProjectPointLine(const Vector3& point, const Vector3& l
   return lineStart + d * t;
 }
 
-float MyHandleUtility::DistancePointLine(const Vector3& point, const Vector3& lineStart, const Vector3& lineEnd) {
+float MyHandleUtility::DistancePointLine(const Vector3& point, const Vector3& lineStart,
+                                         const Vector3& lineEnd) {
   return Vector3::Distance(point, ProjectPointLine(point, lineStart, lineEnd));
 }
 

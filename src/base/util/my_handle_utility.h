@@ -10,8 +10,10 @@ class MyHandleUtility {
   // point of the box, minus r: 0 or less means a circle of radius r there touches the box.
   static float Collision(float ox, float oy, float w, float h, float r);
   // The point of the segment nearest to point.
-  static Vector3 ProjectPointLine(const Vector3& point, const Vector3& lineStart, const Vector3& lineEnd);
-  static float DistancePointLine(const Vector3& point, const Vector3& lineStart, const Vector3& lineEnd);
+  static Vector3 ProjectPointLine(const Vector3& point, const Vector3& lineStart,
+                                  const Vector3& lineEnd);
+  static float DistancePointLine(const Vector3& point, const Vector3& lineStart,
+                                 const Vector3& lineEnd);
 };
 
 }  // namespace Ombrel

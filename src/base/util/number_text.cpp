@@ -56,7 +56,8 @@ std::string FormatMaxDecimals(float value, int maxDecimals) {
     if (rest * 2 >= scale) ++q;
     r = std::to_string(q);
   }
-  if (r.size() <= static_cast<size_t>(maxDecimals)) r.insert(0, static_cast<size_t>(maxDecimals) + 1 - r.size(), '0');
+  if (r.size() <= static_cast<size_t>(maxDecimals))
+    r.insert(0, static_cast<size_t>(maxDecimals) + 1 - r.size(), '0');
   std::string whole = r.substr(0, r.size() - static_cast<size_t>(maxDecimals));
   std::string fraction = r.substr(r.size() - static_cast<size_t>(maxDecimals));
   while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();

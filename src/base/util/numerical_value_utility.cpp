@@ -17,7 +17,8 @@ bool ExponentOk(int exponent, const char* formula) {
 
 BigInteger Pow(long base, int exponent) {
   BigInteger result;
-  mpz_ui_pow_ui(result.get_mpz_t(), static_cast<unsigned long>(base), static_cast<unsigned long>(exponent));
+  mpz_ui_pow_ui(result.get_mpz_t(), static_cast<unsigned long>(base),
+                static_cast<unsigned long>(exponent));
   return result;
 }
 
@@ -48,19 +49,31 @@ BigInteger NumericalValueUtility::FoodSpeedUpgradeCost(int level) {
 }
 
 BigInteger NumericalValueUtility::BaseHealthUpgradeCost(int age, int level) {
-  if (!ExponentOk(age - 1, "BaseHealthUpgradeCost") || !ExponentOk(level, "BaseHealthUpgradeCost")) return 0;
+  if (!ExponentOk(age - 1, "BaseHealthUpgradeCost") || !ExponentOk(level, "BaseHealthUpgradeCost"))
+    return 0;
   return Quotient(25 * Pow(8, age - 1) * Pow(12, level), Pow(10, level));
 }
 
 BigInteger NumericalValueUtility::AgeUpgradeCost(int nextAge, int timeline) {
   float cost = 0;
   switch (nextAge) {
-    case 2: cost = 2000; break;
-    case 3: cost = 16000; break;
-    case 4: cost = 130000; break;
-    case 5: cost = 1000000; break;
-    case 6: cost = 10000000; break;
-    default: return 0;
+    case 2:
+      cost = 2000;
+      break;
+    case 3:
+      cost = 16000;
+      break;
+    case 4:
+      cost = 130000;
+      break;
+    case 5:
+      cost = 1000000;
+      break;
+    case 6:
+      cost = 10000000;
+      break;
+    default:
+      return 0;
   }
   return SaturatingInt(cost * (1 + (static_cast<float>(timeline) - 1) * 0.01f));
 }
@@ -73,7 +86,8 @@ BigInteger NumericalValueUtility::EnemyBaseHealth(int age, int timeline) {
     fw::Log::Error("EnemyBaseHealth: age '{0}' is out of range; using 0.", age);
     return 0;
   }
-  return Quotient(BigInteger(std::trunc(static_cast<double>(base))) * Pow(12, timeline - 1), Pow(10, timeline - 1));
+  return Quotient(BigInteger(std::trunc(static_cast<double>(base))) * Pow(12, timeline - 1),
+                  Pow(10, timeline - 1));
 }
 
 BigInteger NumericalValueUtility::EnemyUnitDropCoin(int unitLevel, int age) {
@@ -82,10 +96,13 @@ BigInteger NumericalValueUtility::EnemyUnitDropCoin(int unitLevel, int age) {
   return SaturatingInt(coin);
 }
 
-float NumericalValueUtility::FoodProductionSpeed(int level) { return 0.18f + 0.02f * static_cast<float>(level); }
+float NumericalValueUtility::FoodProductionSpeed(int level) {
+  return 0.18f + 0.02f * static_cast<float>(level);
+}
 
 BigInteger NumericalValueUtility::OurBaseBaseHealth(int age, int level) {
-  if (!ExponentOk(age - 1, "OurBaseBaseHealth") || !ExponentOk(level, "OurBaseBaseHealth")) return 0;
+  if (!ExponentOk(age - 1, "OurBaseBaseHealth") || !ExponentOk(level, "OurBaseBaseHealth"))
+    return 0;
   BigInteger base = 2 * Pow(3, age - 1);
   BigInteger grown = Quotient(base * Pow(115, level), Pow(100, level));
   BigInteger stepped = base + level;

@@ -12,7 +12,8 @@ namespace {
 int64_t DrawBelow(eng::RandomStream& stream, int64_t bound) {
   if (bound <= std::numeric_limits<int32_t>::max()) return stream.Range(0, static_cast<int>(bound));
   const uint64_t span = static_cast<uint64_t>(bound);
-  const uint64_t limit = std::numeric_limits<uint64_t>::max() - std::numeric_limits<uint64_t>::max() % span;
+  const uint64_t limit =
+      std::numeric_limits<uint64_t>::max() - std::numeric_limits<uint64_t>::max() % span;
   for (;;) {
     uint64_t v = (static_cast<uint64_t>(stream.NextUInt()) << 32) | stream.NextUInt();
     if (v < limit) return static_cast<int64_t>(v % span);
@@ -22,10 +23,12 @@ int64_t DrawBelow(eng::RandomStream& stream, int64_t bound) {
 }  // namespace
 
 int RandomUtility::GetIndexOnWeightList(const std::vector<int32_t>& weight) {
-  return GetIndexOnWeightList(std::span<const int32_t>(weight), eng::RandomStreams::Get(kStreamName));
+  return GetIndexOnWeightList(std::span<const int32_t>(weight),
+                              eng::RandomStreams::Get(kStreamName));
 }
 
-int RandomUtility::GetIndexOnWeightList(std::span<const int32_t> weight, eng::RandomStream& stream) {
+int RandomUtility::GetIndexOnWeightList(std::span<const int32_t> weight,
+                                        eng::RandomStream& stream) {
   int64_t total = TotalWeight(weight);
   if (total <= 0) return -1;
   return IndexAt(weight, DrawBelow(stream, total));

@@ -24,7 +24,8 @@ struct Components {
 
 Components Split(double seconds) {
   int64_t whole = 0;
-  if (std::isfinite(seconds)) whole = static_cast<int64_t>(std::clamp(std::trunc(seconds), -9.2e18, 9.2e18));
+  if (std::isfinite(seconds))
+    whole = static_cast<int64_t>(std::clamp(std::trunc(seconds), -9.2e18, 9.2e18));
   return {whole / 86400, whole / 3600 % 24, whole / 60 % 60, whole % 60};
 }
 
@@ -37,7 +38,9 @@ TimeUtility::TimeSpan Until(int64_t target, system_clock::time_point now) {
 
 }  // namespace
 
-int64_t TimeUtility::GetCurrentTimeStamp() { return ConvertDateTimeToTimestamp(system_clock::now()); }
+int64_t TimeUtility::GetCurrentTimeStamp() {
+  return ConvertDateTimeToTimestamp(system_clock::now());
+}
 
 int64_t TimeUtility::GetCurrentLocalTimeStamp() { return GetCurrentTimeStamp(); }
 
@@ -46,7 +49,9 @@ int64_t TimeUtility::GetCurrentTimeStampForLocalDate(bool firstDay) {
   return firstDay ? LocalCalendar::MondayMidnight(now) : LocalCalendar::Midnight(now);
 }
 
-int64_t TimeUtility::GetCurrentTimeStampForLocalFirstDate() { return LocalCalendar::Midnight(GetCurrentTimeStamp()); }
+int64_t TimeUtility::GetCurrentTimeStampForLocalFirstDate() {
+  return LocalCalendar::Midnight(GetCurrentTimeStamp());
+}
 
 int64_t TimeUtility::ConvertDateTimeToTimestamp(DateTime dateTime) {
   return std::chrono::duration_cast<std::chrono::seconds>(dateTime.time_since_epoch()).count();

@@ -14,7 +14,9 @@ struct Vector3 {
   constexpr Vector3 operator/(float s) const { return {x / s, y / s, z / s}; }
   constexpr bool operator==(const Vector3&) const = default;
   float magnitude() const { return std::sqrt(x * x + y * y + z * z); }
-  static constexpr float Dot(const Vector3& a, const Vector3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+  static constexpr float Dot(const Vector3& a, const Vector3& b) {
+    return a.x * b.x + a.y * b.y + a.z * b.z;
+  }
   static float Distance(const Vector3& a, const Vector3& b) { return (a - b).magnitude(); }
 };
 

@@ -19,8 +19,9 @@ void EffectLogicShared::ApplyGameSpeed() {
     skeleton_->animationState()->timeScale = levelControl->levelBattlingData.gameSpeed;
 }
 
-void EffectLogicShared::StartAnimation(const std::function<void(eng::SkeletonAnimation*)>& controller,
-                                       std::string_view clip, bool loop) {
+void EffectLogicShared::StartAnimation(
+    const std::function<void(eng::SkeletonAnimation*)>& controller, std::string_view clip,
+    bool loop) {
   if (!skeleton_) return;
   eng::AnimationState* state = skeleton_->animationState();
   if (state) state->ClearTracks();

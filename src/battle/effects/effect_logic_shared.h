@@ -38,7 +38,8 @@ class EffectLogicShared : public EntityLogicWithLevelControl, public IPause {
   }
   // The skeleton's tracks cleared, then the controller's start (a family's own animation) or the
   // named clip on track 0.
-  void StartAnimation(const std::function<void(eng::SkeletonAnimation*)>& controller, std::string_view clip, bool loop);
+  void StartAnimation(const std::function<void(eng::SkeletonAnimation*)>& controller,
+                      std::string_view clip, bool loop);
   // Runs onComplete at every completion of a clip of the skeleton, until the hide.
   void OnSkeletonComplete(std::function<void(eng::TrackEntry&)> onComplete);
   // Hides the effect once per show.

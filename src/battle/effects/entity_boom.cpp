@@ -20,7 +20,9 @@ void EntityBoom::OnShow(void* userData) {
   ApplyGameSpeed();
   StartAnimation(record.BoomSkeletonController, "effect", false);
   OnSkeletonComplete([this](eng::TrackEntry& entry) { OnBoomSkeletonComplete(entry); });
-  if (levelControl) levelControl->ExplodeOnHit(record.Position(), record.Radius, record.DamageContext, record.HitTrigger);
+  if (levelControl)
+    levelControl->ExplodeOnHit(record.Position(), record.Radius, record.DamageContext,
+                               record.HitTrigger);
 }
 
 void EntityBoom::OnBoomSkeletonComplete(eng::TrackEntry&) { HideSelf(); }

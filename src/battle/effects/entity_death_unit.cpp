@@ -30,7 +30,8 @@ void EntityDeathUnit::OnShow(void* userData) {
   }
   if (corpseSkeleton) {
     corpseSkeleton->skeletonMaterial = eng::Material::Create(kTintMaterial)->Instance();
-    if (eng::AnimationState* state = corpseSkeleton->animationState()) state->SetAnimation(0, "hit_die", false);
+    if (eng::AnimationState* state = corpseSkeleton->animationState())
+      state->SetAnimation(0, "hit_die", false);
   }
   duration = kFadeTime;
   SetAlpha(1);
@@ -50,7 +51,8 @@ void EntityDeathUnit::OnUpdate(float elapseSeconds, float realElapseSeconds) {
 
 void EntityDeathUnit::SetAlpha(float alpha) {
   if (!corpseSkeleton) return;
-  if (corpseSkeleton->skeletonMaterial) corpseSkeleton->skeletonMaterial->SetColor("_Color", {1, 1, 1, alpha});
+  if (corpseSkeleton->skeletonMaterial)
+    corpseSkeleton->skeletonMaterial->SetColor("_Color", {1, 1, 1, alpha});
   corpseSkeleton->skeletonColor.a = alpha;
 }
 

@@ -19,8 +19,8 @@ class EntityNumberWords : public EntityLogicWithLevelControl, public IPause {
  public:
   std::string_view TypeName() const override { return "EntityNumberWords"; }
 
-  static constexpr float kLife = 1.5f;   // seconds of battle time
-  static constexpr float kRise = 0.6f;   // world units risen over the life
+  static constexpr float kLife = 1.5f;      // seconds of battle time
+  static constexpr float kRise = 0.6f;      // world units risen over the life
   static constexpr float kFadeFrom = 0.5f;  // part of the life after which it fades out
 
   EntityDataNumberWords* entityDataNumberWords = nullptr;

@@ -18,8 +18,8 @@ void EntityShock::OnShow(void* userData) {
   entityDataShock = TakeRecord<EntityDataShock>("Entity Shock '{0}' entity data invaild.");
   if (!entityDataShock) return;
   if (headPoint && tailPoint)
-    transform().SetRotation(BallisticLogicShared::SignedAngle(headPoint->localPosition() - tailPoint->localPosition(),
-                                                              entityDataShock->TargetV));
+    transform().SetRotation(BallisticLogicShared::SignedAngle(
+        headPoint->localPosition() - tailPoint->localPosition(), entityDataShock->TargetV));
   ApplyGameSpeed();
   StartAnimation(nullptr, "animation", false);
   OnSkeletonComplete([this](eng::TrackEntry& entry) { OnShockSkeletonComplete(entry); });

@@ -15,7 +15,9 @@ const Kit::AngleTable& SubBulletTable() {
 }
 }  // namespace
 
-std::vector<float> EntityBullet100::SubBulletAngles(int subBulletCount) { return SubBulletTable().Take(subBulletCount); }
+std::vector<float> EntityBullet100::SubBulletAngles(int subBulletCount) {
+  return SubBulletTable().Take(subBulletCount);
+}
 
 bool EntityBullet100::HitTrigger(EntityMonsterLogicBase* hitMonster) {
   Kit::PlaySound(EnumSound::Sound_Hit_AssaultRifle);
@@ -23,11 +25,12 @@ bool EntityBullet100::HitTrigger(EntityMonsterLogicBase* hitMonster) {
   const auto* rifle = Kit::FamilyAttributes<EquipAttribute100>(levelControl);
   if (context && rifle && hitMonster) {
     if (rifle->HitBoom)
-      Kit::CreateStrikeBoom(levelControl, EnumEntity::Boom_100, transform().position(), rifle->vBoomArea,
-                            context->DamageContext, rifle->BoomDamageRate());
+      Kit::CreateStrikeBoom(levelControl, EnumEntity::Boom_100, transform().position(),
+                            rifle->vBoomArea, context->DamageContext, rifle->BoomDamageRate());
     const eng::Vec2 p = hitMonster->HitPointPosition();
     for (eng::Vec2 target : Kit::ReflectedFanTargets(p, SubBulletAngles(rifle->SubBulletCount))) {
-      auto sub = Kit::CopyShot(*context, EnumEntity::Bullet_100_1, 1, rifle->SubBulletDamageRate(), hitMonster->Id());
+      auto sub = Kit::CopyShot(*context, EnumEntity::Bullet_100_1, 1, rifle->SubBulletDamageRate(),
+                               hitMonster->Id());
       levelControl->CreateUnitBallistic(sub, p, target, nullptr);
     }
   }

@@ -12,8 +12,8 @@ bool EntityBullet100_1::HitTrigger(EntityMonsterLogicBase* hitMonster) {
   const BallisticContext* context = Context();
   const auto* rifle = Kit::FamilyAttributes<EquipAttribute100>(levelControl);
   if (context && rifle && rifle->SubBulletHitBoom)
-    Kit::CreateStrikeBoom(levelControl, EnumEntity::Boom_100, transform().position(), rifle->vSubBoomArea,
-                          context->DamageContext, rifle->SubBoomDamageRate());
+    Kit::CreateStrikeBoom(levelControl, EnumEntity::Boom_100, transform().position(),
+                          rifle->vSubBoomArea, context->DamageContext, rifle->SubBoomDamageRate());
   return EntityPublicBallisticLogicBase::HitTrigger(hitMonster);
 }
 

@@ -16,25 +16,31 @@ const Kit::AngleTable& SmallFireTable() {
 }
 }  // namespace
 
-std::vector<float> EntityBullet101::SmallFireAngles(int smallFireCount) { return SmallFireTable().Take(smallFireCount); }
+std::vector<float> EntityBullet101::SmallFireAngles(int smallFireCount) {
+  return SmallFireTable().Take(smallFireCount);
+}
 
 bool EntityBullet101::HitTrigger(EntityMonsterLogicBase* hitMonster) {
   Kit::PlaySound(EnumSound::Sound_Hit_Howitzer);
   const BallisticContext* context = Context();
   const auto* howitzer = Kit::FamilyAttributes<EquipAttribute101>(levelControl);
   if (context && howitzer && hitMonster) {
-    Kit::CreateStrikeBoom(levelControl, EnumEntity::Boom_101, transform().position(), howitzer->vBoomArea,
-                          context->DamageContext, howitzer->BoomDamageRate(), &EntityBullet101::BoomTrigger);
+    Kit::CreateStrikeBoom(levelControl, EnumEntity::Boom_101, transform().position(),
+                          howitzer->vBoomArea, context->DamageContext, howitzer->BoomDamageRate(),
+                          &EntityBullet101::BoomTrigger);
     const eng::Vec2 p = hitMonster->HitPointPosition();
-    for (eng::Vec2 target : Kit::ReflectedFanTargets(p, SmallFireAngles(howitzer->SmallFireCount))) {
-      auto fire = Kit::CopyShot(*context, EnumEntity::Bullet_101_1, 1, howitzer->SmallFireDamageRate(), hitMonster->Id());
+    for (eng::Vec2 target :
+         Kit::ReflectedFanTargets(p, SmallFireAngles(howitzer->SmallFireCount))) {
+      auto fire = Kit::CopyShot(*context, EnumEntity::Bullet_101_1, 1,
+                                howitzer->SmallFireDamageRate(), hitMonster->Id());
       levelControl->CreateUnitBallistic(fire, p, target, nullptr);
     }
   }
   return EntityPublicBallisticLogicBase::HitTrigger(hitMonster);
 }
 
-void EntityBullet101::BoomTrigger(eng::Vec2 boomCenterPos, LevelControl* levelControl, EntityMonsterLogicBase* hitMonster,
+void EntityBullet101::BoomTrigger(eng::Vec2 boomCenterPos, LevelControl* levelControl,
+                                  EntityMonsterLogicBase* hitMonster,
                                   const DamageContextPtr& damageContext) {
   const auto* howitzer = Kit::FamilyAttributes<EquipAttribute101>(levelControl);
   if (!howitzer || !hitMonster) return;
@@ -55,15 +61,18 @@ void EntityBullet101::BoomTrigger(eng::Vec2 boomCenterPos, LevelControl* levelCo
   hitMonster->AddBuff(Kit::MakeStatus(burn));
 }
 
-void EntityBullet101::FireIntervalTrigger(LevelControl* levelControl, EntityMonsterLogicBase* triggerMonster,
+void EntityBullet101::FireIntervalTrigger(LevelControl* levelControl,
+                                          EntityMonsterLogicBase* triggerMonster,
                                           const DamageContextPtr& damageContext) {
   const auto* howitzer = Kit::FamilyAttributes<EquipAttribute101>(levelControl);
   if (!triggerMonster || !damageContext) return;
-  if (howitzer && howitzer->BoomFireExtraDamageRate > 0) damageContext->SetMaxHpDamageRate(howitzer->BoomFireExtraDamageRate);
+  if (howitzer && howitzer->BoomFireExtraDamageRate > 0)
+    damageContext->SetMaxHpDamageRate(howitzer->BoomFireExtraDamageRate);
   triggerMonster->ReceiveDamage(damageContext);
 }
 
-void EntityBullet101::BurnKilledTrigger(LevelControl* levelControl, EntityMonsterLogicBase* triggerMonster,
+void EntityBullet101::BurnKilledTrigger(LevelControl* levelControl,
+                                        EntityMonsterLogicBase* triggerMonster,
                                         const DamageContextPtr& damageContext) {
   const auto* howitzer = Kit::FamilyAttributes<EquipAttribute101>(levelControl);
   if (!howitzer || !triggerMonster) return;

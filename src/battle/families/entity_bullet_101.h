@@ -15,10 +15,12 @@ class EntityBullet101 : public EntityPublicBallisticLogicBase {
   bool HitTrigger(EntityMonsterLogicBase* hitMonster) override;
 
   // The blast's step for each monster it damaged: the push and the burn.
-  static void BoomTrigger(eng::Vec2 boomCenterPos, LevelControl* levelControl, EntityMonsterLogicBase* hitMonster,
+  static void BoomTrigger(eng::Vec2 boomCenterPos, LevelControl* levelControl,
+                          EntityMonsterLogicBase* hitMonster,
                           const DamageContextPtr& damageContext);
   // The burn's tick: its damage plus the family's share of maximum health, read at each tick.
-  static void FireIntervalTrigger(LevelControl* levelControl, EntityMonsterLogicBase* triggerMonster,
+  static void FireIntervalTrigger(LevelControl* levelControl,
+                                  EntityMonsterLogicBase* triggerMonster,
                                   const DamageContextPtr& damageContext);
   // A burning monster's death: a blast at its hit point, without push or burn.
   static void BurnKilledTrigger(LevelControl* levelControl, EntityMonsterLogicBase* triggerMonster,

@@ -23,7 +23,8 @@ void EntityBullet102::OnContactStay(eng::Collider2D& other) {
   EntityMonsterLogicBase* monster = MonsterOf(other);
   if (!monster || DicHitMonsters.contains(monster->Id())) return;
   const auto* barrel = Kit::FamilyAttributes<EquipAttribute102>(levelControl);
-  DicHitMonsters[monster->Id()] = barrel ? barrel->BulletDamageInterval : EquipAttribute102(nullptr, nullptr).BulletDamageInterval;
+  DicHitMonsters[monster->Id()] = barrel ? barrel->BulletDamageInterval
+                                         : EquipAttribute102(nullptr, nullptr).BulletDamageInterval;
   PublicBallisticObjectHit(monster);
 }
 
@@ -49,7 +50,8 @@ bool EntityBullet102::HitTrigger(EntityMonsterLogicBase* hitMonster) {
   Kit::StatusSpec slow;
   slow.tag = BuffTag::SlowDown102;
   slow.duration = barrel->ReduceSpeedDuration;
-  slow.effects = {EffectValueInfo(EnumEffectType::MoveSpeedRate, BIorF(-barrel->ReduceSpeedRate), EnumEffectCalculateType::Add)};
+  slow.effects = {EffectValueInfo(EnumEffectType::MoveSpeedRate, BIorF(-barrel->ReduceSpeedRate),
+                                  EnumEffectCalculateType::Add)};
   hitMonster->AddBuff(Kit::MakeStatus(slow));
 
   const auto* record = Record();
@@ -59,7 +61,8 @@ bool EntityBullet102::HitTrigger(EntityMonsterLogicBase* hitMonster) {
     Kit::StatusSpec mark;
     mark.tag = BuffTag::DamageIncrease10204;
     mark.duration = barrel->DamageBuffDuration;
-    mark.effects = {EffectValueInfo(EnumEffectType::DamageReduce, BIorF(-barrel->DamageBuffRate), EnumEffectCalculateType::Add)};
+    mark.effects = {EffectValueInfo(EnumEffectType::DamageReduce, BIorF(-barrel->DamageBuffRate),
+                                    EnumEffectCalculateType::Add)};
     hitMonster->AddBuff(Kit::MakeStatus(mark));
   }
   if (barrel->StunProbability > 0 && Kit::Chance() < barrel->StunProbability) {

@@ -22,7 +22,8 @@ class EntityBullet102 : public EntityPublicBallisticLogicBase {
   // Lays the hit's statuses and push; never hides the barrel.
   bool HitTrigger(EntityMonsterLogicBase* hitMonster) override;
 
-  static void FireIntervalTrigger(LevelControl* levelControl, EntityMonsterLogicBase* triggerMonster,
+  static void FireIntervalTrigger(LevelControl* levelControl,
+                                  EntityMonsterLogicBase* triggerMonster,
                                   const DamageContextPtr& damageContext);
 
   // Monster entity id -> seconds of battle time before the barrel may hit it again.

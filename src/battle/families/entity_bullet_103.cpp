@@ -15,14 +15,17 @@ const Kit::AngleTable& IcePieceTable() {
 }
 }  // namespace
 
-std::vector<float> EntityBullet103::IcePieceAngles(int icePieceCount) { return IcePieceTable().Take(icePieceCount); }
+std::vector<float> EntityBullet103::IcePieceAngles(int icePieceCount) {
+  return IcePieceTable().Take(icePieceCount);
+}
 
 void EntityBullet103::IceDamageTrigger(LevelControl*, EntityMonsterLogicBase* triggerMonster,
                                        const DamageContextPtr& damageContext) {
   if (triggerMonster) triggerMonster->ReceiveDamage(damageContext);
 }
 
-void EntityBullet103::LayIceDamage(EntityMonsterLogicBase* monster, const DamageContextPtr& shotDamage,
+void EntityBullet103::LayIceDamage(EntityMonsterLogicBase* monster,
+                                   const DamageContextPtr& shotDamage,
                                    const EquipAttribute103& ice) {
   Kit::StatusSpec status;
   status.tag = BuffTag::IceDamage103;
@@ -44,7 +47,8 @@ bool EntityBullet103::HitTrigger(EntityMonsterLogicBase* hitMonster) {
     if (context->LastHitNum == ice->BulletHitCount && ice->IcePieceCount > 0) {
       const eng::Vec2 p = hitMonster->HitPointPosition();
       for (eng::Vec2 target : Kit::ReflectedFanTargets(p, IcePieceAngles(ice->IcePieceCount))) {
-        auto piece = Kit::CopyShot(*context, EnumEntity::Bullet_103_1, 1, ice->IcePieceDamageRate(), hitMonster->Id());
+        auto piece = Kit::CopyShot(*context, EnumEntity::Bullet_103_1, 1, ice->IcePieceDamageRate(),
+                                   hitMonster->Id());
         levelControl->CreateUnitBallistic(piece, p, target, nullptr);
       }
     }

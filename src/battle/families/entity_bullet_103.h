@@ -18,7 +18,8 @@ class EntityBullet103 : public EntityPublicBallisticLogicBase {
   // The ice pieces' turns about the centre, in the order they burst.
   static std::vector<float> IcePieceAngles(int icePieceCount);
   // Lays IceDamage103 on a monster: its ticks deal a copy of shotDamage at the family's ice rate.
-  static void LayIceDamage(EntityMonsterLogicBase* monster, const DamageContextPtr& shotDamage, const EquipAttribute103& ice);
+  static void LayIceDamage(EntityMonsterLogicBase* monster, const DamageContextPtr& shotDamage,
+                           const EquipAttribute103& ice);
   // An ice damage tick: the monster takes the tick's damage.
   static void IceDamageTrigger(LevelControl* levelControl, EntityMonsterLogicBase* triggerMonster,
                                const DamageContextPtr& damageContext);

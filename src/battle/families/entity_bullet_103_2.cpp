@@ -15,7 +15,9 @@ const Kit::AngleTable& SplitTable() {
 }
 }  // namespace
 
-std::vector<float> EntityBullet103_2::SplitAngles(int splitCount) { return SplitTable().Take(splitCount); }
+std::vector<float> EntityBullet103_2::SplitAngles(int splitCount) {
+  return SplitTable().Take(splitCount);
+}
 
 bool EntityBullet103_2::HitTrigger(EntityMonsterLogicBase* hitMonster) {
   Kit::PlaySound(EnumSound::Sound_Hit_IceGun);
@@ -26,7 +28,8 @@ bool EntityBullet103_2::HitTrigger(EntityMonsterLogicBase* hitMonster) {
     const eng::Vec2 p = hitMonster->HitPointPosition();
     const eng::Vec2 dir = Kit::Direction(record->StartPos, record->TargetPos);
     for (float a : SplitAngles(ice->BiggerBulletSplitCount)) {
-      auto bolt = Kit::CopyShot(*context, EnumEntity::Bullet_103, ice->BulletHitCount, ice->BulletDamageRate(), hitMonster->Id());
+      auto bolt = Kit::CopyShot(*context, EnumEntity::Bullet_103, ice->BulletHitCount,
+                                ice->BulletDamageRate(), hitMonster->Id());
       bolt->BulletSpeed *= ice->BulletMoveSpeedRate;
       levelControl->CreateUnitBallistic(bolt, p, p + Kit::Rotate(dir, a), nullptr);
     }

@@ -8,8 +8,8 @@
 
 namespace Ombrel {
 
-void EntityBullet104::LayPalsy(EntityMonsterLogicBase* monster, float duration, const DamageContextPtr& damage,
-                               const EquipAttribute104& electric) {
+void EntityBullet104::LayPalsy(EntityMonsterLogicBase* monster, float duration,
+                               const DamageContextPtr& damage, const EquipAttribute104& electric) {
   monster->AddBuff(Kit::MakeStatus(BuffTag::Palsy104, duration));
   if (!electric.PalsyMonsterHitElectricShock) return;
   Kit::StatusSpec relay;
@@ -34,31 +34,36 @@ bool EntityBullet104::HitTrigger(EntityMonsterLogicBase* hitMonster) {
         auto bounce = std::make_shared<BallisticContext>(*context);
         bounce->SetRicochetInfo(true, hitMonster->Id(), context->RicochetInfo.RicochetNum);
         bounce->SetIgnoreList({hitMonster->Id()});
-        levelControl->CreateUnitBallistic(bounce, hitMonster->HitPointPosition(), next->HitPointPosition(), nullptr);
+        levelControl->CreateUnitBallistic(bounce, hitMonster->HitPointPosition(),
+                                          next->HitPointPosition(), nullptr);
       }
     }
     LayPalsy(hitMonster, electric->PalsyDuration, context->DamageContext, *electric);
     if (electric->Boom)
-      Kit::CreateStrikeBoom(levelControl, EnumEntity::Boom_104, hitMonster->HitPointPosition(), electric->vBoomArea,
-                            context->DamageContext, electric->BoomDamageRate(), &EntityBullet104::BoomTrigger);
+      Kit::CreateStrikeBoom(levelControl, EnumEntity::Boom_104, hitMonster->HitPointPosition(),
+                            electric->vBoomArea, context->DamageContext, electric->BoomDamageRate(),
+                            &EntityBullet104::BoomTrigger);
   }
   return EntityPublicBallisticLogicBase::HitTrigger(hitMonster);
 }
 
-void EntityBullet104::BoomTrigger(eng::Vec2, LevelControl* levelControl, EntityMonsterLogicBase* hitMonster,
+void EntityBullet104::BoomTrigger(eng::Vec2, LevelControl* levelControl,
+                                  EntityMonsterLogicBase* hitMonster,
                                   const DamageContextPtr& damageContext) {
   const auto* electric = Kit::FamilyAttributes<EquipAttribute104>(levelControl);
   if (!electric || !hitMonster || !(electric->BoomPalsyDuration > 0)) return;
   LayPalsy(hitMonster, electric->BoomPalsyDuration, damageContext, *electric);
 }
 
-void EntityBullet104::HitCreateElectricShock(LevelControl* levelControl, EntityMonsterLogicBase* hitMonster,
+void EntityBullet104::HitCreateElectricShock(LevelControl* levelControl,
+                                             EntityMonsterLogicBase* hitMonster,
                                              const DamageContextPtr& damageContext) {
   const auto* electric = Kit::FamilyAttributes<EquipAttribute104>(levelControl);
   if (!electric || !hitMonster || !damageContext) return;
   const eng::Vec2 centre = hitMonster->HitPointPosition();
   const std::vector<int> ignore{hitMonster->Id()};
-  EntityMonsterLogicBase* chosen = levelControl->FindRandomMonster(centre, electric->ElectricShockArea, &ignore);
+  EntityMonsterLogicBase* chosen =
+      levelControl->FindRandomMonster(centre, electric->ElectricShockArea, &ignore);
   if (!chosen) return;
   const eng::Vec2 to = chosen->HitPointPosition();
   Kit::CreateShock(levelControl, EnumEntity::ElectricShock_104, to, centre - to, nullptr);

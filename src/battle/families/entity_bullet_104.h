@@ -17,7 +17,8 @@ class EntityBullet104 : public EntityPublicBallisticLogicBase {
   bool HitTrigger(EntityMonsterLogicBase* hitMonster) override;
 
   // The blast's palsy on each monster it damaged.
-  static void BoomTrigger(eng::Vec2 boomCenterPos, LevelControl* levelControl, EntityMonsterLogicBase* hitMonster,
+  static void BoomTrigger(eng::Vec2 boomCenterPos, LevelControl* levelControl,
+                          EntityMonsterLogicBase* hitMonster,
                           const DamageContextPtr& damageContext);
   // A relay's shock when a hit lands on it: a random monster in ElectricShockArea takes the relay's
   // damage, tagged so that it sets off no relay itself.
@@ -25,8 +26,8 @@ class EntityBullet104 : public EntityPublicBallisticLogicBase {
                                      const DamageContextPtr& damageContext);
   // Palsy104 for duration and, once the family makes relays, HitElectricShock10408 with a copy of
   // damage at the shock rate.
-  static void LayPalsy(EntityMonsterLogicBase* monster, float duration, const DamageContextPtr& damage,
-                       const EquipAttribute104& electric);
+  static void LayPalsy(EntityMonsterLogicBase* monster, float duration,
+                       const DamageContextPtr& damage, const EquipAttribute104& electric);
 };
 
 }  // namespace Ombrel

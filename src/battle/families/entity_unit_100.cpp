@@ -19,12 +19,15 @@ const Kit::AngleTable& FanTable() {
 }
 
 void PlayDrill(eng::SkeletonAnimation* drill, bool moving) {
-  if (drill && drill->animationState()) drill->animationState()->SetAnimation(0, moving ? "action" : "idle", true);
+  if (drill && drill->animationState())
+    drill->animationState()->SetAnimation(0, moving ? "action" : "idle", true);
 }
 
 }  // namespace
 
-std::vector<float> EntityUnit100::FanAngles(int bulletAreaCount) { return FanTable().Take(bulletAreaCount + 1); }
+std::vector<float> EntityUnit100::FanAngles(int bulletAreaCount) {
+  return FanTable().Take(bulletAreaCount + 1);
+}
 
 void EntityUnit100::OnInit(void* userData) {
   EntityUnitLogicBase::OnInit(userData);
@@ -34,7 +37,8 @@ void EntityUnit100::OnInit(void* userData) {
 
 void EntityUnit100::OnShow(void* userData) {
   EntityUnitLogicBase::OnShow(userData);
-  PlayDrill(drillSkeleton, !levelControl || levelControl->levelMoveTime < levelControl->levelAllTime);
+  PlayDrill(drillSkeleton,
+            !levelControl || levelControl->levelMoveTime < levelControl->levelAllTime);
 }
 
 void EntityUnit100::CarriageStop() {
@@ -65,7 +69,8 @@ float EntityUnit100::GetAttackSpeedRate() const {
   return kAttackAnimationSpeed / (unit->CDRate / ShootSpeedRate());
 }
 
-void EntityUnit100::CreateBallistic(const BallisticContextPtr& context, eng::Vec2 startPos, eng::Vec2 targetPos) {
+void EntityUnit100::CreateBallistic(const BallisticContextPtr& context, eng::Vec2 startPos,
+                                    eng::Vec2 targetPos) {
   BattlingUnit* unit = Battling();
   eng::TweenManager* tweens = eng::TweenManager::Of(gameObject().world());
   if (!unit || !context || !levelControl || !tweens) return;
@@ -75,7 +80,8 @@ void EntityUnit100::CreateBallistic(const BallisticContextPtr& context, eng::Vec
   if (!rifle) rifle = &base;
 
   // Every volley of this attack: the start, aim and damage numbers of this moment.
-  const std::vector<eng::Vec2> directions = Kit::FanDirections(startPos, targetPos, FanAngles(rifle->BulletAreaCount));
+  const std::vector<eng::Vec2> directions =
+      Kit::FanDirections(startPos, targetPos, FanAngles(rifle->BulletAreaCount));
   auto volleyDamage = std::make_shared<DamageContext>(*context->DamageContext);
   volleyDamage->SetSourceInfo(*unit, BIorF(rifle->BulletDamageRate()));
   LevelControl* control = levelControl;
@@ -91,7 +97,8 @@ void EntityUnit100::CreateBallistic(const BallisticContextPtr& context, eng::Vec
   };
   eng::Tween sequence = tweens->Sequence();
   sequence.SetTarget(this);
-  for (int i = 0; i < rifle->BulletCount; ++i) sequence.AppendCallback(volley).AppendInterval(kVolleyInterval);
+  for (int i = 0; i < rifle->BulletCount; ++i)
+    sequence.AppendCallback(volley).AppendInterval(kVolleyInterval);
 }
 
 }  // namespace Ombrel

@@ -22,7 +22,8 @@ class EntityUnit100 : public EntityUnitLogicBase {
   void OnShow(void* userData) override;
   void OnHide(bool isShutdown, void* userData) override;
   void CarriageStop() override;
-  void CreateBallistic(const BallisticContextPtr& context, eng::Vec2 startPos, eng::Vec2 targetPos) override;
+  void CreateBallistic(const BallisticContextPtr& context, eng::Vec2 startPos,
+                       eng::Vec2 targetPos) override;
   float GetRealizeAttackDuration() const override;
   float GetAttackSpeedRate() const override;
 

@@ -7,7 +7,8 @@
 
 namespace Ombrel {
 
-void EntityUnit101::CreateBallistic(const BallisticContextPtr& context, eng::Vec2 startPos, eng::Vec2 targetPos) {
+void EntityUnit101::CreateBallistic(const BallisticContextPtr& context, eng::Vec2 startPos,
+                                    eng::Vec2 targetPos) {
   if (!context || !levelControl) return;
   const auto* howitzer = Kit::FamilyAttributes<EquipAttribute101>(levelControl);
   if (howitzer) {
@@ -15,7 +16,8 @@ void EntityUnit101::CreateBallistic(const BallisticContextPtr& context, eng::Vec
       context->LastHitNum = howitzer->BulletHitCount;
       context->BallisticEntityId = static_cast<int>(EnumEntity::Bullet_101_2);
     }
-    context->DamageContext->SetDamageRate(BIorF(howitzer->BulletDamageRate() * howitzer->HitDamageRate()));
+    context->DamageContext->SetDamageRate(
+        BIorF(howitzer->BulletDamageRate() * howitzer->HitDamageRate()));
   }
   Kit::PlaySound(EnumSound::Sound_Fire_Howitzer);
   levelControl->CreateUnitBallistic(context, startPos, targetPos, nullptr);

@@ -8,7 +8,8 @@ namespace Ombrel {
 class EntityUnit101 : public EntityUnitLogicBase {
  public:
   std::string_view TypeName() const override { return "EntityUnit101"; }
-  void CreateBallistic(const BallisticContextPtr& context, eng::Vec2 startPos, eng::Vec2 targetPos) override;
+  void CreateBallistic(const BallisticContextPtr& context, eng::Vec2 startPos,
+                       eng::Vec2 targetPos) override;
 };
 
 }  // namespace Ombrel

@@ -8,11 +8,14 @@
 
 namespace Ombrel {
 
-void EntityUnit102::CreateBallistic(const BallisticContextPtr& context, eng::Vec2 startPos, eng::Vec2 targetPos) {
+void EntityUnit102::CreateBallistic(const BallisticContextPtr& context, eng::Vec2 startPos,
+                                    eng::Vec2 targetPos) {
   if (!context || !levelControl) return;
   if (const auto* barrel = Kit::FamilyAttributes<EquipAttribute102>(levelControl)) {
-    if (barrel->UpgradeBullet) context->BallisticEntityId = static_cast<int>(EnumEntity::Bullet_102_1);
-    if (barrel->UpgradeBulletPlus) context->BallisticEntityId = static_cast<int>(EnumEntity::Bullet_102_2);
+    if (barrel->UpgradeBullet)
+      context->BallisticEntityId = static_cast<int>(EnumEntity::Bullet_102_1);
+    if (barrel->UpgradeBulletPlus)
+      context->BallisticEntityId = static_cast<int>(EnumEntity::Bullet_102_2);
     context->BulletSpeed *= barrel->BulletMoveSpeedRate;
     context->DamageContext->SetDamageRate(BIorF(barrel->BulletDamageRate()));
   }

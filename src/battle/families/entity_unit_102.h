@@ -8,7 +8,8 @@ namespace Ombrel {
 class EntityUnit102 : public EntityUnitLogicBase {
  public:
   std::string_view TypeName() const override { return "EntityUnit102"; }
-  void CreateBallistic(const BallisticContextPtr& context, eng::Vec2 startPos, eng::Vec2 targetPos) override;
+  void CreateBallistic(const BallisticContextPtr& context, eng::Vec2 startPos,
+                       eng::Vec2 targetPos) override;
   float GetRealizeAttackDuration() const override;
   float GetAttackSpeedRate() const override;
 

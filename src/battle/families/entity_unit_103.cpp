@@ -33,7 +33,8 @@ float EntityUnit103::GetRealizeAttackDuration() const {
 
 float EntityUnit103::GetAttackSpeedRate() const { return 1 / CooldownRate(); }
 
-void EntityUnit103::CreateBallistic(const BallisticContextPtr& context, eng::Vec2 startPos, eng::Vec2 targetPos) {
+void EntityUnit103::CreateBallistic(const BallisticContextPtr& context, eng::Vec2 startPos,
+                                    eng::Vec2 targetPos) {
   BattlingUnit* unit = Battling();
   const auto* ice = Kit::FamilyAttributes<EquipAttribute103>(levelControl);
   if (!unit || !context || !levelControl || !ice) return;

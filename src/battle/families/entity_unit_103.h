@@ -10,7 +10,8 @@ class EntityUnit103 : public EntityUnitLogicBase {
  public:
   std::string_view TypeName() const override { return "EntityUnit103"; }
 
-  void CreateBallistic(const BallisticContextPtr& context, eng::Vec2 startPos, eng::Vec2 targetPos) override;
+  void CreateBallistic(const BallisticContextPtr& context, eng::Vec2 startPos,
+                       eng::Vec2 targetPos) override;
   float GetRealizeAttackDuration() const override;
   float GetAttackSpeedRate() const override;
 

@@ -7,7 +7,8 @@
 
 namespace Ombrel {
 
-void EntityUnit104::CreateBallistic(const BallisticContextPtr& context, eng::Vec2 startPos, eng::Vec2 targetPos) {
+void EntityUnit104::CreateBallistic(const BallisticContextPtr& context, eng::Vec2 startPos,
+                                    eng::Vec2 targetPos) {
   const auto* electric = Kit::FamilyAttributes<EquipAttribute104>(levelControl);
   if (!context || !levelControl || !electric) return;
   context->SetRicochetInfo(false, -1, electric->RicochetCount);

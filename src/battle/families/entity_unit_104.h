@@ -9,7 +9,8 @@ class EntityUnit104 : public EntityUnitLogicBase {
  public:
   std::string_view TypeName() const override { return "EntityUnit104"; }
 
-  void CreateBallistic(const BallisticContextPtr& context, eng::Vec2 startPos, eng::Vec2 targetPos) override;
+  void CreateBallistic(const BallisticContextPtr& context, eng::Vec2 startPos,
+                       eng::Vec2 targetPos) override;
 };
 
 }  // namespace Ombrel

@@ -6,17 +6,17 @@
 
 #include "battle/families/entity_bullet_100.h"
 #include "battle/families/entity_bullet_100_1.h"
-#include "battle/families/entity_unit_100.h"
 #include "battle/families/entity_bullet_101.h"
 #include "battle/families/entity_bullet_101_1.h"
-#include "battle/families/entity_unit_101.h"
 #include "battle/families/entity_bullet_102.h"
-#include "battle/families/entity_unit_102.h"
 #include "battle/families/entity_bullet_103.h"
 #include "battle/families/entity_bullet_103_1.h"
 #include "battle/families/entity_bullet_103_2.h"
-#include "battle/families/entity_unit_103.h"
 #include "battle/families/entity_bullet_104.h"
+#include "battle/families/entity_unit_100.h"
+#include "battle/families/entity_unit_101.h"
+#include "battle/families/entity_unit_102.h"
+#include "battle/families/entity_unit_103.h"
 #include "battle/families/entity_unit_104.h"
 #include "battle/records/entity_data_ballistic_object.h"
 #include "battle/records/entity_data_unit.h"
@@ -43,15 +43,24 @@ struct FamilyClasses {
 
 const std::vector<FamilyClasses>& Families() {
   static const std::vector<FamilyClasses> families = {
-      {100, As<EntityUnit100>(), {{EnumEntity::Bullet_100, As<EntityBullet100>()}, {EnumEntity::Bullet_100_1, As<EntityBullet100_1>()}}},
-      {101, As<EntityUnit101>(), {{EnumEntity::Bullet_101, As<EntityBullet101>()}, {EnumEntity::Bullet_101_1, As<EntityBullet101_1>()}}},
+      {100,
+       As<EntityUnit100>(),
+       {{EnumEntity::Bullet_100, As<EntityBullet100>()},
+        {EnumEntity::Bullet_100_1, As<EntityBullet100_1>()}}},
+      {101,
+       As<EntityUnit101>(),
+       {{EnumEntity::Bullet_101, As<EntityBullet101>()},
+        {EnumEntity::Bullet_101_1, As<EntityBullet101_1>()}}},
       {102,
        As<EntityUnit102>(),
        {{EnumEntity::Bullet_102, As<EntityBullet102>()},
         {EnumEntity::Bullet_102_1, As<EntityBullet102>()},
         {EnumEntity::Bullet_102_2, As<EntityBullet102>()}}},
-      {103, As<EntityUnit103>(), {{EnumEntity::Bullet_103, As<EntityBullet103>()}, {EnumEntity::Bullet_103_1, As<EntityBullet103_1>()},
-                                  {EnumEntity::Bullet_103_2, As<EntityBullet103_2>()}}},
+      {103,
+       As<EntityUnit103>(),
+       {{EnumEntity::Bullet_103, As<EntityBullet103>()},
+        {EnumEntity::Bullet_103_1, As<EntityBullet103_1>()},
+        {EnumEntity::Bullet_103_2, As<EntityBullet103_2>()}}},
       {104, As<EntityUnit104>(), {{EnumEntity::Bullet_104, As<EntityBullet104>()}}},
   };
   return families;
@@ -74,7 +83,8 @@ void RegisterWeaponFamilies() {
       if (auto it = shots.find(entity); it != shots.end())
         registration(it->second);
       else
-        fw::Log::Error("Weapon family '{0}': the shot entity '{1}' has no logic name.", family.equipId, static_cast<int>(entity));
+        fw::Log::Error("Weapon family '{0}': the shot entity '{1}' has no logic name.",
+                       family.equipId, static_cast<int>(entity));
     }
   }
 }

@@ -24,7 +24,9 @@ float CooldownRate(const LevelControl* levelControl, float rate) {
   const int serial = levelControl ? levelControl->BattleSerial() : -1;
   if (serial != warnedSerial) {
     warnedSerial = serial;
-    fw::Log::Warning("A weapon's cooldown rate of {0} is at or below zero; it fires at a rate of {1}.", rate, kMinCooldownRate);
+    fw::Log::Warning(
+        "A weapon's cooldown rate of {0} is at or below zero; it fires at a rate of {1}.", rate,
+        kMinCooldownRate);
   }
   return kMinCooldownRate;
 }
@@ -61,8 +63,8 @@ DamageContextPtr CopyDamageByPath(const DamageContextPtr& damage, DamagePath pat
   return copy;
 }
 
-BallisticContextPtr CopyShot(const BallisticContext& shot, EnumEntity entity, int hits, float damageRate,
-                             int ignoreMonsterId) {
+BallisticContextPtr CopyShot(const BallisticContext& shot, EnumEntity entity, int hits,
+                             float damageRate, int ignoreMonsterId) {
   auto copy = std::make_shared<BallisticContext>(shot);
   copy->LastHitNum = hits;
   copy->BallisticEntityId = static_cast<int>(entity);
@@ -73,15 +75,18 @@ BallisticContextPtr CopyShot(const BallisticContext& shot, EnumEntity entity, in
 
 std::vector<float> AngleTable::Take(int count) const {
   if (count <= 0) return {};
-  if (static_cast<size_t>(count) <= angles_.size()) return {angles_.begin(), angles_.begin() + count};
+  if (static_cast<size_t>(count) <= angles_.size())
+    return {angles_.begin(), angles_.begin() + count};
   if (!warned_) {
     warned_ = true;
-    fw::Log::Warning("The angle table '{0}' holds {1} angles; a count of {2} spawns {1}.", name_, angles_.size(), count);
+    fw::Log::Warning("The angle table '{0}' holds {1} angles; a count of {2} spawns {1}.", name_,
+                     angles_.size(), count);
   }
   return angles_;
 }
 
-std::vector<eng::Vec2> FanDirections(eng::Vec2 start, eng::Vec2 target, const std::vector<float>& angles) {
+std::vector<eng::Vec2> FanDirections(eng::Vec2 start, eng::Vec2 target,
+                                     const std::vector<float>& angles) {
   eng::Vec2 aim = Direction(start, target);
   std::vector<eng::Vec2> directions;
   directions.reserve(angles.size());
@@ -100,7 +105,8 @@ std::vector<eng::Vec2> RingDirections(int count, float offsetDegrees) {
   std::vector<eng::Vec2> directions;
   if (count <= 0) return directions;
   directions.reserve(static_cast<size_t>(count));
-  for (int j = 0; j < count; ++j) directions.push_back(Rotate({0, 1}, offsetDegrees + 360.f / float(count) * float(j)));
+  for (int j = 0; j < count; ++j)
+    directions.push_back(Rotate({0, 1}, offsetDegrees + 360.f / float(count) * float(j)));
   return directions;
 }
 
@@ -118,16 +124,18 @@ void PushAlong(EntityMonsterLogicBase* monster, eng::Vec2 from, eng::Vec2 to, fl
 
 void CreateBoom(LevelControl* levelControl, const BoomSpec& spec) {
   if (!levelControl) return;
-  auto* record = EntityDataBoom::Create(levelControl, spec.entity, {spec.position.x, spec.position.y, 0}, spec.radius,
-                                        CopyDamageByPath(spec.damage, DamagePath::Blast), spec.hitTrigger);
+  auto* record = EntityDataBoom::Create(
+      levelControl, spec.entity, {spec.position.x, spec.position.y, 0}, spec.radius,
+      CopyDamageByPath(spec.damage, DamagePath::Blast), spec.hitTrigger);
   record->SetRadiusPercent(spec.radiusPercent);
   if (spec.skeletonController) record->SetBoomSkeletonController(spec.skeletonController);
   if (spec.playSound) PlaySound(spec.sound);
   levelControl->CreateBoom(record);
 }
 
-void CreateStrikeBoom(LevelControl* levelControl, EnumEntity entity, eng::Vec2 pos, const EquipAttributeBase::EAValue& area,
-                      const DamageContextPtr& shotDamage, float damageRate, AreaHitTrigger hitTrigger) {
+void CreateStrikeBoom(LevelControl* levelControl, EnumEntity entity, eng::Vec2 pos,
+                      const EquipAttributeBase::EAValue& area, const DamageContextPtr& shotDamage,
+                      float damageRate, AreaHitTrigger hitTrigger) {
   BoomSpec boom;
   boom.entity = entity;
   boom.position = pos;
@@ -140,29 +148,33 @@ void CreateStrikeBoom(LevelControl* levelControl, EnumEntity entity, eng::Vec2 p
 
 void CreateTrap(LevelControl* levelControl, const TrapSpec& spec) {
   if (!levelControl) return;
-  auto* record = EntityDataTrap::Create(levelControl, spec.entity, {spec.position.x, spec.position.y, 0}, spec.radius,
-                                        CopyDamageByPath(spec.damage, DamagePath::Trap), spec.duration, spec.damageInterval, spec.hitTrigger);
+  auto* record =
+      EntityDataTrap::Create(levelControl, spec.entity, {spec.position.x, spec.position.y, 0},
+                             spec.radius, CopyDamageByPath(spec.damage, DamagePath::Trap),
+                             spec.duration, spec.damageInterval, spec.hitTrigger);
   record->SetRadiusPercent(spec.radiusPercent);
   if (spec.hideTrigger) record->SetHideTrigger(spec.hideTrigger);
   if (spec.skeletonController) record->SetTrapSkeletonController(spec.skeletonController);
   levelControl->CreateTrap(record);
 }
 
-void CreateShock(LevelControl* levelControl, EnumEntity entity, eng::Vec2 position, eng::Vec2 targetV,
-                 std::function<void()> hitTrigger) {
+void CreateShock(LevelControl* levelControl, EnumEntity entity, eng::Vec2 position,
+                 eng::Vec2 targetV, std::function<void()> hitTrigger) {
   if (!levelControl) return;
-  levelControl->CreateShock(EntityDataShock::Create(levelControl, entity, {position.x, position.y, 0}, targetV,
-                                                    std::move(hitTrigger)));
+  levelControl->CreateShock(EntityDataShock::Create(
+      levelControl, entity, {position.x, position.y, 0}, targetV, std::move(hitTrigger)));
 }
 
 BuffPtr MakeStatus(const StatusSpec& spec) {
   BuffPtr status = Buff::Create(spec.tag, spec.effects, spec.duration, spec.overlayLimit);
   status->buffSourceType = spec.source;
   if (spec.interval > 0 && spec.tick)
-    status->SetIntervalTrigger(spec.interval, spec.tick,
-                               CopyDamageByPath(CopyDamage(spec.tickDamage, spec.tickDamageRate), DamagePath::StatusTick));
+    status->SetIntervalTrigger(
+        spec.interval, spec.tick,
+        CopyDamageByPath(CopyDamage(spec.tickDamage, spec.tickDamageRate), DamagePath::StatusTick));
   if (spec.hit) status->SetHitTrigger(spec.hit, CopyDamage(spec.hitDamage, spec.hitDamageRate));
-  if (spec.killed) status->SetKilledTrigger(spec.killed, CopyDamage(spec.killedDamage, spec.killedDamageRate));
+  if (spec.killed)
+    status->SetKilledTrigger(spec.killed, CopyDamage(spec.killedDamage, spec.killedDamageRate));
   return status;
 }
 

@@ -56,14 +56,15 @@ DamageContextPtr CopyDamage(const DamageContextPtr& damage, float damageRate);
 DamageContextPtr CopyDamageByPath(const DamageContextPtr& damage, DamagePath path);
 // A copy of a shot's context with its own damage context at damageRate, LastHitNum hits and the
 // entity; with ignoreMonsterId >= 0 a new ignore list holding only that monster.
-BallisticContextPtr CopyShot(const BallisticContext& shot, EnumEntity entity, int hits, float damageRate,
-                             int ignoreMonsterId = -1);
+BallisticContextPtr CopyShot(const BallisticContext& shot, EnumEntity entity, int hits,
+                             float damageRate, int ignoreMonsterId = -1);
 
 // An angle table of a family: Take(count) gives the first count angles, or the whole table (with
 // one warning, the first time) when count asks for more than it holds.
 class AngleTable {
  public:
-  AngleTable(std::string name, std::initializer_list<float> angles) : name_(std::move(name)), angles_(angles) {}
+  AngleTable(std::string name, std::initializer_list<float> angles)
+      : name_(std::move(name)), angles_(angles) {}
   std::vector<float> Take(int count) const;
   size_t size() const { return angles_.size(); }
 
@@ -75,7 +76,8 @@ class AngleTable {
 
 // A volley's directions: the aim from start to target turned by each angle (all zero when start
 // and target are closer than kMinDirectionLength).
-std::vector<eng::Vec2> FanDirections(eng::Vec2 start, eng::Vec2 target, const std::vector<float>& angles);
+std::vector<eng::Vec2> FanDirections(eng::Vec2 start, eng::Vec2 target,
+                                     const std::vector<float>& angles);
 // Where shots thrown on from a struck monster at p aim: p reflected through the battle centre
 // (-p), turned about the centre by each angle. They fly from p towards and past the centre.
 std::vector<eng::Vec2> ReflectedFanTargets(eng::Vec2 p, const std::vector<float>& angles);
@@ -106,8 +108,9 @@ struct BoomSpec {
 void CreateBoom(LevelControl* levelControl, const BoomSpec& spec);
 // The blast a strike lays at pos: radius area's value, its rate as the visual's scale, a copy of
 // the shot's damage at damageRate, the default blast sound.
-void CreateStrikeBoom(LevelControl* levelControl, EnumEntity entity, eng::Vec2 pos, const EquipAttributeBase::EAValue& area,
-                      const DamageContextPtr& shotDamage, float damageRate, AreaHitTrigger hitTrigger = nullptr);
+void CreateStrikeBoom(LevelControl* levelControl, EnumEntity entity, eng::Vec2 pos,
+                      const EquipAttributeBase::EAValue& area, const DamageContextPtr& shotDamage,
+                      float damageRate, AreaHitTrigger hitTrigger = nullptr);
 
 // A trap as a family lays it.
 struct TrapSpec {
@@ -125,8 +128,8 @@ struct TrapSpec {
 void CreateTrap(LevelControl* levelControl, const TrapSpec& spec);
 
 // An arc from position spanning targetV; hitTrigger runs when it ends.
-void CreateShock(LevelControl* levelControl, EnumEntity entity, eng::Vec2 position, eng::Vec2 targetV,
-                 std::function<void()> hitTrigger);
+void CreateShock(LevelControl* levelControl, EnumEntity entity, eng::Vec2 position,
+                 eng::Vec2 targetV, std::function<void()> hitTrigger);
 
 // A status a family lays: the tag's kinds, duration and stack limit, its effects, and, with an
 // interval above 0, a tick running trigger with its own copy of the damage at damageRate; with a

@@ -17,10 +17,12 @@ class GameForms final : public IBattleForms {
   }
   void OpenGuideForm() override { UIExtension::OpenUIForm(EnumUIForm::UIGuideForm); }
   void OpenSelectBuffForm(const std::vector<Data::BuffData*>& offer) override {
-    UIExtension::OpenUIForm(EnumUIForm::UIBattleSelectBuffForm, UIBattleSelectBuffParam::Create(offer));
+    UIExtension::OpenUIForm(EnumUIForm::UIBattleSelectBuffForm,
+                            UIBattleSelectBuffParam::Create(offer));
   }
   void OpenSettlementForm(bool isWin, const Data::StageData* stage, int gainedCoins) override {
-    UIExtension::OpenUIForm(EnumUIForm::UISettlementForm, UISettlementParam::Create(isWin, stage, gainedCoins));
+    UIExtension::OpenUIForm(EnumUIForm::UISettlementForm,
+                            UISettlementParam::Create(isWin, stage, gainedCoins));
   }
 };
 

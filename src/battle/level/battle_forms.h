@@ -16,10 +16,11 @@ class LevelControl;
 class IBattleForms {
  public:
   virtual ~IBattleForms() = default;
-  virtual void OpenMainForm(LevelControl* levelControl) = 0;   // form 101
-  virtual void OpenGuideForm() = 0;                            // form 115
+  virtual void OpenMainForm(LevelControl* levelControl) = 0;                       // form 101
+  virtual void OpenGuideForm() = 0;                                                // form 115
   virtual void OpenSelectBuffForm(const std::vector<Data::BuffData*>& offer) = 0;  // form 111
-  virtual void OpenSettlementForm(bool isWin, const Data::StageData* stage, int gainedCoins) = 0;  // form 113
+  virtual void OpenSettlementForm(bool isWin, const Data::StageData* stage,
+                                  int gainedCoins) = 0;  // form 113
 };
 
 class BattleForms {

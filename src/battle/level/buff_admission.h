@@ -16,13 +16,13 @@ class BuffData;
 // The rules, in the order they are asked.
 enum class BuffAdmissionRule {
   Admitted = 0,
-  NeverOffered,      // Type 2
-  CaptainLocked,     // the captain's skill node is locked, or the replacing buff's is unlocked
-  WeaponLocked,      // the family is locked, below UnlockLevel, or the replacing buff is reached
-  CarriagesFull,     // 5 carriage kinds or 8 carriages already added
-  NumLimitReached,   // taken NumLimit times
-  PreBuffMissing,    // a PreBuff taken fewer times than it asks
-  Conflicting,       // a ConflictBuff has been taken
+  NeverOffered,     // Type 2
+  CaptainLocked,    // the captain's skill node is locked, or the replacing buff's is unlocked
+  WeaponLocked,     // the family is locked, below UnlockLevel, or the replacing buff is reached
+  CarriagesFull,    // 5 carriage kinds or 8 carriages already added
+  NumLimitReached,  // taken NumLimit times
+  PreBuffMissing,   // a PreBuff taken fewer times than it asks
+  Conflicting,      // a ConflictBuff has been taken
 };
 
 struct BuffAdmissionContext {
@@ -40,6 +40,7 @@ struct BuffAdmissionContext {
 
 // The first rule the buff fails, or Admitted. A weapon family the player record lacks counts as
 // locked; a ReplaceBuffId that names no buff withdraws nothing (both logged).
-BuffAdmissionRule FirstFailedAdmissionRule(const Data::BuffData& buff, const BuffAdmissionContext& context);
+BuffAdmissionRule FirstFailedAdmissionRule(const Data::BuffData& buff,
+                                           const BuffAdmissionContext& context);
 
 }  // namespace Ombrel

@@ -40,7 +40,8 @@ void EntityMonsterLogicBase::OnInit(void* userData) {
   monsterCollider = gameObject().GetComponent<eng::CircleCollider2D>();
   baseTransform = ChildTransform("base_monster");
   eng::GameObject* skeletonObject = gameObject().Find("base_monster/monster_skeleton");
-  monsterSkeleton = skeletonObject ? skeletonObject->GetComponent<eng::SkeletonAnimation>() : nullptr;
+  monsterSkeleton =
+      skeletonObject ? skeletonObject->GetComponent<eng::SkeletonAnimation>() : nullptr;
   headPoint = ChildTransform("base_monster/head_point");
   tailPoint = ChildTransform("base_monster/tail_point");
   beHitPoint = ChildTransform("base_monster/be_hit_point");
@@ -55,9 +56,13 @@ eng::Vec2 EntityMonsterLogicBase::HitPointPosition() const {
   return beHitPoint ? beHitPoint->position() : transform().position();
 }
 
-float EntityMonsterLogicBase::ColliderRadius() const { return monsterCollider ? monsterCollider->radius() : 0; }
+float EntityMonsterLogicBase::ColliderRadius() const {
+  return monsterCollider ? monsterCollider->radius() : 0;
+}
 
-bool EntityMonsterLogicBase::IsDead() const { return health.IsBig() ? sgn(health.bi) <= 0 : health.f <= 0; }
+bool EntityMonsterLogicBase::IsDead() const {
+  return health.IsBig() ? sgn(health.bi) <= 0 : health.f <= 0;
+}
 
 void EntityMonsterLogicBase::ApplyGameSpeed() {
   if (!levelControl) return;
@@ -88,7 +93,8 @@ void EntityMonsterLogicBase::OnShow(void* userData) {
     if (eng::AnimationState* state = monsterSkeleton->animationState()) state->timeScale = 1;
     SubscribeSkeleton();
     if (eng::Skeleton* skeleton = monsterSkeleton->skeleton()) {
-      if (eng::Slot* first = skeleton->FindSlot("bullet_pos")) unitSkeletonAtkSlots.push_back(first);
+      if (eng::Slot* first = skeleton->FindSlot("bullet_pos"))
+        unitSkeletonAtkSlots.push_back(first);
       for (int n = 2;; ++n) {
         eng::Slot* next = skeleton->FindSlot(fmt::format("bullet_pos{}", n));
         if (!next) break;
@@ -124,8 +130,10 @@ void EntityMonsterLogicBase::OnHide(bool isShutdown, void* userData) {
 void EntityMonsterLogicBase::SubscribeSkeleton() {
   eng::AnimationState* state = monsterSkeleton ? monsterSkeleton->animationState() : nullptr;
   if (!state) return;
-  eventListener_ = state->Event.Add([this](eng::TrackEntry& entry, const eng::EventData& e) { OnUnitEvent(entry, e); });
-  completeListener_ = state->Complete.Add([this](eng::TrackEntry& entry) { OnUnitAnimationComplete(entry); });
+  eventListener_ = state->Event.Add(
+      [this](eng::TrackEntry& entry, const eng::EventData& e) { OnUnitEvent(entry, e); });
+  completeListener_ =
+      state->Complete.Add([this](eng::TrackEntry& entry) { OnUnitAnimationComplete(entry); });
 }
 
 void EntityMonsterLogicBase::UnsubscribeSkeleton() {
@@ -149,8 +157,10 @@ void EntityMonsterLogicBase::OnUpdate(float elapseSeconds, float realElapseSecon
   MonsterState* current = fsm ? fsm->CurrentState() : nullptr;
   const bool canStrike = IsCanStrike();
   if (strikeDuration <= 0 && canStrike) {
-    if (dynamic_cast<MonsterMoveState*>(current)) stateToggles.Move2Strike = true;
-    else if (dynamic_cast<MonsterIdleState*>(current)) stateToggles.Idle2Strike = true;
+    if (dynamic_cast<MonsterMoveState*>(current))
+      stateToggles.Move2Strike = true;
+    else if (dynamic_cast<MonsterIdleState*>(current))
+      stateToggles.Idle2Strike = true;
   } else if (!canStrike && dynamic_cast<MonsterIdleState*>(current)) {
     stateToggles.Idle2Move = true;
   }
@@ -173,7 +183,8 @@ void EntityMonsterLogicBase::FixedUpdate(float) {
   }
   const float gs = levelControl->levelBattlingData.gameSpeed;
   const eng::Vec2 heading = dir.Length() < 1e-5f ? eng::Vec2{} : dir.Normalized();
-  rig->SetVelocity(heading * (stats->MoveSpeed * stats->MoveSpeedRate * levelControl->levelDistanceSpeedRate * gs));
+  rig->SetVelocity(heading * (stats->MoveSpeed * stats->MoveSpeedRate *
+                              levelControl->levelDistanceSpeedRate * gs));
   if (headPoint && tailPoint) {
     const eng::Vec2 axis = headPoint->localPosition() - tailPoint->localPosition();
     transform().SetRotation(eng::Vec2::SignedAngle(axis, dir));
@@ -183,7 +194,8 @@ void EntityMonsterLogicBase::FixedUpdate(float) {
 EntityUnitLogicBase* EntityMonsterLogicBase::TargetCarriage() const { return targetCarriage.Get(); }
 
 void EntityMonsterLogicBase::FindTargetCarriage() {
-  targetCarriage = ShownHandle<EntityUnitLogicBase>(levelControl ? levelControl->FindNearestCarriage(transform().position()) : nullptr);
+  targetCarriage = ShownHandle<EntityUnitLogicBase>(
+      levelControl ? levelControl->FindNearestCarriage(transform().position()) : nullptr);
 }
 
 bool EntityMonsterLogicBase::IsCanStrike() const {
@@ -202,7 +214,8 @@ void EntityMonsterLogicBase::PlayMove() {
 
 void EntityMonsterLogicBase::PlayStrike() {
   if (const BattlingMonster* stats = Battling())
-    strikeDuration = stats->AttackSpeedRate > 0 ? stats->AttackDurationBase / stats->AttackSpeedRate : stats->AttackDurationBase;
+    strikeDuration = stats->AttackSpeedRate > 0 ? stats->AttackDurationBase / stats->AttackSpeedRate
+                                                : stats->AttackDurationBase;
   eng::AnimationState* state = monsterSkeleton ? monsterSkeleton->animationState() : nullptr;
   if (!state) return;
   if (eng::TrackEntry* entry = state->SetAnimation(0, kAttack, false)) entry->mixDuration = 0;
@@ -248,25 +261,29 @@ bool EntityMonsterLogicBase::ReceiveDamage(const DamageContextPtr& damageContext
   if (!damageContext || !stats || !Available() || !levelControl || IsDead()) return false;
   damageContext->SetTargetInfo(*stats, health);
   for (const BuffPtr& buff : currentBuffDic.Snapshot()) {
-    if (buff->buffTriggerType != BuffTriggerType::Hit || !CanHitBuffTrigger(buff, *damageContext)) continue;
+    if (buff->buffTriggerType != BuffTriggerType::Hit || !CanHitBuffTrigger(buff, *damageContext))
+      continue;
     for (const EffectValueInfo& effect : buff->buffEffectList)
-      damageContext->SetExtraDamageInfo(
-          EffectValueInfo(effect.effectType, effect.value * BIorF(buff->overlayCount), effect.calculateType));
+      damageContext->SetExtraDamageInfo(EffectValueInfo(
+          effect.effectType, effect.value * BIorF(buff->overlayCount), effect.calculateType));
     if (buff->hitTrigger) buff->hitTrigger(levelControl, this, buff->hitTriggerDamageContext);
     // A hit trigger's own damage may have killed the monster meanwhile.
     if (IsDead() || !Available()) return false;
   }
-  BIorF damage = damageContext->CalculateDamage(eng::RandomStreams::Get(LevelControl::kDamageStream));
-  const BigInteger whole = damage.IsBig() ? damage.bi : BigInteger(std::trunc(static_cast<double>(damage.f)));
+  BIorF damage =
+      damageContext->CalculateDamage(eng::RandomStreams::Get(LevelControl::kDamageStream));
+  const BigInteger whole =
+      damage.IsBig() ? damage.bi : BigInteger(std::trunc(static_cast<double>(damage.f)));
   const float offset = eng::RandomStreams::Get(kCosmeticStream).Range(-0.1f, 0.1f);
-  levelControl->CreateNumberWordsEntity(HitPointPosition() + eng::Vec2{offset, 0}, IntStringUtility::BigIntegerToString02(whole),
+  levelControl->CreateNumberWordsEntity(HitPointPosition() + eng::Vec2{offset, 0},
+                                        IntStringUtility::BigIntegerToString02(whole),
                                         eng::Color{1, 0, 0, 1});
   const double before = health.IsBig() ? BigIntegerToDouble(health.bi) : health.f;
   health = health - damage;
   const double after = health.IsBig() ? BigIntegerToDouble(health.bi) : health.f;
   levelControl->monsterTally.OnDamageTaken(before - std::max(after, 0.0));
-  levelControl->unitTally.OnMonsterDamaged(damageContext->sourceEquipId, damageContext->path, before - std::max(after, 0.0),
-                                           damageContext->critical);
+  levelControl->unitTally.OnMonsterDamaged(damageContext->sourceEquipId, damageContext->path,
+                                           before - std::max(after, 0.0), damageContext->critical);
   if (!IsDead()) return false;
   MonsterDie();
   return true;
@@ -284,19 +301,22 @@ void EntityMonsterLogicBase::MonsterDie() {
   control->BattleEvent(fmt::format("killed monster {} ({})", Id(), monsterId));
   control->AddExp(exp);
   for (const BuffPtr& buff : currentBuffDic.Snapshot())
-    if (buff->monsterKilledTrigger) buff->monsterKilledTrigger(control, this, buff->killedTriggerDamageContext);
+    if (buff->monsterKilledTrigger)
+      buff->monsterKilledTrigger(control, this, buff->killedTriggerDamageContext);
   control->RemoveMonster(Id());
 }
 
 void EntityMonsterLogicBase::CreateFsm() {
   DestroyFsm();
   AddFsmState();
-  fsm = fw::ModuleRegistry::Get<fw::FsmManager>().CreateFsm<EntityMonsterLogicBase>(gameObject().name(), this, stateList);
+  fsm = fw::ModuleRegistry::Get<fw::FsmManager>().CreateFsm<EntityMonsterLogicBase>(
+      gameObject().name(), this, stateList);
   StartFsm();
 }
 
 void EntityMonsterLogicBase::AddFsmState() {
-  stateList = {MonsterMoveState::Create(), MonsterStrikeState::Create(), MonsterIdleState::Create()};
+  stateList = {MonsterMoveState::Create(), MonsterStrikeState::Create(),
+               MonsterIdleState::Create()};
 }
 
 void EntityMonsterLogicBase::StartFsm() {

@@ -65,14 +65,15 @@ class EntityMonsterLogicBase : public EntityLogicWithLevelControl, public IPause
   eng::Rigidbody2D* rig = nullptr;
   BIorF maxHealth;
   BIorF health;
-  eng::Transform* baseTransform = nullptr;                 // "base_monster"
-  eng::CircleCollider2D* monsterCollider = nullptr;        // the body circle, tagged "Monster"
-  eng::SkeletonAnimation* monsterSkeleton = nullptr;       // "base_monster/monster_skeleton"; carries the sorting order
-  std::vector<eng::Slot*> unitSkeletonAtkSlots;            // "bullet_pos", "bullet_pos2", ...: launch points
-  eng::Transform* headPoint = nullptr;                     // head_point - tail_point: the facing axis
+  eng::Transform* baseTransform = nullptr;           // "base_monster"
+  eng::CircleCollider2D* monsterCollider = nullptr;  // the body circle, tagged "Monster"
+  eng::SkeletonAnimation* monsterSkeleton =
+      nullptr;  // "base_monster/monster_skeleton"; carries the sorting order
+  std::vector<eng::Slot*> unitSkeletonAtkSlots;  // "bullet_pos", "bullet_pos2", ...: launch points
+  eng::Transform* headPoint = nullptr;           // head_point - tail_point: the facing axis
   eng::Transform* tailPoint = nullptr;
-  eng::Transform* beHitPoint = nullptr;                    // where blasts measure and numbers rise
-  eng::Transform* effects = nullptr;                       // holds the status skeletons
+  eng::Transform* beHitPoint = nullptr;                     // where blasts measure and numbers rise
+  eng::Transform* effects = nullptr;                        // holds the status skeletons
   std::vector<eng::SkeletonAnimation*> effectSkeletonList;  // "freeze", "palsy", "stun", "burn"
   PreferenceActions preferenceStart, preferenceTrigger, preferenceLast, preferenceEnd;
   float strikeDuration = 0;  // strike cooldown left, seconds of battle time

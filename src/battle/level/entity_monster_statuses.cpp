@@ -50,13 +50,15 @@ void EntityMonsterLogicBase::InitPreferenceEffect() {
     const char* clip = visual.clip;
     preferenceStart[visual.preference] = [skeleton, object, clip] {
       object->SetActive(true);
-      if (eng::AnimationState* state = skeleton->animationState()) state->SetAnimation(0, clip, true);
+      if (eng::AnimationState* state = skeleton->animationState())
+        state->SetAnimation(0, clip, true);
     };
     preferenceEnd[visual.preference] = [object] { object->SetActive(false); };
   }
 }
 
-void EntityMonsterLogicBase::RunPreference(const PreferenceActions& actions, EnumPreferenceEffect preference) {
+void EntityMonsterLogicBase::RunPreference(const PreferenceActions& actions,
+                                           EnumPreferenceEffect preference) {
   auto it = actions.find(preference);
   if (it != actions.end() && it->second) it->second();
 }
@@ -119,20 +121,25 @@ void EntityMonsterLogicBase::TriggerBuff(const BuffPtr& buff) {
 
 void EntityMonsterLogicBase::UpdateBuffEffects() {
   if (!entityDataMonster || !entityDataMonster->BattlingMonster) return;
-  auto copy = std::make_shared<BattlingMonster>(BattlingMonster::CopyWithBaseRates(*entityDataMonster->BattlingMonster));
+  auto copy = std::make_shared<BattlingMonster>(
+      BattlingMonster::CopyWithBaseRates(*entityDataMonster->BattlingMonster));
   std::vector<std::pair<EnumEffectType, std::vector<EffectValueInfo>>> groups;  // first-seen order
   for (const BuffPtr& buff : currentBuffDic.Items()) {
     for (const EffectValueInfo& effect : buff->buffEffectList) {
-      auto group = std::find_if(groups.begin(), groups.end(), [&](const auto& g) { return g.first == effect.effectType; });
+      auto group = std::find_if(groups.begin(), groups.end(),
+                                [&](const auto& g) { return g.first == effect.effectType; });
       if (group == groups.end()) group = groups.insert(groups.end(), {effect.effectType, {}});
-      group->second.emplace_back(effect.effectType, effect.value * BIorF(buff->overlayCount), effect.calculateType);
+      group->second.emplace_back(effect.effectType, effect.value * BIorF(buff->overlayCount),
+                                 effect.calculateType);
     }
   }
-  for (const auto& [type, group] : groups) copy->SetEffectValue(BattlingMonster::MergeEffectValueInfo(type, group));
+  for (const auto& [type, group] : groups)
+    copy->SetEffectValue(BattlingMonster::MergeEffectValueInfo(type, group));
   entityDataMonster->BattlingMonster = copy;
 }
 
-bool EntityMonsterLogicBase::CanHitBuffTrigger(const BuffPtr&, const DamageContext& damageContext) const {
+bool EntityMonsterLogicBase::CanHitBuffTrigger(const BuffPtr&,
+                                               const DamageContext& damageContext) const {
   return !damageContext.HasTag(DamageTag::HitTrigger);
 }
 

@@ -94,8 +94,10 @@ void EntityUnitLogicBase::OnShow(void* userData) {
     unitSkeleton->Initialize(true);
     ApplyGameSpeed();
     if (eng::AnimationState* state = unitSkeleton->animationState()) {
-      eventListener_ = state->Event.Add([this](eng::TrackEntry& entry, const eng::EventData& e) { OnUnitEvent(entry, e); });
-      completeListener_ = state->Complete.Add([this](eng::TrackEntry& entry) { OnUnitAnimationComplete(entry); });
+      eventListener_ = state->Event.Add(
+          [this](eng::TrackEntry& entry, const eng::EventData& e) { OnUnitEvent(entry, e); });
+      completeListener_ =
+          state->Complete.Add([this](eng::TrackEntry& entry) { OnUnitAnimationComplete(entry); });
     }
     if (eng::Skeleton* skeleton = unitSkeleton->skeleton()) {
       if (eng::Slot* first = skeleton->FindSlot("bullet")) {
@@ -182,7 +184,8 @@ void EntityUnitLogicBase::FindTargetMonster() {
 void EntityUnitLogicBase::ForciblyFindTarget() {
   targetMonster = nullptr;
   targetMonsterId = -1;
-  const eng::Camera* camera = levelControl->cameraControl ? levelControl->cameraControl->mainCamera : nullptr;
+  const eng::Camera* camera =
+      levelControl->cameraControl ? levelControl->cameraControl->mainCamera : nullptr;
   if (camera) targetAtkPos = camera->ScreenToWorldPoint(levelControl->PlayerTouchPos);
 }
 
@@ -220,16 +223,19 @@ void EntityUnitLogicBase::Atk() {
   eng::Vec2 start = GetBulletStartPos();
   auto damage = std::make_shared<DamageContext>();
   damage->SetSourceInfo(*unit, BIorF(1));
-  auto context = std::make_shared<BallisticContext>(this, *unit, damage, BulletFlyType::Normal, targetMonsterId, 1);
+  auto context = std::make_shared<BallisticContext>(this, *unit, damage, BulletFlyType::Normal,
+                                                    targetMonsterId, 1);
   CreateBallistic(context, start, targetAtkPos);
 }
 
 eng::Vec2 EntityUnitLogicBase::GetBulletStartPos() const {
-  if (!unitSkeletonAtkSlots.empty() && unitSkeleton) return unitSkeleton->SlotWorldPosition(*unitSkeletonAtkSlots.front());
+  if (!unitSkeletonAtkSlots.empty() && unitSkeleton)
+    return unitSkeleton->SlotWorldPosition(*unitSkeletonAtkSlots.front());
   return unitSkeleton ? unitSkeleton->transform().position() : transform().position();
 }
 
-void EntityUnitLogicBase::CreateBallistic(const BallisticContextPtr& context, eng::Vec2 startPos, eng::Vec2 targetPos) {
+void EntityUnitLogicBase::CreateBallistic(const BallisticContextPtr& context, eng::Vec2 startPos,
+                                          eng::Vec2 targetPos) {
   levelControl->CreateUnitBallistic(context, startPos, targetPos, nullptr);
 }
 
@@ -237,10 +243,12 @@ void EntityUnitLogicBase::ReceiveDamage(const DamageContextPtr& damageContext) {
   BattlingUnit* unit = Battling();
   if (InDestroyed || !unit || !damageContext) return;
   PlayBattleSound(EnumSound::Sound_GetHit);
-  float damage = damageContext->CalculateDamage(eng::RandomStreams::Get(LevelControl::kDamageStream)).f;
+  float damage =
+      damageContext->CalculateDamage(eng::RandomStreams::Get(LevelControl::kDamageStream)).f;
   unit->CurrentHp -= damage;
   if (levelControl) levelControl->unitTally.OnDamageTaken(carriageIndex, unit->EquipId, damage);
-  SetHealthFill(nullptr, unit->MaxHp > 0 ? std::clamp(unit->CurrentHp / unit->MaxHp, 0.f, 1.f) : 0.f);
+  SetHealthFill(nullptr,
+                unit->MaxHp > 0 ? std::clamp(unit->CurrentHp / unit->MaxHp, 0.f, 1.f) : 0.f);
   if (unit->CurrentHp <= 0) {
     CarriageDestroyed();
     return;
@@ -268,8 +276,10 @@ void EntityUnitLogicBase::CarriageDestroyed() {
   SetHealthFill(kDestroyedHealthSprite, 0);
   LastRepairTime = kRepairTime;
   if (levelControl) {
-    if (BattlingUnit* unit = Battling()) levelControl->unitTally.OnDestroyed(carriageIndex, unit->EquipId);
-    levelControl->BattleEvent(fmt::format("destroyed carriage {} ({})", carriageIndex, Battling() ? Battling()->EquipId : 0));
+    if (BattlingUnit* unit = Battling())
+      levelControl->unitTally.OnDestroyed(carriageIndex, unit->EquipId);
+    levelControl->BattleEvent(fmt::format("destroyed carriage {} ({})", carriageIndex,
+                                          Battling() ? Battling()->EquipId : 0));
     levelControl->CheckBattlingFail();
   }
 }
@@ -280,13 +290,16 @@ void EntityUnitLogicBase::CarriageRepaired() {
   if (unitSkeleton) {
     unitSkeleton->gameObject().SetActive(true);
     // The weapon comes back at rest: an attack cut short by the destruction never completed.
-    if (eng::AnimationState* state = unitSkeleton->animationState()) state->SetAnimation(0, kIdle, true);
+    if (eng::AnimationState* state = unitSkeleton->animationState())
+      state->SetAnimation(0, kIdle, true);
   }
   if (BattlingUnit* unit = Battling()) unit->CurrentHp = unit->MaxHp;
   SetHealthFill(kHealthSprite, 1);
   if (levelControl) {
-    if (BattlingUnit* unit = Battling()) levelControl->unitTally.OnRepaired(carriageIndex, unit->EquipId);
-    levelControl->BattleEvent(fmt::format("repaired carriage {} ({})", carriageIndex, Battling() ? Battling()->EquipId : 0));
+    if (BattlingUnit* unit = Battling())
+      levelControl->unitTally.OnRepaired(carriageIndex, unit->EquipId);
+    levelControl->BattleEvent(fmt::format("repaired carriage {} ({})", carriageIndex,
+                                          Battling() ? Battling()->EquipId : 0));
   }
 }
 

@@ -43,7 +43,7 @@ class EntityUnitLogicBase : public EntityLogicWithLevelControl, public IPause {
   eng::SpriteRenderer* healthFill = nullptr;
   eng::SkeletonAnimation* unitSkeleton = nullptr;
   std::vector<eng::Slot*> unitSkeletonAtkSlots;  // "bullet", then "bullet2", "bullet3", ...
-  float atkDuration = 0;  // cooldown left until the next attack may start
+  float atkDuration = 0;                         // cooldown left until the next attack may start
   bool InAttackState = false;
   EntityMonsterLogicBase* targetMonster = nullptr;
   eng::Vec2 targetAtkPos{};
@@ -70,7 +70,8 @@ class EntityUnitLogicBase : public EntityLogicWithLevelControl, public IPause {
   virtual bool CanStartCDCountdown() const { return true; }
   // The route's end: the carriage stops its moving animation.
   virtual void CarriageStop();
-  virtual void CreateBallistic(const BallisticContextPtr& context, eng::Vec2 startPos, eng::Vec2 targetPos);
+  virtual void CreateBallistic(const BallisticContextPtr& context, eng::Vec2 startPos,
+                               eng::Vec2 targetPos);
   virtual void SetSpecialBulletCount(int count) { SpecialBulletCount = count; }
   virtual float GetRealizeAttackDuration() const;
   virtual float GetAttackSpeedRate() const;

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <limits>
 
+#include "base/assets/skeleton_load_manage.h"
+#include "base/data_module/data_component.h"
+#include "base/events/game_events.h"
 #include "battle/level/battle_forms.h"
 #include "battle/level/battling_display.h"
 #include "battle/level/entity_unit_logic_base.h"
@@ -29,11 +32,8 @@
 #include "framework/entity/entity_manager.h"
 #include "framework/event/event_pool.h"
 #include "framework/log/log.h"
-#include "base/assets/skeleton_load_manage.h"
 #include "shell/entry/game_entry.h"
-#include "base/data_module/data_component.h"
 #include "shell/framework/entity/entity_loader.h"
-#include "base/events/game_events.h"
 #include "shell/services/tracking.h"
 
 namespace Ombrel {
@@ -116,7 +116,8 @@ void LevelControl::ChangeBattleState(BattleState targetState) {
     endedSerial_ = battleSerial_;
   }
   if (targetState == BattleState::Battling) Resume();
-  if (GameEntry::Event) GameEntry::Event->Fire(this, BattleStateChangedEventArgs::Create(old, targetState));
+  if (GameEntry::Event)
+    GameEntry::Event->Fire(this, BattleStateChangedEventArgs::Create(old, targetState));
 }
 
 template <class F>
@@ -163,7 +164,8 @@ void LevelControl::ReturnUIMainForm() {
 
 bool LevelControl::BattlingStartInit(LevelType levelType, int stageId) {
   if (battleState != BattleState::Stop || (shouldCheckBattlingInit && currentStage)) {
-    fw::Log::Warning("A battle start for stage {0} is ignored: a battle is already under way.", stageId);
+    fw::Log::Warning("A battle start for stage {0} is ignored: a battle is already under way.",
+                     stageId);
     return false;
   }
   Data::StageData* stage = dataLevel ? dataLevel->GetStageData(stageId) : nullptr;
@@ -176,7 +178,9 @@ bool LevelControl::BattlingStartInit(LevelType levelType, int stageId) {
   WaveSpawner spawner;
   std::string fault = spawner.Start(
       *stage, [this](int waveId) { return dataLevel->GetWavesData(waveId); },
-      [this](int monsterId) { return dataMonster && dataMonster->GetMonsterData(monsterId) != nullptr; });
+      [this](int monsterId) {
+        return dataMonster && dataMonster->GetMonsterData(monsterId) != nullptr;
+      });
   if (!fault.empty()) {
     fw::Log::Error("A battle start for stage {0} is refused: {1}.", stageId, fault);
     return false;
@@ -219,10 +223,13 @@ void LevelControl::BattlingUpdate(float elapseSeconds, float realElapseSeconds) 
   UpdateDebugShow();
   waveTally.time += elapseSeconds;
   UpdateLevelProgress();
-  waveSpawner.Step(elapseSeconds, [this](int monsterId) { SpawnMonster(monsterId, MonsterKind::Normal); });
+  waveSpawner.Step(elapseSeconds,
+                   [this](int monsterId) { SpawnMonster(monsterId, MonsterKind::Normal); });
 }
 
-eng::Vec2 LevelControl::CalculatePos(float progress) const { return route_.FollowPoint(levelAllTime * progress); }
+eng::Vec2 LevelControl::CalculatePos(float progress) const {
+  return route_.FollowPoint(levelAllTime * progress);
+}
 
 RoutePlace LevelControl::CalculateCarriagePosAndRot(int carriageIndex) const {
   return route_.CarriagePlace(carriageIndex, levelMoveTime);
@@ -251,7 +258,8 @@ void LevelControl::UpdateDebugShow() {
   std::vector<float> gaps;
   std::vector<EntityUnitLogicBase*> units = Units();
   for (size_t i = 1; i < units.size(); ++i)
-    gaps.push_back(eng::Vec2::Distance(units[i - 1]->transform().position(), units[i]->transform().position()));
+    gaps.push_back(eng::Vec2::Distance(units[i - 1]->transform().position(),
+                                       units[i]->transform().position()));
   levelManager->UpdateDebugShow(gaps);
 }
 

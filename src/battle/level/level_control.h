@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/events/game_enums.h"
 #include "battle/level/level_battling_data.h"
 #include "battle/level/monster_tally.h"
 #include "battle/level/shown_handle.h"
@@ -20,7 +21,6 @@
 #include "battle/weapons/equip_attribute_host.h"
 #include "engine/core/math.h"
 #include "framework/pool/reference_pool.h"
-#include "base/events/game_enums.h"
 
 namespace eng {
 class World;
@@ -92,7 +92,7 @@ class LevelControl : public fw::IReference, public IEquipAttributeHost {
   Data::DataHeroLevel* dataHeroLevel = nullptr;
   BattleState battleState = BattleState::Stop;
   LevelBattlingData levelBattlingData;
-  UnitTally unitTally;  // this battle's figures of the train and its shots
+  UnitTally unitTally;        // this battle's figures of the train and its shots
   MonsterTally monsterTally;  // this battle's figures of the monsters
   WaveTally waveTally;        // this battle's coins, spawns, kills, level-ups and picks
   // The weapon families' attribute sets of this battle, 100 to 110, and the carriage kinds and
@@ -169,15 +169,17 @@ class LevelControl : public fw::IReference, public IEquipAttributeHost {
   void HideEntity(int entityId);
   EntityUnitLogicBase* FindNearestCarriage(eng::Vec2 startPos) const;
   // Units and their shots (level_control_services_units.cpp).
-  void CreateUnitBallistic(BallisticContextPtr ballisticContext, eng::Vec2 startPos, eng::Vec2 targetPos,
+  void CreateUnitBallistic(BallisticContextPtr ballisticContext, eng::Vec2 startPos,
+                           eng::Vec2 targetPos,
                            std::function<void(EntityLogicEx*)> onShowSuccess = nullptr);
   void CreateNumberWordsEntity(eng::Vec2 startPos, std::string text, eng::Color textColor);
   // The nearest available monster by the gap between its circle and the carriage's box (the
   // earlier one of equal gaps), or (none, -1).
-  std::pair<EntityMonsterLogicBase*, float> FindNearestMonster(const EntityUnitLogicBase* carriage) const;
+  std::pair<EntityMonsterLogicBase*, float> FindNearestMonster(
+      const EntityUnitLogicBase* carriage) const;
   // (carriage position - monster position, the gap between the monster's circle and the box).
-  std::pair<eng::Vec2, float> CalculateVector2FromMonsterToCarriage(const EntityMonsterLogicBase* monster,
-                                                                    const EntityUnitLogicBase* carriage) const;
+  std::pair<eng::Vec2, float> CalculateVector2FromMonsterToCarriage(
+      const EntityMonsterLogicBase* monster, const EntityUnitLogicBase* carriage) const;
   // A loss when every unit of the train is destroyed at once.
   void CheckBattlingFail();
   // Monsters (level_control_services_monsters.cpp): one spawned at distance 1 from the centre
@@ -187,8 +189,10 @@ class LevelControl : public fw::IReference, public IEquipAttributeHost {
   int CreateMonster(int monsterId, bool isNormal);
   void RemoveMonster(int entityGId);
   EntityMonsterLogicBase* FindRandomMonster(const std::vector<int>* ignoreMonsterIdList) const;
-  EntityMonsterLogicBase* FindRandomMonster(eng::Vec2 centerPos, float range, const std::vector<int>* ignoreMonsterIdList) const;
-  void CreateMonsterBallistic(MonsterBallisticDataPtr monsterBallisticData, eng::Vec2 startPos, eng::Vec2 targetPos);
+  EntityMonsterLogicBase* FindRandomMonster(eng::Vec2 centerPos, float range,
+                                            const std::vector<int>* ignoreMonsterIdList) const;
+  void CreateMonsterBallistic(MonsterBallisticDataPtr monsterBallisticData, eng::Vec2 startPos,
+                              eng::Vec2 targetPos);
   // Experience of a kill: at most one level-up per call, which pauses and offers buffs.
   void AddExp(int value);
   void SelectBuff();

@@ -64,7 +64,8 @@ void LevelControl::AddExp(int value) {
 void LevelControl::SelectBuff() {
   std::vector<Data::BuffData*> pool;
   for (const auto& [id, buff] : levelBattlingData.buffPool) pool.push_back(buff);
-  std::vector<Data::BuffData*> offer = Data::DataPlayer::RandomSelectNBuffData(pool, 3, eng::RandomStreams::Get(kOffersStream));
+  std::vector<Data::BuffData*> offer =
+      Data::DataPlayer::RandomSelectNBuffData(pool, 3, eng::RandomStreams::Get(kOffersStream));
   WaveTally::Offer noted{waveTally.time, currentBattlingLevel, {}};
   for (const Data::BuffData* buff : offer) noted.buffIds.push_back(buff->Id());
   waveTally.offers.push_back(noted);
@@ -107,8 +108,10 @@ void LevelControl::FinishSelectBuff(const std::vector<Data::BuffData*>& SelectBu
     BattleEvent(fmt::format("pick {}", buff->Id()));
     if (dataBuff) {
       for (Data::BuffData* row : dataBuff->GetAllBuffData().Values()) {
-        if (CheckBuffCanIntoPool(*row)) levelBattlingData.buffPool.try_emplace(row->Id(), row);
-        else levelBattlingData.buffPool.erase(row->Id());
+        if (CheckBuffCanIntoPool(*row))
+          levelBattlingData.buffPool.try_emplace(row->Id(), row);
+        else
+          levelBattlingData.buffPool.erase(row->Id());
       }
     }
     if (underWay) DeliverBuff(CurrentEquipsAttribute, buff->Id());
@@ -116,14 +119,17 @@ void LevelControl::FinishSelectBuff(const std::vector<Data::BuffData*>& SelectBu
 }
 
 void LevelControl::BuffPoolingInit() {
-  CurrentEquipsAttribute = CreateEquipAttributes(
-      this, [this](int equipId) -> const Data::EquipData* { return dataEquip ? dataEquip->GetEquipData(equipId) : nullptr; });
+  CurrentEquipsAttribute =
+      CreateEquipAttributes(this, [this](int equipId) -> const Data::EquipData* {
+        return dataEquip ? dataEquip->GetEquipData(equipId) : nullptr;
+      });
   BuffCarriageTypeNum = 0;
   BuffCarriageNum = 0;
   levelBattlingData.buffPool.clear();
   levelBattlingData.gainedBuffDic.clear();
   if (!dataBuff) return;
-  if (Data::BuffData* starting = dataBuff->GetBuffData(kStartingBuffId)) FinishSelectBuff({starting});
+  if (Data::BuffData* starting = dataBuff->GetBuffData(kStartingBuffId))
+    FinishSelectBuff({starting});
   for (Data::BuffData* row : dataBuff->GetAllBuffData().Values())
     if (!levelBattlingData.buffPool.count(row->Id()) && CheckBuffCanIntoPool(*row))
       levelBattlingData.buffPool.emplace(row->Id(), row);
@@ -138,7 +144,9 @@ bool LevelControl::CheckBuffCanIntoPool(const Data::BuffData& buffData) const {
   context.gainedBuffDic = &levelBattlingData.gainedBuffDic;
   context.buffCarriageTypeNum = BuffCarriageTypeNum;
   context.buffCarriageNum = BuffCarriageNum;
-  context.getBuff = [this](int id) -> const Data::BuffData* { return dataBuff ? dataBuff->GetBuffData(id) : nullptr; };
+  context.getBuff = [this](int id) -> const Data::BuffData* {
+    return dataBuff ? dataBuff->GetBuffData(id) : nullptr;
+  };
   return FirstFailedAdmissionRule(buffData, context) == BuffAdmissionRule::Admitted;
 }
 

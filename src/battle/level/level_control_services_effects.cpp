@@ -18,7 +18,8 @@ namespace {
 
 // Shows an effect entity of a live battle; a record that can not be shown goes back to the pool.
 template <class Record>
-void ShowEffect(LevelControl& control, EntityLoader* loader, int entityId, const char* logicClass, Record* record) {
+void ShowEffect(LevelControl& control, EntityLoader* loader, int entityId, const char* logicClass,
+                Record* record) {
   if (!record) return;
   if (!loader || !control.IsBattleLive(control.BattleSerial())) {
     fw::ReferencePool::Release(record);
@@ -30,18 +31,25 @@ void ShowEffect(LevelControl& control, EntityLoader* loader, int entityId, const
 }  // namespace
 
 void LevelControl::CreateBoom(EntityDataBoom* record) {
-  if (record) ShowEffect(*this, entityLoader, static_cast<int>(record->BoomEntityId), kBoomLogicClass, record);
+  if (record)
+    ShowEffect(*this, entityLoader, static_cast<int>(record->BoomEntityId), kBoomLogicClass,
+               record);
 }
 
 void LevelControl::CreateShock(EntityDataShock* record) {
-  if (record) ShowEffect(*this, entityLoader, static_cast<int>(record->ShockEntityId), kShockLogicClass, record);
+  if (record)
+    ShowEffect(*this, entityLoader, static_cast<int>(record->ShockEntityId), kShockLogicClass,
+               record);
 }
 
 void LevelControl::CreateTrap(EntityDataTrap* record) {
-  if (record) ShowEffect(*this, entityLoader, static_cast<int>(record->TrapEntityId), kTrapLogicClass, record);
+  if (record)
+    ShowEffect(*this, entityLoader, static_cast<int>(record->TrapEntityId), kTrapLogicClass,
+               record);
 }
 
-void LevelControl::ExplodeOnHit(eng::Vec2 centerPos, float explodeSize, const DamageContextPtr& damageContext,
+void LevelControl::ExplodeOnHit(eng::Vec2 centerPos, float explodeSize,
+                                const DamageContextPtr& damageContext,
                                 const AreaHitTrigger& hitTrigger) {
   // A snapshot in table order: a kill on the way takes its monster off the table, and the
   // monster killed still gets the trigger (a family's push or status). One context for all.

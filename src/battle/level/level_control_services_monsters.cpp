@@ -46,15 +46,19 @@ int LevelControl::CreateMonster(int monsterId, bool isNormal) {
   BIorF factor(currentStage ? currentStage->Difficulty() : 1.f);
   if (isNormal) factor = factor * BIorF(waveSpawner.currentWaveDifficulty);
   if (monsterHealthScale != 1) factor = factor * BIorF(monsterHealthScale);
-  monster->SetEffectValue(EffectValueInfo(EnumEffectType::HP, factor, EnumEffectCalculateType::Multi));
+  monster->SetEffectValue(
+      EffectValueInfo(EnumEffectType::HP, factor, EnumEffectCalculateType::Multi));
   const float angle = eng::RandomStreams::Get(kSpawnStream).Range(0.f, 360.f) * eng::kDeg2Rad;
   const eng::Vec2 up{0, monsterBornRadius};
-  const eng::Vec2 at{up.x * std::cos(angle) - up.y * std::sin(angle), up.x * std::sin(angle) + up.y * std::cos(angle)};
-  auto* record = EntityDataMonster::Create(monster, {at.x, at.y, 0}, this, [this](EntityMonsterLogicBase* shown) {
-    levelBattlingData.dicMonsters[shown->Id()] = shown;
-    monsterTally.OnShown();
-  });
-  return entityLoader->ShowEntity(data->MonsterEntityId(), fw::EntityLogicType::Of<EntityMonsterLogicBase>(), nullptr, record);
+  const eng::Vec2 at{up.x * std::cos(angle) - up.y * std::sin(angle),
+                     up.x * std::sin(angle) + up.y * std::cos(angle)};
+  auto* record = EntityDataMonster::Create(monster, {at.x, at.y, 0}, this,
+                                           [this](EntityMonsterLogicBase* shown) {
+                                             levelBattlingData.dicMonsters[shown->Id()] = shown;
+                                             monsterTally.OnShown();
+                                           });
+  return entityLoader->ShowEntity(
+      data->MonsterEntityId(), fw::EntityLogicType::Of<EntityMonsterLogicBase>(), nullptr, record);
 }
 
 void LevelControl::RemoveMonster(int entityGId) {
@@ -64,16 +68,18 @@ void LevelControl::RemoveMonster(int entityGId) {
   CheckBattlingWin();
 }
 
-EntityMonsterLogicBase* LevelControl::FindRandomMonster(const std::vector<int>* ignoreMonsterIdList) const {
+EntityMonsterLogicBase* LevelControl::FindRandomMonster(
+    const std::vector<int>* ignoreMonsterIdList) const {
   std::vector<EntityMonsterLogicBase*> found;
   for (const auto& [id, monster] : levelBattlingData.dicMonsters)
-    if (monster && monster->Available() && !Ignored(ignoreMonsterIdList, id)) found.push_back(monster);
+    if (monster && monster->Available() && !Ignored(ignoreMonsterIdList, id))
+      found.push_back(monster);
   if (found.empty()) return nullptr;
   return found[eng::RandomStreams::Get(kTargetStream).Range(0, static_cast<int>(found.size()))];
 }
 
-EntityMonsterLogicBase* LevelControl::FindRandomMonster(eng::Vec2 centerPos, float range,
-                                                        const std::vector<int>* ignoreMonsterIdList) const {
+EntityMonsterLogicBase* LevelControl::FindRandomMonster(
+    eng::Vec2 centerPos, float range, const std::vector<int>* ignoreMonsterIdList) const {
   std::vector<EntityMonsterLogicBase*> found;
   for (const auto& [id, monster] : levelBattlingData.dicMonsters)
     if (monster && monster->Available() && !Ignored(ignoreMonsterIdList, id) &&
@@ -83,11 +89,14 @@ EntityMonsterLogicBase* LevelControl::FindRandomMonster(eng::Vec2 centerPos, flo
   return found[eng::RandomStreams::Get(kTargetStream).Range(0, static_cast<int>(found.size()))];
 }
 
-void LevelControl::CreateMonsterBallistic(MonsterBallisticDataPtr monsterBallisticData, eng::Vec2 startPos, eng::Vec2 targetPos) {
+void LevelControl::CreateMonsterBallistic(MonsterBallisticDataPtr monsterBallisticData,
+                                          eng::Vec2 startPos, eng::Vec2 targetPos) {
   if (!entityLoader || !monsterBallisticData || !IsBattleLive(battleSerial_)) return;
   const int entityId = monsterBallisticData->ballisticEntityId;
-  auto* record = EntityDataMonsterBallisticObject::Create(this, std::move(monsterBallisticData), startPos, targetPos);
-  entityLoader->ShowEntity(entityId, fw::EntityLogicType::ByName(kMonsterBallisticLogicClass), nullptr, record);
+  auto* record = EntityDataMonsterBallisticObject::Create(this, std::move(monsterBallisticData),
+                                                          startPos, targetPos);
+  entityLoader->ShowEntity(entityId, fw::EntityLogicType::ByName(kMonsterBallisticLogicClass),
+                           nullptr, record);
 }
 
 }  // namespace Ombrel

@@ -26,8 +26,8 @@ namespace Ombrel {
 
 namespace {
 
-std::shared_ptr<BattlingUnit> MakeBattlingUnit(const Data::DataEquip* dataEquip, const Data::DataPlayer* dataPlayer,
-                                               int equipId) {
+std::shared_ptr<BattlingUnit> MakeBattlingUnit(const Data::DataEquip* dataEquip,
+                                               const Data::DataPlayer* dataPlayer, int equipId) {
   const Data::EquipData* equip = dataEquip ? dataEquip->GetEquipData(equipId) : nullptr;
   if (!equip || !dataPlayer) return nullptr;
   return std::make_shared<BattlingUnit>(*equip, dataPlayer->GetBattlingEquipInfo(equipId));
@@ -43,24 +43,29 @@ void LevelControl::ShowTrainUnit(int equipId, eng::Vec2 pos, float rotation, boo
     return;
   }
   if (isHead)
-    unit->SetEffectValue(EffectValueInfo(EnumEffectType::AttackBase, BIorF(static_cast<float>(dataPlayer->CalculateCaptainPower())),
-                                         EnumEffectCalculateType::Assignment));
-  EntityDataUnit* record = EntityDataUnit::Create(unit, {pos.x, pos.y, 0}, rotation, this,
-                                                  [this](EntityUnitLogicBase* shown) { OnTrainShowed(shown); });
+    unit->SetEffectValue(EffectValueInfo(
+        EnumEffectType::AttackBase, BIorF(static_cast<float>(dataPlayer->CalculateCaptainPower())),
+        EnumEffectCalculateType::Assignment));
+  EntityDataUnit* record =
+      EntityDataUnit::Create(unit, {pos.x, pos.y, 0}, rotation, this,
+                             [this](EntityUnitLogicBase* shown) { OnTrainShowed(shown); });
   int entityId = static_cast<int>(isHead ? EnumEntity::TrainHead : EnumEntity::TrainCarriage);
   std::string logicClass = EntityDataUnit::UnitLogicClassName(equipId);
   int serial = battleSerial_;
   // The skeleton may arrive frames later: a battle settled or replaced meanwhile shows nothing.
-  SkeletonLoadManage::Skeleton(unit->EquipData->BattleSkeletonName(),
-                               [this, record, entityId, logicClass, serial, equipId](const std::shared_ptr<eng::SkeletonData>& data) {
-                                 if (!IsBattleLive(serial) || !entityLoader) {
-                                   fw::Log::Info("The unit of weapon {0} arrived after its battle ended; it is not shown.", equipId);
-                                   fw::ReferencePool::Release(record);
-                                   return;
-                                 }
-                                 record->SetUnitSkeletonData(data);
-                                 entityLoader->ShowEntity(entityId, fw::EntityLogicType::ByName(logicClass), nullptr, record);
-                               });
+  SkeletonLoadManage::Skeleton(
+      unit->EquipData->BattleSkeletonName(), [this, record, entityId, logicClass, serial, equipId](
+                                                 const std::shared_ptr<eng::SkeletonData>& data) {
+        if (!IsBattleLive(serial) || !entityLoader) {
+          fw::Log::Info("The unit of weapon {0} arrived after its battle ended; it is not shown.",
+                        equipId);
+          fw::ReferencePool::Release(record);
+          return;
+        }
+        record->SetUnitSkeletonData(data);
+        entityLoader->ShowEntity(entityId, fw::EntityLogicType::ByName(logicClass), nullptr,
+                                 record);
+      });
 }
 
 void LevelControl::CreateTrainCarriage(int equipId) {
@@ -68,23 +73,28 @@ void LevelControl::CreateTrainCarriage(int equipId) {
   ShowTrainUnit(equipId, place.position, place.rotation, false);
 }
 
-void LevelControl::CreateUnitBallistic(BallisticContextPtr ballisticContext, eng::Vec2 startPos, eng::Vec2 targetPos,
+void LevelControl::CreateUnitBallistic(BallisticContextPtr ballisticContext, eng::Vec2 startPos,
+                                       eng::Vec2 targetPos,
                                        std::function<void(EntityLogicEx*)> onShowSuccess) {
   if (!entityLoader || !ballisticContext || !IsBattleLive(battleSerial_)) return;
   auto entity = static_cast<EnumEntity>(ballisticContext->BallisticEntityId);
   const std::string& logicClass = EntityDataBallisticObject::BallisticLogicClassName(entity);
-  auto* record = EntityDataBallisticObject::Create(this, std::move(ballisticContext), startPos, targetPos, std::move(onShowSuccess));
-  entityLoader->ShowEntity(static_cast<int>(entity), fw::EntityLogicType::ByName(logicClass), nullptr, record);
-}
-
-void LevelControl::CreateNumberWordsEntity(eng::Vec2 startPos, std::string text, eng::Color textColor) {
-  if (!entityLoader || !IsBattleLive(battleSerial_)) return;
-  auto* record = EntityDataNumberWords::Create(this, std::move(text), textColor, startPos);
-  entityLoader->ShowEntity(static_cast<int>(EnumEntity::NumberWords), fw::EntityLogicType::ByName(kNumberWordsLogicClass),
+  auto* record = EntityDataBallisticObject::Create(this, std::move(ballisticContext), startPos,
+                                                   targetPos, std::move(onShowSuccess));
+  entityLoader->ShowEntity(static_cast<int>(entity), fw::EntityLogicType::ByName(logicClass),
                            nullptr, record);
 }
 
-std::pair<EntityMonsterLogicBase*, float> LevelControl::FindNearestMonster(const EntityUnitLogicBase* carriage) const {
+void LevelControl::CreateNumberWordsEntity(eng::Vec2 startPos, std::string text,
+                                           eng::Color textColor) {
+  if (!entityLoader || !IsBattleLive(battleSerial_)) return;
+  auto* record = EntityDataNumberWords::Create(this, std::move(text), textColor, startPos);
+  entityLoader->ShowEntity(static_cast<int>(EnumEntity::NumberWords),
+                           fw::EntityLogicType::ByName(kNumberWordsLogicClass), nullptr, record);
+}
+
+std::pair<EntityMonsterLogicBase*, float> LevelControl::FindNearestMonster(
+    const EntityUnitLogicBase* carriage) const {
   EntityMonsterLogicBase* nearest = nullptr;
   float best = std::numeric_limits<float>::max();
   // A copy: a hit on the way may take a monster off the table.
@@ -97,21 +107,24 @@ std::pair<EntityMonsterLogicBase*, float> LevelControl::FindNearestMonster(const
       nearest = monster;
     }
   }
-  return nearest ? std::pair{nearest, best} : std::pair{static_cast<EntityMonsterLogicBase*>(nullptr), -1.f};
+  return nearest ? std::pair{nearest, best}
+                 : std::pair{static_cast<EntityMonsterLogicBase*>(nullptr), -1.f};
 }
 
-std::pair<eng::Vec2, float> LevelControl::CalculateVector2FromMonsterToCarriage(const EntityMonsterLogicBase* monster,
-                                                                                const EntityUnitLogicBase* carriage) const {
+std::pair<eng::Vec2, float> LevelControl::CalculateVector2FromMonsterToCarriage(
+    const EntityMonsterLogicBase* monster, const EntityUnitLogicBase* carriage) const {
   eng::Vec2 monsterPos = monster->transform().position();
   eng::Vec2 carriagePos = carriage->transform().position();
   eng::Vec2 size = carriage->carriageCollider ? carriage->carriageCollider->size() : eng::Vec2{};
   eng::Vec2 off = monsterPos - carriagePos;
-  return {carriagePos - monsterPos, MyHandleUtility::Collision(off.x, off.y, size.x, size.y, monster->ColliderRadius())};
+  return {carriagePos - monsterPos,
+          MyHandleUtility::Collision(off.x, off.y, size.x, size.y, monster->ColliderRadius())};
 }
 
 DamageContextPtr LevelControl::GetEquipDamageContext(int equipId) const {
   auto damage = std::make_shared<DamageContext>();
-  if (std::shared_ptr<BattlingUnit> unit = MakeBattlingUnit(dataEquip, dataPlayer, equipId)) damage->SetSourceInfo(*unit, BIorF(1));
+  if (std::shared_ptr<BattlingUnit> unit = MakeBattlingUnit(dataEquip, dataPlayer, equipId))
+    damage->SetSourceInfo(*unit, BIorF(1));
   return damage;
 }
 

@@ -24,7 +24,8 @@ constexpr const char* kCoinLogicClassName = "Ombrel.EntityMapCoin";
 }  // namespace
 
 bool LevelControl::BattleUnderWay() const {
-  return battleState == BattleState::Battling || (battleState == BattleState::Stop && shouldCheckBattlingInit && currentStage);
+  return battleState == BattleState::Battling ||
+         (battleState == BattleState::Stop && shouldCheckBattlingInit && currentStage);
 }
 
 void LevelControl::InitMapCoins() {
@@ -36,8 +37,9 @@ void LevelControl::InitMapCoins() {
     auto* record = EntityDataMapItem::Create(
         {CalculatePos(kCoinProgress[i]).x, CalculatePos(kCoinProgress[i]).y, 0}, this,
         [this, i](EntityMapCoin* coin) { levelBattlingData.dicMapCoin[i] = coin; });
-    mapCoinSerials_[i] = entityLoader->ShowEntity(static_cast<int>(EnumEntity::MapCoin),
-                                                  fw::EntityLogicType::ByName(kCoinLogicClassName), nullptr, record);
+    mapCoinSerials_[i] =
+        entityLoader->ShowEntity(static_cast<int>(EnumEntity::MapCoin),
+                                 fw::EntityLogicType::ByName(kCoinLogicClassName), nullptr, record);
   }
 }
 
@@ -86,8 +88,10 @@ void LevelControl::SpawnMonster(int monsterId, MonsterKind kind) {
   if (serial < 0) return;
   const int wave = kind == MonsterKind::Normal ? waveSpawner.LastSpawnWave() : -1;
   waveTally.OnSpawned(serial, kind, wave);
-  BattleEvent(fmt::format("spawn {} monster {} wave {}", kind == MonsterKind::Normal ? "normal"
-                                                          : kind == MonsterKind::Elite ? "elite" : "boss",
+  BattleEvent(fmt::format("spawn {} monster {} wave {}",
+                          kind == MonsterKind::Normal  ? "normal"
+                          : kind == MonsterKind::Elite ? "elite"
+                                                       : "boss",
                           monsterId, wave));
 }
 
@@ -119,7 +123,8 @@ void LevelControl::SettleLevel(bool isWin) {
       dataPlayer->UnlockEquip();
     }
   }
-  BattleEvent(fmt::format("settle {} gold {}", isWin ? "win" : "loss", levelBattlingData.GainedCoinNum));
+  BattleEvent(
+      fmt::format("settle {} gold {}", isWin ? "win" : "loss", levelBattlingData.GainedCoinNum));
   BattleForms::Get().OpenSettlementForm(isWin, currentStage, levelBattlingData.GainedCoinNum);
 }
 

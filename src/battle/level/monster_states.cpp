@@ -4,9 +4,15 @@
 
 namespace Ombrel {
 
-MonsterMoveState* MonsterMoveState::Create() { return fw::ReferencePool::Acquire<MonsterMoveState>(); }
-MonsterStrikeState* MonsterStrikeState::Create() { return fw::ReferencePool::Acquire<MonsterStrikeState>(); }
-MonsterIdleState* MonsterIdleState::Create() { return fw::ReferencePool::Acquire<MonsterIdleState>(); }
+MonsterMoveState* MonsterMoveState::Create() {
+  return fw::ReferencePool::Acquire<MonsterMoveState>();
+}
+MonsterStrikeState* MonsterStrikeState::Create() {
+  return fw::ReferencePool::Acquire<MonsterStrikeState>();
+}
+MonsterIdleState* MonsterIdleState::Create() {
+  return fw::ReferencePool::Acquire<MonsterIdleState>();
+}
 
 void MonsterMoveState::OnEnter(Fsm&) {
   owner->stateToggles.Move2Strike = false;

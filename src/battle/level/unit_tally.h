@@ -28,8 +28,8 @@ struct UnitTally {
     int repairs = 0;
   };
 
-  std::map<int, Family> families;     // by equipment id
-  std::map<int, Carriage> carriages;  // by carriage index
+  std::map<int, Family> families;              // by equipment id
+  std::map<int, Carriage> carriages;           // by carriage index
   std::map<int, FamilyDamage> damageByFamily;  // by the source's equipment id (0: none)
   int shotsInFlight = 0;
   int peakShots = 0;
@@ -45,7 +45,9 @@ struct UnitTally {
     ++f.hits;
     if (critical) ++f.crits;
   }
-  void OnDamageTaken(int carriageIndex, int equipId, double damage) { At(carriageIndex, equipId).damageTaken += damage; }
+  void OnDamageTaken(int carriageIndex, int equipId, double damage) {
+    At(carriageIndex, equipId).damageTaken += damage;
+  }
   void OnDestroyed(int carriageIndex, int equipId) { ++At(carriageIndex, equipId).destructions; }
   void OnRepaired(int carriageIndex, int equipId) { ++At(carriageIndex, equipId).repairs; }
   void OnShotShown() { peakShots = std::max(peakShots, ++shotsInFlight); }

@@ -18,19 +18,26 @@ void WaveSpawner::Reset() {
   enabled = true;
 }
 
-std::string WaveSpawner::Start(const Data::StageData& stage, const WaveLookup& lookup, const MonsterExists& monsterExists) {
+std::string WaveSpawner::Start(const Data::StageData& stage, const WaveLookup& lookup,
+                               const MonsterExists& monsterExists) {
   const int id = stage.Id();
-  auto fault = [id](const std::string& what) { return fmt::format("table Stage, row {}: {}", id, what); };
+  auto fault = [id](const std::string& what) {
+    return fmt::format("table Stage, row {}: {}", id, what);
+  };
   if (stage.WaveId().empty()) return fault("WaveId lists no wave");
   if (stage.Elites().empty()) return fault("Elites has no element 0");
   if (stage.Bosses().empty()) return fault("Bosses has no element 0");
-  if (stage.Reward().size() < 4) return fault(fmt::format("Reward has {} of its 4 values", stage.Reward().size()));
+  if (stage.Reward().size() < 4)
+    return fault(fmt::format("Reward has {} of its 4 values", stage.Reward().size()));
   const std::vector<int>& monsters = stage.Monsters();
   auto missing = [&](int monsterId) { return monsterExists && !monsterExists(monsterId); };
   for (int monsterId : monsters)
-    if (missing(monsterId)) return fault(fmt::format("monster {} of Monsters is not in table Monster", monsterId));
-  if (missing(stage.Elites()[0])) return fault(fmt::format("elite {} is not in table Monster", stage.Elites()[0]));
-  if (missing(stage.Bosses()[0])) return fault(fmt::format("boss {} is not in table Monster", stage.Bosses()[0]));
+    if (missing(monsterId))
+      return fault(fmt::format("monster {} of Monsters is not in table Monster", monsterId));
+  if (missing(stage.Elites()[0]))
+    return fault(fmt::format("elite {} is not in table Monster", stage.Elites()[0]));
+  if (missing(stage.Bosses()[0]))
+    return fault(fmt::format("boss {} is not in table Monster", stage.Bosses()[0]));
 
   std::vector<Wave> waves;
   for (int waveId : stage.WaveId()) {
@@ -44,9 +51,11 @@ std::string WaveSpawner::Start(const Data::StageData& stage, const WaveLookup& l
     }
     for (auto [position, count] : wave.spawnConfig) {
       if (position < 1 || position > static_cast<int>(monsters.size()))
-        return fmt::format("table Waves, row {}: spawn position {} lies outside the {} Monsters of stage {}", waveId,
-                           position, monsters.size(), id);
-      if (count < 0) return fmt::format("table Waves, row {}: spawn count {} is negative", waveId, count);
+        return fmt::format(
+            "table Waves, row {}: spawn position {} lies outside the {} Monsters of stage {}",
+            waveId, position, monsters.size(), id);
+      if (count < 0)
+        return fmt::format("table Waves, row {}: spawn count {} is negative", waveId, count);
     }
     wave.difficulty = row->WaveDifficulty();
     waves.push_back(std::move(wave));

@@ -26,7 +26,8 @@ class WaveSpawner {
 
   // The running wave, as the battle keeps it.
   int currentStageWaveIndex = 0;
-  std::vector<std::pair<int, int>> currentSpawnConfig;  // (position in the stage's Monsters, from 1; count)
+  std::vector<std::pair<int, int>>
+      currentSpawnConfig;  // (position in the stage's Monsters, from 1; count)
   float currentWaveDifficulty = 1;
   int totalMonsterNum = 0;    // normal monsters of the current wave
   int spawnedMonsterNum = 0;  // of them spawned so far
@@ -41,7 +42,8 @@ class WaveSpawner {
   // id without a row, a malformed spawn list, a spawn position outside Monsters, no Elites[0] or
   // Bosses[0], fewer than four rewards, a monster id the monster store lacks) nothing changes and
   // the reason, naming the table and row, comes back; empty on success.
-  std::string Start(const Data::StageData& stage, const WaveLookup& waves, const MonsterExists& monsterExists);
+  std::string Start(const Data::StageData& stage, const WaveLookup& waves,
+                    const MonsterExists& monsterExists);
 
   // One battling frame of dt battle seconds: at most one normal monster, then the wave change.
   void Step(float dt, const Spawn& spawn);

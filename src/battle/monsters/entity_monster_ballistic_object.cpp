@@ -35,8 +35,9 @@ void EntityMonsterBallisticObject::OnShow(void* userData) {
   hasFlownTime = 0;
   velocityX = velocityY = velocityY0 = allFlyTime = 0;
   g = kGravity;
-  const MonsterBallisticData* data =
-      entityDataMonsterBallisticObject ? entityDataMonsterBallisticObject->BallisticData.get() : nullptr;
+  const MonsterBallisticData* data = entityDataMonsterBallisticObject
+                                         ? entityDataMonsterBallisticObject->BallisticData.get()
+                                         : nullptr;
   if (!data || !data->monsterDBData || !levelControl) {
     entityDataMonsterBallisticObject = nullptr;
     fw::Log::Error("Entity Ballistic object '{0}' entity data invaild.", Id());
@@ -64,7 +65,8 @@ void EntityMonsterBallisticObject::OnUpdate(float elapseSeconds, float realElaps
   const float dt = elapseSeconds * levelControl->levelBattlingData.gameSpeed;
   const auto* data = entityDataMonsterBallisticObject->BallisticData.get();
   if (const int spin = data->monsterDBData->ProjectileRotation(); spin != 0 && bulletSkeleton)
-    bulletSkeleton->SetLocalRotation(bulletSkeleton->localRotation() + static_cast<float>(spin) * dt);
+    bulletSkeleton->SetLocalRotation(bulletSkeleton->localRotation() +
+                                     static_cast<float>(spin) * dt);
   if (hasHit) return;
   velocityY = velocityY0 + g * hasFlownTime;
   transform().SetPosition(transform().position() + eng::Vec2{velocityX, velocityY} * dt);
@@ -80,15 +82,18 @@ void EntityMonsterBallisticObject::BallisticObjectHit() {
   const DamageContextPtr damage = entityDataMonsterBallisticObject->BallisticData->DamageContext;
   if (EntityUnitLogicBase* carriage = control->FindNearestCarriage(landing); carriage && damage) {
     const eng::Vec2 off = landing - carriage->transform().position();
-    const eng::Vec2 size = carriage->carriageCollider ? carriage->carriageCollider->size() : eng::Vec2{};
-    if (MyHandleUtility::Collision(off.x, off.y, size.x, size.y, 0) <= kLandingReach) carriage->ReceiveDamage(damage);
+    const eng::Vec2 size =
+        carriage->carriageCollider ? carriage->carriageCollider->size() : eng::Vec2{};
+    if (MyHandleUtility::Collision(off.x, off.y, size.x, size.y, 0) <= kLandingReach)
+      carriage->ReceiveDamage(damage);
   }
   control->HideEntity(Id());
 }
 
 void RegisterMonsters() {
   if (!fw::ClassRegistry::Has(LevelControl::kMonsterBallisticLogicClass))
-    fw::ClassRegistry::Register<EntityMonsterBallisticObject>(LevelControl::kMonsterBallisticLogicClass);
+    fw::ClassRegistry::Register<EntityMonsterBallisticObject>(
+        LevelControl::kMonsterBallisticLogicClass);
   if (!fw::ClassRegistry::Has(EntityMonsterLogicBase::kLogicClass))
     fw::ClassRegistry::Register<EntityMonsterLogicBase>(EntityMonsterLogicBase::kLogicClass);
 }

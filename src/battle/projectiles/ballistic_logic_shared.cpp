@@ -81,24 +81,29 @@ bool BallisticLogicShared::IsIgnored(const BallisticContext& context, int monste
 float BallisticLogicShared::SignedAngle(eng::Vec2 from, eng::Vec2 to) {
   float lengths = std::sqrt(from.SqrLength() * to.SqrLength());
   if (lengths < 1e-15f) return 0;
-  float angle = std::acos(std::clamp(eng::Vec2::Dot(from, to) / lengths, -1.f, 1.f)) * eng::kRad2Deg;
+  float angle =
+      std::acos(std::clamp(eng::Vec2::Dot(from, to) / lengths, -1.f, 1.f)) * eng::kRad2Deg;
   return eng::Vec2::Cross(from, to) > 0 ? angle : -angle;
 }
 
 void BallisticLogicShared::UpdateBulletRotation(float elapseSeconds, eng::Vec2 velocity) {
   if (!bulletSkeleton) return;
   const BallisticContext* context = Context();
-  float spin = context && context->equipDBData ? static_cast<float>(context->equipDBData->ProjectileRotation()) : 0;
+  float spin = context && context->equipDBData
+                   ? static_cast<float>(context->equipDBData->ProjectileRotation())
+                   : 0;
   if (spin != 0) {
     float z = bulletSkeleton->localRotation();
     z = std::fmod(z < 0 ? z + 360 : z, 360.f);
     bulletSkeleton->SetLocalRotation(std::fmod(z + spin * elapseSeconds, 360.f));
   } else if (startPoint && endPoint) {
-    bulletSkeleton->SetLocalRotation(SignedAngle(endPoint->localPosition() - startPoint->localPosition(), velocity));
+    bulletSkeleton->SetLocalRotation(
+        SignedAngle(endPoint->localPosition() - startPoint->localPosition(), velocity));
   }
 }
 
-void DealShotDamage(LevelControl* levelControl, BallisticContextPtr context, EntityMonsterLogicBase* monster) {
+void DealShotDamage(LevelControl* levelControl, BallisticContextPtr context,
+                    EntityMonsterLogicBase* monster) {
   if (!context || !monster) return;
   float before = monster->HealthValue();
   int monsterId = monster->Id();
@@ -125,9 +130,9 @@ void BallisticLogicShared::HideSelf() {
 }
 
 void BallisticLogicShared::RefuseFlight(const char* why) {
-  fw::Log::Warning("Shot '{0}' (entity {1}) can not fly: {2}; it is hidden.", Id(), Context() ? Context()->BallisticEntityId : 0, why);
+  fw::Log::Warning("Shot '{0}' (entity {1}) can not fly: {2}; it is hidden.", Id(),
+                   Context() ? Context()->BallisticEntityId : 0, why);
   HideSelf();
 }
-
 
 }  // namespace Ombrel

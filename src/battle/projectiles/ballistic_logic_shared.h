@@ -20,7 +20,9 @@ class BallisticContext;
 class EntityDataBallisticObject;
 class EntityMonsterLogicBase;
 
-class BallisticLogicShared : public EntityLogicWithLevelControl, public IPause, public eng::TriggerListener {
+class BallisticLogicShared : public EntityLogicWithLevelControl,
+                             public IPause,
+                             public eng::TriggerListener {
  public:
   static constexpr const char* kMonsterTag = "Monster";
 
@@ -71,8 +73,10 @@ class BallisticLogicShared : public EntityLogicWithLevelControl, public IPause, 
 };
 
 // Deals a shot's damage to a monster and counts the hit for the battle's figures. The context is
-// held for the whole hit: a kill may settle the battle and hide the very shot, releasing its record.
-void DealShotDamage(LevelControl* levelControl, BallisticContextPtr context, EntityMonsterLogicBase* monster);
+// held for the whole hit: a kill may settle the battle and hide the very shot, releasing its
+// record.
+void DealShotDamage(LevelControl* levelControl, BallisticContextPtr context,
+                    EntityMonsterLogicBase* monster);
 
 // The straight and point shots' flight: the velocity, the time to reach the target point at it
 // and the battle time flown so far.
@@ -84,7 +88,9 @@ class BallisticFlightBase : public BallisticLogicShared {
   float velocityY = 0;
 
   eng::Vec2 velocity() const { return {velocityX, velocityY}; }
-  void UpdateBulletRotation(float elapseSeconds) { BallisticLogicShared::UpdateBulletRotation(elapseSeconds, velocity()); }
+  void UpdateBulletRotation(float elapseSeconds) {
+    BallisticLogicShared::UpdateBulletRotation(elapseSeconds, velocity());
+  }
 
  protected:
   void ResetFlight() { velocityX = velocityY = allFlyTime = hasFlownTime = 0; }

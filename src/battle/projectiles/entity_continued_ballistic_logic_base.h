@@ -11,7 +11,7 @@ class EntityContinuedBallisticLogicBase : public BallisticLogicShared {
  public:
   std::string_view TypeName() const override { return "EntityContinuedBallisticLogicBase"; }
 
-  float duration = 0;                 // seconds of life left
+  float duration = 0;                   // seconds of life left
   std::map<int, float> dicHitMonsters;  // monster id -> seconds before it may be hit again
 
   void OnShow(void* userData) override;
@@ -24,7 +24,10 @@ class EntityContinuedBallisticLogicBase : public BallisticLogicShared {
   // How the shot moves and turns (a beam follows its unit, blades home); the base stands still.
   virtual void UpdateBulletPosAndRot(float elapseSeconds) { (void)elapseSeconds; }
   virtual void BulletHit(EntityMonsterLogicBase* hitMonster);
-  virtual bool HitTrigger(EntityMonsterLogicBase* hitMonster) { (void)hitMonster; return false; }
+  virtual bool HitTrigger(EntityMonsterLogicBase* hitMonster) {
+    (void)hitMonster;
+    return false;
+  }
 
   void UpdateHitMonsters(float elapseSeconds);
 

@@ -12,7 +12,8 @@ void EntityHitPointBallisticLogicBase::OnShow(void* userData) {
   if (!ShowRecord(userData)) return;
   SetIsPause(false);
   const auto& record = *Record();
-  float speed = record.BallisticContext->BulletSpeed * (levelControl ? levelControl->levelDistanceSpeedRate : 1);
+  float speed = record.BallisticContext->BulletSpeed *
+                (levelControl ? levelControl->levelDistanceSpeedRate : 1);
   if (speed <= 0) return RefuseFlight("its speed is not above 0");
   Aim(record.StartPos, record.TargetPos, speed);
 }

@@ -13,7 +13,10 @@ class EntityHitPointBallisticLogicBase : public BallisticFlightBase {
   void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
 
   // What happens at the point; true resolves and hides the shot.
-  virtual bool HitTrigger(eng::Vec2 hitPos) { (void)hitPos; return true; }
+  virtual bool HitTrigger(eng::Vec2 hitPos) {
+    (void)hitPos;
+    return true;
+  }
 
   void HitPointBallisticObjectHit();
   // Aims the shot in flight anew from startPos (the speed factor is not applied here).

@@ -22,7 +22,8 @@ void EntityPublicBallisticLogicBase::OnShow(void* userData) {
   float speed = context.BulletSpeed * (levelControl ? levelControl->levelDistanceSpeedRate : 1);
   eng::Vec2 toTarget = record.TargetPos - position;
   if (speed <= 0) return RefuseFlight("its speed is not above 0");
-  if (toTarget.SqrLength() == 0) return RefuseFlight("its target is its start, so it has no velocity");
+  if (toTarget.SqrLength() == 0)
+    return RefuseFlight("its target is its start, so it has no velocity");
   allFlyTime = toTarget.Length() / speed;
   velocityX = toTarget.x / allFlyTime;
   velocityY = toTarget.y / allFlyTime;

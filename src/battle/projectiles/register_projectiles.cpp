@@ -11,12 +11,16 @@ namespace Ombrel {
 void RegisterProjectiles() {
   const std::string continued = "Ombrel.EntityContinuedBallisticLogicBase";
   if (!fw::ClassRegistry::Has(EntityDataBallisticObject::kDefaultBallisticLogicClass))
-    fw::ClassRegistry::Register<EntityPublicBallisticLogicBase>(EntityDataBallisticObject::kDefaultBallisticLogicClass);
+    fw::ClassRegistry::Register<EntityPublicBallisticLogicBase>(
+        EntityDataBallisticObject::kDefaultBallisticLogicClass);
   if (!fw::ClassRegistry::Has("Ombrel.EntityHitPointBallisticLogicBase"))
-    fw::ClassRegistry::Register<EntityHitPointBallisticLogicBase>("Ombrel.EntityHitPointBallisticLogicBase");
-  if (!fw::ClassRegistry::Has(continued)) fw::ClassRegistry::Register<EntityContinuedBallisticLogicBase>(continued);
+    fw::ClassRegistry::Register<EntityHitPointBallisticLogicBase>(
+        "Ombrel.EntityHitPointBallisticLogicBase");
+  if (!fw::ClassRegistry::Has(continued))
+    fw::ClassRegistry::Register<EntityContinuedBallisticLogicBase>(continued);
   for (const auto& [entity, name] : EntityDataBallisticObject::Equip2EntityBallistic())
-    if (!fw::ClassRegistry::Has(name)) fw::ClassRegistry::Register<EntityPublicBallisticLogicBase>(name);
+    if (!fw::ClassRegistry::Has(name))
+      fw::ClassRegistry::Register<EntityPublicBallisticLogicBase>(name);
 }
 
 }  // namespace Ombrel

@@ -7,9 +7,10 @@
 
 namespace Ombrel {
 
-BallisticContext::BallisticContext(EntityUnitLogicBase* sourceUnit, const BattlingUnit& battlingUnit,
-                                   DamageContextPtr damageContext,
-                                   Ombrel::BulletFlyType bulletFlyType, int targetId, int lastHitNum)
+BallisticContext::BallisticContext(EntityUnitLogicBase* sourceUnit,
+                                   const BattlingUnit& battlingUnit, DamageContextPtr damageContext,
+                                   Ombrel::BulletFlyType bulletFlyType, int targetId,
+                                   int lastHitNum)
     : SourceUnit(sourceUnit),
       BallisticEntityId(battlingUnit.BallisticEntityId),
       TargetMonsterEntityId(targetId),
@@ -28,8 +29,9 @@ BallisticContext::BallisticContext(const BallisticContext& other)
       TargetMonsterEntityId(other.TargetMonsterEntityId),
       BulletSpeed(other.BulletSpeed),
       equipDBData(other.equipDBData),
-      DamageContext(other.DamageContext ? std::make_shared<Ombrel::DamageContext>(*other.DamageContext)
-                                        : nullptr),
+      DamageContext(other.DamageContext
+                        ? std::make_shared<Ombrel::DamageContext>(*other.DamageContext)
+                        : nullptr),
       BulletFlyType(other.BulletFlyType),
       CycleFlyInfo(other.CycleFlyInfo),
       RicochetInfo(other.RicochetInfo),
@@ -46,7 +48,8 @@ BallisticContext& BallisticContext::operator=(const BallisticContext& other) {
   return *this;
 }
 
-void BallisticContext::SetRicochetInfo(bool isRicochetCreate, int ricochetMonsterId, int ricochetNum) {
+void BallisticContext::SetRicochetInfo(bool isRicochetCreate, int ricochetMonsterId,
+                                       int ricochetNum) {
   RicochetInfo = {ricochetNum, ricochetMonsterId, isRicochetCreate};
 }
 

@@ -13,8 +13,16 @@ enum class DamagePath { Direct = 0, Blast = 1, Trap = 2, Shock = 3, StatusTick =
 
 enum class DamageTag { BySkill = 0, ByDrug = 1, ByBleed = 2, HitTrigger = 3, BanSplit = 4 };
 
-// Critical is what a damage context records for a critical hit; the others choose a status's visual.
-enum class EnumPreferenceEffect { None = 0, Critical = 1, Freeze = 2, Stun = 3, Burn = 4, Palsy = 5 };
+// Critical is what a damage context records for a critical hit; the others choose a status's
+// visual.
+enum class EnumPreferenceEffect {
+  None = 0,
+  Critical = 1,
+  Freeze = 2,
+  Stun = 3,
+  Burn = 4,
+  Palsy = 5
+};
 
 enum class BulletFlyType { None = 0, Normal = 1, Cycle = 2, TargetHide = 3 };
 

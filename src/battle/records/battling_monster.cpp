@@ -32,13 +32,26 @@ void BattlingMonster::SetEffectValue(const EffectValueInfo& effect) {
   const std::pair<BIorF, EnumEffectCalculateType> cal{effect.value, effect.calculateType};
   auto apply = [&cal](float& field) { field = BattlingUnit::CalculateValue(BIorF(field), cal).f; };
   switch (effect.effectType) {
-    case EnumEffectType::AttackBase: AttackBase = BattlingUnit::CalculateValue(AttackBase, cal); break;
-    case EnumEffectType::HP: MaxHealth = BattlingUnit::CalculateValue(MaxHealth, cal); break;
-    case EnumEffectType::AttackRate: apply(AttackRate); break;
-    case EnumEffectType::AttackSpeedRate: apply(AttackSpeedRate); break;
-    case EnumEffectType::MoveSpeedRate: apply(MoveSpeedRate); break;
-    case EnumEffectType::DamageReduce: apply(DamageReduce); break;
-    default: break;
+    case EnumEffectType::AttackBase:
+      AttackBase = BattlingUnit::CalculateValue(AttackBase, cal);
+      break;
+    case EnumEffectType::HP:
+      MaxHealth = BattlingUnit::CalculateValue(MaxHealth, cal);
+      break;
+    case EnumEffectType::AttackRate:
+      apply(AttackRate);
+      break;
+    case EnumEffectType::AttackSpeedRate:
+      apply(AttackSpeedRate);
+      break;
+    case EnumEffectType::MoveSpeedRate:
+      apply(MoveSpeedRate);
+      break;
+    case EnumEffectType::DamageReduce:
+      apply(DamageReduce);
+      break;
+    default:
+      break;
   }
 }
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "battle/records/effect_value_info.h"
 #include "base/util/bi_or_f.h"
+#include "battle/records/effect_value_info.h"
 
 namespace Ombrel {
 

@@ -60,9 +60,12 @@ BattlingUnit BattlingUnit::CopyWithBaseRates(const BattlingUnit& source) {
 BIorF BattlingUnit::CalculateValue(const BIorF& sourceValue,
                                    const std::pair<BIorF, EnumEffectCalculateType>& cal) {
   switch (cal.second) {
-    case EnumEffectCalculateType::Assignment: return cal.first;
-    case EnumEffectCalculateType::Multi: return sourceValue * cal.first;
-    case EnumEffectCalculateType::Add: return sourceValue + cal.first;
+    case EnumEffectCalculateType::Assignment:
+      return cal.first;
+    case EnumEffectCalculateType::Multi:
+      return sourceValue * cal.first;
+    case EnumEffectCalculateType::Add:
+      return sourceValue + cal.first;
   }
   return BIorF(0);
 }
@@ -72,19 +75,36 @@ void BattlingUnit::SetEffectValue(const EffectValueInfo& effect) {
     field = CalculateValue(BIorF(field), {effect.value, effect.calculateType}).f;
   };
   switch (effect.effectType) {
-    case EnumEffectType::AttackBase: apply(AttackBase); break;
-    case EnumEffectType::AttackRate: apply(AttackRate); break;
-    case EnumEffectType::HP: apply(MaxHp); break;
-    case EnumEffectType::CDRate: apply(CDRate); break;
-    case EnumEffectType::DamageIncrease: apply(DamageIncrease); break;
-    case EnumEffectType::DamageReduce: apply(DamageReduce); break;
-    case EnumEffectType::CriticalChance: apply(CriticalChance); break;
-    case EnumEffectType::RangeRate: apply(RangeRate); break;
+    case EnumEffectType::AttackBase:
+      apply(AttackBase);
+      break;
+    case EnumEffectType::AttackRate:
+      apply(AttackRate);
+      break;
+    case EnumEffectType::HP:
+      apply(MaxHp);
+      break;
+    case EnumEffectType::CDRate:
+      apply(CDRate);
+      break;
+    case EnumEffectType::DamageIncrease:
+      apply(DamageIncrease);
+      break;
+    case EnumEffectType::DamageReduce:
+      apply(DamageReduce);
+      break;
+    case EnumEffectType::CriticalChance:
+      apply(CriticalChance);
+      break;
+    case EnumEffectType::RangeRate:
+      apply(RangeRate);
+      break;
     case EnumEffectType::CriticalDamage:
       CriticalDamage = CalculateValue(CriticalDamage, {effect.value, effect.calculateType});
       break;
     case EnumEffectType::AttackSpeedRate:
-    case EnumEffectType::MoveSpeedRate: break;
+    case EnumEffectType::MoveSpeedRate:
+      break;
   }
 }
 

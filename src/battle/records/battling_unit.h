@@ -2,9 +2,9 @@
 // A train unit's live stats for one battle, from its weapon's record and the player's stats of it.
 #include <utility>
 
+#include "base/util/bi_or_f.h"
 #include "battle/records/battle_enums.h"
 #include "battle/records/effect_value_info.h"
-#include "base/util/bi_or_f.h"
 
 namespace Ombrel {
 

@@ -68,7 +68,8 @@ void DamageContext::SetExtraDamageInfo(const EffectValueInfo& effect) {
     case EnumEffectType::DamageReduce:
       targetDamageReduce = BattlingUnit::CalculateValue(targetDamageReduce, cal);
       break;
-    default: break;
+    default:
+      break;
   }
 }
 
@@ -95,10 +96,11 @@ BIorF DamageContext::CalculateDamage(eng::RandomStream& random) {
 }
 
 void DamageContext::LogValues() const {
-  eng::DebugLog::Log(fmt::format(
-      "Log DamageContext.\n sourceATK:{0},\n damageRate:{1},\n damageIncrease:{2},\n targetDef:{3},\n "
-      "targetDamageReduce:{4},\n",
-      sourceAtk.f, damageRate.f, damageIncrease.f, targetDef.f, targetDamageReduce.f));
+  eng::DebugLog::Log(
+      fmt::format("Log DamageContext.\n sourceATK:{0},\n damageRate:{1},\n damageIncrease:{2},\n "
+                  "targetDef:{3},\n "
+                  "targetDamageReduce:{4},\n",
+                  sourceAtk.f, damageRate.f, damageIncrease.f, targetDef.f, targetDamageReduce.f));
 }
 
 }  // namespace Ombrel

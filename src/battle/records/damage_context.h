@@ -5,9 +5,9 @@
 #include <memory>
 #include <vector>
 
+#include "base/util/bi_or_f.h"
 #include "battle/records/battle_enums.h"
 #include "battle/records/effect_value_info.h"
-#include "base/util/bi_or_f.h"
 
 namespace eng {
 class RandomStream;

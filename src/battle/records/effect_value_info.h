@@ -2,8 +2,8 @@
 // One stat change: which stat, by how much and how it combines with the stat's value.
 #include <utility>
 
-#include "battle/records/battle_enums.h"
 #include "base/util/bi_or_f.h"
+#include "battle/records/battle_enums.h"
 
 namespace Ombrel {
 

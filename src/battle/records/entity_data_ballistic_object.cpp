@@ -6,7 +6,8 @@ namespace Ombrel {
 
 EntityDataBallisticObject* EntityDataBallisticObject::Create(Ombrel::LevelControl* levelControl,
                                                              BallisticContextPtr ballisticContext,
-                                                             eng::Vec2 startPos, eng::Vec2 targetPos,
+                                                             eng::Vec2 startPos,
+                                                             eng::Vec2 targetPos,
                                                              ShowCallback onShowSuccess) {
   auto* record = Acquire<EntityDataBallisticObject>(levelControl, {startPos.x, startPos.y, 0});
   record->BallisticContext = std::move(ballisticContext);
@@ -55,7 +56,8 @@ const std::map<EnumEntity, std::string>& EntityDataBallisticObject::Equip2Entity
   return map;
 }
 
-const std::string& EntityDataBallisticObject::BallisticLogicClassName(EnumEntity ballisticEntityId) {
+const std::string& EntityDataBallisticObject::BallisticLogicClassName(
+    EnumEntity ballisticEntityId) {
   static const std::string fallback = kDefaultBallisticLogicClass;
   const auto& map = Equip2EntityBallistic();
   auto it = map.find(ballisticEntityId);

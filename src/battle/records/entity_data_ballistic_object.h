@@ -31,7 +31,8 @@ class EntityDataBallisticObject : public EntityDataWithLevelControl {
   // The logic class a projectile entity is shown with: its entry in the map, or the plain
   // projectile model for ids the map leaves out.
   static const std::string& BallisticLogicClassName(EnumEntity ballisticEntityId);
-  static constexpr const char* kDefaultBallisticLogicClass = "Ombrel.EntityPublicBallisticLogicBase";
+  static constexpr const char* kDefaultBallisticLogicClass =
+      "Ombrel.EntityPublicBallisticLogicBase";
 };
 
 }  // namespace Ombrel

@@ -21,7 +21,9 @@ EntityDataTrap* EntityDataTrap::Create(Ombrel::LevelControl* levelControl, EnumE
   return record;
 }
 
-void EntityDataTrap::SetHideTrigger(AreaHideTrigger hideTrigger) { HideTrigger = std::move(hideTrigger); }
+void EntityDataTrap::SetHideTrigger(AreaHideTrigger hideTrigger) {
+  HideTrigger = std::move(hideTrigger);
+}
 
 void EntityDataTrap::SetTrapSkeletonController(SkeletonController controller) {
   TrapSkeletonController = std::move(controller);

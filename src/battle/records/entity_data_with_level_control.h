@@ -3,10 +3,10 @@
 // which the entity logic reads when it is shown. Each record kind's Create takes an instance from
 // the reference pool and fills every field of its kind, so nothing of an earlier use survives;
 // Clear resets the base fields and lets go of what the record referred to.
+#include "base/util/vector3.h"
 #include "battle/records/battle_record_types.h"
 #include "framework/pool/reference_pool.h"
 #include "shell/framework/entity/entity_data.h"
-#include "base/util/vector3.h"
 
 namespace Ombrel {
 

@@ -14,7 +14,9 @@ namespace {
 // Keeps the mask as the render target for one painting call, then puts the previous one back.
 class MaskScope {
  public:
-  MaskScope(eng::Renderer& r, const eng::Texture& mask) : r_(r), previous_(r.renderTarget()) { r.SetRenderTarget(&mask); }
+  MaskScope(eng::Renderer& r, const eng::Texture& mask) : r_(r), previous_(r.renderTarget()) {
+    r.SetRenderTarget(&mask);
+  }
   ~MaskScope() { r_.SetRenderTarget(previous_); }
 
  private:
@@ -36,7 +38,8 @@ void AlphaMix::OnDestroy() { renderTexture.reset(); }
 
 void AlphaMix::OnPointMove(eng::Vec2 position) {
   int x = 0, y = 0;
-  RevealBrush::MaskPixel(position, Side(renderTexture.get(), maskSize, true), Side(renderTexture.get(), maskSize, false), x, y);
+  RevealBrush::MaskPixel(position, Side(renderTexture.get(), maskSize, true),
+                         Side(renderTexture.get(), maskSize, false), x, y);
   Draw(x, y);
 }
 
@@ -52,12 +55,14 @@ void AlphaMix::DrawSquares(const std::vector<eng::Vec2>& corners) {
   if (!r || !renderTexture) return;
   MaskScope scope(*r, *renderTexture);
   const float side = float(RevealBrush::kSquare);
-  for (eng::Vec2 c : corners) eng::DrawIntoTarget(*r, *renderTexture, nullptr, {c.x, c.y, side, side}, brushColor);
+  for (eng::Vec2 c : corners)
+    eng::DrawIntoTarget(*r, *renderTexture, nullptr, {c.x, c.y, side, side}, brushColor);
 }
 
 void AlphaMix::DrawBlank() {
   eng::Renderer* r = renderer();
-  int width = Side(renderTexture.get(), maskSize, true), height = Side(renderTexture.get(), maskSize, false);
+  int width = Side(renderTexture.get(), maskSize, true),
+      height = Side(renderTexture.get(), maskSize, false);
   // A fresh mask of the same size; the old one stays with whoever still draws with it.
   renderTexture = r ? r->CreateRenderTarget(width, height, gameObject().name() + " mask") : nullptr;
   std::vector<eng::Rect> rects;
@@ -65,9 +70,10 @@ void AlphaMix::DrawBlank() {
   RevealBrush::BlankSpiral(width, height, rects, endDisc);
   if (r && renderTexture) {
     MaskScope scope(*r, *renderTexture);
-    eng::DrawIntoTarget(*r, *renderTexture, nullptr, {0, 0, float(width), float(height)}, blankColor,
-                        eng::BlendMode::Opaque);
-    for (const eng::Rect& rect : rects) eng::DrawIntoTarget(*r, *renderTexture, nullptr, rect, brushColor);
+    eng::DrawIntoTarget(*r, *renderTexture, nullptr, {0, 0, float(width), float(height)},
+                        blankColor, eng::BlendMode::Opaque);
+    for (const eng::Rect& rect : rects)
+      eng::DrawIntoTarget(*r, *renderTexture, nullptr, rect, brushColor);
   }
   DrawSquares(endDisc);
 }

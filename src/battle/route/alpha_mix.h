@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/core/component.h"
-#include "engine/render/texture.h"
 #include "engine/core/math.h"
+#include "engine/render/texture.h"
 
 namespace eng {
 class Renderer;

@@ -19,13 +19,17 @@ BattleRoute::BattleRoute(eng::Vec2 startPos, float circleSpeed)
   direction_ = startRadius_ <= 1e-5f ? eng::Vec2{} : startPos / startRadius_;
 }
 
-float BattleRoute::Radius(float t) const { return startRadius_ + kGrowthPerTurn * t / circleSpeed_; }
+float BattleRoute::Radius(float t) const {
+  return startRadius_ + kGrowthPerTurn * t / circleSpeed_;
+}
 
 eng::Vec2 BattleRoute::PointAt(float angleDegrees, float radius) const {
   return direction_.Rotated(angleDegrees) * radius;
 }
 
-eng::Vec2 BattleRoute::HeadPoint(float t) const { return PointAt(t / circleSpeed_ * 360.0f, Radius(t)); }
+eng::Vec2 BattleRoute::HeadPoint(float t) const {
+  return PointAt(t / circleSpeed_ * 360.0f, Radius(t));
+}
 
 eng::Vec2 BattleRoute::FollowPoint(float t) const {
   eng::Vec2 head = HeadPoint(t);

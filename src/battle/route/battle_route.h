@@ -14,10 +14,10 @@ struct RoutePlace {
 class BattleRoute {
  public:
   static constexpr eng::Vec2 kStartPos{-5.72f, 3.23f};
-  static constexpr float kCircleSpeed = 55;       // seconds per full turn
-  static constexpr float kLevelAllTime = 295.17f; // the route's total time
-  static constexpr float kGrowthPerTurn = 1.98f;  // world units the radius grows per turn
-  static constexpr float kCarriageChord = 1.5f;   // distance between neighbouring units
+  static constexpr float kCircleSpeed = 55;        // seconds per full turn
+  static constexpr float kLevelAllTime = 295.17f;  // the route's total time
+  static constexpr float kGrowthPerTurn = 1.98f;   // world units the radius grows per turn
+  static constexpr float kCarriageChord = 1.5f;    // distance between neighbouring units
 
   explicit BattleRoute(eng::Vec2 startPos = kStartPos, float circleSpeed = kCircleSpeed);
 

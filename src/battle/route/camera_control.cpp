@@ -28,15 +28,14 @@ void CameraControl::ResetCameraSize() {
   if (mainCamera) mainCamera->orthographicSize = CameraFollow::RestingSize(w, h);
 }
 
-void CameraControl::ResetCameraPos() {
-  transform().SetPosition({0, 0});
-}
+void CameraControl::ResetCameraPos() { transform().SetPosition({0, 0}); }
 
 void CameraControl::UpdateCameraPos(eng::Vec2 pos) {
   if (!mainCamera) return;
   int w = 0, h = 0;
   ScreenSize(w, h);
-  CameraView view = CameraFollow::Follow({transform().position(), mainCamera->orthographicSize}, pos, w, h);
+  CameraView view =
+      CameraFollow::Follow({transform().position(), mainCamera->orthographicSize}, pos, w, h);
   mainCamera->orthographicSize = view.orthographicSize;
   transform().SetPosition(view.position);
 }
@@ -46,11 +45,12 @@ void CameraControl::SetBattlingCameraSize() {
   if (!mainCamera || !tweens) return;
   eng::Ref<eng::Camera> camera(mainCamera);
   float from = mainCamera->orthographicSize;
-  tweens->To([camera] { return camera ? camera->orthographicSize : 0.0f; },
-             [camera](float v) {
-               if (camera) camera->orthographicSize = v;
-             },
-             from * 1.5f, 1.0f)
+  tweens
+      ->To([camera] { return camera ? camera->orthographicSize : 0.0f; },
+           [camera](float v) {
+             if (camera) camera->orthographicSize = v;
+           },
+           from * 1.5f, 1.0f)
       .SetTarget(this);
 }
 

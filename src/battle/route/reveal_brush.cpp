@@ -28,7 +28,8 @@ void RevealBrush::DiscSquares(int x, int y, std::vector<eng::Vec2>& corners) {
         corners.push_back({float(i), float(y + j)});
 }
 
-void RevealBrush::BlankSpiral(int width, int height, std::vector<eng::Rect>& rects, std::vector<eng::Vec2>& endDisc) {
+void RevealBrush::BlankSpiral(int width, int height, std::vector<eng::Rect>& rects,
+                              std::vector<eng::Vec2>& endDisc) {
   const float cx = float(width / 2), cy = float(height / 2);
   float radius = 0;
   eng::Vec2 direction{};

@@ -12,10 +12,10 @@ namespace Ombrel {
 class RevealBrush {
  public:
   static constexpr float kPixelsPerUnit = 100;
-  static constexpr float kStep = 0.02f;      // world units between painted points
-  static constexpr float kMinMove = 0.05f;   // shorter moves paint only their end
-  static constexpr int kDiscRadius = 100;    // pixels: one world unit
-  static constexpr int kSquare = 10;         // pixels of one brush square
+  static constexpr float kStep = 0.02f;     // world units between painted points
+  static constexpr float kMinMove = 0.05f;  // shorter moves paint only their end
+  static constexpr int kDiscRadius = 100;   // pixels: one world unit
+  static constexpr int kSquare = 10;        // pixels of one brush square
 
   // Points painted when the follow point moves from `last` (none: the first point) to `to`: `to`
   // itself, then, for a move of at least 0.05, every 0.02 along the way from `last`.
@@ -25,7 +25,8 @@ class RevealBrush {
   // Top-left corners of the squares of the disc around pixel (x, y).
   static void DiscSquares(int x, int y, std::vector<eng::Vec2>& corners);
   // The start spiral's 721 rectangles (top-left rects, y down), then the end disc's squares.
-  static void BlankSpiral(int width, int height, std::vector<eng::Rect>& rects, std::vector<eng::Vec2>& endDisc);
+  static void BlankSpiral(int width, int height, std::vector<eng::Rect>& rects,
+                          std::vector<eng::Vec2>& endDisc);
   // Side in pixels of a square mask that holds every painted point of a route whose follow point
   // stays within `reach` world units of the centre.
   static int MaskSide(float reach);

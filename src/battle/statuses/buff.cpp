@@ -11,7 +11,9 @@ namespace Ombrel {
 namespace {
 
 EnumPreferenceEffect PreferenceOf(const std::vector<BuffClassification>& kinds) {
-  auto has = [&kinds](BuffClassification k) { return std::find(kinds.begin(), kinds.end(), k) != kinds.end(); };
+  auto has = [&kinds](BuffClassification k) {
+    return std::find(kinds.begin(), kinds.end(), k) != kinds.end();
+  };
   if (has(BuffClassification::Burn)) return EnumPreferenceEffect::Burn;
   if (has(BuffClassification::Freeze)) return EnumPreferenceEffect::Freeze;
   if (has(BuffClassification::Stun)) return EnumPreferenceEffect::Stun;
@@ -36,20 +38,24 @@ Buff::Buff(BuffTag buffTag_, std::vector<BuffClassification> buffClassifications
       buffEffectList(std::move(effects)),
       buffPreference(PreferenceOf(buffClassifications)) {}
 
-std::shared_ptr<Buff> Buff::Create(BuffTag buffTag, std::vector<EffectValueInfo> effects, float duration,
-                                   int overlayLimit) {
+std::shared_ptr<Buff> Buff::Create(BuffTag buffTag, std::vector<EffectValueInfo> effects,
+                                   float duration, int overlayLimit) {
   std::optional<BuffTagKind> kind = KindOfBuffTag(buffTag);
   if (!kind) {
-    fw::Log::Error("A status of tag '{0}' is never laid; it is made without kinds.", static_cast<int>(buffTag));
+    fw::Log::Error("A status of tag '{0}' is never laid; it is made without kinds.",
+                   static_cast<int>(buffTag));
     kind = BuffTagKind{{}, BuffTriggerType::Forever};
   }
-  return std::make_shared<Buff>(buffTag, std::move(kind->classifications), kind->triggerType, std::move(effects),
-                                duration, overlayLimit);
+  return std::make_shared<Buff>(buffTag, std::move(kind->classifications), kind->triggerType,
+                                std::move(effects), duration, overlayLimit);
 }
 
-void Buff::Overlay(int overlayNum) { overlayCount = std::min(overlayCount + overlayNum, overlayLimit); }
+void Buff::Overlay(int overlayNum) {
+  overlayCount = std::min(overlayCount + overlayNum, overlayLimit);
+}
 
-void Buff::SetIntervalTrigger(float interval, MonsterDamageTrigger trigger, DamageContextPtr damageContext) {
+void Buff::SetIntervalTrigger(float interval, MonsterDamageTrigger trigger,
+                              DamageContextPtr damageContext) {
   intervalTriggerTime = currentTriggerTime = interval;
   monsterTrigger = std::move(trigger);
   triggerDamageContext = std::move(damageContext);
@@ -71,7 +77,8 @@ bool Buff::HasClassification(BuffClassification classification) const {
 }
 
 bool Buff::IsMoveLimit() const {
-  return HasClassification(BuffClassification::Stun) || HasClassification(BuffClassification::Freeze) ||
+  return HasClassification(BuffClassification::Stun) ||
+         HasClassification(BuffClassification::Freeze) ||
          HasClassification(BuffClassification::Palsy);
 }
 
@@ -79,28 +86,37 @@ std::optional<BuffTagKind> KindOfBuffTag(BuffTag buffTag) {
   using C = BuffClassification;
   using T = BuffTriggerType;
   switch (buffTag) {
-    case BuffTag::None: return std::nullopt;
-    case BuffTag::Stun: return BuffTagKind{{C::Stun}, T::Forever};
+    case BuffTag::None:
+      return std::nullopt;
+    case BuffTag::Stun:
+      return BuffTagKind{{C::Stun}, T::Forever};
     case BuffTag::Burn10107:
     case BuffTag::Burn10210:
     case BuffTag::Burn10811:
-    case BuffTag::Burn11009: return BuffTagKind{{C::Burn}, T::Interval};
+    case BuffTag::Burn11009:
+      return BuffTagKind{{C::Burn}, T::Interval};
     case BuffTag::SlowDown102:
     case BuffTag::SlowDown10607:
     case BuffTag::SlowDown10704:
     case BuffTag::SlowDown109:
-    case BuffTag::SlowDown11010: return BuffTagKind{{C::SlowDown}, T::Forever};
+    case BuffTag::SlowDown11010:
+      return BuffTagKind{{C::SlowDown}, T::Forever};
     case BuffTag::DamageIncrease10204:
     case BuffTag::DamageIncrease10705:
     case BuffTag::DamageIncrease10806:
-    case BuffTag::DamageIncrease11012: return BuffTagKind{{}, T::Forever};
+    case BuffTag::DamageIncrease11012:
+      return BuffTagKind{{}, T::Forever};
     case BuffTag::Freeze103:
     case BuffTag::Freeze10911:
-    case BuffTag::Freeze10912: return BuffTagKind{{C::Freeze}, T::Forever};
-    case BuffTag::IceDamage103: return BuffTagKind{{C::IceDamage}, T::Interval};
+    case BuffTag::Freeze10912:
+      return BuffTagKind{{C::Freeze}, T::Forever};
+    case BuffTag::IceDamage103:
+      return BuffTagKind{{C::IceDamage}, T::Interval};
     case BuffTag::Palsy104:
-    case BuffTag::Palsy106: return BuffTagKind{{C::Palsy}, T::Forever};
-    case BuffTag::HitElectricShock10408: return BuffTagKind{{}, T::Hit};
+    case BuffTag::Palsy106:
+      return BuffTagKind{{C::Palsy}, T::Forever};
+    case BuffTag::HitElectricShock10408:
+      return BuffTagKind{{}, T::Hit};
   }
   return std::nullopt;
 }

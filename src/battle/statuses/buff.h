@@ -27,7 +27,8 @@ class Buff {
   // Stacks overlayNum more, up to the limit.
   void Overlay(int overlayNum);
   // Ticks every interval (the first one interval after laying), running trigger with damageContext.
-  void SetIntervalTrigger(float interval, MonsterDamageTrigger trigger, DamageContextPtr damageContext);
+  void SetIntervalTrigger(float interval, MonsterDamageTrigger trigger,
+                          DamageContextPtr damageContext);
   void SetKilledTrigger(MonsterDamageTrigger trigger, DamageContextPtr damageContext);
   void SetHitTrigger(MonsterDamageTrigger trigger, DamageContextPtr damageContext);
 

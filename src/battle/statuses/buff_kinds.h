@@ -32,8 +32,16 @@ enum class BuffTag {
 // interval (Interval) or when the monster is hit (Hit). Attack is never laid.
 enum class BuffTriggerType { Forever = 1, Attack = 2, Interval = 3, Hit = 4 };
 
-// Kinds of a status; they decide its limits (Stun, Freeze and Palsy hold a monster still) and visual.
-enum class BuffClassification { Burn = 0, SlowDown = 1, Stun = 2, Freeze = 3, IceDamage = 4, Palsy = 5 };
+// Kinds of a status; they decide its limits (Stun, Freeze and Palsy hold a monster still) and
+// visual.
+enum class BuffClassification {
+  Burn = 0,
+  SlowDown = 1,
+  Stun = 2,
+  Freeze = 3,
+  IceDamage = 4,
+  Palsy = 5
+};
 
 enum class BuffSourceType { None = 0, Monster = 1, Skill = 2 };
 

@@ -11,7 +11,8 @@ namespace Ombrel {
 class BuffTable {
  public:
   BuffPtr Find(BuffTag tag) const {
-    auto it = std::find_if(buffs_.begin(), buffs_.end(), [tag](const BuffPtr& b) { return b->buffTag == tag; });
+    auto it = std::find_if(buffs_.begin(), buffs_.end(),
+                           [tag](const BuffPtr& b) { return b->buffTag == tag; });
     return it == buffs_.end() ? nullptr : *it;
   }
   bool Contains(BuffTag tag) const { return Find(tag) != nullptr; }
@@ -22,7 +23,8 @@ class BuffTable {
     return true;
   }
   bool Remove(BuffTag tag) {
-    auto it = std::find_if(buffs_.begin(), buffs_.end(), [tag](const BuffPtr& b) { return b->buffTag == tag; });
+    auto it = std::find_if(buffs_.begin(), buffs_.end(),
+                           [tag](const BuffPtr& b) { return b->buffTag == tag; });
     if (it == buffs_.end()) return false;
     buffs_.erase(it);
     return true;

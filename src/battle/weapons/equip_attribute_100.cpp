@@ -2,7 +2,8 @@
 
 namespace Ombrel {
 
-EquipAttribute100::EquipAttribute100(IEquipAttributeHost* levelControl, const Data::EquipData* equipData)
+EquipAttribute100::EquipAttribute100(IEquipAttributeHost* levelControl,
+                                     const Data::EquipData* equipData)
     : EquipAttributeBase(levelControl, equipData), vBulletDamageRate(EV(0), 1) {}
 
 void EquipAttribute100::ApplyBuff(int buffId, const Data::BuffData& d) {
@@ -15,26 +16,47 @@ void EquipAttribute100::ApplyBuff(int buffId, const Data::BuffData& d) {
       BulletAreaCount += 1;
       vBulletDamageRate.RateValue += BV(d, 1);
       break;
-    case 10003: vBulletDamageRate.RateValue += BV(d, 0); break;
-    case 10004: HitBoom = true; break;
+    case 10003:
+      vBulletDamageRate.RateValue += BV(d, 0);
+      break;
+    case 10004:
+      HitBoom = true;
+      break;
     case 10005:
-    case 10006: SubBulletCount = ToCount(BV(d, 0)); break;
-    case 10007: vBoomDamageRate.RateValue += BV(d, 0); break;
-    case 10008: vBoomArea.RateValue += BV(d, 0); break;
-    case 10009: ShootSpeedRate += BV(d, 0); break;
-    case 10010: vSubBulletDamageRate.RateValue += BV(d, 0); break;
+    case 10006:
+      SubBulletCount = ToCount(BV(d, 0));
+      break;
+    case 10007:
+      vBoomDamageRate.RateValue += BV(d, 0);
+      break;
+    case 10008:
+      vBoomArea.RateValue += BV(d, 0);
+      break;
+    case 10009:
+      ShootSpeedRate += BV(d, 0);
+      break;
+    case 10010:
+      vSubBulletDamageRate.RateValue += BV(d, 0);
+      break;
     case 10011:
       vBulletDamageRate.RateValue += BV(d, 0);
       vSubBulletDamageRate.RateValue += BV(d, 1);
       break;
-    case 10012: SubBulletHitBoom = true; break;
+    case 10012:
+      SubBulletHitBoom = true;
+      break;
     case 10013:
       vBulletDamageRate.RateValue += BV(d, 0);
       BulletHitCount += 1;
       break;
-    case 10014: BulletAreaCount += 1; break;
-    case 10015: BulletCount += 1; break;
-    default: break;
+    case 10014:
+      BulletAreaCount += 1;
+      break;
+    case 10015:
+      BulletCount += 1;
+      break;
+    default:
+      break;
   }
 }
 

@@ -2,12 +2,17 @@
 
 namespace Ombrel {
 
-EquipAttribute106::EquipAttribute106(IEquipAttributeHost* levelControl, const Data::EquipData* equipData)
-    : EquipAttributeBase(levelControl, equipData), vHitDamageRate(EV(0), 1), vSputteringDamageRate(EV(1), 1) {}
+EquipAttribute106::EquipAttribute106(IEquipAttributeHost* levelControl,
+                                     const Data::EquipData* equipData)
+    : EquipAttributeBase(levelControl, equipData),
+      vHitDamageRate(EV(0), 1),
+      vSputteringDamageRate(EV(1), 1) {}
 
 void EquipAttribute106::ApplyBuff(int buffId, const Data::BuffData& d) {
   switch (buffId) {
-    case 10600: AddCarriage(kEquipId); break;
+    case 10600:
+      AddCarriage(kEquipId);
+      break;
     case 10601:
       AddCarriages(kEquipId, BV(d, 0));
       vBulletDamageRate.RateValue += BV(d, 1);
@@ -17,8 +22,12 @@ void EquipAttribute106::ApplyBuff(int buffId, const Data::BuffData& d) {
       PalsyDuration += BV(d, 1);
       break;
     case 10603:
-    case 10611: vBulletDamageRate.RateValue += BV(d, 0); break;
-    case 10604: Boom = true; break;
+    case 10611:
+      vBulletDamageRate.RateValue += BV(d, 0);
+      break;
+    case 10604:
+      Boom = true;
+      break;
     case 10605:
       Split = true;
       SplitNum = ToCount(BV(d, 0));
@@ -28,9 +37,15 @@ void EquipAttribute106::ApplyBuff(int buffId, const Data::BuffData& d) {
       HitKilledRicochet = true;
       vHitDamageRate.RateValue += BV(d, 0);
       break;
-    case 10607: CreateMatrix = true; break;
-    case 10608: vBoomArea.RateValue += BV(d, 0); break;
-    case 10609: vBoomDamageRate.RateValue += BV(d, 0); break;
+    case 10607:
+      CreateMatrix = true;
+      break;
+    case 10608:
+      vBoomArea.RateValue += BV(d, 0);
+      break;
+    case 10609:
+      vBoomDamageRate.RateValue += BV(d, 0);
+      break;
     case 10610:
       ParticlePalsy = true;
       vSplitParticleDamageRate.RateValue += BV(d, 0);
@@ -40,16 +55,27 @@ void EquipAttribute106::ApplyBuff(int buffId, const Data::BuffData& d) {
       vMatrixDamageRate.RateValue += BV(d, 0);
       MatrixDuration += BV(d, 1);
       break;
-    case 10613: vMatrixDamageRate.RateValue += BV(d, 0); break;
-    case 10614: CDRate += BV(d, 0); break;
+    case 10613:
+      vMatrixDamageRate.RateValue += BV(d, 0);
+      break;
+    case 10614:
+      CDRate += BV(d, 0);
+      break;
     case 10615:
       BreakIce = true;
       BreakIceNum = ToCount(BV(d, 0));
       break;
-    case 10616: AddCarriages(kEquipId, BV(d, 0)); break;
-    case 10617: ExtraSputtering = true; break;
-    case 10808: vBulletDamageRate.RateValue += BV(d, 1); break;
-    default: break;
+    case 10616:
+      AddCarriages(kEquipId, BV(d, 0));
+      break;
+    case 10617:
+      ExtraSputtering = true;
+      break;
+    case 10808:
+      vBulletDamageRate.RateValue += BV(d, 1);
+      break;
+    default:
+      break;
   }
 }
 

@@ -39,7 +39,7 @@ class EquipAttribute106 : public EquipAttributeBase {
   float ParticlePalsyDuration = 0;  // seconds
   bool HitKilledRicochet = false;
   bool CreateMatrix = false;
-  float MatrixDuration = 1;          // seconds
+  float MatrixDuration = 1;           // seconds
   float MatrixDamageInterval = 0.2f;  // seconds
   float MatrixReduceSpeedRate = 0.5f;
   float CDRate = 1;

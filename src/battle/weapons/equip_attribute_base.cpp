@@ -16,7 +16,8 @@ EquipAttributeBase::EquipAttributeBase(IEquipAttributeHost* levelControl_,
 
 float EquipAttributeBase::EV(int index) const {
   if (!equipData) {
-    fw::Log::Error("A weapon attribute set has no equipment record; EquipValues[{0}] reads 0.", index);
+    fw::Log::Error("A weapon attribute set has no equipment record; EquipValues[{0}] reads 0.",
+                   index);
     return 0;
   }
   return equipData->GetEquipValue(index);
@@ -29,7 +30,9 @@ void EquipAttributeBase::GetNewBuff(int buffId) {
   ApplyBuff(buffId, *gained.data);
 }
 
-float EquipAttributeBase::BV(const Data::BuffData& data, int index) { return data.GetBuffValue(index); }
+float EquipAttributeBase::BV(const Data::BuffData& data, int index) {
+  return data.GetBuffValue(index);
+}
 
 int EquipAttributeBase::ToCount(float value) {
   if (std::isnan(value)) return 0;
@@ -41,7 +44,8 @@ int EquipAttributeBase::ToCount(float value) {
 
 void EquipAttributeBase::AddCarriages(int equipId, float count) {
   if (!std::isfinite(count)) {
-    fw::Log::Error("Weapon family '{0}': a carriage count of '{1}' adds no carriage.", equipId, count);
+    fw::Log::Error("Weapon family '{0}': a carriage count of '{1}' adds no carriage.", equipId,
+                   count);
     return;
   }
   for (int i = 0; static_cast<float>(i) < count; ++i) AddCarriage(equipId);

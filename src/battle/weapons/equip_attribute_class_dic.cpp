@@ -17,7 +17,8 @@ namespace Ombrel {
 
 namespace {
 template <class T>
-std::unique_ptr<EquipAttributeBase> Make(IEquipAttributeHost* levelControl, const Data::EquipData* equipData) {
+std::unique_ptr<EquipAttributeBase> Make(IEquipAttributeHost* levelControl,
+                                         const Data::EquipData* equipData) {
   return std::make_unique<T>(levelControl, equipData);
 }
 template <class T>
@@ -36,12 +37,14 @@ const std::map<int, EquipAttributeConstructor>& EquipAttributeClassDic() {
   return dic;
 }
 
-EquipAttributeMap CreateEquipAttributes(IEquipAttributeHost* levelControl,
-                                        const std::function<const Data::EquipData*(int)>& getEquipData) {
+EquipAttributeMap CreateEquipAttributes(
+    IEquipAttributeHost* levelControl,
+    const std::function<const Data::EquipData*(int)>& getEquipData) {
   EquipAttributeMap sets;
   for (const auto& [equipId, construct] : EquipAttributeClassDic()) {
     const Data::EquipData* equipData = getEquipData ? getEquipData(equipId) : nullptr;
-    if (!equipData) fw::Log::Error("No equipment record '{0}' for its weapon attribute set.", equipId);
+    if (!equipData)
+      fw::Log::Error("No equipment record '{0}' for its weapon attribute set.", equipId);
     sets.emplace(equipId, construct(levelControl, equipData));
   }
   return sets;

@@ -10,8 +10,8 @@
 
 namespace Ombrel {
 
-using EquipAttributeConstructor =
-    std::unique_ptr<EquipAttributeBase> (*)(IEquipAttributeHost* levelControl, const Data::EquipData* equipData);
+using EquipAttributeConstructor = std::unique_ptr<EquipAttributeBase> (*)(
+    IEquipAttributeHost* levelControl, const Data::EquipData* equipData);
 // By equipment id; iteration runs from 100 to 110.
 using EquipAttributeMap = std::map<int, std::unique_ptr<EquipAttributeBase>>;
 
@@ -20,8 +20,9 @@ const std::map<int, EquipAttributeConstructor>& EquipAttributeClassDic();
 
 // Every family's set, also for families without a carriage, made in order 100 to 110 from the
 // record getEquipData gives for the id (a missing record is logged; its set reads 0 from it).
-EquipAttributeMap CreateEquipAttributes(IEquipAttributeHost* levelControl,
-                                        const std::function<const Data::EquipData*(int)>& getEquipData);
+EquipAttributeMap CreateEquipAttributes(
+    IEquipAttributeHost* levelControl,
+    const std::function<const Data::EquipData*(int)>& getEquipData);
 
 // Offers a picked buff to every set in map order.
 void DeliverBuff(const EquipAttributeMap& sets, int buffId);

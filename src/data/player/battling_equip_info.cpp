@@ -5,9 +5,13 @@
 namespace Ombrel {
 
 BattlingEquipInfo::BattlingEquipInfo(const Data::EquipData& equip)
-    : AttackBase(static_cast<float>(equip.Atk())), CDBase(equip.CD()), Hp(static_cast<float>(equip.Hp())) {}
+    : AttackBase(static_cast<float>(equip.Atk())),
+      CDBase(equip.CD()),
+      Hp(static_cast<float>(equip.Hp())) {}
 
 BattlingEquipInfo::BattlingEquipInfo(const Data::EquipLevelData& level)
-    : AttackBase(static_cast<float>(level.Atk())), CDBase(level.CD()), Hp(static_cast<float>(level.Hp())) {}
+    : AttackBase(static_cast<float>(level.Atk())),
+      CDBase(level.CD()),
+      Hp(static_cast<float>(level.Hp())) {}
 
 }  // namespace Ombrel

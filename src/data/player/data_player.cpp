@@ -32,7 +32,8 @@ void DataPlayer::LoadData() {
       fw::Log::Info("No saved player data in '{0}'; a new game starts.", saveFile_.Path());
       return;
     case SaveFile::Status::Damaged:  // the save file has logged the fault as an error already
-      fw::Log::Warning("The saved player data in '{0}' is damaged; a new game starts.", saveFile_.Path());
+      fw::Log::Warning("The saved player data in '{0}' is damaged; a new game starts.",
+                       saveFile_.Path());
       return;
     case SaveFile::Status::Found:
       break;
@@ -41,7 +42,8 @@ void DataPlayer::LoadData() {
   std::string error;
   std::vector<std::string> warnings;
   if (!UserDataFromJson(record.value, &loaded, &error, &warnings, &kept_)) {
-    fw::Log::Error("The saved player data in '{0}' can not be read: {1}; a new game starts.", saveFile_.Path(), error);
+    fw::Log::Error("The saved player data in '{0}' can not be read: {1}; a new game starts.",
+                   saveFile_.Path(), error);
     saveFile_.MoveAside(error);
     return;
   }
@@ -65,12 +67,14 @@ void DataPlayer::CheckAgainstTables() {
   const int maxStage = std::max(1, GetData<DataLevel>()->maxStage);
   if (u.currentHighestStage > maxStage) {
     fw::Log::Warning(
-        "Saved player data: 'currentHighestStage' {0} is beyond the stage table's {1}; played as {1}, kept in the save.",
+        "Saved player data: 'currentHighestStage' {0} is beyond the stage table's {1}; played as "
+        "{1}, kept in the save.",
         u.currentHighestStage, maxStage);
     kept_.highestStage = u.currentHighestStage;
     u.currentHighestStage = maxStage;
   } else if (u.currentHighestStage < 1) {
-    fw::Log::Warning("Saved player data: 'currentHighestStage' {0} is below 1; set to 1.", u.currentHighestStage);
+    fw::Log::Warning("Saved player data: 'currentHighestStage' {0} is below 1; set to 1.",
+                     u.currentHighestStage);
     u.currentHighestStage = 1;
   }
 
@@ -78,7 +82,10 @@ void DataPlayer::CheckAgainstTables() {
   const DataEquipLevel* levels = GetData<DataEquipLevel>();
   for (int id : u.currentEquipInfoDic.Keys()) {
     if (id == DataEquip::kBaseEquipId || !equips->GetEquipData(id)) {
-      fw::Log::Warning("Saved player data: equipment {0} is not in the equipment table; kept in the save, not used.", id);
+      fw::Log::Warning(
+          "Saved player data: equipment {0} is not in the equipment table; kept in the save, not "
+          "used.",
+          id);
       kept_.equips.Set(id, u.currentEquipInfoDic.At(id));
       u.currentEquipInfoDic.Erase(id);
       continue;
@@ -91,13 +98,16 @@ void DataPlayer::CheckAgainstTables() {
     CurrentEquipInfo& info = u.currentEquipInfoDic.At(id);
     if (info.level > top) {
       fw::Log::Warning(
-          "Saved player data: 'currentEquipInfoDic.{0}.level' {1} is beyond the family's level rows; played as {2}, kept in "
+          "Saved player data: 'currentEquipInfoDic.{0}.level' {1} is beyond the family's level "
+          "rows; played as {2}, kept in "
           "the save.",
           id, info.level, top);
       kept_.levels.Set(id, info.level);
       info.level = top;
     } else if (info.level < 1) {
-      fw::Log::Warning("Saved player data: 'currentEquipInfoDic.{0}.level' {1} is below 1; set to 1.", id, info.level);
+      fw::Log::Warning(
+          "Saved player data: 'currentEquipInfoDic.{0}.level' {1} is below 1; set to 1.", id,
+          info.level);
       info.level = 1;
     }
   }
@@ -105,8 +115,10 @@ void DataPlayer::CheckAgainstTables() {
   const DataCaptainSkillTree* tree = GetData<DataCaptainSkillTree>();
   for (int id : u.captainSkillDic.Keys()) {
     if (!tree->GetCaptainSkillTreeData(id)) {
-      fw::Log::Warning("Saved player data: skill-tree node {0} is not in the skill-tree table; kept in the save, not used.",
-                       id);
+      fw::Log::Warning(
+          "Saved player data: skill-tree node {0} is not in the skill-tree table; kept in the "
+          "save, not used.",
+          id);
       kept_.skills.Set(id, u.captainSkillDic.At(id));
       u.captainSkillDic.Erase(id);
     }

@@ -15,13 +15,13 @@
 #include <string>
 #include <vector>
 
+#include "base/events/game_enums.h"
 #include "data/player/battling_equip_info.h"
 #include "data/player/ordered_map.h"
 #include "data/player/save_file.h"
 #include "data/player/user_data.h"
 #include "data/player/user_data_json.h"
 #include "data/stores/data_base.h"
-#include "base/events/game_enums.h"
 
 namespace eng {
 class RandomStream;
@@ -74,8 +74,8 @@ class DataPlayer : public DataBase {
 
   // --- currencies ---
   // Adds value (negative spends) in 64 bits, saturating; 0 does nothing. Fires
-  // PlayerItemChangeEventArgs (currency, before, after) when isEventFire. A credit is saved at once.
-  // The currency must have a balance (Coin and Diamond always do); another throws.
+  // PlayerItemChangeEventArgs (currency, before, after) when isEventFire. A credit is saved at
+  // once. The currency must have a balance (Coin and Diamond always do); another throws.
   void AddRewardItem(EnumRewardItem rewardItem, int value, bool isEventFire);
   // The balance, or 0 when the record has none of that currency.
   void GetRewardItemNum(EnumRewardItem rewardItem, int64_t& value) const;
@@ -118,7 +118,8 @@ class DataPlayer : public DataBase {
   // --- buff draw ---
   // Draws up to num buffs weighted by BuffWeight, without repeats; each drawn buff is removed
   // from buffDataList. Stops early when the list runs out or only zero weights remain.
-  static std::vector<BuffData*> RandomSelectNBuffData(std::vector<BuffData*>& buffDataList, int num);
+  static std::vector<BuffData*> RandomSelectNBuffData(std::vector<BuffData*>& buffDataList,
+                                                      int num);
   static std::vector<BuffData*> RandomSelectNBuffData(std::vector<BuffData*>& buffDataList, int num,
                                                       eng::RandomStream& stream);
   // One of the buffs of these ids, weighted; ids without a record count as weight 0; nullptr

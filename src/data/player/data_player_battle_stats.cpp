@@ -15,9 +15,13 @@ OrderedMap<int, float> DataPlayer::GetCaptainAttribute() const {
   for (const auto& [id, unlocked] : userData.captainSkillDic) {
     if (!unlocked) continue;
     const CaptainSkillTreeData* node = tree->GetCaptainSkillTreeData(id);
-    if (!node) throw fw::FrameworkException("Skill-tree node {0} is not in the skill-tree table.", id);
+    if (!node)
+      throw fw::FrameworkException("Skill-tree node {0} is not in the skill-tree table.", id);
     const CaptainSkillData* skill = skills->GetCaptainSkillData(node->Type());
-    if (!skill) throw fw::FrameworkException("Skill-tree node {0} grants captain skill {1}, which is not in the table.", id, node->Type());
+    if (!skill)
+      throw fw::FrameworkException(
+          "Skill-tree node {0} grants captain skill {1}, which is not in the table.", id,
+          node->Type());
     result[skill->Id()] += skill->Value();
   }
   return result;
@@ -27,11 +31,14 @@ BattlingEquipInfo DataPlayer::GetBattlingEquipInfo(int equipId) const {
   if (equipId != kCaptainEquipId) {
     const int level = userData.currentEquipInfoDic.At(equipId).level;
     const EquipLevelData* row = GetData<DataEquipLevel>()->GetEquipLevelData(equipId, level);
-    if (!row) throw fw::FrameworkException("Equipment {0} has no level {1} in the equipment-level table.", equipId, level);
+    if (!row)
+      throw fw::FrameworkException("Equipment {0} has no level {1} in the equipment-level table.",
+                                   equipId, level);
     return BattlingEquipInfo(*row);
   }
   const EquipData* captain = GetData<DataEquip>()->GetEquipData(kCaptainEquipId);
-  if (!captain) throw fw::FrameworkException("Equipment {0} is not in the equipment table.", kCaptainEquipId);
+  if (!captain)
+    throw fw::FrameworkException("Equipment {0} is not in the equipment table.", kCaptainEquipId);
   BattlingEquipInfo info(*captain);
   const DataCaptainSkill* skills = GetData<DataCaptainSkill>();
   for (const auto& [skillId, sum] : GetCaptainAttribute()) {

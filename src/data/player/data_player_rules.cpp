@@ -2,6 +2,8 @@
 // tutorial steps, tab tips and the buff draw.
 #include <limits>
 
+#include "base/events/game_events.h"
+#include "base/util/random_utility.h"
 #include "data/player/data_player.h"
 #include "data/stores/combat/data_buff.h"
 #include "data/stores/combat/data_captain_skill_tree.h"
@@ -10,13 +12,13 @@
 #include "engine/random/random_streams.h"
 #include "framework/core/framework_exception.h"
 #include "framework/event/event_pool.h"
-#include "base/events/game_events.h"
-#include "base/util/random_utility.h"
 
 namespace Ombrel::Data {
 namespace {
 
-void Fire(void* sender, fw::GameEventArgs* e) { fw::ModuleRegistry::Get<fw::EventPool>().Fire(sender, e); }
+void Fire(void* sender, fw::GameEventArgs* e) {
+  fw::ModuleRegistry::Get<fw::EventPool>().Fire(sender, e);
+}
 
 int64_t SaturatingAdd(int64_t a, int64_t b) {
   int64_t sum;
@@ -32,7 +34,9 @@ int64_t SaturatingAdd(int64_t a, int64_t b) {
 void DataPlayer::AddRewardItem(EnumRewardItem rewardItem, int value, bool isEventFire) {
   if (value == 0) return;
   int64_t* balance = userData.rewardItemDataDic.Find(rewardItem);
-  if (!balance) throw fw::FrameworkException("The player has no balance of currency {0}.", static_cast<int>(rewardItem));
+  if (!balance)
+    throw fw::FrameworkException("The player has no balance of currency {0}.",
+                                 static_cast<int>(rewardItem));
   const int64_t before = *balance;
   *balance = SaturatingAdd(before, value);
   if (isEventFire) Fire(this, PlayerItemChangeEventArgs::Create(rewardItem, before, *balance));
@@ -40,7 +44,9 @@ void DataPlayer::AddRewardItem(EnumRewardItem rewardItem, int value, bool isEven
   if (value > 0) SaveData();
 }
 
-void DataPlayer::GetRewardItemNum(EnumRewardItem rewardItem, int64_t& value) const { value = GetRewardItemNum(rewardItem); }
+void DataPlayer::GetRewardItemNum(EnumRewardItem rewardItem, int64_t& value) const {
+  value = GetRewardItemNum(rewardItem);
+}
 
 int64_t DataPlayer::GetRewardItemNum(EnumRewardItem rewardItem) const {
   const int64_t* balance = userData.rewardItemDataDic.Find(rewardItem);
@@ -60,7 +66,8 @@ bool DataPlayer::CheckEquipCanUpgrade(int equipId, EnumOpReason& reason) const {
   const EquipLevelData* next = levels->GetEquipLevelData(equipId, level + 1);
   if (!next) {
     // A family whose rows stop below the table's top level: it is at its own top.
-    fw::Log::Error("Equipment {0} has no level {1} in the equipment-level table.", equipId, level + 1);
+    fw::Log::Error("Equipment {0} has no level {1} in the equipment-level table.", equipId,
+                   level + 1);
     reason = EnumOpReason::LevelMax;
     return false;
   }
@@ -173,12 +180,14 @@ TipType DataPlayer::IsShowEquipTip() const {
 
 // --- buff draw ---
 
-std::vector<BuffData*> DataPlayer::RandomSelectNBuffData(std::vector<BuffData*>& buffDataList, int num) {
-  return RandomSelectNBuffData(buffDataList, num, eng::RandomStreams::Get(RandomUtility::kStreamName));
+std::vector<BuffData*> DataPlayer::RandomSelectNBuffData(std::vector<BuffData*>& buffDataList,
+                                                         int num) {
+  return RandomSelectNBuffData(buffDataList, num,
+                               eng::RandomStreams::Get(RandomUtility::kStreamName));
 }
 
-std::vector<BuffData*> DataPlayer::RandomSelectNBuffData(std::vector<BuffData*>& buffDataList, int num,
-                                                         eng::RandomStream& stream) {
+std::vector<BuffData*> DataPlayer::RandomSelectNBuffData(std::vector<BuffData*>& buffDataList,
+                                                         int num, eng::RandomStream& stream) {
   std::vector<int32_t> weights;
   weights.reserve(buffDataList.size());
   for (const BuffData* buff : buffDataList) weights.push_back(buff->BuffWeight());

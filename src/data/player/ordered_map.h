@@ -53,7 +53,8 @@ class OrderedMap {
   // The value of a key that must be there; a missing key throws.
   V& At(const K& key) {
     if (V* v = Find(key)) return *v;
-    throw fw::FrameworkException("The given key '{0}' was not present in the map.", static_cast<long long>(key));
+    throw fw::FrameworkException("The given key '{0}' was not present in the map.",
+                                 static_cast<long long>(key));
   }
   const V& At(const K& key) const { return const_cast<OrderedMap*>(this)->At(key); }
 

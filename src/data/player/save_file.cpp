@@ -50,7 +50,8 @@ bool SaveFile::ReadDocument(nlohmann::ordered_json* document, Status* status) {
   }
   nlohmann::ordered_json parsed = eng::ParseJson<nlohmann::ordered_json>(*bytes);
   if (parsed.is_discarded() || !parsed.is_object()) {
-    MoveAside(parsed.is_discarded() ? "not JSON, cut short or nested too deep" : "not a JSON object");
+    MoveAside(parsed.is_discarded() ? "not JSON, cut short or nested too deep"
+                                    : "not a JSON object");
     *status = Status::Damaged;
     return false;
   }
@@ -61,7 +62,8 @@ bool SaveFile::ReadDocument(nlohmann::ordered_json* document, Status* status) {
 
 SaveFile::Record SaveFile::Load(const std::string& key) {
   if (int removed = fw::FileIO::RemoveLeftoverTemporaries(path_))
-    fw::Log::Warning("Removed {0} temporary file(s) that an interrupted save left beside '{1}'.", removed, path_);
+    fw::Log::Warning("Removed {0} temporary file(s) that an interrupted save left beside '{1}'.",
+                     removed, path_);
   Record record;
   nlohmann::ordered_json document;
   if (!ReadDocument(&document, &record.status)) return record;
@@ -87,14 +89,17 @@ bool SaveFile::Store(const std::string& key, const nlohmann::ordered_json& value
   Status status;
   if (!ReadDocument(&document, &status)) {
     if (moveAsidePending_) {
-      fw::Log::Error("'{0}' is not saved: the damaged save '{1}' would be written over.", key, path_);
+      fw::Log::Error("'{0}' is not saved: the damaged save '{1}' would be written over.", key,
+                     path_);
       return false;
     }
     document = nlohmann::ordered_json::object();
   }
   document[key] = value;
   std::string error;
-  if (!fw::FileIO::WriteAtomically(path_, document.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace), &error)) {
+  if (!fw::FileIO::WriteAtomically(
+          path_, document.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace),
+          &error)) {
     fw::Log::Error("Can not save '{0}' to '{1}': {2}", key, path_, error);
     return false;
   }

@@ -4,8 +4,8 @@
 
 #include <random>
 
-#include "framework/event/event_pool.h"
 #include "base/events/game_events.h"
+#include "framework/event/event_pool.h"
 
 namespace Ombrel::Data {
 
@@ -18,7 +18,8 @@ void CurrentEquipInfo::Viewed() {
 UserData::UserData() : userID(NewGuidText()) {
   rewardItemDataDic.Set(EnumRewardItem::Coin, 0);
   rewardItemDataDic.Set(EnumRewardItem::Diamond, 0);
-  for (GuideStep step : {GuideStep::Battle, GuideStep::FocusFire, GuideStep::CaptainSkillLevelUp, GuideStep::EquipLevelUp})
+  for (GuideStep step : {GuideStep::Battle, GuideStep::FocusFire, GuideStep::CaptainSkillLevelUp,
+                         GuideStep::EquipLevelUp})
     GuideInfo.Set(step, false);
 }
 
@@ -33,8 +34,8 @@ std::string NewGuidText() {
   uint64_t hi = engine(), lo = engine();
   hi = (hi & 0xffffffffffff0fffULL) | 0x0000000000004000ULL;  // version 4
   lo = (lo & 0x3fffffffffffffffULL) | 0x8000000000000000ULL;  // variant 10xx
-  return fmt::format("{:08x}-{:04x}-{:04x}-{:04x}-{:012x}", hi >> 32, (hi >> 16) & 0xffff, hi & 0xffff, lo >> 48,
-                     lo & 0xffffffffffffULL);
+  return fmt::format("{:08x}-{:04x}-{:04x}-{:04x}-{:012x}", hi >> 32, (hi >> 16) & 0xffff,
+                     hi & 0xffff, lo >> 48, lo & 0xffffffffffffULL);
 }
 
 }  // namespace Ombrel::Data

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "data/player/ordered_map.h"
 #include "base/events/game_enums.h"
+#include "data/player/ordered_map.h"
 
 namespace Ombrel::Data {
 
@@ -49,7 +49,8 @@ struct TempLevelData {
 
 struct RewardItemInfo {
   RewardItemInfo() = default;
-  RewardItemInfo(int type, int subId, int num, int weight) : type(type), subId(subId), num(num), weight(weight) {}
+  RewardItemInfo(int type, int subId, int num, int weight)
+      : type(type), subId(subId), num(num), weight(weight) {}
   int type = 0;
   int subId = 0;
   int num = 0;

@@ -41,7 +41,8 @@ std::string_view NameOf(const std::array<std::pair<E, std::string_view>, N>& nam
   return {};
 }
 template <class E, size_t N>
-std::optional<E> ValueOf(const std::array<std::pair<E, std::string_view>, N>& names, std::string_view name) {
+std::optional<E> ValueOf(const std::array<std::pair<E, std::string_view>, N>& names,
+                         std::string_view name) {
   for (const auto& [v, n] : names)
     if (n == name) return v;
   return std::nullopt;
@@ -71,9 +72,11 @@ struct FieldReader {
   T Number(const Json& j, const std::string& where) const {
     bool beyond = false;
     const int64_t v = Whole(j, where, &beyond);
-    const int64_t clamped = std::clamp<int64_t>(v, std::numeric_limits<T>::min(), std::numeric_limits<T>::max());
+    const int64_t clamped =
+        std::clamp<int64_t>(v, std::numeric_limits<T>::min(), std::numeric_limits<T>::max());
     if (beyond || clamped != v)
-      Warn(fmt::format("'{0}' {1} is beyond the range it can hold; set to {2}", where, j.dump(), clamped));
+      Warn(fmt::format("'{0}' {1} is beyond the range it can hold; set to {2}", where, j.dump(),
+                       clamped));
     return static_cast<T>(clamped);
   }
   int64_t Int64(const Json& j, const std::string& where) const { return Number<int64_t>(j, where); }
@@ -90,9 +93,15 @@ const Json& ReadObject(const Json& j, const std::string& where) {
   return j;
 }
 
-constexpr std::array<std::string_view, 9> kFieldNames{"userID",          "currentHighestStage", "rewardItemDataDic",
-                                                      "captainSkillDic", "currentEquipInfoDic", "isOpenAmbinence",
-                                                      "isOpenSoundEffect", "BattleCountNum", "GuideInfo"};
+constexpr std::array<std::string_view, 9> kFieldNames{"userID",
+                                                      "currentHighestStage",
+                                                      "rewardItemDataDic",
+                                                      "captainSkillDic",
+                                                      "currentEquipInfoDic",
+                                                      "isOpenAmbinence",
+                                                      "isOpenSoundEffect",
+                                                      "BattleCountNum",
+                                                      "GuideInfo"};
 
 int ReadIntKey(const std::string& key, const std::string& where) {
   std::optional<int> id = fw::ParseIntText(key);
@@ -127,10 +136,12 @@ Json UserDataToJson(const UserData& u, const KeptEntries* kept) {
   };
   for (const auto& [id, info] : u.currentEquipInfoDic) {
     const int* keptLevel = k.levels.Find(id);
-    equips[std::to_string(id)] = equipJson(info, keptLevel ? std::max(*keptLevel, info.level) : info.level);
+    equips[std::to_string(id)] =
+        equipJson(info, keptLevel ? std::max(*keptLevel, info.level) : info.level);
   }
   for (const auto& [id, info] : k.equips)
-    if (!u.currentEquipInfoDic.Contains(id)) equips[std::to_string(id)] = equipJson(info, info.level);
+    if (!u.currentEquipInfoDic.Contains(id))
+      equips[std::to_string(id)] = equipJson(info, info.level);
   j["currentEquipInfoDic"] = std::move(equips);
   j["isOpenAmbinence"] = u.isOpenAmbinence;
   j["isOpenSoundEffect"] = u.isOpenSoundEffect;
@@ -148,8 +159,8 @@ Json UserDataToJson(const UserData& u, const KeptEntries* kept) {
   return j;
 }
 
-bool UserDataFromJson(const Json& json, UserData* out, std::string* error, std::vector<std::string>* warnings,
-                      KeptEntries* kept) {
+bool UserDataFromJson(const Json& json, UserData* out, std::string* error,
+                      std::vector<std::string>* warnings, KeptEntries* kept) {
   const FieldReader read{warnings};
   auto warn = [&](std::string text) { read.Warn(std::move(text)); };
   try {
@@ -165,7 +176,8 @@ bool UserDataFromJson(const Json& json, UserData* out, std::string* error, std::
       if (!it->is_string()) throw BadField("'userID' is not a text");
       u.userID = it->get<std::string>();
     }
-    if (auto it = j.find("currentHighestStage"); it != j.end()) u.currentHighestStage = read.Int(*it, "currentHighestStage");
+    if (auto it = j.find("currentHighestStage"); it != j.end())
+      u.currentHighestStage = read.Int(*it, "currentHighestStage");
     if (auto it = j.find("rewardItemDataDic"); it != j.end()) {
       OrderedMap<EnumRewardItem, int64_t> rewards;
       for (const auto& [key, value] : ReadObject(*it, "rewardItemDataDic").items()) {
@@ -195,16 +207,20 @@ bool UserDataFromJson(const Json& json, UserData* out, std::string* error, std::
         const std::string where = "currentEquipInfoDic." + key;
         const Json& e = ReadObject(value, where);
         CurrentEquipInfo info;
-        if (auto f = e.find("isUnlock"); f != e.end()) info.isUnlock = ReadBool(*f, where + ".isUnlock");
+        if (auto f = e.find("isUnlock"); f != e.end())
+          info.isUnlock = ReadBool(*f, where + ".isUnlock");
         if (auto f = e.find("level"); f != e.end()) info.level = read.Int(*f, where + ".level");
         if (auto f = e.find("isNew"); f != e.end()) info.isNew = ReadBool(*f, where + ".isNew");
         equips.Set(ReadIntKey(key, "currentEquipInfoDic"), info);
       }
       u.currentEquipInfoDic = std::move(equips);
     }
-    if (auto it = j.find("isOpenAmbinence"); it != j.end()) u.isOpenAmbinence = ReadBool(*it, "isOpenAmbinence");
-    if (auto it = j.find("isOpenSoundEffect"); it != j.end()) u.isOpenSoundEffect = ReadBool(*it, "isOpenSoundEffect");
-    if (auto it = j.find("BattleCountNum"); it != j.end()) u.BattleCountNum = read.Int(*it, "BattleCountNum");
+    if (auto it = j.find("isOpenAmbinence"); it != j.end())
+      u.isOpenAmbinence = ReadBool(*it, "isOpenAmbinence");
+    if (auto it = j.find("isOpenSoundEffect"); it != j.end())
+      u.isOpenSoundEffect = ReadBool(*it, "isOpenSoundEffect");
+    if (auto it = j.find("BattleCountNum"); it != j.end())
+      u.BattleCountNum = read.Int(*it, "BattleCountNum");
     if (auto it = j.find("GuideInfo"); it != j.end()) {
       OrderedMap<GuideStep, bool> guide;
       for (const auto& [key, value] : ReadObject(*it, "GuideInfo").items()) {

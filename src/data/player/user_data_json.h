@@ -9,7 +9,8 @@
 //     "isOpenAmbinence": true,
 //     "isOpenSoundEffect": true,
 //     "BattleCountNum": 0,
-//     "GuideInfo": {"Battle": false, "FocusFire": false, "CaptainSkillLevelUp": false, "EquipLevelUp": false}
+//     "GuideInfo": {"Battle": false, "FocusFire": false, "CaptainSkillLevelUp": false,
+//     "EquipLevelUp": false}
 //   }
 // Maps are JSON objects whose members come in the map's order; reading keeps that order. Number
 // keys are written in decimal, currencies and tutorial steps by their names.
@@ -25,13 +26,15 @@ namespace Ombrel::Data {
 // What a stored record holds that the game does not use now: kept so that every save writes it
 // back, so that nothing is lost to an older game or a damaged or shorter installed table.
 struct KeptEntries {
-  nlohmann::ordered_json fields = nlohmann::ordered_json::object();      // members the game does not know
-  nlohmann::ordered_json currencies = nlohmann::ordered_json::object();  // balances of unknown currencies
+  nlohmann::ordered_json fields =
+      nlohmann::ordered_json::object();  // members the game does not know
+  nlohmann::ordered_json currencies =
+      nlohmann::ordered_json::object();  // balances of unknown currencies
   nlohmann::ordered_json guideSteps = nlohmann::ordered_json::object();  // unknown tutorial steps
   OrderedMap<int, CurrentEquipInfo> equips;  // families the equipment table does not hold
   OrderedMap<int, bool> skills;              // nodes the skill-tree table does not hold
-  int highestStage = 0;                      // the stored highest stage, when above the table's stages
-  OrderedMap<int, int> levels;               // a family's stored level, when above its level rows
+  int highestStage = 0;         // the stored highest stage, when above the table's stages
+  OrderedMap<int, int> levels;  // a family's stored level, when above its level rows
 
   bool operator==(const KeptEntries&) const = default;
 };

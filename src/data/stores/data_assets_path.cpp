@@ -6,9 +6,7 @@ namespace Ombrel::Data {
 
 void DataAssetsPath::OnPreload() { LoadDataTable("AssetsPath"); }
 
-void DataAssetsPath::OnLoad() {
-  dtAssetPath = GetLoadedTable<DRAssetsPath>();
-}
+void DataAssetsPath::OnLoad() { dtAssetPath = GetLoadedTable<DRAssetsPath>(); }
 
 void DataAssetsPath::OnUnload() {
   Tables().DestroyDataTable<DRAssetsPath>();
@@ -17,7 +15,8 @@ void DataAssetsPath::OnUnload() {
 
 const DRAssetsPath& DataAssetsPath::GetDRAssetsPathByAssetsId(int assetId) const {
   const DRAssetsPath* row = dtAssetPath.GetDataRow(assetId);
-  if (!row) throw fw::FrameworkException("Can not find assetId {0} from data table AssetsPath", assetId);
+  if (!row)
+    throw fw::FrameworkException("Can not find assetId {0} from data table AssetsPath", assetId);
   return *row;
 }
 
@@ -25,7 +24,9 @@ const std::string& DataAssetsPath::GetAssetsPathByAssetsId(int assetId) const {
   return GetDRAssetsPathByAssetsId(assetId).AssetPath();
 }
 
-std::vector<DRAssetsPath*> DataAssetsPath::GetAllAssetsPathDataRaw() const { return dtAssetPath.GetAllDataRows(); }
+std::vector<DRAssetsPath*> DataAssetsPath::GetAllAssetsPathDataRaw() const {
+  return dtAssetPath.GetAllDataRows();
+}
 
 fw::DataTable<DRAssetsPath> DataAssetsPath::GetAssetsPathDataTable() const {
   return Tables().GetDataTable<DRAssetsPath>();

@@ -1,5 +1,7 @@
 #include "data/stores/data_base.h"
 
+#include "base/assets/asset_utility.h"
+#include "base/subscriber/event_subscriber.h"
 #include "data/tables/data_table_extension.h"
 #include "framework/config/config_manager.h"
 #include "framework/core/framework_exception.h"
@@ -8,8 +10,6 @@
 #include "framework/localization/localization_manager.h"
 #include "framework/log/log.h"
 #include "framework/pool/reference_pool.h"
-#include "base/assets/asset_utility.h"
-#include "base/subscriber/event_subscriber.h"
 
 namespace Ombrel::Data {
 
@@ -55,7 +55,8 @@ bool DataBase::IsPreloadReady() const {
 
 void DataBase::AddRequest(const std::string& assetName) {
   if (!loadedFlag.emplace(assetName, false).second) {
-    throw fw::FrameworkException("An item with the same key has already been added. Key: {0}", assetName);
+    throw fw::FrameworkException("An item with the same key has already been added. Key: {0}",
+                                 assetName);
   }
 }
 
@@ -90,12 +91,18 @@ void DataBase::SubscribeLoadHandlers(bool subscribe) {
   if (subscribe == handlersSubscribed_) return;
   auto& events = fw::ModuleRegistry::Get<fw::EventPool>();
   const std::pair<int, fw::EventHandler> handlers[] = {
-      {fw::LoadConfigSuccessEventArgs::EventId, fw::EventHandler(this, &DataBase::OnLoadConfigSuccess)},
-      {fw::LoadConfigFailureEventArgs::EventId, fw::EventHandler(this, &DataBase::OnLoadConfigFailure)},
-      {fw::LoadDataTableSuccessEventArgs::EventId, fw::EventHandler(this, &DataBase::OnLoadDataTableSuccess)},
-      {fw::LoadDataTableFailureEventArgs::EventId, fw::EventHandler(this, &DataBase::OnLoadDataTableFailure)},
-      {fw::LoadDictionarySuccessEventArgs::EventId, fw::EventHandler(this, &DataBase::OnLoadDictionarySuccess)},
-      {fw::LoadDictionaryFailureEventArgs::EventId, fw::EventHandler(this, &DataBase::OnLoadDictionaryFailure)},
+      {fw::LoadConfigSuccessEventArgs::EventId,
+       fw::EventHandler(this, &DataBase::OnLoadConfigSuccess)},
+      {fw::LoadConfigFailureEventArgs::EventId,
+       fw::EventHandler(this, &DataBase::OnLoadConfigFailure)},
+      {fw::LoadDataTableSuccessEventArgs::EventId,
+       fw::EventHandler(this, &DataBase::OnLoadDataTableSuccess)},
+      {fw::LoadDataTableFailureEventArgs::EventId,
+       fw::EventHandler(this, &DataBase::OnLoadDataTableFailure)},
+      {fw::LoadDictionarySuccessEventArgs::EventId,
+       fw::EventHandler(this, &DataBase::OnLoadDictionarySuccess)},
+      {fw::LoadDictionaryFailureEventArgs::EventId,
+       fw::EventHandler(this, &DataBase::OnLoadDictionaryFailure)},
   };
   for (const auto& [id, handler] : handlers) {
     if (subscribe) {
@@ -119,8 +126,8 @@ void DataBase::OnLoadConfigSuccess(void*, fw::GameEventArgs& e) {
 void DataBase::OnLoadConfigFailure(void*, fw::GameEventArgs& e) {
   auto& ne = static_cast<fw::LoadConfigFailureEventArgs&>(e);
   if (ne.UserData != this) return;
-  fw::Log::Error("Can not load config '{0}' from '{1}' with error message '{2}'.", ne.ConfigAssetName,
-                 ne.ConfigAssetName, ne.ErrorMessage);
+  fw::Log::Error("Can not load config '{0}' from '{1}' with error message '{2}'.",
+                 ne.ConfigAssetName, ne.ConfigAssetName, ne.ErrorMessage);
   loadErrors_.push_back(fw::Log::Format("config '{0}': {1}", ne.ConfigAssetName, ne.ErrorMessage));
 }
 
@@ -134,9 +141,10 @@ void DataBase::OnLoadDataTableSuccess(void*, fw::GameEventArgs& e) {
 void DataBase::OnLoadDataTableFailure(void*, fw::GameEventArgs& e) {
   auto& ne = static_cast<fw::LoadDataTableFailureEventArgs&>(e);
   if (ne.UserData != this) return;
-  fw::Log::Error("Can not load data table '{0}' from '{1}' with error message '{2}'.", ne.DataTableAssetName,
-                 ne.DataTableAssetName, ne.ErrorMessage);
-  loadErrors_.push_back(fw::Log::Format("data table '{0}': {1}", ne.DataTableAssetName, ne.ErrorMessage));
+  fw::Log::Error("Can not load data table '{0}' from '{1}' with error message '{2}'.",
+                 ne.DataTableAssetName, ne.DataTableAssetName, ne.ErrorMessage);
+  loadErrors_.push_back(
+      fw::Log::Format("data table '{0}': {1}", ne.DataTableAssetName, ne.ErrorMessage));
 }
 
 void DataBase::OnLoadDictionarySuccess(void*, fw::GameEventArgs& e) {
@@ -149,9 +157,10 @@ void DataBase::OnLoadDictionarySuccess(void*, fw::GameEventArgs& e) {
 void DataBase::OnLoadDictionaryFailure(void*, fw::GameEventArgs& e) {
   auto& ne = static_cast<fw::LoadDictionaryFailureEventArgs&>(e);
   if (ne.UserData != this) return;
-  fw::Log::Error("Can not load dictionary '{0}' from '{1}' with error message '{2}'.", ne.DictionaryAssetName,
-                 ne.DictionaryAssetName, ne.ErrorMessage);
-  loadErrors_.push_back(fw::Log::Format("dictionary '{0}': {1}", ne.DictionaryAssetName, ne.ErrorMessage));
+  fw::Log::Error("Can not load dictionary '{0}' from '{1}' with error message '{2}'.",
+                 ne.DictionaryAssetName, ne.DictionaryAssetName, ne.ErrorMessage);
+  loadErrors_.push_back(
+      fw::Log::Format("dictionary '{0}': {1}", ne.DictionaryAssetName, ne.ErrorMessage));
 }
 
 }  // namespace Ombrel::Data

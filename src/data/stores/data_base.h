@@ -9,20 +9,22 @@
 //     void OnPreload() override { LoadDataTable("HeroLevel"); }
 //     void OnLoad() override {
 //       auto table = GetLoadedTable<DRHeroLevel>();  // throws "Can not get data table HeroLevel"
-//       for (DRHeroLevel* row : table.GetAllDataRows()) records_.Add(row->Id(), std::make_unique<HeroLevelData>(row));
+//       for (DRHeroLevel* row : table.GetAllDataRows()) records_.Add(row->Id(),
+//       std::make_unique<HeroLevelData>(row));
 //     }
 //     void OnUnload() override { Tables().DestroyDataTable<DRHeroLevel>(); records_.Clear(); }
 //   };
-// and is registered by its full name: fw::ClassRegistry::Register<DataHeroLevel>("Ombrel.Data.DataHeroLevel").
+// and is registered by its full name:
+// fw::ClassRegistry::Register<DataHeroLevel>("Ombrel.Data.DataHeroLevel").
 #include <map>
 #include <string>
 #include <vector>
 
+#include "base/data_module/data.h"
+#include "base/data_module/data_manager.h"
 #include "framework/core/framework_exception.h"
 #include "framework/datatable/data_table_manager.h"
 #include "framework/event/event_handler.h"
-#include "base/data_module/data.h"
-#include "base/data_module/data_manager.h"
 
 namespace Ombrel {
 class EventSubscriber;
@@ -83,8 +85,10 @@ class DataBase : public fw::data::Data {
   template <class Row>
   static fw::DataTable<Row> GetLoadedTable() {
     fw::DataTable<Row> table = Tables().GetDataTable<Row>();
-    if (!table) throw fw::FrameworkException("Can not get data table " + std::string(Row::kTableName));
-    if (table.Count() == 0) throw fw::FrameworkException("Data table {0} holds no rows.", std::string(Row::kTableName));
+    if (!table)
+      throw fw::FrameworkException("Can not get data table " + std::string(Row::kTableName));
+    if (table.Count() == 0)
+      throw fw::FrameworkException("Data table {0} holds no rows.", std::string(Row::kTableName));
     return table;
   }
   template <class T>

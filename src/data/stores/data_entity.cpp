@@ -17,10 +17,13 @@ void DataEntity::OnLoad() {
   dicEntityData.Clear();
   dicEntityGroupData.Clear();
   for (DREntity* row : dtEntity.GetAllDataRows()) {
-    auto* group = SharedGroupRecord(dicEntityGroupData, dtEntityGroup, row->EntityGroupId(), [](const DREntityGroup* g) {
-      return std::make_unique<Ombrel::Data::EntityGroupData>(g, GetData<DataPoolParam>()->GetPoolParamData(g->PoolParamId()));
-    });
-    const DRAssetsPath& asset = GetData<DataAssetsPath>()->GetDRAssetsPathByAssetsId(row->AssetId());
+    auto* group = SharedGroupRecord(
+        dicEntityGroupData, dtEntityGroup, row->EntityGroupId(), [](const DREntityGroup* g) {
+          return std::make_unique<Ombrel::Data::EntityGroupData>(
+              g, GetData<DataPoolParam>()->GetPoolParamData(g->PoolParamId()));
+        });
+    const DRAssetsPath& asset =
+        GetData<DataAssetsPath>()->GetDRAssetsPathByAssetsId(row->AssetId());
     dicEntityData.Add(row->Id(), std::make_unique<EntityData>(row, &asset, group));
   }
 }

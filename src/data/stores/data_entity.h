@@ -1,5 +1,6 @@
 #pragma once
-// Entity types by id with their templates and shared group records (with the groups' pool parameters).
+// Entity types by id with their templates and shared group records (with the groups' pool
+// parameters).
 #include <vector>
 
 #include "data/stores/data_base.h"
@@ -11,9 +12,13 @@ namespace Ombrel::Data {
 class DataEntity : public DataBase {
  public:
   EntityData* GetEntityData(int id) const { return dicEntityData.Find(id); }
-  Ombrel::Data::EntityGroupData* GetEntityGroupData(int id) const { return dicEntityGroupData.Find(id); }
+  Ombrel::Data::EntityGroupData* GetEntityGroupData(int id) const {
+    return dicEntityGroupData.Find(id);
+  }
   std::vector<EntityData*> GetAllEntityData() const { return dicEntityData.Values(); }
-  std::vector<Ombrel::Data::EntityGroupData*> GetAllEntityGroupData() const { return dicEntityGroupData.Values(); }
+  std::vector<Ombrel::Data::EntityGroupData*> GetAllEntityGroupData() const {
+    return dicEntityGroupData.Values();
+  }
 
  protected:
   void OnPreload() override;

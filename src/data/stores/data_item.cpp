@@ -17,10 +17,13 @@ void DataItem::OnLoad() {
   dicItemData.Clear();
   dicItemGroupData.Clear();
   for (DRItem* row : dtItem.GetAllDataRows()) {
-    auto* group = SharedGroupRecord(dicItemGroupData, dtItemGroup, row->ItemGroupId(), [](const DRItemGroup* g) {
-      return std::make_unique<Ombrel::Data::ItemGroupData>(g, GetData<DataPoolParam>()->GetPoolParamData(g->PoolParamId()));
-    });
-    const DRAssetsPath& asset = GetData<DataAssetsPath>()->GetDRAssetsPathByAssetsId(row->AssetId());
+    auto* group = SharedGroupRecord(
+        dicItemGroupData, dtItemGroup, row->ItemGroupId(), [](const DRItemGroup* g) {
+          return std::make_unique<Ombrel::Data::ItemGroupData>(
+              g, GetData<DataPoolParam>()->GetPoolParamData(g->PoolParamId()));
+        });
+    const DRAssetsPath& asset =
+        GetData<DataAssetsPath>()->GetDRAssetsPathByAssetsId(row->AssetId());
     dicItemData.Add(row->Id(), std::make_unique<ItemData>(row, &asset, group));
   }
 }

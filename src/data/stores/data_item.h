@@ -1,5 +1,6 @@
 #pragma once
-// Item types by id with their templates and shared group records (with the groups' pool parameters).
+// Item types by id with their templates and shared group records (with the groups' pool
+// parameters).
 #include <vector>
 
 #include "data/stores/data_base.h"
@@ -13,7 +14,9 @@ class DataItem : public DataBase {
   ItemData* GetItemData(int id) const { return dicItemData.Find(id); }
   Ombrel::Data::ItemGroupData* GetItemGroupData(int id) const { return dicItemGroupData.Find(id); }
   std::vector<ItemData*> GetAllItemData() const { return dicItemData.Values(); }
-  std::vector<Ombrel::Data::ItemGroupData*> GetAllItemGroupData() const { return dicItemGroupData.Values(); }
+  std::vector<Ombrel::Data::ItemGroupData*> GetAllItemGroupData() const {
+    return dicItemGroupData.Values();
+  }
 
  protected:
   void OnPreload() override;

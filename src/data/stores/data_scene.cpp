@@ -10,7 +10,8 @@ void DataScene::OnLoad() {
   dtScene = GetLoadedTable<DRScene>();
   dicSceneData.Clear();
   for (DRScene* row : dtScene.GetAllDataRows()) {
-    const DRAssetsPath& asset = GetData<DataAssetsPath>()->GetDRAssetsPathByAssetsId(row->AssetId());
+    const DRAssetsPath& asset =
+        GetData<DataAssetsPath>()->GetDRAssetsPathByAssetsId(row->AssetId());
     dicSceneData.Add(row->Id(), std::make_unique<SceneData>(row, &asset));
   }
 }

@@ -20,11 +20,14 @@ void DataSound::OnLoad() {
   dicSoundGroupData.Clear();
   dicSoundPlayParamData.Clear();
   for (DRSound* row : dtSound.GetAllDataRows()) {
-    auto* group = SharedGroupRecord(dicSoundGroupData, dtSoundGroup, row->SoundGroupId(),
-                                    [](const DRSoundGroup* g) { return std::make_unique<Ombrel::Data::SoundGroupData>(g); });
-    auto* play = SharedGroupRecord(dicSoundPlayParamData, dtSoundPlayParam, row->SoundPlayParamId(),
-                                   [](const DRSoundPlayParam* p) { return std::make_unique<SoundPlayParamData>(p); });
-    const DRAssetsPath& asset = GetData<DataAssetsPath>()->GetDRAssetsPathByAssetsId(row->AssetId());
+    auto* group = SharedGroupRecord(
+        dicSoundGroupData, dtSoundGroup, row->SoundGroupId(),
+        [](const DRSoundGroup* g) { return std::make_unique<Ombrel::Data::SoundGroupData>(g); });
+    auto* play = SharedGroupRecord(
+        dicSoundPlayParamData, dtSoundPlayParam, row->SoundPlayParamId(),
+        [](const DRSoundPlayParam* p) { return std::make_unique<SoundPlayParamData>(p); });
+    const DRAssetsPath& asset =
+        GetData<DataAssetsPath>()->GetDRAssetsPathByAssetsId(row->AssetId());
     dicSoundData.Add(row->Id(), std::make_unique<SoundData>(row, &asset, group, play));
   }
 }

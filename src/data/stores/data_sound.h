@@ -15,11 +15,19 @@ class DataSound : public DataBase {
   // The group or play parameters of a sound; nullptr when the sound is absent.
   Ombrel::Data::SoundGroupData* GetSoundGroupDataBySoundId(int soundId) const;
   SoundPlayParamData* GetSoundPlayParamDataBySoundId(int soundId) const;
-  Ombrel::Data::SoundGroupData* GetSoundGroupDataById(int id) const { return dicSoundGroupData.Find(id); }
-  SoundPlayParamData* GetSoundPlayParamDataById(int id) const { return dicSoundPlayParamData.Find(id); }
+  Ombrel::Data::SoundGroupData* GetSoundGroupDataById(int id) const {
+    return dicSoundGroupData.Find(id);
+  }
+  SoundPlayParamData* GetSoundPlayParamDataById(int id) const {
+    return dicSoundPlayParamData.Find(id);
+  }
   std::vector<SoundData*> GetAllSoundData() const { return dicSoundData.Values(); }
-  std::vector<Ombrel::Data::SoundGroupData*> GetAllSoundGroupData() const { return dicSoundGroupData.Values(); }
-  std::vector<SoundPlayParamData*> GetAllSoundPlayParamData() const { return dicSoundPlayParamData.Values(); }
+  std::vector<Ombrel::Data::SoundGroupData*> GetAllSoundGroupData() const {
+    return dicSoundGroupData.Values();
+  }
+  std::vector<SoundPlayParamData*> GetAllSoundPlayParamData() const {
+    return dicSoundPlayParamData.Values();
+  }
 
  protected:
   void OnPreload() override;

@@ -16,10 +16,11 @@ void DataUI::OnLoad() {
   dicUIData.Clear();
   dicUIGroupData.Clear();
   for (DRUIForm* row : dtUIForm.GetAllDataRows()) {
-    auto* group = SharedGroupRecord(dicUIGroupData, dtUIGroup, row->UIGroupId(), [](const DRUIGroup* g) {
-      return std::make_unique<Ombrel::Data::UIGroupData>(g);
-    });
-    const DRAssetsPath& asset = GetData<DataAssetsPath>()->GetDRAssetsPathByAssetsId(row->AssetId());
+    auto* group = SharedGroupRecord(
+        dicUIGroupData, dtUIGroup, row->UIGroupId(),
+        [](const DRUIGroup* g) { return std::make_unique<Ombrel::Data::UIGroupData>(g); });
+    const DRAssetsPath& asset =
+        GetData<DataAssetsPath>()->GetDRAssetsPathByAssetsId(row->AssetId());
     dicUIData.Add(row->Id(), std::make_unique<UIData>(row, &asset, group));
   }
 }

@@ -1,10 +1,11 @@
 #pragma once
-// Forms by id with their templates and shared group records; only groups that some form names get a record.
+// Forms by id with their templates and shared group records; only groups that some form names get a
+// record.
 #include <vector>
 
 #include "data/stores/data_base.h"
-#include "data/stores/ui_data.h"
 #include "data/stores/record_map.h"
+#include "data/stores/ui_data.h"
 
 namespace Ombrel::Data {
 
@@ -13,7 +14,9 @@ class DataUI : public DataBase {
   UIData* GetUIData(int id) const { return dicUIData.Find(id); }
   Ombrel::Data::UIGroupData* GetUIGroupData(int id) const { return dicUIGroupData.Find(id); }
   std::vector<UIData*> GetAllUIData() const { return dicUIData.Values(); }
-  std::vector<Ombrel::Data::UIGroupData*> GetAllUIGroupData() const { return dicUIGroupData.Values(); }
+  std::vector<Ombrel::Data::UIGroupData*> GetAllUIGroupData() const {
+    return dicUIGroupData.Values();
+  }
 
  protected:
   void OnPreload() override;

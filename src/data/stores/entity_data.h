@@ -12,7 +12,8 @@ namespace Ombrel::Data {
 
 class EntityGroupData {
  public:
-  EntityGroupData(const DREntityGroup* row, Data::PoolParamData* poolParam) : dREntityGroup(row), poolParamData(poolParam) {}
+  EntityGroupData(const DREntityGroup* row, Data::PoolParamData* poolParam)
+      : dREntityGroup(row), poolParamData(poolParam) {}
   int Id() const { return dREntityGroup->Id(); }
   const std::string& Name() const { return dREntityGroup->Name(); }
   // The group's pool parameters; nullptr when its PoolParamId is not in the PoolParam table.

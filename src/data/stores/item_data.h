@@ -11,7 +11,8 @@ namespace Ombrel::Data {
 
 class ItemGroupData {
  public:
-  ItemGroupData(const DRItemGroup* row, Data::PoolParamData* poolParam) : dRItemGroup(row), poolParamData(poolParam) {}
+  ItemGroupData(const DRItemGroup* row, Data::PoolParamData* poolParam)
+      : dRItemGroup(row), poolParamData(poolParam) {}
   int Id() const { return dRItemGroup->Id(); }
   const std::string& Name() const { return dRItemGroup->Name(); }
   // The group's pool parameters; nullptr when its PoolParamId is not in the PoolParam table.

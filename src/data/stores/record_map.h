@@ -15,7 +15,8 @@ class RecordMap {
  public:
   T& Add(int id, std::unique_ptr<T> record) {
     if (!index_.emplace(id, records_.size()).second) {
-      throw fw::FrameworkException("An item with the same key has already been added. Key: {0}", id);
+      throw fw::FrameworkException("An item with the same key has already been added. Key: {0}",
+                                   id);
     }
     records_.push_back(std::move(record));
     return *records_.back();

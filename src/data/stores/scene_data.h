@@ -9,7 +9,8 @@ namespace Ombrel::Data {
 
 class SceneData {
  public:
-  SceneData(const DRScene* scene, const DRAssetsPath* assetsPath) : dRScene(scene), dRAssetsPath(assetsPath) {}
+  SceneData(const DRScene* scene, const DRAssetsPath* assetsPath)
+      : dRScene(scene), dRAssetsPath(assetsPath) {}
   int Id() const { return dRScene->Id(); }
   const std::string& AssetPath() const { return dRAssetsPath->AssetPath(); }
   // The procedure class name without its namespace ("ProcedureLevel").

@@ -16,7 +16,9 @@ class SoundGroupData {
   int Id() const { return dRSoundGroup->Id(); }
   const std::string& Name() const { return dRSoundGroup->Name(); }
   int SoundAgentCount() const { return dRSoundGroup->SoundAgentCount(); }
-  bool AvoidBeingReplacedBySamePriority() const { return dRSoundGroup->AvoidBeingReplacedBySamePriority(); }
+  bool AvoidBeingReplacedBySamePriority() const {
+    return dRSoundGroup->AvoidBeingReplacedBySamePriority();
+  }
   bool Mute() const { return dRSoundGroup->Mute(); }
   float Volume() const { return dRSoundGroup->Volume(); }
 
@@ -48,7 +50,10 @@ class SoundData {
  public:
   SoundData(const DRSound* sound, const DRAssetsPath* assetsPath, Data::SoundGroupData* group,
             SoundPlayParamData* playParam)
-      : dRSound(sound), dRAssetsPath(assetsPath), soundGroupData_(group), soundPlayParam_(playParam) {}
+      : dRSound(sound),
+        dRAssetsPath(assetsPath),
+        soundGroupData_(group),
+        soundPlayParam_(playParam) {}
   // The Sound row id.
   int id() const { return dRSound->Id(); }
   const std::string& AssetPath() const { return dRAssetsPath->AssetPath(); }

@@ -21,7 +21,8 @@ int32_t BinaryRowReader::Decode7BitInt(const uint8_t* data, size_t size, size_t&
   int32_t value = 0;
   if (fw::Read7BitEncodedInt(data, size, pos, value)) return value;
   // The reader stops after five bytes when the fifth asks for a sixth; before that, at the end.
-  if (pos - start == 5) throw DataTableError("Too many bytes in what should have been a 7-bit encoded int.");
+  if (pos - start == 5)
+    throw DataTableError("Too many bytes in what should have been a 7-bit encoded int.");
   throw DataTableError("Unable to read beyond the end of the stream.");
 }
 

@@ -87,7 +87,8 @@ class DataRow : public TableRow {
     return true;
   }
 
-  bool ParseDataRow(const uint8_t* dataRowBytes, size_t startIndex, size_t length, void* /*userData*/) override {
+  bool ParseDataRow(const uint8_t* dataRowBytes, size_t startIndex, size_t length,
+                    void* /*userData*/) override {
     BinaryRowReader reader(dataRowBytes, startIndex, length);
     m_Id = reader.Read7BitEncodedInt();
     std::apply([&](const auto&... c) { (ReadColumn(reader, c), ...); }, Derived::Columns());
@@ -131,7 +132,8 @@ class DataRow : public TableRow {
     return static_cast<size_t>(cell);
   }
 
-  static std::string_view Cell(const std::vector<std::string_view>& cells, size_t index, std::string_view name) {
+  static std::string_view Cell(const std::vector<std::string_view>& cells, size_t index,
+                               std::string_view name) {
     if (index >= cells.size()) {
       throw DataTableError("Row of table '" + std::string(Derived::kTableName) + "' has " +
                            std::to_string(cells.size()) + " cells; column '" + std::string(name) +
@@ -148,7 +150,8 @@ class DataRow : public TableRow {
 
   static void ParseColumn(const std::vector<std::string_view>&, int&, RowColumnsBegin) {}
   template <class T>
-  void ParseColumn(const std::vector<std::string_view>& cells, int& column, const RowColumn<Derived, T>& c) {
+  void ParseColumn(const std::vector<std::string_view>& cells, int& column,
+                   const RowColumn<Derived, T>& c) {
     RowCells::Parse(Cell(cells, CellIndex(column++), c.name), Self().*c.member);
   }
 
@@ -185,12 +188,17 @@ class DataRow : public TableRow {
 // Applies `macro` to each parenthesised argument: OMBREL_FOR_EACH(M, (a, b), (c, d)) gives
 // M(a, b) M(c, d). Handles up to 256 arguments.
 #define OMBREL_PARENS ()
-#define OMBREL_EXPAND(...) OMBREL_EXPAND4(OMBREL_EXPAND4(OMBREL_EXPAND4(OMBREL_EXPAND4(__VA_ARGS__))))
-#define OMBREL_EXPAND4(...) OMBREL_EXPAND3(OMBREL_EXPAND3(OMBREL_EXPAND3(OMBREL_EXPAND3(__VA_ARGS__))))
-#define OMBREL_EXPAND3(...) OMBREL_EXPAND2(OMBREL_EXPAND2(OMBREL_EXPAND2(OMBREL_EXPAND2(__VA_ARGS__))))
-#define OMBREL_EXPAND2(...) OMBREL_EXPAND1(OMBREL_EXPAND1(OMBREL_EXPAND1(OMBREL_EXPAND1(__VA_ARGS__))))
+#define OMBREL_EXPAND(...) \
+  OMBREL_EXPAND4(OMBREL_EXPAND4(OMBREL_EXPAND4(OMBREL_EXPAND4(__VA_ARGS__))))
+#define OMBREL_EXPAND4(...) \
+  OMBREL_EXPAND3(OMBREL_EXPAND3(OMBREL_EXPAND3(OMBREL_EXPAND3(__VA_ARGS__))))
+#define OMBREL_EXPAND3(...) \
+  OMBREL_EXPAND2(OMBREL_EXPAND2(OMBREL_EXPAND2(OMBREL_EXPAND2(__VA_ARGS__))))
+#define OMBREL_EXPAND2(...) \
+  OMBREL_EXPAND1(OMBREL_EXPAND1(OMBREL_EXPAND1(OMBREL_EXPAND1(__VA_ARGS__))))
 #define OMBREL_EXPAND1(...) __VA_ARGS__
-#define OMBREL_FOR_EACH(macro, ...) __VA_OPT__(OMBREL_EXPAND(OMBREL_FOR_EACH_HELPER(macro, __VA_ARGS__)))
+#define OMBREL_FOR_EACH(macro, ...) \
+  __VA_OPT__(OMBREL_EXPAND(OMBREL_FOR_EACH_HELPER(macro, __VA_ARGS__)))
 #define OMBREL_FOR_EACH_HELPER(macro, a1, ...) \
   macro a1 __VA_OPT__(OMBREL_FOR_EACH_AGAIN OMBREL_PARENS(macro, __VA_ARGS__))
 #define OMBREL_FOR_EACH_AGAIN() OMBREL_FOR_EACH_HELPER
@@ -201,16 +209,17 @@ class DataRow : public TableRow {
 #define OMBREL_ROW_COLUMN(type, name) , ::Ombrel::MakeRowColumn(#name, &Self::m_##name)
 
 // The column list of a row class: `(Type, Name)` pairs in column order.
-#define OMBREL_DATA_ROW(Class, ...)                                                       \
- public:                                                                                  \
-  OMBREL_FOR_EACH(OMBREL_ROW_GETTER, __VA_ARGS__)                                         \
-                                                                                          \
- private:                                                                                 \
-  friend class ::Ombrel::DataRow<Class>;                                                  \
-  using Self = Class;                                                                     \
-  OMBREL_FOR_EACH(OMBREL_ROW_FIELD, __VA_ARGS__)                                          \
-  static constexpr auto Columns() {                                                       \
-    return std::make_tuple(::Ombrel::RowColumnsBegin{} OMBREL_FOR_EACH(OMBREL_ROW_COLUMN, __VA_ARGS__)); \
-  }                                                                                       \
-                                                                                          \
+#define OMBREL_DATA_ROW(Class, ...)                                                    \
+ public:                                                                               \
+  OMBREL_FOR_EACH(OMBREL_ROW_GETTER, __VA_ARGS__)                                      \
+                                                                                       \
+ private:                                                                              \
+  friend class ::Ombrel::DataRow<Class>;                                               \
+  using Self = Class;                                                                  \
+  OMBREL_FOR_EACH(OMBREL_ROW_FIELD, __VA_ARGS__)                                       \
+  static constexpr auto Columns() {                                                    \
+    return std::make_tuple(                                                            \
+        ::Ombrel::RowColumnsBegin {} OMBREL_FOR_EACH(OMBREL_ROW_COLUMN, __VA_ARGS__)); \
+  }                                                                                    \
+                                                                                       \
  public:

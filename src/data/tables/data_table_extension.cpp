@@ -47,7 +47,8 @@ Color32 DataTableExtension::ParseColor32(std::string_view value) {
   uint8_t channels[4];
   for (int i = 0; i < 4; ++i) {
     int32_t c = TextCells::ParseInt(pieces[i]);
-    if (c < 0 || c > 255) throw DataTableError(fmt::format("Colour byte '{}' is outside 0..255.", pieces[i]));
+    if (c < 0 || c > 255)
+      throw DataTableError(fmt::format("Colour byte '{}' is outside 0..255.", pieces[i]));
     channels[i] = static_cast<uint8_t>(c);
   }
   return {channels[0], channels[1], channels[2], channels[3]};

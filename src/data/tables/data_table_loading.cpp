@@ -1,13 +1,13 @@
 #include <string>
 #include <vector>
 
+#include "base/assets/asset_utility.h"
 #include "data/tables/data_table_extension.h"
 #include "data/tables/text_cells.h"
 #include "framework/core/class_registry.h"
 #include "framework/datatable/data_row_base.h"
 #include "framework/datatable/data_table_manager.h"
 #include "framework/log/log.h"
-#include "base/assets/asset_utility.h"
 
 namespace Ombrel {
 
@@ -15,7 +15,8 @@ namespace {
 constexpr int kDataTableLoadPriority = 100;
 }
 
-void DataTableExtension::LoadDataTable(fw::DataTableManager& dataTableManager, std::string_view dataTableName,
+void DataTableExtension::LoadDataTable(fw::DataTableManager& dataTableManager,
+                                       std::string_view dataTableName,
                                        std::string_view /*dataTableAssetName*/, void* userData) {
   if (dataTableName.empty()) {
     fw::Log::Warning("Data table name is invalid.");
@@ -35,7 +36,8 @@ void DataTableExtension::LoadDataTable(fw::DataTableManager& dataTableManager, s
   std::string instanceName = parts.size() == 2 ? std::string(parts[1]) : std::string();
   fw::DataTableBase* table = dataTableManager.CreateDataTable(rowClassName, instanceName);
   if (!table) return;  // the manager has logged why
-  table->ReadData(AssetUtility::GetDataTableAsset(std::string(dataTableName), true), kDataTableLoadPriority, userData);
+  table->ReadData(AssetUtility::GetDataTableAsset(std::string(dataTableName), true),
+                  kDataTableLoadPriority, userData);
 }
 
 }  // namespace Ombrel

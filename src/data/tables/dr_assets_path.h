@@ -1,5 +1,6 @@
 #pragma once
-// Row of the table "AssetsPath": one asset id and the full path of its file. In text, text cell 2 is a comment.
+// Row of the table "AssetsPath": one asset id and the full path of its file. In text, text cell 2
+// is a comment.
 #include <string_view>
 
 #include "data/tables/data_row.h"
@@ -11,9 +12,7 @@ class DRAssetsPath final : public DataRow<DRAssetsPath> {
   static constexpr std::string_view kTableName = "AssetsPath";
   static constexpr int kSkippedTextCell = 2;
 
-  OMBREL_DATA_ROW(DRAssetsPath,
-                  (Text, AssetPath),
-                  (Text, ResourceGroupIndexs))
+  OMBREL_DATA_ROW(DRAssetsPath, (Text, AssetPath), (Text, ResourceGroupIndexs))
 };
 
 }  // namespace Ombrel

@@ -1,5 +1,6 @@
 #pragma once
-// Row of the table "BattleRandom", a table that no store loads (a file of it still loads by name). In text, no comment cell.
+// Row of the table "BattleRandom", a table that no store loads (a file of it still loads by name).
+// In text, no comment cell.
 #include <string_view>
 
 #include "data/tables/data_row.h"
@@ -11,11 +12,7 @@ class DRBattleRandom final : public DataRow<DRBattleRandom> {
   static constexpr std::string_view kTableName = "BattleRandom";
   static constexpr int kSkippedTextCell = kNoSkippedCell;
 
-  OMBREL_DATA_ROW(DRBattleRandom,
-                  (Int, Type),
-                  (Int, Index),
-                  (Int, Tier),
-                  (Int, Weight))
+  OMBREL_DATA_ROW(DRBattleRandom, (Int, Type), (Int, Index), (Int, Tier), (Int, Weight))
 };
 
 }  // namespace Ombrel

@@ -1,5 +1,6 @@
 #pragma once
-// Row of the table "BoxLv", a table that no store loads (a file of it still loads by name). In text, no comment cell.
+// Row of the table "BoxLv", a table that no store loads (a file of it still loads by name). In
+// text, no comment cell.
 #include <string_view>
 
 #include "data/tables/data_row.h"
@@ -12,11 +13,7 @@ class DRBoxLv final : public DataRow<DRBoxLv> {
   static constexpr std::string_view kTableName = "BoxLv";
   static constexpr int kSkippedTextCell = kNoSkippedCell;
 
-  OMBREL_DATA_ROW(DRBoxLv,
-                  (Int, Exp),
-                  (Text, Box1),
-                  (Text, Box2),
-                  (Text, Box3))
+  OMBREL_DATA_ROW(DRBoxLv, (Int, Exp), (Text, Box1), (Text, Box2), (Text, Box3))
 
   // Keyed column group: (1, Box1), (2, Box2), (3, Box3).
   int BoxCount() const { return m_Boxes.Count(); }

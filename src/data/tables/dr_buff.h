@@ -11,21 +11,10 @@ class DRBuff final : public DataRow<DRBuff> {
   static constexpr std::string_view kTableName = "Buff";
   static constexpr int kSkippedTextCell = kNoSkippedCell;
 
-  OMBREL_DATA_ROW(DRBuff,
-                  (Text, Icon),
-                  (Text, Name),
-                  (Text, Desc),
-                  (Int, Type),
-                  (Int, UnlockLevel),
-                  (Int, BuffEquipment),
-                  (Int, BuffWeight),
-                  (Text, BuffValue),
-                  (Text, PreBuff),
-                  (Text, ConflictBuff),
-                  (Int, NumLimit),
-                  (Int, ReplaceBuffId),
-                  (Int, AddCarriageType),
-                  (Int, AddCarriageNum))
+  OMBREL_DATA_ROW(DRBuff, (Text, Icon), (Text, Name), (Text, Desc), (Int, Type), (Int, UnlockLevel),
+                  (Int, BuffEquipment), (Int, BuffWeight), (Text, BuffValue), (Text, PreBuff),
+                  (Text, ConflictBuff), (Int, NumLimit), (Int, ReplaceBuffId),
+                  (Int, AddCarriageType), (Int, AddCarriageNum))
 };
 
 }  // namespace Ombrel

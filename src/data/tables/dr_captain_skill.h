@@ -11,14 +11,8 @@ class DRCaptainSkill final : public DataRow<DRCaptainSkill> {
   static constexpr std::string_view kTableName = "CaptainSkill";
   static constexpr int kSkippedTextCell = 2;
 
-  OMBREL_DATA_ROW(DRCaptainSkill,
-                  (Text, Name),
-                  (Text, Icon),
-                  (Text, LockIcon),
-                  (Text, Desc),
-                  (Int, Type),
-                  (Text, EffectType),
-                  (Float, Value))
+  OMBREL_DATA_ROW(DRCaptainSkill, (Text, Name), (Text, Icon), (Text, LockIcon), (Text, Desc),
+                  (Int, Type), (Text, EffectType), (Float, Value))
 };
 
 }  // namespace Ombrel

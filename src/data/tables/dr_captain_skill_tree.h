@@ -1,5 +1,6 @@
 #pragma once
-// Row of the table "CaptainSkillTree": one node of the captain's skill tree. In text, no comment cell.
+// Row of the table "CaptainSkillTree": one node of the captain's skill tree. In text, no comment
+// cell.
 #include <string_view>
 
 #include "data/tables/data_row.h"
@@ -11,12 +12,8 @@ class DRCaptainSkillTree final : public DataRow<DRCaptainSkillTree> {
   static constexpr std::string_view kTableName = "CaptainSkillTree";
   static constexpr int kSkippedTextCell = kNoSkippedCell;
 
-  OMBREL_DATA_ROW(DRCaptainSkillTree,
-                  (Int, Type),
-                  (Int, RowIdx),
-                  (Int, ColumnIdx),
-                  (IntArray, PreSkills),
-                  (Int, UnlockCost))
+  OMBREL_DATA_ROW(DRCaptainSkillTree, (Int, Type), (Int, RowIdx), (Int, ColumnIdx),
+                  (IntArray, PreSkills), (Int, UnlockCost))
 };
 
 }  // namespace Ombrel

@@ -1,5 +1,6 @@
 #pragma once
-// Row of the table "CharacterCost", a table that no store loads (a file of it still loads by name). In text, no comment cell.
+// Row of the table "CharacterCost", a table that no store loads (a file of it still loads by name).
+// In text, no comment cell.
 #include <string_view>
 
 #include "data/tables/data_row.h"
@@ -11,15 +12,9 @@ class DRCharacterCost final : public DataRow<DRCharacterCost> {
   static constexpr std::string_view kTableName = "CharacterCost";
   static constexpr int kSkippedTextCell = kNoSkippedCell;
 
-  OMBREL_DATA_ROW(DRCharacterCost,
-                  (Int, Quality1Card),
-                  (Int, Quality1Coin),
-                  (Int, Quality2Card),
-                  (Int, Quality2Coin),
-                  (Int, Quality3Card),
-                  (Int, Quality3Coin),
-                  (Int, Quality4Card),
-                  (Int, Quality4Coin))
+  OMBREL_DATA_ROW(DRCharacterCost, (Int, Quality1Card), (Int, Quality1Coin), (Int, Quality2Card),
+                  (Int, Quality2Coin), (Int, Quality3Card), (Int, Quality3Coin),
+                  (Int, Quality4Card), (Int, Quality4Coin))
 };
 
 }  // namespace Ombrel

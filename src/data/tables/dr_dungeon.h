@@ -1,5 +1,6 @@
 #pragma once
-// Row of the table "Dungeon", a table that no store loads (a file of it still loads by name). In text, text cell 2 is a comment.
+// Row of the table "Dungeon", a table that no store loads (a file of it still loads by name). In
+// text, text cell 2 is a comment.
 #include <string_view>
 
 #include "data/tables/data_row.h"
@@ -11,15 +12,8 @@ class DRDungeon final : public DataRow<DRDungeon> {
   static constexpr std::string_view kTableName = "Dungeon";
   static constexpr int kSkippedTextCell = 2;
 
-  OMBREL_DATA_ROW(DRDungeon,
-                  (Text, DungeonKey),
-                  (Text, Name),
-                  (Int, StageId),
-                  (Text, RewardShow),
-                  (Int, EnterFree),
-                  (Int, Stamina),
-                  (IntArray, Buff),
-                  (IntArray, Debuff),
+  OMBREL_DATA_ROW(DRDungeon, (Text, DungeonKey), (Text, Name), (Int, StageId), (Text, RewardShow),
+                  (Int, EnterFree), (Int, Stamina), (IntArray, Buff), (IntArray, Debuff),
                   (Text, Rule))
 };
 

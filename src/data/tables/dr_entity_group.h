@@ -1,5 +1,6 @@
 #pragma once
-// Row of the table "EntityGroup": one entity group and its pool parameters. In text, text cell 2 is a comment.
+// Row of the table "EntityGroup": one entity group and its pool parameters. In text, text cell 2 is
+// a comment.
 #include <string_view>
 
 #include "data/tables/data_row.h"
@@ -11,9 +12,7 @@ class DREntityGroup final : public DataRow<DREntityGroup> {
   static constexpr std::string_view kTableName = "EntityGroup";
   static constexpr int kSkippedTextCell = 2;
 
-  OMBREL_DATA_ROW(DREntityGroup,
-                  (Text, Name),
-                  (Int, PoolParamId))
+  OMBREL_DATA_ROW(DREntityGroup, (Text, Name), (Int, PoolParamId))
 };
 
 }  // namespace Ombrel

@@ -2,7 +2,9 @@
 
 namespace Ombrel {
 
-const std::string& DREquip::GetUnlockBuffDesc(int id) const { return m_UnlockBuffDescs.Get(id, "GetUnlockBuffDesc"); }
+const std::string& DREquip::GetUnlockBuffDesc(int id) const {
+  return m_UnlockBuffDescs.Get(id, "GetUnlockBuffDesc");
+}
 
 const std::string& DREquip::GetUnlockBuffDescAt(int index) const {
   return m_UnlockBuffDescs.GetAt(index, "GetUnlockBuffDescAt");

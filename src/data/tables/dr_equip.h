@@ -12,33 +12,14 @@ class DREquip final : public DataRow<DREquip> {
   static constexpr std::string_view kTableName = "Equip";
   static constexpr int kSkippedTextCell = 3;
 
-  OMBREL_DATA_ROW(DREquip,
-                  (Text, Name),
-                  (Text, ShowSkeletonName),
-                  (Text, BattleSkeletonName),
-                  (Text, Icon),
-                  (Text, LockImg),
-                  (Text, Desc),
-                  (Int, UnlockCondition),
-                  (Int, SortingOrder),
-                  (Int, BallisticEntityId),
-                  (Float, CD),
-                  (Int, Atk),
-                  (Int, Range),
-                  (Int, Hp),
-                  (Int, ProjectileSpeed),
-                  (Int, ProjectileRotation),
-                  (Int, Duration),
-                  (Int, DamageInterval),
-                  (Int, AttackType),
-                  (IntArray, UnlockBuffLevel),
-                  (Text, UnlockBuffDesc1),
-                  (Text, UnlockBuffDesc2),
-                  (Text, UnlockBuffDesc3),
-                  (Text, UnlockBuffDesc4),
-                  (Text, UnlockBuffDesc5),
-                  (Text, EquipSFX),
-                  (Text, EquipValues))
+  OMBREL_DATA_ROW(DREquip, (Text, Name), (Text, ShowSkeletonName), (Text, BattleSkeletonName),
+                  (Text, Icon), (Text, LockImg), (Text, Desc), (Int, UnlockCondition),
+                  (Int, SortingOrder), (Int, BallisticEntityId), (Float, CD), (Int, Atk),
+                  (Int, Range), (Int, Hp), (Int, ProjectileSpeed), (Int, ProjectileRotation),
+                  (Int, Duration), (Int, DamageInterval), (Int, AttackType),
+                  (IntArray, UnlockBuffLevel), (Text, UnlockBuffDesc1), (Text, UnlockBuffDesc2),
+                  (Text, UnlockBuffDesc3), (Text, UnlockBuffDesc4), (Text, UnlockBuffDesc5),
+                  (Text, EquipSFX), (Text, EquipValues))
 
   // Keyed column group: (1, UnlockBuffDesc1) to (5, UnlockBuffDesc5).
   int UnlockBuffDescCount() const { return m_UnlockBuffDescs.Count(); }

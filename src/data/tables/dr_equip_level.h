@@ -11,13 +11,8 @@ class DREquipLevel final : public DataRow<DREquipLevel> {
   static constexpr std::string_view kTableName = "EquipLevel";
   static constexpr int kSkippedTextCell = 2;
 
-  OMBREL_DATA_ROW(DREquipLevel,
-                  (Int, EquipId),
-                  (Int, Level),
-                  (Int, UnlockCost),
-                  (Float, CD),
-                  (Int, Atk),
-                  (Int, Hp))
+  OMBREL_DATA_ROW(DREquipLevel, (Int, EquipId), (Int, Level), (Int, UnlockCost), (Float, CD),
+                  (Int, Atk), (Int, Hp))
 };
 
 }  // namespace Ombrel

@@ -1,5 +1,6 @@
 #pragma once
-// Row of the table "EquipSlot", a table that no store loads (a file of it still loads by name). In text, no comment cell.
+// Row of the table "EquipSlot", a table that no store loads (a file of it still loads by name). In
+// text, no comment cell.
 #include <string_view>
 
 #include "data/tables/data_row.h"
@@ -11,8 +12,7 @@ class DREquipSlot final : public DataRow<DREquipSlot> {
   static constexpr std::string_view kTableName = "EquipSlot";
   static constexpr int kSkippedTextCell = kNoSkippedCell;
 
-  OMBREL_DATA_ROW(DREquipSlot,
-                  (Int, UnlockChapter))
+  OMBREL_DATA_ROW(DREquipSlot, (Int, UnlockChapter))
 };
 
 }  // namespace Ombrel

@@ -11,22 +11,10 @@ class DRGuide final : public DataRow<DRGuide> {
   static constexpr std::string_view kTableName = "Guide";
   static constexpr int kSkippedTextCell = 2;
 
-  OMBREL_DATA_ROW(DRGuide,
-                  (Int, Group),
-                  (Int, PrevGroup),
-                  (Int, GuideType),
-                  (Int, ToNext),
-                  (Int, FinishMark),
-                  (Int, DialogId),
-                  (Text, GuideDes),
-                  (Int, GuideDesPositionY),
-                  (Int, RectWidth),
-                  (Int, RectHeight),
-                  (Text, Form),
-                  (Int, FuncId),
-                  (Float, DelayTime),
-                  (Int, Skip),
-                  (Int, FigerOffsetX))
+  OMBREL_DATA_ROW(DRGuide, (Int, Group), (Int, PrevGroup), (Int, GuideType), (Int, ToNext),
+                  (Int, FinishMark), (Int, DialogId), (Text, GuideDes), (Int, GuideDesPositionY),
+                  (Int, RectWidth), (Int, RectHeight), (Text, Form), (Int, FuncId),
+                  (Float, DelayTime), (Int, Skip), (Int, FigerOffsetX))
 };
 
 }  // namespace Ombrel

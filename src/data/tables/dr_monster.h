@@ -11,22 +11,10 @@ class DRMonster final : public DataRow<DRMonster> {
   static constexpr std::string_view kTableName = "Monster";
   static constexpr int kSkippedTextCell = 2;
 
-  OMBREL_DATA_ROW(DRMonster,
-                  (Int, Type),
-                  (Text, Icon),
-                  (Text, Name),
-                  (Text, Introduction),
-                  (Int, MonsterEntityId),
-                  (Int, Atk),
-                  (Int, ProjectileEntityId),
-                  (Int, ProjectileSpeed),
-                  (Int, ProjectileRotation),
-                  (Int, Range),
-                  (Int, HP),
-                  (Int, MoveSpd),
-                  (Int, AtkSpd),
-                  (IntArray, Buff),
-                  (Int, Exp))
+  OMBREL_DATA_ROW(DRMonster, (Int, Type), (Text, Icon), (Text, Name), (Text, Introduction),
+                  (Int, MonsterEntityId), (Int, Atk), (Int, ProjectileEntityId),
+                  (Int, ProjectileSpeed), (Int, ProjectileRotation), (Int, Range), (Int, HP),
+                  (Int, MoveSpd), (Int, AtkSpd), (IntArray, Buff), (Int, Exp))
 };
 
 }  // namespace Ombrel

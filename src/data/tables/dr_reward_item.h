@@ -11,11 +11,7 @@ class DRRewardItem final : public DataRow<DRRewardItem> {
   static constexpr std::string_view kTableName = "RewardItem";
   static constexpr int kSkippedTextCell = kNoSkippedCell;
 
-  OMBREL_DATA_ROW(DRRewardItem,
-                  (Int, Type),
-                  (Text, EnemKey),
-                  (Int, SubId),
-                  (Text, Name),
+  OMBREL_DATA_ROW(DRRewardItem, (Int, Type), (Text, EnemKey), (Int, SubId), (Text, Name),
                   (Text, Icon))
 };
 

@@ -1,5 +1,6 @@
 #pragma once
-// Row of the table "Scene": one scene and the procedure that runs once it has loaded. In text, text cell 2 is a comment.
+// Row of the table "Scene": one scene and the procedure that runs once it has loaded. In text, text
+// cell 2 is a comment.
 #include <string_view>
 
 #include "data/tables/data_row.h"
@@ -11,10 +12,7 @@ class DRScene final : public DataRow<DRScene> {
   static constexpr std::string_view kTableName = "Scene";
   static constexpr int kSkippedTextCell = 2;
 
-  OMBREL_DATA_ROW(DRScene,
-                  (Text, Name),
-                  (Int, AssetId),
-                  (Text, Procedure))
+  OMBREL_DATA_ROW(DRScene, (Text, Name), (Int, AssetId), (Text, Procedure))
 };
 
 }  // namespace Ombrel

@@ -1,5 +1,6 @@
 #pragma once
-// Row of the table "Sound": one sound or music clip, its group and its play parameters. In text, text cell 2 is a comment.
+// Row of the table "Sound": one sound or music clip, its group and its play parameters. In text,
+// text cell 2 is a comment.
 #include <string_view>
 
 #include "data/tables/data_row.h"
@@ -11,10 +12,7 @@ class DRSound final : public DataRow<DRSound> {
   static constexpr std::string_view kTableName = "Sound";
   static constexpr int kSkippedTextCell = 2;
 
-  OMBREL_DATA_ROW(DRSound,
-                  (Text, Name),
-                  (Int, AssetId),
-                  (Int, SoundGroupId),
+  OMBREL_DATA_ROW(DRSound, (Text, Name), (Int, AssetId), (Int, SoundGroupId),
                   (Int, SoundPlayParamId))
 };
 

@@ -1,5 +1,6 @@
 #pragma once
-// Row of the table "SoundPlayParam": one set of sound play parameters. In text, text cell 2 is a comment.
+// Row of the table "SoundPlayParam": one set of sound play parameters. In text, text cell 2 is a
+// comment.
 #include <string_view>
 
 #include "data/tables/data_row.h"
@@ -11,18 +12,9 @@ class DRSoundPlayParam final : public DataRow<DRSoundPlayParam> {
   static constexpr std::string_view kTableName = "SoundPlayParam";
   static constexpr int kSkippedTextCell = 2;
 
-  OMBREL_DATA_ROW(DRSoundPlayParam,
-                  (Float, Time),
-                  (Bool, Mute),
-                  (Bool, Loop),
-                  (Int, Priority),
-                  (Float, Volume),
-                  (Float, FadeInSeconds),
-                  (Float, Pitch),
-                  (Float, PanStereo),
-                  (Float, SpatialBlend),
-                  (Float, MaxDistance),
-                  (Float, DopplerLevel))
+  OMBREL_DATA_ROW(DRSoundPlayParam, (Float, Time), (Bool, Mute), (Bool, Loop), (Int, Priority),
+                  (Float, Volume), (Float, FadeInSeconds), (Float, Pitch), (Float, PanStereo),
+                  (Float, SpatialBlend), (Float, MaxDistance), (Float, DopplerLevel))
 };
 
 }  // namespace Ombrel

@@ -11,9 +11,7 @@ class DRUIGroup final : public DataRow<DRUIGroup> {
   static constexpr std::string_view kTableName = "UIGroup";
   static constexpr int kSkippedTextCell = 2;
 
-  OMBREL_DATA_ROW(DRUIGroup,
-                  (Text, Name),
-                  (Int, Depth))
+  OMBREL_DATA_ROW(DRUIGroup, (Text, Name), (Int, Depth))
 };
 
 }  // namespace Ombrel

@@ -11,9 +11,7 @@ class DRWaves final : public DataRow<DRWaves> {
   static constexpr std::string_view kTableName = "Waves";
   static constexpr int kSkippedTextCell = kNoSkippedCell;
 
-  OMBREL_DATA_ROW(DRWaves,
-                  (Text, SpawnConfig),
-                  (Float, WaveDifficulty))
+  OMBREL_DATA_ROW(DRWaves, (Text, SpawnConfig), (Float, WaveDifficulty))
 };
 
 }  // namespace Ombrel

@@ -13,7 +13,8 @@ const std::string& KeyedTextGroup::Get(int key, std::string_view accessor) const
 
 const std::string& KeyedTextGroup::GetAt(int index, std::string_view accessor) const {
   if (index < 0 || index >= Count()) {
-    throw DataTableError(std::string(accessor) + " with invalid index '" + std::to_string(index) + "'.");
+    throw DataTableError(std::string(accessor) + " with invalid index '" + std::to_string(index) +
+                         "'.");
   }
   return pairs_[static_cast<size_t>(index)].second;
 }

@@ -11,7 +11,7 @@ namespace Ombrel {
 struct RowClassInfo {
   std::string_view tableName;  // "Buff"; the class's full name is "Ombrel.DR" + tableName
   std::unique_ptr<TableRow> (*create)();
-  void (*registerClass)();     // registers the class under its full name
+  void (*registerClass)();  // registers the class under its full name
 };
 
 const std::vector<RowClassInfo>& AllRowClasses();

@@ -12,12 +12,15 @@ namespace Ombrel::TextCells {
 namespace {
 
 [[noreturn]] void Fail(std::string_view kind, std::string_view cell) {
-  throw DataTableError(fmt::format("Input string '{}' was not in a correct format for {}.", cell, kind));
+  throw DataTableError(
+      fmt::format("Input string '{}' was not in a correct format for {}.", cell, kind));
 }
 
 }  // namespace
 
-std::vector<std::string_view> Split(std::string_view text, char separator) { return fw::SplitCells(text, separator); }
+std::vector<std::string_view> Split(std::string_view text, char separator) {
+  return fw::SplitCells(text, separator);
+}
 
 std::vector<std::string_view> SplitRow(std::string_view line) {
   std::vector<std::string_view> cells = Split(line, '\t');
@@ -47,6 +50,8 @@ std::string FormatFloat(float value) { return fmt::format("{}", value); }
 
 std::string FormatBool(bool value) { return value ? "True" : "False"; }
 
-std::string FormatIntArray(const std::vector<int32_t>& values) { return fmt::format("{}", fmt::join(values, ",")); }
+std::string FormatIntArray(const std::vector<int32_t>& values) {
+  return fmt::format("{}", fmt::join(values, ","));
+}
 
 }  // namespace Ombrel::TextCells

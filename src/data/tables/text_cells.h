@@ -1,6 +1,7 @@
 #pragma once
 // The text encoding of one cell: splitting a row into cells and parsing a cell by type, over the
-// framework's strict text parsers. Every parse that fails throws DataTableError naming the cell text.
+// framework's strict text parsers. Every parse that fails throws DataTableError naming the cell
+// text.
 #include <cstdint>
 #include <string>
 #include <string_view>

@@ -36,10 +36,10 @@ class MusicClip {
 };
 
 struct PlayParams {
-  float volume = 1;        // 0..1, times the channel volume
+  float volume = 1;  // 0..1, times the channel volume
   bool loop = false;
-  float pitch = 1;         // kept for the caller; the mixer plays clips at their own pitch
-  int priority = 0;        // with channel -1: a busy channel of lower priority may be taken
+  float pitch = 1;   // kept for the caller; the mixer plays clips at their own pitch
+  int priority = 0;  // with channel -1: a busy channel of lower priority may be taken
   float fadeInSeconds = 0;
 };
 
@@ -66,7 +66,8 @@ class Audio {
   virtual void SetChannelVolume(int channel, float volume) = 0;  // 0..1
   virtual void SetChannelMuted(int channel, bool muted) = 0;
 
-  virtual void PlayMusic(const MusicClip& music, bool loop, float volume, float fadeInSeconds = 0) = 0;
+  virtual void PlayMusic(const MusicClip& music, bool loop, float volume,
+                         float fadeInSeconds = 0) = 0;
   virtual void StopMusic(float fadeOutSeconds = 0) = 0;
   virtual bool IsMusicPlaying() const = 0;
   virtual void SetMusicVolume(float volume) = 0;

@@ -34,9 +34,9 @@ class Component {
 
  protected:
   // Life-cycle hooks, in the order the world calls them.
-  virtual void Awake() {}             // once, when the object is first active after the component is added
-  virtual void OnEnable() {}          // each time it becomes active and enabled
-  virtual void Start() {}             // once, before the first Update
+  virtual void Awake() {}     // once, when the object is first active after the component is added
+  virtual void OnEnable() {}  // each time it becomes active and enabled
+  virtual void Start() {}     // once, before the first Update
   virtual void FixedUpdate(float) {}  // every fixed step, scaled step seconds
   virtual void Update(float) {}       // every frame, scaled elapsed seconds
   virtual void LateUpdate(float) {}   // every frame, after every Update

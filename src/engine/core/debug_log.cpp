@@ -11,11 +11,16 @@ DebugLog::Sink& CurrentSink() {
 }
 const char* LevelName(LogLevel l) {
   switch (l) {
-    case LogLevel::Debug: return "debug";
-    case LogLevel::Info: return "info";
-    case LogLevel::Warning: return "warning";
-    case LogLevel::Error: return "error";
-    case LogLevel::Fatal: return "fatal";
+    case LogLevel::Debug:
+      return "debug";
+    case LogLevel::Info:
+      return "info";
+    case LogLevel::Warning:
+      return "warning";
+    case LogLevel::Error:
+      return "error";
+    case LogLevel::Fatal:
+      return "fatal";
   }
   return "?";
 }
@@ -28,7 +33,8 @@ void DebugLog::Write(LogLevel level, std::string_view message) {
     sink(level, message);
     return;
   }
-  std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), static_cast<int>(message.size()), message.data());
+  std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), static_cast<int>(message.size()),
+               message.data());
 }
 
 }  // namespace eng

@@ -23,7 +23,7 @@ class FrameLoop {
   // Runs one frame with the clock's elapsed time since the previous frame.
   void Tick();
 
-  float maxFrameSeconds = 0.25f;   // longer real frames count as this long
+  float maxFrameSeconds = 0.25f;  // longer real frames count as this long
   int maxFixedStepsPerFrame = 8;
 
  private:

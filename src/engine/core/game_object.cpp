@@ -94,9 +94,10 @@ void GameObject::DestroyTree() {
 }
 
 void GameObject::RemoveDestroyedComponents() {
-  components_.erase(std::remove_if(components_.begin(), components_.end(),
-                                   [](const std::unique_ptr<Component>& c) { return c->IsDestroyed(); }),
-                    components_.end());
+  components_.erase(
+      std::remove_if(components_.begin(), components_.end(),
+                     [](const std::unique_ptr<Component>& c) { return c->IsDestroyed(); }),
+      components_.end());
 }
 
 std::unique_ptr<GameObject> GameObject::DetachChild(GameObject* child) {
@@ -125,7 +126,8 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     self = parent_->DetachChild(this);
   } else if (scene_) {
     auto& roots = scene_->roots_;
-    auto it = std::find_if(roots.begin(), roots.end(), [&](const auto& r) { return r.get() == this; });
+    auto it =
+        std::find_if(roots.begin(), roots.end(), [&](const auto& r) { return r.get() == this; });
     if (it != roots.end()) {
       self = std::move(*it);
       roots.erase(it);
@@ -163,7 +165,8 @@ size_t GameObject::GetSiblingIndex() const {
 void GameObject::SetSiblingIndex(size_t index) {
   auto* list = parent_ ? &parent_->children_ : (scene_ ? &scene_->roots_ : nullptr);
   if (!list) return;
-  auto it = std::find_if(list->begin(), list->end(), [&](const auto& c) { return c.get() == this; });
+  auto it =
+      std::find_if(list->begin(), list->end(), [&](const auto& c) { return c.get() == this; });
   if (it == list->end()) return;
   std::unique_ptr<GameObject> self = std::move(*it);
   list->erase(it);

@@ -67,7 +67,9 @@ class GameObject {
     Attach(std::move(c));
     return raw;
   }
-  Component* AddComponent(std::unique_ptr<Component> component) { return Attach(std::move(component)); }
+  Component* AddComponent(std::unique_ptr<Component> component) {
+    return Attach(std::move(component));
+  }
   template <class T>
   T* GetComponent() const {
     for (auto& c : components_)
@@ -115,7 +117,7 @@ class GameObject {
   Component* Attach(std::unique_ptr<Component> component);
   void RefreshActive(bool parentActive);
   void WakeComponents();
-  void DestroyTree();     // runs OnDisable/OnDestroy of the whole subtree and expires it
+  void DestroyTree();  // runs OnDisable/OnDestroy of the whole subtree and expires it
   void RemoveDestroyedComponents();
   std::unique_ptr<GameObject> DetachChild(GameObject* child);
   void MarkTransformsDirty();

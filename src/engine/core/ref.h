@@ -33,7 +33,10 @@ class Ref {
   explicit operator bool() const { return !token_.expired(); }
   bool Alive() const { return !token_.expired(); }
   std::weak_ptr<char> Token() const { return token_; }
-  void Reset() { ptr_ = nullptr; token_.reset(); }
+  void Reset() {
+    ptr_ = nullptr;
+    token_.reset();
+  }
   bool operator==(const Ref& o) const { return Get() == o.Get(); }
   bool operator==(const T* p) const { return Get() == p; }
 

@@ -8,7 +8,6 @@
 
 namespace eng {
 
-
 GameObject* Scene::FindRoot(std::string_view name) const {
   for (auto& r : roots_)
     if (!r->IsDestroyed() && r->name() == name) return r.get();
@@ -44,7 +43,8 @@ Scene& World::activeScene() const {
 void World::SetActiveScene(Scene& scene) { active_ = &scene; }
 
 void World::UnloadScene(Scene& scene) {
-  auto it = std::find_if(scenes_.begin(), scenes_.end(), [&](const auto& s) { return s.get() == &scene; });
+  auto it = std::find_if(scenes_.begin(), scenes_.end(),
+                         [&](const auto& s) { return s.get() == &scene; });
   if (it == scenes_.end()) return;
   // Hooks may create or destroy objects of this scene while it goes: take the roots one by one.
   while (!scene.roots_.empty()) {
@@ -92,7 +92,8 @@ void World::DestroyImmediate(GameObject* object) {
     Bury(object->parent_->DetachChild(object));
   } else if (object->scene_) {
     auto& roots = object->scene_->roots_;
-    auto it = std::find_if(roots.begin(), roots.end(), [&](const auto& r) { return r.get() == object; });
+    auto it =
+        std::find_if(roots.begin(), roots.end(), [&](const auto& r) { return r.get() == object; });
     if (it != roots.end()) {
       std::unique_ptr<GameObject> owned = std::move(*it);
       roots.erase(it);
@@ -164,14 +165,16 @@ void World::CollectComponents() {
   std::vector<GameObject*>& work = collectStack_;
   work.clear();
   for (auto s = scenes_.rbegin(); s != scenes_.rend(); ++s)
-    for (auto it = (*s)->roots_.rbegin(); it != (*s)->roots_.rend(); ++it) work.push_back(it->get());
+    for (auto it = (*s)->roots_.rbegin(); it != (*s)->roots_.rend(); ++it)
+      work.push_back(it->get());
   while (!work.empty()) {
     GameObject* o = work.back();
     work.pop_back();
     if (o->IsDestroyed() || !o->activeInHierarchy()) continue;
     for (auto& c : o->components_)
       if (c->enabled_ && !c->IsDestroyed()) frameComponents_.push_back(c.get());
-    for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) work.push_back(it->get());
+    for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it)
+      work.push_back(it->get());
   }
 }
 
@@ -204,7 +207,8 @@ void World::RunLateUpdate(float dt) {
   CollectComponents();
   for (size_t i = 0; i < frameComponents_.size(); ++i) {
     Component* c = frameComponents_[i];
-    if (c->isActiveAndEnabled() && c->started_) RunHook(c, "LateUpdate", [&] { c->LateUpdate(dt); });
+    if (c->isActiveAndEnabled() && c->started_)
+      RunHook(c, "LateUpdate", [&] { c->LateUpdate(dt); });
   }
 }
 
@@ -215,6 +219,8 @@ void World::AddHook(FrameHook* hook) {
                    [](FrameHook* a, FrameHook* b) { return a->HookOrder() < b->HookOrder(); });
 }
 
-void World::RemoveHook(FrameHook* hook) { hooks_.erase(std::remove(hooks_.begin(), hooks_.end(), hook), hooks_.end()); }
+void World::RemoveHook(FrameHook* hook) {
+  hooks_.erase(std::remove(hooks_.begin(), hooks_.end(), hook), hooks_.end());
+}
 
 }  // namespace eng

@@ -35,12 +35,12 @@ class Scene {
 class FrameHook {
  public:
   virtual ~FrameHook() = default;
-  virtual int HookOrder() const { return 0; }       // lower runs first within a phase
-  virtual void BeforeUpdate(const Time&) {}         // input, before any component update
-  virtual void FixedStep(float) {}                  // after the components' FixedUpdate, each step
-  virtual void AfterFixedSteps() {}                 // once per frame, after the last fixed step
-  virtual void AfterLateUpdate(const Time&) {}      // tweens, animation, layout
-  virtual void EndOfFrame() {}                      // after destroyed objects are freed
+  virtual int HookOrder() const { return 0; }   // lower runs first within a phase
+  virtual void BeforeUpdate(const Time&) {}     // input, before any component update
+  virtual void FixedStep(float) {}              // after the components' FixedUpdate, each step
+  virtual void AfterFixedSteps() {}             // once per frame, after the last fixed step
+  virtual void AfterLateUpdate(const Time&) {}  // tweens, animation, layout
+  virtual void EndOfFrame() {}                  // after destroyed objects are freed
 };
 
 class World {
@@ -85,7 +85,9 @@ class World {
 
   // Engine services by type: renderer, audio, input, asset loader, ...; not owned.
   template <class T>
-  void SetService(T* service) { services_[std::type_index(typeid(T))] = service; }
+  void SetService(T* service) {
+    services_[std::type_index(typeid(T))] = service;
+  }
   template <class T>
   T* Service() const {
     auto it = services_.find(std::type_index(typeid(T)));

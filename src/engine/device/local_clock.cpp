@@ -4,7 +4,9 @@
 
 namespace eng {
 
-int64_t LocalClock::NowUnixSeconds() const { return fixed_ ? *fixed_ : int64_t(std::time(nullptr)); }
+int64_t LocalClock::NowUnixSeconds() const {
+  return fixed_ ? *fixed_ : int64_t(std::time(nullptr));
+}
 
 LocalDateTime LocalClock::Now() const { return FromUnix(NowUnixSeconds()); }
 

@@ -6,7 +6,8 @@ namespace eng {
 
 Rect Screen::Viewport() const {
   if (windowWidth_ <= 0 || windowHeight_ <= 0) return {0, 0, 0, 0};
-  float scale = std::min(float(windowWidth_) / float(width_), float(windowHeight_) / float(height_));
+  float scale =
+      std::min(float(windowWidth_) / float(width_), float(windowHeight_) / float(height_));
   float w = width_ * scale, h = height_ * scale;
   return {(windowWidth_ - w) * 0.5f, (windowHeight_ - h) * 0.5f, w, h};
 }

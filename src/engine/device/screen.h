@@ -12,7 +12,8 @@ class Screen {
   static constexpr int kDefaultHeight = 2340;
 
   Screen() = default;
-  Screen(int width, int height) : width_(width), height_(height), safeArea_{0, 0, float(width), float(height)} {}
+  Screen(int width, int height)
+      : width_(width), height_(height), safeArea_{0, 0, float(width), float(height)} {}
 
   int width() const { return width_; }
   int height() const { return height_; }
@@ -22,7 +23,10 @@ class Screen {
   void SetSafeArea(Rect area) { safeArea_ = area; }
 
   // The desktop window the screen is shown in, in window pixels.
-  void SetWindowSize(int width, int height) { windowWidth_ = width; windowHeight_ = height; }
+  void SetWindowSize(int width, int height) {
+    windowWidth_ = width;
+    windowHeight_ = height;
+  }
   int windowWidth() const { return windowWidth_; }
   int windowHeight() const { return windowHeight_; }
 
@@ -34,7 +38,8 @@ class Screen {
   Vec2 WindowToScreen(Vec2 windowPixel) const;
   Vec2 ScreenToWindow(Vec2 screenPixel) const;
   bool Contains(Vec2 screenPixel) const {
-    return screenPixel.x >= 0 && screenPixel.y >= 0 && screenPixel.x <= width_ && screenPixel.y <= height_;
+    return screenPixel.x >= 0 && screenPixel.y >= 0 && screenPixel.x <= width_ &&
+           screenPixel.y <= height_;
   }
 
  private:

@@ -17,14 +17,19 @@ bool StartsWithNoCase(std::string_view s, std::string_view prefix) {
 bool UrlOpener::IsAllowed(std::string_view url) {
   if (url.size() > 2048) return false;
   size_t rest;
-  if (StartsWithNoCase(url, "https://")) rest = 8;
-  else if (StartsWithNoCase(url, "http://")) rest = 7;
-  else return false;
+  if (StartsWithNoCase(url, "https://"))
+    rest = 8;
+  else if (StartsWithNoCase(url, "http://"))
+    rest = 7;
+  else
+    return false;
   for (unsigned char ch : url)
-    if (ch <= 0x20 || ch == 0x7f || ch == '"' || ch == '<' || ch == '>' || ch == '\\' || ch == '`') return false;
+    if (ch <= 0x20 || ch == 0x7f || ch == '"' || ch == '<' || ch == '>' || ch == '\\' || ch == '`')
+      return false;
   // A host must follow: letters, digits, dots, dashes (or a bracketed address), up to the path.
   size_t end = url.find_first_of("/?#", rest);
-  std::string_view authority = url.substr(rest, end == std::string_view::npos ? std::string_view::npos : end - rest);
+  std::string_view authority =
+      url.substr(rest, end == std::string_view::npos ? std::string_view::npos : end - rest);
   if (auto at = authority.rfind('@'); at != std::string_view::npos) authority.remove_prefix(at + 1);
   if (authority.empty()) return false;
   if (authority.front() == '[') return authority.find(']') != std::string_view::npos;

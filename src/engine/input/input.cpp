@@ -11,7 +11,8 @@ const Input::Pointer* Input::FindPressed(int64_t id) const {
 }
 
 int Input::touchCount() const {
-  return int(std::count_if(pressed_.begin(), pressed_.end(), [](const Pointer& p) { return p.id >= 0; }));
+  return int(
+      std::count_if(pressed_.begin(), pressed_.end(), [](const Pointer& p) { return p.id >= 0; }));
 }
 
 void Input::BeginFrame() {
@@ -20,7 +21,8 @@ void Input::BeginFrame() {
   queued_.clear();
   downThisFrame_ = upThisFrame_ = false;
   for (const PointerEvent& e : frame_) {
-    auto it = std::find_if(pressed_.begin(), pressed_.end(), [&](const Pointer& p) { return p.id == e.id; });
+    auto it = std::find_if(pressed_.begin(), pressed_.end(),
+                           [&](const Pointer& p) { return p.id == e.id; });
     switch (e.phase) {
       case PointerPhase::Down:
         if (it == pressed_.end()) {
@@ -49,7 +51,8 @@ void Input::BeginFrame() {
 void Input::UpdateTouches() {
   // Fingers that ended last frame are gone; the rest stand still until an event says otherwise.
   std::erase_if(touchStates_, [](const TouchState& t) {
-    return !t.endPending && (t.touch.phase == TouchPhase::Ended || t.touch.phase == TouchPhase::Canceled);
+    return !t.endPending &&
+           (t.touch.phase == TouchPhase::Ended || t.touch.phase == TouchPhase::Canceled);
   });
   for (TouchState& t : touchStates_) {
     if (t.endPending) {
@@ -68,19 +71,24 @@ void Input::UpdateTouches() {
       continue;
     }
     mousePosition_ = e.position;
-    if (e.phase == PointerPhase::Down) mouseDown_ = mouseHeld_ = true;
-    else if (e.phase == PointerPhase::Up || e.phase == PointerPhase::Cancel) mouseUp_ = true;
+    if (e.phase == PointerPhase::Down)
+      mouseDown_ = mouseHeld_ = true;
+    else if (e.phase == PointerPhase::Up || e.phase == PointerPhase::Cancel)
+      mouseUp_ = true;
   }
   touches_.clear();
   for (const TouchState& t : touchStates_) touches_.push_back(t.touch);
 }
 
 void Input::ApplyToTouch(const PointerEvent& e) {
-  auto it = std::find_if(touchStates_.begin(), touchStates_.end(), [&](const TouchState& t) { return t.touch.fingerId == e.id; });
+  auto it = std::find_if(touchStates_.begin(), touchStates_.end(),
+                         [&](const TouchState& t) { return t.touch.fingerId == e.id; });
   if (e.phase == PointerPhase::Down) {
     TouchState fresh{{e.id, e.position, TouchPhase::Began}};
-    if (it == touchStates_.end()) touchStates_.push_back(fresh);
-    else *it = fresh;
+    if (it == touchStates_.end())
+      touchStates_.push_back(fresh);
+    else
+      *it = fresh;
     return;
   }
   if (it == touchStates_.end()) return;

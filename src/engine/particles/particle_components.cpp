@@ -20,7 +20,8 @@ bool ReadRange(FieldReader& read, std::string_view key, FloatRange& out) {
   if (it->is_array() && it->size() == 2 && (*it)[0].is_number() && (*it)[1].is_number()) {
     out = {(*it)[0].get<float>(), (*it)[1].get<float>()};
     if (out.min <= out.max) return true;
-    read.context().Error("field '" + std::string(key) + "': the first number must not exceed the second");
+    read.context().Error("field '" + std::string(key) +
+                         "': the first number must not exceed the second");
     return false;
   }
   read.ReportWrongType(key, "a number or [min, max]", *it);

@@ -34,7 +34,9 @@ void ParticleSystem::Stop() { emitting_ = false; }
 
 void ParticleSystem::Clear() { particles_.clear(); }
 
-void ParticleSystem::Update(float dt) { Simulate(unscaledTime ? world().time().unscaledDeltaTime : dt); }
+void ParticleSystem::Update(float dt) {
+  Simulate(unscaledTime ? world().time().unscaledDeltaTime : dt);
+}
 
 void ParticleSystem::Simulate(float dt) {
   if (dt <= 0) return;

@@ -29,19 +29,19 @@ class ParticleSystem : public Component, public Drawable {
   // Settings; changes apply to particles emitted from then on.
   float duration = 1;
   bool looping = true;
-  bool playOnAwake = true;       // plays before its first frame update
+  bool playOnAwake = true;  // plays before its first frame update
   bool unscaledTime = false;
-  bool worldSpace = true;        // false: live particles move with the emitter
-  float emissionRate = 10;       // particles per second
+  bool worldSpace = true;   // false: live particles move with the emitter
+  float emissionRate = 10;  // particles per second
   int maxParticles = 100;
-  FloatRange lifetime{1, 1};     // seconds
-  FloatRange startSpeed{1, 1};   // world units per second
+  FloatRange lifetime{1, 1};         // seconds
+  FloatRange startSpeed{1, 1};       // world units per second
   FloatRange startSize{0.2f, 0.2f};  // world units across
   float endSizeScale = 1;
   Color startColor = Color::White();
   Color endColor = Color::White();
-  float spreadAngle = 360;       // degrees
-  float shapeRadius = 0;         // world units
+  float spreadAngle = 360;  // degrees
+  float shapeRadius = 0;    // world units
   SpritePtr sprite;
   MaterialPtr material;
   int sortingLayerId = 0;

@@ -27,7 +27,8 @@ float MaxAxisScale(const Affine& m) {
 
 Rect AabbOf(const Affine& m, Rect local) {
   Vec2 corners[4] = {m.Apply({local.x, local.y}), m.Apply({local.x + local.w, local.y}),
-                     m.Apply({local.x + local.w, local.y + local.h}), m.Apply({local.x, local.y + local.h})};
+                     m.Apply({local.x + local.w, local.y + local.h}),
+                     m.Apply({local.x, local.y + local.h})};
   Vec2 lo = corners[0], hi = corners[0];
   for (const Vec2& c : corners) {
     lo = {std::min(lo.x, c.x), std::min(lo.y, c.y)};
@@ -58,7 +59,8 @@ Collider2D::~Collider2D() {
 void Collider2D::OnEnable() {
   physics_ = PhysicsWorld::Of(world());
   if (!physics_) {
-    DebugLog::Warning(std::string(TypeName()) + " on '" + gameObject().Path() + "' has no physics world");
+    DebugLog::Warning(std::string(TypeName()) + " on '" + gameObject().Path() +
+                      "' has no physics world");
     return;
   }
   physics_->AddCollider(this);
@@ -73,7 +75,9 @@ void Collider2D::OnDisable() {
   Detach(*pw);
 }
 
-GameObject& Collider2D::BodyObject() const { return rigidbody_ ? rigidbody_->gameObject() : gameObject(); }
+GameObject& Collider2D::BodyObject() const {
+  return rigidbody_ ? rigidbody_->gameObject() : gameObject();
+}
 
 void Collider2D::AttachTo(Rigidbody2D* rb) {
   rigidbody_ = rb;
@@ -152,7 +156,8 @@ void Collider2D::RefreshShape(bool force) {
   if (!body) return;
   Affine m = ToBody();
   if (!force && !shapeDirty_ && fixture_ && SameAffine(m, builtToBody_)) return;
-  if (!force && !shapeDirty_ && !fixture_ && SameAffine(m, builtToBody_)) return;  // still too small
+  if (!force && !shapeDirty_ && !fixture_ && SameAffine(m, builtToBody_))
+    return;  // still too small
   builtToBody_ = m;
   shapeDirty_ = false;
 
@@ -163,7 +168,8 @@ void Collider2D::RefreshShape(bool force) {
     DropFixture();
     return;
   }
-  const b2Shape& shape = isCircle ? static_cast<const b2Shape&>(circle) : static_cast<const b2Shape&>(polygon);
+  const b2Shape& shape =
+      isCircle ? static_cast<const b2Shape&>(circle) : static_cast<const b2Shape&>(polygon);
   if (fixture_ && fixture_->GetType() == shape.GetType()) {
     // Changed in place, so contacts that still touch go on without an exit and a new enter.
     if (isCircle)
@@ -186,7 +192,8 @@ void Collider2D::RefreshShape(bool force) {
 const std::vector<Collider2D::ListenerEntry>& Collider2D::RecheckListeners(uint64_t stamp) {
   listenersCheckedAt_ = stamp;
   GameObject& own = gameObject();
-  GameObject* bodyObject = rigidbody_ && &rigidbody_->gameObject() != &own ? &rigidbody_->gameObject() : nullptr;
+  GameObject* bodyObject =
+      rigidbody_ && &rigidbody_->gameObject() != &own ? &rigidbody_->gameObject() : nullptr;
   bool stale = own.components().size() != listenerCount_ ||
                (bodyObject ? bodyObject->components().size() : 0) != listenerBodyCount_;
   for (size_t i = 0; i < listeners_.size() && !stale; ++i) stale = listeners_[i].token.expired();
@@ -195,7 +202,8 @@ const std::vector<Collider2D::ListenerEntry>& Collider2D::RecheckListeners(uint6
     auto collect = [&](GameObject& o) {
       for (auto& c : o.components())
         if (!c->IsDestroyed())
-          if (auto* l = dynamic_cast<TriggerListener*>(c.get())) listeners_.push_back({l, c.get(), c->LifeToken()});
+          if (auto* l = dynamic_cast<TriggerListener*>(c.get()))
+            listeners_.push_back({l, c.get(), c->LifeToken()});
     };
     collect(own);
     if (bodyObject) collect(*bodyObject);
@@ -229,7 +237,8 @@ void CircleCollider2D::SetRadius(float radius) {
   ShapeChanged();
 }
 
-bool CircleCollider2D::MakeShape(const Affine& toBody, b2CircleShape& circle, b2PolygonShape&, bool& isCircle) const {
+bool CircleCollider2D::MakeShape(const Affine& toBody, b2CircleShape& circle, b2PolygonShape&,
+                                 bool& isCircle) const {
   isCircle = true;
   float r = radius_ * MaxAxisScale(toBody);
   if (!(r > 0) || !std::isfinite(r)) return false;
@@ -260,7 +269,8 @@ void BoxCollider2D::SetSize(Vec2 size) {
   ShapeChanged();
 }
 
-bool BoxCollider2D::MakeShape(const Affine& toBody, b2CircleShape&, b2PolygonShape& polygon, bool& isCircle) const {
+bool BoxCollider2D::MakeShape(const Affine& toBody, b2CircleShape&, b2PolygonShape& polygon,
+                              bool& isCircle) const {
   isCircle = false;
   Vec2 h = size_ * 0.5f;
   Vec2 o = offset();
@@ -268,7 +278,9 @@ bool BoxCollider2D::MakeShape(const Affine& toBody, b2CircleShape&, b2PolygonSha
                      toBody.Apply({o.x + h.x, o.y + h.y}), toBody.Apply({o.x - h.x, o.y + h.y})};
   // Box2D welds points closer than its slop and cannot take a degenerate polygon.
   float minSide = 4 * b2_linearSlop;
-  if (!((corners[1] - corners[0]).Length() > minSide) || !((corners[3] - corners[0]).Length() > minSide)) return false;
+  if (!((corners[1] - corners[0]).Length() > minSide) ||
+      !((corners[3] - corners[0]).Length() > minSide))
+    return false;
   b2Vec2 pts[4];
   for (int i = 0; i < 4; ++i) {
     if (!std::isfinite(corners[i].x) || !std::isfinite(corners[i].y)) return false;
@@ -278,7 +290,8 @@ bool BoxCollider2D::MakeShape(const Affine& toBody, b2CircleShape&, b2PolygonSha
 }
 
 Rect BoxCollider2D::bounds() const {
-  return AabbOf(transform().LocalToWorld(), {offset().x - size_.x / 2, offset().y - size_.y / 2, size_.x, size_.y});
+  return AabbOf(transform().LocalToWorld(),
+                {offset().x - size_.x / 2, offset().y - size_.y / 2, size_.x, size_.y});
 }
 
 bool BoxCollider2D::OverlapPoint(Vec2 p) const {

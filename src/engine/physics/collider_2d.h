@@ -59,9 +59,9 @@ class Collider2D : public Component {
     std::weak_ptr<char> token;
   };
 
-  void AttachTo(Rigidbody2D* rb);    // null: own static body
-  void Detach(PhysicsWorld& pw);     // removes the fixture (and the own body)
-  void DropFixture();                // removes the fixture only, ending its contacts
+  void AttachTo(Rigidbody2D* rb);  // null: own static body
+  void Detach(PhysicsWorld& pw);   // removes the fixture (and the own body)
+  void DropFixture();              // removes the fixture only, ending its contacts
   Affine ToBody() const;
   void RefreshShape(bool force);
   void PushOwnBodyPose();
@@ -75,11 +75,11 @@ class Collider2D : public Component {
 
   PhysicsWorld* physics_ = nullptr;
   Rigidbody2D* rigidbody_ = nullptr;
-  b2Body* ownBody_ = nullptr;        // the static body when no rigid body holds it
+  b2Body* ownBody_ = nullptr;  // the static body when no rigid body holds it
   b2Fixture* fixture_ = nullptr;
-  int index_ = -1;                   // in the physics world's collider list
-  uint32_t id_ = 0;                  // registration order, for stable query results
-  uint32_t generation_ = 0;          // bumped whenever the fixture goes, to drop stale events
+  int index_ = -1;           // in the physics world's collider list
+  uint32_t id_ = 0;          // registration order, for stable query results
+  uint32_t generation_ = 0;  // bumped whenever the fixture goes, to drop stale events
   uint64_t pushedVersion_ = 0;
   Affine builtToBody_{};
   bool shapeDirty_ = true;

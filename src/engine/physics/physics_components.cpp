@@ -30,9 +30,9 @@ void RegisterPhysicsComponents() {
     float mass = rb->mass(), linearDrag = rb->linearDrag(), angularDrag = rb->angularDrag();
     bool freeze = rb->freezeRotation(), simulated = rb->simulated();
     read.Enum("bodyType", type,
-                     {{"Dynamic", RigidbodyType2D::Dynamic},
-                      {"Kinematic", RigidbodyType2D::Kinematic},
-                      {"Static", RigidbodyType2D::Static}});
+              {{"Dynamic", RigidbodyType2D::Dynamic},
+               {"Kinematic", RigidbodyType2D::Kinematic},
+               {"Static", RigidbodyType2D::Static}});
     read("mass", mass);
     read("linearDrag", linearDrag);
     read("angularDrag", angularDrag);
@@ -46,18 +46,21 @@ void RegisterPhysicsComponents() {
     rb->SetSimulated(simulated);
     return rb;
   });
-  ComponentRegistry::Register("CircleCollider2D", [](GameObject& o, FieldReader& read) -> Component* {
-    auto* c = o.AddComponent<CircleCollider2D>();
-    float radius = c->radius();
-    if (read("radius", radius) && radius < 0) read.context().Error("field 'radius': must not be negative");
-    c->SetRadius(radius);
-    ReadColliderFields(*c, read);
-    return c;
-  });
+  ComponentRegistry::Register("CircleCollider2D",
+                              [](GameObject& o, FieldReader& read) -> Component* {
+                                auto* c = o.AddComponent<CircleCollider2D>();
+                                float radius = c->radius();
+                                if (read("radius", radius) && radius < 0)
+                                  read.context().Error("field 'radius': must not be negative");
+                                c->SetRadius(radius);
+                                ReadColliderFields(*c, read);
+                                return c;
+                              });
   ComponentRegistry::Register("BoxCollider2D", [](GameObject& o, FieldReader& read) -> Component* {
     auto* c = o.AddComponent<BoxCollider2D>();
     Vec2 size = c->size();
-    if (read("size", size) && (size.x < 0 || size.y < 0)) read.context().Error("field 'size': must not be negative");
+    if (read("size", size) && (size.x < 0 || size.y < 0))
+      read.context().Error("field 'size': must not be negative");
     c->SetSize(size);
     ReadColliderFields(*c, read);
     return c;

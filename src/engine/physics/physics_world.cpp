@@ -23,7 +23,9 @@ class PhysicsWorld::ContactBuffer : public b2ContactListener {
 };
 
 PhysicsWorld::PhysicsWorld(World& world)
-    : world_(world), b2_(std::make_unique<b2World>(b2Vec2(0, 0))), contacts_(std::make_unique<ContactBuffer>(*this)) {
+    : world_(world),
+      b2_(std::make_unique<b2World>(b2Vec2(0, 0))),
+      contacts_(std::make_unique<ContactBuffer>(*this)) {
   b2_->SetContactListener(contacts_.get());
   // Sleeping bodies would miss trigger contacts with moved static colliders; battles keep few.
   b2_->SetAllowSleeping(false);
@@ -162,15 +164,18 @@ void PhysicsWorld::Buffer(TriggerEvent::Kind kind, b2Contact* contact) {
   if (!a || !b) return;
   int8_t gone = -1;
   if (kind == TriggerEvent::Exit) {
-    if (a == goneCollider_ || (goneBody_ && fa->GetBody() == goneBody_)) gone = 0;
-    else if (b == goneCollider_ || (goneBody_ && fb->GetBody() == goneBody_)) gone = 1;
+    if (a == goneCollider_ || (goneBody_ && fa->GetBody() == goneBody_))
+      gone = 0;
+    else if (b == goneCollider_ || (goneBody_ && fb->GetBody() == goneBody_))
+      gone = 1;
   }
   events_.push_back({kind, gone, a, b, a->generation_, b->generation_});
   if (kind == TriggerEvent::Enter) begunThisStep_.Insert(contact);
 }
 
 bool PhysicsWorld::Live(const Collider2D* c, uint32_t generation) {
-  return c->generation_ == generation && c->fixture_ && !c->IsDestroyed() && !c->gameObject().IsDestroyPending();
+  return c->generation_ == generation && c->fixture_ && !c->IsDestroyed() &&
+         !c->gameObject().IsDestroyPending();
 }
 
 void PhysicsWorld::DeliverAll() {
@@ -214,9 +219,15 @@ bool PhysicsWorld::Notify(Collider2D& self, Collider2D& other, TriggerEvent::Kin
     const GameObject& o = c.gameObject();
     if (!o.activeInHierarchy() || o.IsDestroyPending()) continue;
     switch (kind) {
-      case TriggerEvent::Enter: entry.listener->OnTriggerEnter2D(other); break;
-      case TriggerEvent::Stay: entry.listener->OnTriggerStay2D(other); break;
-      case TriggerEvent::Exit: entry.listener->OnTriggerExit2D(other); break;
+      case TriggerEvent::Enter:
+        entry.listener->OnTriggerEnter2D(other);
+        break;
+      case TriggerEvent::Stay:
+        entry.listener->OnTriggerStay2D(other);
+        break;
+      case TriggerEvent::Exit:
+        entry.listener->OnTriggerExit2D(other);
+        break;
     }
     // The handler may have taken this collider out: its other listeners hear no more of it.
     if (!Live(&self, gen)) return false;
@@ -257,12 +268,14 @@ class QueryCollector : public b2QueryCallback {
 
 }  // namespace
 
-int PhysicsWorld::OverlapPointAll(Vec2 point, std::vector<Collider2D*>& results, const QueryFilter& filter) {
+int PhysicsWorld::OverlapPointAll(Vec2 point, std::vector<Collider2D*>& results,
+                                  const QueryFilter& filter) {
   SyncTransforms();
   size_t from = results.size();
   b2Vec2 p(point.x, point.y);
   auto test = [&](b2Fixture* f) {
-    return Accept(reinterpret_cast<Collider2D*>(f->GetUserData().pointer), filter) && f->TestPoint(p);
+    return Accept(reinterpret_cast<Collider2D*>(f->GetUserData().pointer), filter) &&
+           f->TestPoint(p);
   };
   QueryCollector<decltype(test)> collector(test, results);
   b2AABB box;

@@ -29,9 +29,21 @@ struct QueryFilter {
   std::string_view tag;              // empty: any tag
   bool includeTriggers = true;
 
-  static QueryFilter Tag(std::string_view tag) { QueryFilter f; f.tag = tag; return f; }
-  static QueryFilter Layers(uint32_t mask) { QueryFilter f; f.layerMask = mask; return f; }
-  static QueryFilter SolidOnly() { QueryFilter f; f.includeTriggers = false; return f; }
+  static QueryFilter Tag(std::string_view tag) {
+    QueryFilter f;
+    f.tag = tag;
+    return f;
+  }
+  static QueryFilter Layers(uint32_t mask) {
+    QueryFilter f;
+    f.layerMask = mask;
+    return f;
+  }
+  static QueryFilter SolidOnly() {
+    QueryFilter f;
+    f.includeTriggers = false;
+    return f;
+  }
 };
 
 class PhysicsWorld : public FrameHook {
@@ -52,9 +64,11 @@ class PhysicsWorld : public FrameHook {
   // Point and circle tests against every collider in the world; results in collider creation
   // order. Include trigger colliders unless the filter says otherwise.
   Collider2D* OverlapPoint(Vec2 point, const QueryFilter& filter = {});
-  int OverlapPointAll(Vec2 point, std::vector<Collider2D*>& results, const QueryFilter& filter = {});
+  int OverlapPointAll(Vec2 point, std::vector<Collider2D*>& results,
+                      const QueryFilter& filter = {});
   Collider2D* OverlapCircle(Vec2 centre, float radius, const QueryFilter& filter = {});
-  int OverlapCircle(Vec2 centre, float radius, std::vector<Collider2D*>& results, const QueryFilter& filter = {});
+  int OverlapCircle(Vec2 centre, float radius, std::vector<Collider2D*>& results,
+                    const QueryFilter& filter = {});
 
   World& world() const { return world_; }
   b2World& box2d() const { return *b2_; }
@@ -102,7 +116,7 @@ class PhysicsWorld : public FrameHook {
   std::vector<TriggerEvent> events_;
   std::vector<TriggerEvent> stays_;
   PointerSet begunThisStep_;
-  const void* goneBody_ = nullptr;          // body whose contacts are being ended
+  const void* goneBody_ = nullptr;  // body whose contacts are being ended
   const Collider2D* goneCollider_ = nullptr;
   bool delivering_ = false;
   bool stepping_ = false;
@@ -111,7 +125,8 @@ class PhysicsWorld : public FrameHook {
 };
 
 template <class F>
-void PhysicsWorld::EndingContacts(const void* goneBody, const Collider2D* goneCollider, F&& change) {
+void PhysicsWorld::EndingContacts(const void* goneBody, const Collider2D* goneCollider,
+                                  F&& change) {
   const void* prevBody = goneBody_;
   const Collider2D* prevCollider = goneCollider_;
   goneBody_ = goneBody;

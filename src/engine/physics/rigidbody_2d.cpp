@@ -16,9 +16,12 @@ namespace eng {
 namespace {
 b2BodyType ToBox2d(RigidbodyType2D t) {
   switch (t) {
-    case RigidbodyType2D::Dynamic: return b2_dynamicBody;
-    case RigidbodyType2D::Kinematic: return b2_kinematicBody;
-    case RigidbodyType2D::Static: return b2_staticBody;
+    case RigidbodyType2D::Dynamic:
+      return b2_dynamicBody;
+    case RigidbodyType2D::Kinematic:
+      return b2_kinematicBody;
+    case RigidbodyType2D::Static:
+      return b2_staticBody;
   }
   return b2_dynamicBody;
 }
@@ -73,7 +76,8 @@ void Rigidbody2D::OnDisable() {
   pw->DestroyBody(body);
   // Colliders that stay go to the next body up, or a static body of their own.
   for (Collider2D* c : colliders)
-    if (c->physics_ == pw && c->index_ >= 0 && c->isActiveAndEnabled()) c->AttachTo(NearestSimulatedBody(c->gameObject()));
+    if (c->physics_ == pw && c->index_ >= 0 && c->isActiveAndEnabled())
+      c->AttachTo(NearestSimulatedBody(c->gameObject()));
 }
 
 void Rigidbody2D::ApplySettings() {
@@ -132,7 +136,8 @@ float Rigidbody2D::angularVelocity() const {
 
 void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
   angularVelocity_ = degreesPerSecond;
-  if (body_ && type_ != RigidbodyType2D::Static) body_->SetAngularVelocity(degreesPerSecond * kDeg2Rad);
+  if (body_ && type_ != RigidbodyType2D::Static)
+    body_->SetAngularVelocity(degreesPerSecond * kDeg2Rad);
 }
 
 void Rigidbody2D::AddForce(Vec2 force, ForceMode2D mode) {

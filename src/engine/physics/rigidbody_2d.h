@@ -71,7 +71,7 @@ class Rigidbody2D : public Component {
   PhysicsWorld* physics_ = nullptr;
   b2Body* body_ = nullptr;
   Transform* transform_ = nullptr;  // cached while in the world
-  int index_ = -1;  // in the physics world's body list
+  int index_ = -1;                  // in the physics world's body list
   std::vector<Collider2D*> colliders_;
   uint64_t pushedVersion_ = 0;
   float lastX_ = 0, lastY_ = 0, lastAngle_ = 0;

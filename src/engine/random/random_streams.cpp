@@ -17,7 +17,8 @@ struct StringHash {
 
 struct Registry {
   uint64_t master = RandomStreams::kDefaultMasterSeed;
-  std::unordered_map<std::string, std::unique_ptr<RandomStream>, StringHash, std::equal_to<>> streams;
+  std::unordered_map<std::string, std::unique_ptr<RandomStream>, StringHash, std::equal_to<>>
+      streams;
 };
 
 Registry& registry() {

@@ -20,8 +20,8 @@ class AssetLoader {
   // PNG or SVG; an SVG is rasterised at width x height when given (0: its own size).
   virtual TexturePtr LoadTexture(const std::string& path, int width = 0, int height = 0) = 0;
   // One sprite covering a whole image.
-  virtual SpritePtr LoadSprite(const std::string& path, Vec2 pivot = {0.5f, 0.5f}, float pixelsPerUnit = 100,
-                               int width = 0, int height = 0) = 0;
+  virtual SpritePtr LoadSprite(const std::string& path, Vec2 pivot = {0.5f, 0.5f},
+                               float pixelsPerUnit = 100, int width = 0, int height = 0) = 0;
   virtual SpriteAtlasPtr LoadAtlas(const std::string& path) = 0;
   virtual FontPtr LoadFont(const std::string& path) = 0;
   virtual std::shared_ptr<SoundClip> LoadSound(const std::string& path) = 0;

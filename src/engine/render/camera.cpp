@@ -27,7 +27,8 @@ void Camera::EnabledCameras(const World& world, std::vector<Camera*>& out) {
     if (&c->world() == &world) out.push_back(c);
   // Insertion sort: stable and free of the buffer std::stable_sort takes (runs every frame).
   for (size_t i = 1; i < out.size(); ++i)
-    for (size_t j = i; j > 0 && out[j]->depth < out[j - 1]->depth; --j) std::swap(out[j], out[j - 1]);
+    for (size_t j = i; j > 0 && out[j]->depth < out[j - 1]->depth; --j)
+      std::swap(out[j], out[j - 1]);
 }
 
 Camera* Camera::Main(const World& world) {
@@ -68,7 +69,9 @@ Affine Camera::WorldToScreenMatrix() const {
 
 Vec2 Camera::WorldToScreenPoint(Vec2 world) const { return WorldToScreenMatrix().Apply(world); }
 
-Vec2 Camera::ScreenToWorldPoint(Vec2 screenPoint) const { return WorldToScreenMatrix().Inverse().Apply(screenPoint); }
+Vec2 Camera::ScreenToWorldPoint(Vec2 screenPoint) const {
+  return WorldToScreenMatrix().Inverse().Apply(screenPoint);
+}
 
 Vec2 Camera::WorldToViewportPoint(Vec2 world) const {
   Vec2 s = WorldToScreenPoint(world);

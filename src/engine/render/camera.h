@@ -22,8 +22,8 @@ class Camera final : public Component, public Inspectable {
   float orthographicSize = 5;
   Color backgroundColor = Color::FromRgba8(49, 77, 121);
   CameraClear clearFlags = CameraClear::SolidColor;
-  float depth = 0;                 // lower draws first
-  uint32_t cullingMask = ~0u;      // bit per object layer
+  float depth = 0;             // lower draws first
+  uint32_t cullingMask = ~0u;  // bit per object layer
 
   // The camera tagged "MainCamera", else the enabled camera of lowest depth; null when none.
   static Camera* Main(const World& world);

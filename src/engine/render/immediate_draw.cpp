@@ -5,7 +5,9 @@ namespace {
 // Sets target for the life of the scope and restores the previous one.
 class TargetScope {
  public:
-  TargetScope(Renderer& r, const Texture& target) : r_(r), previous_(r.renderTarget()) { r.SetRenderTarget(&target); }
+  TargetScope(Renderer& r, const Texture& target) : r_(r), previous_(r.renderTarget()) {
+    r.SetRenderTarget(&target);
+  }
   ~TargetScope() { r_.SetRenderTarget(previous_); }
 
  private:
@@ -14,8 +16,8 @@ class TargetScope {
 };
 }  // namespace
 
-void DrawIntoTarget(Renderer& renderer, const Texture& target, const Texture* texture, Rect r, Color color,
-                    BlendMode blend) {
+void DrawIntoTarget(Renderer& renderer, const Texture& target, const Texture* texture, Rect r,
+                    Color color, BlendMode blend) {
   TargetScope scope(renderer, target);
   float h = float(target.height());
   // Top-left, y down -> lower-left, y up.

@@ -9,8 +9,9 @@
 namespace eng {
 
 // Draws texture stretched over rect (null texture: a solid colour).
-void DrawIntoTarget(Renderer& renderer, const Texture& target, const Texture* texture, Rect topLeftRect,
-                    Color color = Color::White(), BlendMode blend = BlendMode::Alpha);
+void DrawIntoTarget(Renderer& renderer, const Texture& target, const Texture* texture,
+                    Rect topLeftRect, Color color = Color::White(),
+                    BlendMode blend = BlendMode::Alpha);
 // Clears the whole target to colour.
 void ClearTarget(Renderer& renderer, const Texture& target, Color color);
 

@@ -7,11 +7,14 @@
 
 namespace eng {
 
-void DrawWorldLine(RenderContext& ctx, Vec2 a, Vec2 b, float width, Color ca, Color cb, const Material* material) {
+void DrawWorldLine(RenderContext& ctx, Vec2 a, Vec2 b, float width, Color ca, Color cb,
+                   const Material* material) {
   Vec2 along = (b - a).Normalized();
   if (along == Vec2{}) return;  // a point has no direction to draw across
   Vec2 side = Vec2{-along.y, along.x} * (width * 0.5f);
-  const Vertex vertices[4] = {{a - side, {0, 1}, ca}, {b - side, {1, 1}, cb}, {b + side, {1, 0}, cb},
+  const Vertex vertices[4] = {{a - side, {0, 1}, ca},
+                              {b - side, {1, 1}, cb},
+                              {b + side, {1, 0}, cb},
                               {a + side, {0, 0}, ca}};
   static constexpr int kIndices[6] = {0, 1, 2, 2, 3, 0};
   ctx.DrawMesh(nullptr, vertices, kIndices, material);
@@ -26,7 +29,8 @@ float PixelWorldWidth(const RenderContext& ctx) {
 void LineRenderer::Draw(RenderContext& ctx) {
   Affine toWorld = useWorldSpace ? Affine{} : transform().LocalToWorld();
   float total = 0;
-  for (size_t i = 1; i < positions_.size(); ++i) total += Vec2::Distance(positions_[i - 1], positions_[i]);
+  for (size_t i = 1; i < positions_.size(); ++i)
+    total += Vec2::Distance(positions_[i - 1], positions_[i]);
   float walked = 0;
   for (size_t i = 1; i < positions_.size(); ++i) {
     float length = Vec2::Distance(positions_[i - 1], positions_[i]);
@@ -35,7 +39,8 @@ void LineRenderer::Draw(RenderContext& ctx) {
     // The width of the middle of the segment keeps each quad a rectangle.
     float width = startWidth + (endWidth - startWidth) * (t0 + t1) * 0.5f;
     DrawWorldLine(ctx, toWorld.Apply(positions_[i - 1]), toWorld.Apply(positions_[i]), width,
-                  Color::Lerp(startColor, endColor, t0), Color::Lerp(startColor, endColor, t1), material.get());
+                  Color::Lerp(startColor, endColor, t0), Color::Lerp(startColor, endColor, t1),
+                  material.get());
   }
 }
 

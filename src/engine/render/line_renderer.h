@@ -25,14 +25,16 @@ class LineRenderer : public Component, public Drawable {
 
   Color startColor = Color::White();
   Color endColor = Color::White();
-  float startWidth = 0.1f;  // world units at the first point
-  float endWidth = 0.1f;    // and at the last
+  float startWidth = 0.1f;    // world units at the first point
+  float endWidth = 0.1f;      // and at the last
   bool useWorldSpace = true;  // false: the points are local to the object
   int sortingLayerId = 0;
   int order = 0;
   MaterialPtr material;  // null: a plain colour
 
-  void SetPositions(std::span<const Vec2> points) { positions_.assign(points.begin(), points.end()); }
+  void SetPositions(std::span<const Vec2> points) {
+    positions_.assign(points.begin(), points.end());
+  }
   int positionCount() const { return int(positions_.size()); }
   Vec2 GetPosition(int index) const { return positions_.at(size_t(index)); }
 

@@ -4,10 +4,14 @@ namespace eng {
 
 std::shared_ptr<Material> Material::Create(const std::string& name) {
   MaterialEffect effect = MaterialEffect::Normal;
-  if (name == "UIGray") effect = MaterialEffect::Gray;
-  else if (name.find("Fill") != std::string::npos) effect = MaterialEffect::FillFlash;
-  else if (name.find("Additive") != std::string::npos) effect = MaterialEffect::Additive;
-  else if (name.find("Reveal") != std::string::npos) effect = MaterialEffect::Reveal;
+  if (name == "UIGray")
+    effect = MaterialEffect::Gray;
+  else if (name.find("Fill") != std::string::npos)
+    effect = MaterialEffect::FillFlash;
+  else if (name.find("Additive") != std::string::npos)
+    effect = MaterialEffect::Additive;
+  else if (name.find("Reveal") != std::string::npos)
+    effect = MaterialEffect::Reveal;
   return std::make_shared<Material>(name, effect);
 }
 
@@ -19,8 +23,10 @@ std::shared_ptr<Material> Material::Instance() const {
 
 void Material::SetFloat(std::string_view p, float v) {
   auto it = floats_.find(p);
-  if (it != floats_.end()) it->second = v;
-  else floats_.emplace(std::string(p), v);
+  if (it != floats_.end())
+    it->second = v;
+  else
+    floats_.emplace(std::string(p), v);
 }
 
 float Material::GetFloat(std::string_view p, float fallback) const {
@@ -30,8 +36,10 @@ float Material::GetFloat(std::string_view p, float fallback) const {
 
 void Material::SetColor(std::string_view p, Color v) {
   auto it = colors_.find(p);
-  if (it != colors_.end()) it->second = v;
-  else colors_.emplace(std::string(p), v);
+  if (it != colors_.end())
+    it->second = v;
+  else
+    colors_.emplace(std::string(p), v);
 }
 
 Color Material::GetColor(std::string_view p, Color fallback) const {
@@ -41,8 +49,10 @@ Color Material::GetColor(std::string_view p, Color fallback) const {
 
 void Material::SetTexture(std::string_view p, TexturePtr t) {
   auto it = textures_.find(p);
-  if (it != textures_.end()) it->second = std::move(t);
-  else textures_.emplace(std::string(p), std::move(t));
+  if (it != textures_.end())
+    it->second = std::move(t);
+  else
+    textures_.emplace(std::string(p), std::move(t));
 }
 
 TexturePtr Material::GetTexture(std::string_view p) const {
@@ -76,7 +86,8 @@ int Material::Passes(const Material* m, Color tint, MaterialPass out[2]) {
       // in the texture's shape; both weighted by the texel's alpha through the blend modes.
       float k = 1 - phase;
       out[0].color = {tint.r * k, tint.g * k, tint.b * k, tint.a};
-      out[1] = {TextureVariant::Silhouette, BlendMode::Additive,
+      out[1] = {TextureVariant::Silhouette,
+                BlendMode::Additive,
                 {fill.r * phase, fill.g * phase, fill.b * phase, tint.a}};
       return 2;
     }

@@ -15,15 +15,16 @@ void UvCorners(Rect uv, bool flipX, bool flipY, Vec2 out[4]) {
 }
 }  // namespace
 
-void RenderContext::DrawPasses(const Texture* texture, const Vec2 c[4], const Vec2 uvs[4], Color color,
-                                const Material* material) {
+void RenderContext::DrawPasses(const Texture* texture, const Vec2 c[4], const Vec2 uvs[4],
+                               Color color, const Material* material) {
   MaterialPass passes[2];
   int n = Material::Passes(material, color, passes);
   for (int i = 0; i < n; ++i) {
     if (passes[i].texture) {
       Vec2 full[4];
       UvCorners({0, 0, 1, 1}, false, false, full);
-      renderer_.DrawQuad({passes[i].texture, passes[i].variant, passes[i].blend}, c, full, passes[i].color);
+      renderer_.DrawQuad({passes[i].texture, passes[i].variant, passes[i].blend}, c, full,
+                         passes[i].color);
     } else {
       renderer_.DrawQuad({texture, passes[i].variant, passes[i].blend}, c, uvs, passes[i].color);
     }
@@ -34,12 +35,13 @@ void RenderContext::DrawQuad(const Texture* texture, const Vec2 corners[4], Rect
                              const Material* material) {
   Vec2 uvs[4];
   UvCorners(uv, false, false, uvs);
-  Vec2 c[4] = {view_.Apply(corners[0]), view_.Apply(corners[1]), view_.Apply(corners[2]), view_.Apply(corners[3])};
+  Vec2 c[4] = {view_.Apply(corners[0]), view_.Apply(corners[1]), view_.Apply(corners[2]),
+               view_.Apply(corners[3])};
   DrawPasses(texture, c, uvs, color, material);
 }
 
-void RenderContext::DrawRect(const Texture* texture, const Affine& model, Rect r, Rect uv, Color color,
-                             const Material* material, bool flipX, bool flipY) {
+void RenderContext::DrawRect(const Texture* texture, const Affine& model, Rect r, Rect uv,
+                             Color color, const Material* material, bool flipX, bool flipY) {
   Affine m = view_ * model;
   Vec2 c[4] = {m.Apply({r.x, r.y}), m.Apply({r.x + r.w, r.y}), m.Apply({r.x + r.w, r.y + r.h}),
                m.Apply({r.x, r.y + r.h})};
@@ -48,13 +50,15 @@ void RenderContext::DrawRect(const Texture* texture, const Affine& model, Rect r
   DrawPasses(texture, c, uvs, color, material);
 }
 
-void RenderContext::DrawSprite(const Sprite& sprite, const Affine& model, Color color, const Material* material,
-                               bool flipX, bool flipY, Vec2 slicedSize, float unitsPerPixel) {
+void RenderContext::DrawSprite(const Sprite& sprite, const Affine& model, Color color,
+                               const Material* material, bool flipX, bool flipY, Vec2 slicedSize,
+                               float unitsPerPixel) {
   const Texture* tex = sprite.texture.get();
   if (sprite.border.IsZero() || slicedSize.x <= 0 || slicedSize.y <= 0) {
     Rect local = sprite.LocalBounds();
     if (slicedSize.x > 0 && slicedSize.y > 0)
-      local = {-sprite.pivot.x * slicedSize.x, -sprite.pivot.y * slicedSize.y, slicedSize.x, slicedSize.y};
+      local = {-sprite.pivot.x * slicedSize.x, -sprite.pivot.y * slicedSize.y, slicedSize.x,
+               slicedSize.y};
     DrawRect(tex, model, local, sprite.UvRect(), color, material, flipX, flipY);
     return;
   }
@@ -62,8 +66,10 @@ void RenderContext::DrawSprite(const Sprite& sprite, const Affine& model, Color 
   float upp = unitsPerPixel > 0 ? unitsPerPixel : 1.0f / sprite.pixelsPerUnit;
   const SpriteBorder& b = sprite.border;
   float x0 = -sprite.pivot.x * slicedSize.x, y0 = -sprite.pivot.y * slicedSize.y;
-  float l = std::min(b.left * upp, slicedSize.x * 0.5f), rr = std::min(b.right * upp, slicedSize.x * 0.5f);
-  float bo = std::min(b.bottom * upp, slicedSize.y * 0.5f), t = std::min(b.top * upp, slicedSize.y * 0.5f);
+  float l = std::min(b.left * upp, slicedSize.x * 0.5f),
+        rr = std::min(b.right * upp, slicedSize.x * 0.5f);
+  float bo = std::min(b.bottom * upp, slicedSize.y * 0.5f),
+        t = std::min(b.top * upp, slicedSize.y * 0.5f);
   float xs[4] = {x0, x0 + l, x0 + slicedSize.x - rr, x0 + slicedSize.x};
   float ys[4] = {y0, y0 + bo, y0 + slicedSize.y - t, y0 + slicedSize.y};
   Rect uv = sprite.UvRect();
@@ -82,8 +88,8 @@ void RenderContext::DrawSprite(const Sprite& sprite, const Affine& model, Color 
     }
 }
 
-void RenderContext::DrawMesh(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
-                             const Material* material) {
+void RenderContext::DrawMesh(const Texture* texture, std::span<const Vertex> vertices,
+                             std::span<const int> indices, const Material* material) {
   MaterialPass passes[2];
   int n = Material::Passes(material, Color::White(), passes);
   for (int p = 0; p < n; ++p) {
@@ -98,11 +104,12 @@ void RenderContext::DrawMesh(const Texture* texture, std::span<const Vertex> ver
   }
 }
 
-void RenderContext::DrawText(const TextImage& image, const Affine& model, Vec2 topLeft, float scale, Color color,
-                             Color outlineColor, const Material* material) {
+void RenderContext::DrawText(const TextImage& image, const Affine& model, Vec2 topLeft, float scale,
+                             Color color, Color outlineColor, const Material* material) {
   float w = image.width * scale, h = image.height * scale;
   if (image.outline && outlineColor.a > 0)
-    DrawRect(image.outline.get(), model, {topLeft.x, topLeft.y - h, w, h}, {0, 0, 1, 1}, outlineColor, material);
+    DrawRect(image.outline.get(), model, {topLeft.x, topLeft.y - h, w, h}, {0, 0, 1, 1},
+             outlineColor, material);
   if (image.fill) {
     float fw = float(image.fill->width()) * scale, fh = float(image.fill->height()) * scale;
     Vec2 at{topLeft.x + image.fillOffset.x * scale, topLeft.y - image.fillOffset.y * scale};

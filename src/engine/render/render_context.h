@@ -21,11 +21,14 @@ class RenderContext {
       : renderer_(renderer), text_(text), screen_(screen) {}
 
   Renderer& renderer() const { return renderer_; }
-  TextRenderer* text() const { return text_; }   // null when the app has none
+  TextRenderer* text() const { return text_; }  // null when the app has none
   const Screen& screen() const { return screen_; }
-  const Camera* camera() const { return camera_; } // null in the screen pass
-  const Affine& view() const { return view_; }     // drawable space -> target pixels
-  void SetView(const Affine& view, const Camera* camera) { view_ = view; camera_ = camera; }
+  const Camera* camera() const { return camera_; }  // null in the screen pass
+  const Affine& view() const { return view_; }      // drawable space -> target pixels
+  void SetView(const Affine& view, const Camera* camera) {
+    view_ = view;
+    camera_ = camera;
+  }
 
   // A quad of a texture: corners (lower-left, lower-right, upper-right, upper-left) in the
   // drawable's space; uv rect as Sprite::UvRect (top-left, extent).
@@ -35,11 +38,12 @@ class RenderContext {
   void DrawRect(const Texture* texture, const Affine& model, Rect localRect, Rect uv, Color color,
                 const Material* material = nullptr, bool flipX = false, bool flipY = false);
   // A sprite at its pivot under model, simple or 9-sliced to size (world units; zero = native).
-  void DrawSprite(const Sprite& sprite, const Affine& model, Color color, const Material* material = nullptr,
-                  bool flipX = false, bool flipY = false, Vec2 slicedSize = {}, float unitsPerPixel = 0);
+  void DrawSprite(const Sprite& sprite, const Affine& model, Color color,
+                  const Material* material = nullptr, bool flipX = false, bool flipY = false,
+                  Vec2 slicedSize = {}, float unitsPerPixel = 0);
   // Triangles in the drawable's space (vertex colours are multiplied by the material passes).
-  void DrawMesh(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
-                const Material* material = nullptr);
+  void DrawMesh(const Texture* texture, std::span<const Vertex> vertices,
+                std::span<const int> indices, const Material* material = nullptr);
   // A rasterised text with its top-left corner at topLeft (model space), scaled by scale.
   void DrawText(const TextImage& image, const Affine& model, Vec2 topLeft, float scale, Color color,
                 Color outlineColor, const Material* material = nullptr);

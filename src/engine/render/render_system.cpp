@@ -18,7 +18,8 @@ bool ScreenLess(const auto& a, const auto& b) {
 }
 }  // namespace
 
-RenderSystem::RenderSystem(World& world, Renderer& renderer, const Screen& screen, TextRenderer* text)
+RenderSystem::RenderSystem(World& world, Renderer& renderer, const Screen& screen,
+                           TextRenderer* text)
     : world_(world), renderer_(renderer), ctx_(renderer, text, screen) {}
 
 void RenderSystem::Collect(GameObject& object) {
@@ -40,8 +41,10 @@ void RenderSystem::RenderFrame() {
   for (auto& scene : world_.scenes())
     for (auto& root : scene->roots()) Collect(*root);
   // Sorting keys end with the tree index, so an unstable sort is deterministic and needs no buffer.
-  std::sort(world_entries_.begin(), world_entries_.end(), [](const Entry& a, const Entry& b) { return WorldLess(a, b); });
-  std::sort(screen_entries_.begin(), screen_entries_.end(), [](const Entry& a, const Entry& b) { return ScreenLess(a, b); });
+  std::sort(world_entries_.begin(), world_entries_.end(),
+            [](const Entry& a, const Entry& b) { return WorldLess(a, b); });
+  std::sort(screen_entries_.begin(), screen_entries_.end(),
+            [](const Entry& a, const Entry& b) { return ScreenLess(a, b); });
   Camera::EnabledCameras(world_, cameras_);
 
   renderer_.BeginFrame(clearColor);

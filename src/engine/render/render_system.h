@@ -16,14 +16,15 @@ class RenderSystem final : public FrameHook {
  public:
   static constexpr int kHookOrder = 1000;
 
-  RenderSystem(World& world, Renderer& renderer, const Screen& screen, TextRenderer* text = nullptr);
+  RenderSystem(World& world, Renderer& renderer, const Screen& screen,
+               TextRenderer* text = nullptr);
   int HookOrder() const override { return kHookOrder; }
   void EndOfFrame() override { RenderFrame(); }
 
   // Draws and presents one frame.
   void RenderFrame();
 
-  Color clearColor = Color::Black();   // behind everything when no camera clears
+  Color clearColor = Color::Black();  // behind everything when no camera clears
   size_t lastDrawnCount() const { return lastDrawn_; }
 
  private:

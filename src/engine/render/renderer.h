@@ -22,13 +22,13 @@ enum class BlendMode { Alpha, Additive, Multiply, Opaque, Modulate };
 enum class TextureVariant { Normal, Grey, Silhouette };
 
 struct Vertex {
-  Vec2 position;        // target pixels, origin lower-left
-  Vec2 uv;              // 0..1, v down from the top of the texture
+  Vec2 position;  // target pixels, origin lower-left
+  Vec2 uv;        // 0..1, v down from the top of the texture
   Color color = Color::White();
 };
 
 struct DrawState {
-  const Texture* texture = nullptr;   // null: solid colour
+  const Texture* texture = nullptr;  // null: solid colour
   TextureVariant variant = TextureVariant::Normal;
   BlendMode blend = BlendMode::Alpha;
 };
@@ -45,7 +45,8 @@ class Renderer {
   virtual void EndFrame() = 0;  // presents the frame in a window
 
   // corners: lower-left, lower-right, upper-right, upper-left; uvs in the same order.
-  virtual void DrawQuad(const DrawState& state, const Vec2 corners[4], const Vec2 uvs[4], Color color) = 0;
+  virtual void DrawQuad(const DrawState& state, const Vec2 corners[4], const Vec2 uvs[4],
+                        Color color) = 0;
   // Indexed triangles (custom meshes, skeleton attachments).
   virtual void DrawGeometry(const DrawState& state, std::span<const Vertex> vertices,
                             std::span<const int> indices) = 0;

@@ -17,8 +17,8 @@ struct SpriteBorder {
 struct Sprite {
   std::string name;
   TexturePtr texture;
-  Rect rect{};                 // source rect in texture pixels, origin top-left of the image
-  Vec2 pivot{0.5f, 0.5f};      // normalised, (0, 0) = lower-left of the sprite
+  Rect rect{};             // source rect in texture pixels, origin top-left of the image
+  Vec2 pivot{0.5f, 0.5f};  // normalised, (0, 0) = lower-left of the sprite
   float pixelsPerUnit = 100;
   SpriteBorder border{};
 

@@ -1,8 +1,8 @@
 #pragma once
 // Draws a sprite at its object's transform in world space.
 #include "engine/core/component.h"
-#include "engine/render/drawable.h"
 #include "engine/render/debug_view.h"
+#include "engine/render/drawable.h"
 #include "engine/render/material.h"
 #include "engine/render/sprite.h"
 
@@ -20,9 +20,9 @@ class SpriteRenderer : public Component, public Drawable, public Inspectable {
   bool flipY = false;
   int sortingLayerId = 0;
   int order = 0;
-  MaterialPtr material;            // null: normal drawing
+  MaterialPtr material;  // null: normal drawing
   SpriteDrawMode drawMode = SpriteDrawMode::Simple;
-  Vec2 size{};                     // world units, for Sliced
+  Vec2 size{};  // world units, for Sliced
 
   // The renderer's own copy of its material (made on first call, " (Instance)" name), so that
   // property changes affect this renderer only.

@@ -16,7 +16,7 @@ namespace eng {
 class Font {
  public:
   virtual ~Font() = default;
-  const std::string& name() const { return name_; }   // file stem: "DejaVuSans"
+  const std::string& name() const { return name_; }  // file stem: "DejaVuSans"
   const std::string& path() const { return path_; }
 
  protected:
@@ -33,25 +33,25 @@ enum class TextHAlign { Left, Center, Right };
 
 struct TextSettings {
   const Font* font = nullptr;
-  int pixelSize = 32;          // in target pixels
-  bool bold = false;           // synthesised when the font file is not a bold face
+  int pixelSize = 32;  // in target pixels
+  bool bold = false;   // synthesised when the font file is not a bold face
   bool italic = false;
-  float wrapWidth = 0;         // pixels; 0 = no wrapping (explicit "\n" still breaks lines)
+  float wrapWidth = 0;  // pixels; 0 = no wrapping (explicit "\n" still breaks lines)
   TextHAlign align = TextHAlign::Left;
-  float lineSpacing = 1;       // times the font's line height
-  int outlinePixels = 0;       // 0 = no outline image
+  float lineSpacing = 1;  // times the font's line height
+  int outlinePixels = 0;  // 0 = no outline image
 };
 
 struct TextLine {
-  size_t begin = 0, end = 0;   // byte range in the text (line break and trailing spaces excluded)
-  float width = 0;             // pixels
-  float x = 0;                 // left edge inside the block after alignment
-  float top = 0;               // distance from the block's top to the line's top
+  size_t begin = 0, end = 0;  // byte range in the text (line break and trailing spaces excluded)
+  float width = 0;            // pixels
+  float x = 0;                // left edge inside the block after alignment
+  float top = 0;              // distance from the block's top to the line's top
 };
 
 struct TextLayout {
   std::vector<TextLine> lines;
-  float width = 0;             // widest line; lines are aligned within it
+  float width = 0;  // widest line; lines are aligned within it
   float height = 0;
   float lineHeight = 0;
   float ascent = 0;
@@ -61,9 +61,9 @@ struct TextLayout {
 // placed at fillOffset inside the outline image.
 struct TextImage {
   TexturePtr fill;
-  TexturePtr outline;          // null without an outline
-  float width = 0, height = 0; // of the whole image (outline included), pixels
-  Vec2 fillOffset{};           // from the top-left of the outline image to that of the fill
+  TexturePtr outline;           // null without an outline
+  float width = 0, height = 0;  // of the whole image (outline included), pixels
+  Vec2 fillOffset{};            // from the top-left of the outline image to that of the fill
   TextLayout layout;
 };
 
@@ -78,7 +78,8 @@ class TextRenderer {
   virtual void Layout(const TextSettings& settings, std::string_view text, TextLayout& out) = 0;
   // The cached image of text; null for an empty text or an unusable font. Images not asked for
   // during a while are dropped from the cache (holders keep theirs alive).
-  virtual std::shared_ptr<const TextImage> Render(const TextSettings& settings, std::string_view text) = 0;
+  virtual std::shared_ptr<const TextImage> Render(const TextSettings& settings,
+                                                  std::string_view text) = 0;
 };
 
 }  // namespace eng

@@ -27,8 +27,8 @@ class TrackEntry {
   int trackIndex() const { return trackIndex_; }
 
   bool loop = false;
-  float timeScale = 1;     // this entry's speed, times the state's
-  float mixDuration = 0;   // kept for callers; switches are always instant
+  float timeScale = 1;    // this entry's speed, times the state's
+  float mixDuration = 0;  // kept for callers; switches are always instant
   // Queued: seconds after the previous entry starts (its track time). First on an empty track:
   // seconds to wait before it starts.
   float delay = 0;

@@ -20,7 +20,8 @@ Skeleton::Skeleton(SkeletonDataPtr data) : data_(std::move(data)) {
   // Parents come before children in the data, so parent pointers into bones_ are set in order;
   // the reserve keeps them valid.
   bones_.reserve(data_->bones().size());
-  for (auto& b : data_->bones()) bones_.emplace_back(b, b.parent >= 0 ? &bones_[b.parent] : nullptr);
+  for (auto& b : data_->bones())
+    bones_.emplace_back(b, b.parent >= 0 ? &bones_[b.parent] : nullptr);
   slots_.reserve(data_->slots().size());
   for (auto& s : data_->slots()) slots_.emplace_back(s, bones_[s.bone]);
   SetToSetupPose();
@@ -80,7 +81,8 @@ void Skeleton::SetSlotsToSetupPose() {
   for (size_t i = 0; i < slots_.size(); ++i) {
     slots_[i].color = slots_[i].data().color;
     slots_[i].attachment = nullptr;
-    if (!slots_[i].data().attachment.empty()) SetAttachment(static_cast<int>(i), slots_[i].data().attachment);
+    if (!slots_[i].data().attachment.empty())
+      SetAttachment(static_cast<int>(i), slots_[i].data().attachment);
   }
 }
 

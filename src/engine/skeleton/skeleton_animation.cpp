@@ -27,7 +27,8 @@ void SkeletonAnimation::OnEnable() {
   if (auto* system = world().Service<SkeletonSystem>())
     system->Add(this);
   else
-    DebugLog::Warning("SkeletonAnimation on '" + gameObject().Path() + "': the world has no SkeletonSystem; it stands still");
+    DebugLog::Warning("SkeletonAnimation on '" + gameObject().Path() +
+                      "': the world has no SkeletonSystem; it stands still");
 }
 
 void SkeletonAnimation::OnDisable() {

@@ -2,13 +2,16 @@
 // A skeleton in the world: posed under its object's transform (skeleton units = world units)
 // and drawn as one sprite quad per slot, in slot order, at its sorting layer and order.
 #include "engine/core/component.h"
-#include "engine/render/drawable.h"
 #include "engine/render/debug_view.h"
+#include "engine/render/drawable.h"
 #include "engine/skeleton/skeleton_player.h"
 
 namespace eng {
 
-class SkeletonAnimation : public Component, public SkeletonPlayer, public Drawable, public Inspectable {
+class SkeletonAnimation : public Component,
+                          public SkeletonPlayer,
+                          public Drawable,
+                          public Inspectable {
  public:
   std::string_view TypeName() const override { return "SkeletonAnimation"; }
 

@@ -18,11 +18,12 @@ namespace eng {
 void RegisterSkeletonComponents();
 
 // Reads and parses a skeleton file; null with a message on failure.
-std::shared_ptr<SkeletonData> LoadSkeletonFile(const std::filesystem::path& file, std::string name, std::string& error);
+std::shared_ptr<SkeletonData> LoadSkeletonFile(const std::filesystem::path& file, std::string name,
+                                               std::string& error);
 
 // Gives every attachment of data its sprite "Atlas/sprite" from the atlas that atlasByName
 // returns for "Atlas"; returns the sprite names not found. Call it once the atlases are loaded.
-std::vector<std::string> ResolveSkeletonSprites(SkeletonData& data,
-                                                const std::function<SpriteAtlasPtr(std::string_view atlas)>& atlasByName);
+std::vector<std::string> ResolveSkeletonSprites(
+    SkeletonData& data, const std::function<SpriteAtlasPtr(std::string_view atlas)>& atlasByName);
 
 }  // namespace eng

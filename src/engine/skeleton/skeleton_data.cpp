@@ -17,12 +17,16 @@ struct ParseError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-[[noreturn]] void Fail(const std::string& where, const std::string& what) { throw ParseError(where + ": " + what); }
+[[noreturn]] void Fail(const std::string& where, const std::string& what) {
+  throw ParseError(where + ": " + what);
+}
 
-void OnlyKeys(const json& obj, const std::string& where, std::initializer_list<std::string_view> keys) {
+void OnlyKeys(const json& obj, const std::string& where,
+              std::initializer_list<std::string_view> keys) {
   if (!obj.is_object()) Fail(where, std::string("expected an object, got ") + JsonTypeName(obj));
   for (auto it = obj.begin(); it != obj.end(); ++it)
-    if (std::find(keys.begin(), keys.end(), it.key()) == keys.end()) Fail(where, "unknown key '" + it.key() + "'");
+    if (std::find(keys.begin(), keys.end(), it.key()) == keys.end())
+      Fail(where, "unknown key '" + it.key() + "'");
 }
 
 float Number(const json& obj, std::string_view key, float fallback, const std::string& where) {
@@ -46,7 +50,8 @@ Color ColorField(const json& obj, std::string_view key, Color fallback, const st
   auto it = obj.find(key);
   if (it == obj.end()) return fallback;
   Color c;
-  if (!ParseColor(*it, c)) Fail(where, "'" + std::string(key) + "' must be a colour (\"#RRGGBB(AA)\" or [r, g, b, a])");
+  if (!ParseColor(*it, c))
+    Fail(where, "'" + std::string(key) + "' must be a colour (\"#RRGGBB(AA)\" or [r, g, b, a])");
   return c;
 }
 
@@ -74,8 +79,9 @@ AttachmentData ReadAttachment(const json& a, std::string name, const std::string
 }
 
 template <class Key, class ReadValue>
-std::vector<Key> ReadKeys(const json& keys, const std::string& where, std::initializer_list<std::string_view> names,
-                          ReadValue read, float& lastTime) {
+std::vector<Key> ReadKeys(const json& keys, const std::string& where,
+                          std::initializer_list<std::string_view> names, ReadValue read,
+                          float& lastTime) {
   if (!keys.is_array()) Fail(where, "keys must be an array");
   std::vector<Key> out;
   for (size_t i = 0; i < keys.size(); ++i) {
@@ -104,7 +110,8 @@ Animation ReadAnimation(const json& a, const SkeletonData& data, const std::stri
     ev.time = Number(e, "time", 0, where + " event '" + ev.name + "'");
     if (ev.time < 0) Fail(where + " event '" + ev.name + "'", "time must not be negative");
     if (auto i = e.find("int"); i != e.end()) {
-      if (!i->is_number_integer()) Fail(where + " event '" + ev.name + "'", "'int' must be an integer");
+      if (!i->is_number_integer())
+        Fail(where + " event '" + ev.name + "'", "'int' must be an integer");
       ev.intValue = i->get<int>();
     }
     ev.floatValue = Number(e, "float", 0, where);
@@ -112,7 +119,8 @@ Animation ReadAnimation(const json& a, const SkeletonData& data, const std::stri
     last = std::max(last, ev.time);
     anim.events.push_back(std::move(ev));
   }
-  std::stable_sort(anim.events.begin(), anim.events.end(), [](auto& x, auto& y) { return x.time < y.time; });
+  std::stable_sort(anim.events.begin(), anim.events.end(),
+                   [](auto& x, auto& y) { return x.time < y.time; });
 
   if (auto bones = a.find("bones"); bones != a.end()) {
     if (!bones->is_object()) Fail(where, "'bones' must be an object keyed by bone name");
@@ -128,12 +136,15 @@ Animation ReadAnimation(const json& a, const SkeletonData& data, const std::stri
         };
       };
       if (it->contains("rotate"))
-        tl.rotate = ReadKeys<FloatKey>((*it)["rotate"], at + " rotate", {"time", "angle"},
-                                       [](const json& k, const std::string& w) { return Number(k, "angle", 0, w); }, last);
+        tl.rotate = ReadKeys<FloatKey>(
+            (*it)["rotate"], at + " rotate", {"time", "angle"},
+            [](const json& k, const std::string& w) { return Number(k, "angle", 0, w); }, last);
       if (it->contains("translate"))
-        tl.translate = ReadKeys<Vec2Key>((*it)["translate"], at + " translate", {"time", "x", "y"}, vec(0), last);
+        tl.translate = ReadKeys<Vec2Key>((*it)["translate"], at + " translate", {"time", "x", "y"},
+                                         vec(0), last);
       if (it->contains("scale"))
-        tl.scale = ReadKeys<Vec2Key>((*it)["scale"], at + " scale", {"time", "x", "y"}, vec(1), last);
+        tl.scale =
+            ReadKeys<Vec2Key>((*it)["scale"], at + " scale", {"time", "x", "y"}, vec(1), last);
       anim.bones.push_back(std::move(tl));
     }
   }
@@ -147,12 +158,14 @@ Animation ReadAnimation(const json& a, const SkeletonData& data, const std::stri
       OnlyKeys(*it, at, {"color", "attachment"});
       if (it->contains("color"))
         tl.color = ReadKeys<ColorKey>((*it)["color"], at + " color", {"time", "color"},
-                                      [](const json& k, const std::string& w) { return ColorField(k, "color", Color::White(), w); },
+                                      [](const json& k, const std::string& w) {
+                                        return ColorField(k, "color", Color::White(), w);
+                                      },
                                       last);
       if (it->contains("attachment"))
-        tl.attachment = ReadKeys<AttachmentKey>((*it)["attachment"], at + " attachment", {"time", "name"},
-                                                [](const json& k, const std::string& w) { return String(k, "name", w, false); },
-                                                last);
+        tl.attachment = ReadKeys<AttachmentKey>(
+            (*it)["attachment"], at + " attachment", {"time", "name"},
+            [](const json& k, const std::string& w) { return String(k, "name", w, false); }, last);
       anim.slots.push_back(std::move(tl));
     }
   }
@@ -169,7 +182,8 @@ const AttachmentData* Skin::Find(int slot, std::string_view name) const {
   return it == attachments.end() ? nullptr : &it->second;
 }
 
-std::shared_ptr<SkeletonData> SkeletonData::Parse(const nlohmann::json& doc, std::string name, std::string& error) {
+std::shared_ptr<SkeletonData> SkeletonData::Parse(const nlohmann::json& doc, std::string name,
+                                                  std::string& error) {
   auto data = std::make_shared<SkeletonData>();
   data->name_ = std::move(name);
   const std::string where = "Skeleton '" + data->name_ + "'";
@@ -203,8 +217,9 @@ std::shared_ptr<SkeletonData> SkeletonData::Parse(const nlohmann::json& doc, std
       SlotData slot;
       slot.name = String(s, "name", where + " slot", true);
       std::string at = where + " slot '" + slot.name + "'";
-      OnlyKeys(s, at, {"name", "bone", "color", "attachment", "sprite", "x", "y", "rotation", "scaleX", "scaleY",
-                       "width", "height"});
+      OnlyKeys(s, at,
+               {"name", "bone", "color", "attachment", "sprite", "x", "y", "rotation", "scaleX",
+                "scaleY", "width", "height"});
       if (data->FindSlot(slot.name) >= 0) Fail(at, "named twice");
       std::string bone = String(s, "bone", at, true);
       slot.bone = data->FindBone(bone);
@@ -236,10 +251,12 @@ std::shared_ptr<SkeletonData> SkeletonData::Parse(const nlohmann::json& doc, std
         for (auto slotIt = it->begin(); slotIt != it->end(); ++slotIt) {
           int slot = data->FindSlot(slotIt.key());
           if (slot < 0) Fail(at, "no slot '" + slotIt.key() + "'");
-          if (!slotIt->is_object()) Fail(at + " slot '" + slotIt.key() + "'", "must be an object keyed by attachment name");
+          if (!slotIt->is_object())
+            Fail(at + " slot '" + slotIt.key() + "'", "must be an object keyed by attachment name");
           for (auto a = slotIt->begin(); a != slotIt->end(); ++a) {
             std::string aw = at + " attachment '" + a.key() + "'";
-            OnlyKeys(*a, aw, {"sprite", "x", "y", "rotation", "scaleX", "scaleY", "width", "height"});
+            OnlyKeys(*a, aw,
+                     {"sprite", "x", "y", "rotation", "scaleX", "scaleY", "width", "height"});
             skin->attachments[{slot, a.key()}] = ReadAttachment(*a, a.key(), aw);
           }
         }
@@ -248,12 +265,14 @@ std::shared_ptr<SkeletonData> SkeletonData::Parse(const nlohmann::json& doc, std
     for (size_t i = 0; i < data->slots_.size(); ++i) {
       const SlotData& s = data->slots_[i];
       if (!s.attachment.empty() && !data->defaultSkin().Find(static_cast<int>(i), s.attachment))
-        Fail(where + " slot '" + s.name + "'", "its attachment '" + s.attachment + "' is not in the default skin");
+        Fail(where + " slot '" + s.name + "'",
+             "its attachment '" + s.attachment + "' is not in the default skin");
     }
 
     for (auto& a : Array(doc, "animations", where)) {
       Animation anim = ReadAnimation(a, *data, where);
-      if (data->FindAnimation(anim.name)) Fail(where + " animation '" + anim.name + "'", "named twice");
+      if (data->FindAnimation(anim.name))
+        Fail(where + " animation '" + anim.name + "'", "named twice");
       data->animations_.push_back(std::move(anim));
     }
   } catch (const ParseError& e) {
@@ -299,7 +318,8 @@ std::vector<std::string> SkeletonData::SpriteNames() const {
   return names;
 }
 
-std::vector<std::string> SkeletonData::ResolveSprites(const std::function<SpritePtr(std::string_view)>& lookup) {
+std::vector<std::string> SkeletonData::ResolveSprites(
+    const std::function<SpritePtr(std::string_view)>& lookup) {
   std::vector<std::string> missing;
   for (auto& skin : skins_)
     for (auto& [key, att] : skin.attachments) {
@@ -317,7 +337,8 @@ template <class Key, class Value, class Mix>
 Value Sample(const std::vector<Key>& keys, float time, Mix mix) {
   if (time <= keys.front().time) return keys.front().value;
   if (time >= keys.back().time) return keys.back().value;
-  auto next = std::upper_bound(keys.begin(), keys.end(), time, [](float t, const Key& k) { return t < k.time; });
+  auto next = std::upper_bound(keys.begin(), keys.end(), time,
+                               [](float t, const Key& k) { return t < k.time; });
   auto prev = next - 1;
   float span = next->time - prev->time;
   float f = span > 0 ? (time - prev->time) / span : 1;
@@ -332,14 +353,18 @@ void Animation::Apply(Skeleton& skeleton, float time) const {
     Bone& bone = skeleton.bones()[tl.bone];
     const BoneData& setup = data.bones()[tl.bone];
     if (!tl.rotate.empty())
-      bone.rotation = setup.rotation + Sample<FloatKey, float>(tl.rotate, time, [](float a, float b, float f) { return Lerp(a, b, f); });
+      bone.rotation = setup.rotation +
+                      Sample<FloatKey, float>(
+                          tl.rotate, time, [](float a, float b, float f) { return Lerp(a, b, f); });
     if (!tl.translate.empty()) {
-      Vec2 d = Sample<Vec2Key, Vec2>(tl.translate, time, [](Vec2 a, Vec2 b, float f) { return Vec2::Lerp(a, b, f); });
+      Vec2 d = Sample<Vec2Key, Vec2>(tl.translate, time,
+                                     [](Vec2 a, Vec2 b, float f) { return Vec2::Lerp(a, b, f); });
       bone.x = setup.x + d.x;
       bone.y = setup.y + d.y;
     }
     if (!tl.scale.empty()) {
-      Vec2 s = Sample<Vec2Key, Vec2>(tl.scale, time, [](Vec2 a, Vec2 b, float f) { return Vec2::Lerp(a, b, f); });
+      Vec2 s = Sample<Vec2Key, Vec2>(tl.scale, time,
+                                     [](Vec2 a, Vec2 b, float f) { return Vec2::Lerp(a, b, f); });
       bone.scaleX = setup.scaleX * s.x;
       bone.scaleY = setup.scaleY * s.y;
     }
@@ -347,7 +372,8 @@ void Animation::Apply(Skeleton& skeleton, float time) const {
   for (auto& tl : slots) {
     Slot& slot = skeleton.slots()[tl.slot];
     if (!tl.color.empty())
-      slot.color = Sample<ColorKey, Color>(tl.color, time, [](Color a, Color b, float f) { return Color::Lerp(a, b, f); });
+      slot.color = Sample<ColorKey, Color>(
+          tl.color, time, [](Color a, Color b, float f) { return Color::Lerp(a, b, f); });
     if (!tl.attachment.empty()) {
       // Stepped: the last key at or before time; before the first key the setup attachment stays.
       const AttachmentKey* key = nullptr;

@@ -64,10 +64,22 @@ struct EventData {
   std::string stringValue;
 };
 
-struct FloatKey { float time; float value; };
-struct Vec2Key { float time; Vec2 value; };
-struct ColorKey { float time; Color value; };
-struct AttachmentKey { float time; std::string name; };  // empty name: no attachment
+struct FloatKey {
+  float time;
+  float value;
+};
+struct Vec2Key {
+  float time;
+  Vec2 value;
+};
+struct ColorKey {
+  float time;
+  Color value;
+};
+struct AttachmentKey {
+  float time;
+  std::string name;
+};  // empty name: no attachment
 
 struct BoneTimeline {
   int bone = 0;
@@ -96,7 +108,8 @@ struct Animation {
 class SkeletonData {
  public:
   // Parses a skeleton document; null with a message naming `name` and the problem on failure.
-  static std::shared_ptr<SkeletonData> Parse(const nlohmann::json& document, std::string name, std::string& error);
+  static std::shared_ptr<SkeletonData> Parse(const nlohmann::json& document, std::string name,
+                                             std::string& error);
 
   const std::string& name() const { return name_; }
   const std::vector<BoneData>& bones() const { return bones_; }
@@ -113,7 +126,8 @@ class SkeletonData {
   // Every "Atlas/sprite" name the attachments use.
   std::vector<std::string> SpriteNames() const;
   // Gives each attachment its sprite; returns the names that lookup did not find.
-  std::vector<std::string> ResolveSprites(const std::function<SpritePtr(std::string_view spriteName)>& lookup);
+  std::vector<std::string> ResolveSprites(
+      const std::function<SpritePtr(std::string_view spriteName)>& lookup);
 
  private:
   std::string name_;

@@ -31,7 +31,8 @@ void SkeletonGraphic::OnEnable() {
   if (auto* system = world().Service<SkeletonSystem>())
     system->Add(this);
   else
-    DebugLog::Warning("SkeletonGraphic on '" + gameObject().Path() + "': the world has no SkeletonSystem; it stands still");
+    DebugLog::Warning("SkeletonGraphic on '" + gameObject().Path() +
+                      "': the world has no SkeletonSystem; it stands still");
 }
 
 void SkeletonGraphic::OnDisable() {

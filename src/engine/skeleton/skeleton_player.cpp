@@ -18,25 +18,32 @@ void SkeletonPlayer::Initialize(bool overwrite) {
   skeleton_ = std::make_unique<Skeleton>(data_);
   state_ = std::make_shared<AnimationState>(data_);
   if (!initialSkin.empty() && !skeleton_->SetSkin(initialSkin))
-    DebugLog::Error("Skeleton '" + data_->name() + "' on '" + std::string(OwnerName()) + "': no skin '" + initialSkin + "'");
+    DebugLog::Error("Skeleton '" + data_->name() + "' on '" + std::string(OwnerName()) +
+                    "': no skin '" + initialSkin + "'");
   if (!startAnimation.empty()) state_->SetAnimation(0, startAnimation, startLoop);
   state_->Apply(*skeleton_);
   skeleton_->UpdateWorldTransform();
 }
 
-void SkeletonPlayer::UseFillMaterial() { skeletonMaterial = Material::Create("SkeletonFill")->Instance(); }
+void SkeletonPlayer::UseFillMaterial() {
+  skeletonMaterial = Material::Create("SkeletonFill")->Instance();
+}
 
 void SkeletonPlayer::SetFillColor(Color c) {
-  if (!skeletonMaterial || skeletonMaterial->effect() != MaterialEffect::FillFlash) UseFillMaterial();
+  if (!skeletonMaterial || skeletonMaterial->effect() != MaterialEffect::FillFlash)
+    UseFillMaterial();
   skeletonMaterial->SetColor("_FillColor", c);
 }
 
 void SkeletonPlayer::SetFillPhase(float phase) {
-  if (!skeletonMaterial || skeletonMaterial->effect() != MaterialEffect::FillFlash) UseFillMaterial();
+  if (!skeletonMaterial || skeletonMaterial->effect() != MaterialEffect::FillFlash)
+    UseFillMaterial();
   skeletonMaterial->SetFloat("_FillPhase", phase);
 }
 
-void SkeletonPlayer::AdvanceSkeleton(const Time& time) { Advance(unscaledTime ? time.unscaledDeltaTime : time.deltaTime); }
+void SkeletonPlayer::AdvanceSkeleton(const Time& time) {
+  Advance(unscaledTime ? time.unscaledDeltaTime : time.deltaTime);
+}
 
 void SkeletonPlayer::Advance(float seconds) {
   if (!skeleton_) return;
@@ -61,7 +68,8 @@ void SkeletonPlayer::DrawSlots(RenderContext& ctx, const Affine& model, float al
     float sx = a->width > 0 && native.x > 0 ? a->width / native.x : 1;
     float sy = a->height > 0 && native.y > 0 ? a->height / native.y : 1;
     Affine place = Affine::Trs({a->x, a->y}, a->rotation, {a->scaleX * sx, a->scaleY * sy});
-    ctx.DrawSprite(*a->sprite, model * slot.bone().skeletonTransform() * place, c, skeletonMaterial.get());
+    ctx.DrawSprite(*a->sprite, model * slot.bone().skeletonTransform() * place, c,
+                   skeletonMaterial.get());
   }
 }
 

@@ -17,7 +17,8 @@ SkeletonSystem::~SkeletonSystem() {
 }
 
 void SkeletonSystem::Add(SkeletonPlayer* player) {
-  if (std::find(players_.begin(), players_.end(), player) == players_.end()) players_.push_back(player);
+  if (std::find(players_.begin(), players_.end(), player) == players_.end())
+    players_.push_back(player);
 }
 
 void SkeletonSystem::Remove(SkeletonPlayer* player) {
@@ -30,7 +31,8 @@ void SkeletonSystem::Remove(SkeletonPlayer* player) {
 }
 
 size_t SkeletonSystem::playerCount() const {
-  return static_cast<size_t>(std::count_if(players_.begin(), players_.end(), [](auto* p) { return p != nullptr; }));
+  return static_cast<size_t>(
+      std::count_if(players_.begin(), players_.end(), [](auto* p) { return p != nullptr; }));
 }
 
 void SkeletonSystem::AfterLateUpdate(const Time& time) {

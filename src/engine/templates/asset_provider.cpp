@@ -6,7 +6,8 @@ void MemoryAssetProvider::AddTemplate(std::string assetPath, nlohmann::json docu
   templates_[std::move(assetPath)] = std::make_shared<const nlohmann::json>(std::move(document));
 }
 
-std::shared_ptr<const nlohmann::json> MemoryAssetProvider::FindTemplate(std::string_view assetPath) {
+std::shared_ptr<const nlohmann::json> MemoryAssetProvider::FindTemplate(
+    std::string_view assetPath) {
   auto it = templates_.find(assetPath);
   return it == templates_.end() ? nullptr : it->second;
 }

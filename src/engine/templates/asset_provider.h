@@ -39,14 +39,14 @@ class MemoryAssetProvider : public AssetProvider {
   // Loader for every name of kind T not added by hand; its result (even null) is kept.
   template <class T>
   void SetLoader(std::function<std::shared_ptr<T>(std::string_view name)> load) {
-    loaders_[std::type_index(typeid(T))] = [load = std::move(load)](std::string_view n) -> std::shared_ptr<void> {
-      return load(n);
-    };
+    loaders_[std::type_index(typeid(T))] =
+        [load = std::move(load)](std::string_view n) -> std::shared_ptr<void> { return load(n); };
   }
 
   std::shared_ptr<const nlohmann::json> FindTemplate(std::string_view assetPath) override;
   std::shared_ptr<void> FindAsset(std::type_index kind, std::string_view name) override;
-  const std::map<std::string, std::shared_ptr<const nlohmann::json>, std::less<>>& templates() const {
+  const std::map<std::string, std::shared_ptr<const nlohmann::json>, std::less<>>& templates()
+      const {
     return templates_;
   }
 

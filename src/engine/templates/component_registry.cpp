@@ -17,13 +17,14 @@ void ComponentRegistry::Register(const std::string& typeName, ComponentFactory f
 }
 
 void ComponentRegistry::Register(const std::string& typeName, FieldFactory factory) {
-  Register(typeName, [factory = std::move(factory)](GameObject& owner, const nlohmann::json& fields,
-                                                    TemplateContext& context) -> Component* {
-    FieldReader reader(fields, context);
-    Component* component = factory(owner, reader);
-    reader.Finish();
-    return component;
-  });
+  Register(typeName,
+           [factory = std::move(factory)](GameObject& owner, const nlohmann::json& fields,
+                                          TemplateContext& context) -> Component* {
+             FieldReader reader(fields, context);
+             Component* component = factory(owner, reader);
+             reader.Finish();
+             return component;
+           });
 }
 
 const ComponentFactory* ComponentRegistry::Find(std::string_view typeName) {

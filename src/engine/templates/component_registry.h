@@ -17,8 +17,8 @@ class GameObject;
 class TemplateContext;
 class FieldReader;
 
-using ComponentFactory =
-    std::function<Component*(GameObject& owner, const nlohmann::json& fields, TemplateContext& context)>;
+using ComponentFactory = std::function<Component*(GameObject& owner, const nlohmann::json& fields,
+                                                  TemplateContext& context)>;
 using FieldFactory = std::function<Component*(GameObject& owner, FieldReader& fields)>;
 
 class ComponentRegistry {

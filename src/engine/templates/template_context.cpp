@@ -5,7 +5,8 @@
 namespace eng {
 
 void TemplateContext::Error(std::string_view message) {
-  std::string where = "Template '" + templatePath_ + "', node '" + (nodePath_.empty() ? "." : nodePath_) + "'";
+  std::string where =
+      "Template '" + templatePath_ + "', node '" + (nodePath_.empty() ? "." : nodePath_) + "'";
   if (!componentType_.empty()) where += ", component '" + componentType_ + "'";
   errors_.push_back(where + ": " + std::string(message));
 }
@@ -18,12 +19,13 @@ bool TemplateContext::ReferenceNode(const nlohmann::json& fields, std::string_vi
     fields::ReportWrongType(key, "a node path", *it, *this);
     return false;
   }
-  deferred_.push_back(Deferred{scopeRoot_, it->get<std::string>(), templatePath_, nodePath_, componentType_,
-                               std::string(key), std::move(apply)});
+  deferred_.push_back(Deferred{scopeRoot_, it->get<std::string>(), templatePath_, nodePath_,
+                               componentType_, std::string(key), std::move(apply)});
   return true;
 }
 
-TemplateRef TemplateContext::Template(const nlohmann::json& fields, std::string_view key, bool required) {
+TemplateRef TemplateContext::Template(const nlohmann::json& fields, std::string_view key,
+                                      bool required) {
   std::string path;
   if (!AssetName(fields, key, "template", required, path)) return {};
   auto doc = assets_.FindTemplate(path);
@@ -34,8 +36,8 @@ TemplateRef TemplateContext::Template(const nlohmann::json& fields, std::string_
   return {path, doc};
 }
 
-bool TemplateContext::AssetName(const nlohmann::json& fields, std::string_view key, std::string_view kind,
-                                bool required, std::string& name) {
+bool TemplateContext::AssetName(const nlohmann::json& fields, std::string_view key,
+                                std::string_view kind, bool required, std::string& name) {
   auto it = fields.find(key);
   if (it == fields.end()) {
     if (required) Error("missing field '" + std::string(key) + "' (" + std::string(kind) + ")");
@@ -49,7 +51,8 @@ bool TemplateContext::AssetName(const nlohmann::json& fields, std::string_view k
   return true;
 }
 
-void TemplateContext::MissingAsset(std::string_view key, std::string_view kind, const std::string& name) {
+void TemplateContext::MissingAsset(std::string_view key, std::string_view kind,
+                                   const std::string& name) {
   Error("field '" + std::string(key) + "': missing " + std::string(kind) + " '" + name + "'");
 }
 

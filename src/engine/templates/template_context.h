@@ -39,10 +39,12 @@ class TemplateContext {
   // A reference to another node of this template: a string holding its path from the template's
   // root ("" or "." for the root). `apply` runs after the whole tree exists and only when every
   // reference resolves. An absent key is no reference (returns true); a wrong type is an error.
-  bool ReferenceNode(const nlohmann::json& fields, std::string_view key, std::function<void(GameObject&)> apply);
+  bool ReferenceNode(const nlohmann::json& fields, std::string_view key,
+                     std::function<void(GameObject&)> apply);
   // The same for a component of type T on the referenced node.
   template <class T>
-  bool ReferenceComponent(const nlohmann::json& fields, std::string_view key, std::function<void(T&)> apply) {
+  bool ReferenceComponent(const nlohmann::json& fields, std::string_view key,
+                          std::function<void(T&)> apply) {
     std::string label(key);
     return ReferenceNode(fields, key, [this, label, apply = std::move(apply)](GameObject& target) {
       if (T* c = target.GetComponent<T>())
@@ -55,8 +57,8 @@ class TemplateContext {
   // An asset named by a string field; `kind` names it in errors ("sprite", "skeleton data").
   // Absent and not required: null without error. Missing asset or wrong type: error and null.
   template <class T>
-  std::shared_ptr<T> Asset(const nlohmann::json& fields, std::string_view key, std::string_view kind,
-                           bool required = false) {
+  std::shared_ptr<T> Asset(const nlohmann::json& fields, std::string_view key,
+                           std::string_view kind, bool required = false) {
     std::string name;
     if (!AssetName(fields, key, kind, required, name)) return nullptr;
     auto asset = assets_.Find<T>(name);
@@ -76,8 +78,8 @@ class TemplateContext {
   TemplateContext(World& world, AssetProvider& assets, std::vector<std::string>& errors,
                   std::vector<Deferred>& deferred)
       : world_(world), assets_(assets), errors_(errors), deferred_(deferred) {}
-  bool AssetName(const nlohmann::json& fields, std::string_view key, std::string_view kind, bool required,
-                 std::string& name);
+  bool AssetName(const nlohmann::json& fields, std::string_view key, std::string_view kind,
+                 bool required, std::string& name);
   void MissingAsset(std::string_view key, std::string_view kind, const std::string& name);
 
   World& world_;

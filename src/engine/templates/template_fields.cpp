@@ -29,15 +29,23 @@ bool ParseHexColor(const std::string& s, Color& out) {
 
 const char* JsonTypeName(const nlohmann::json& value) {
   switch (value.type()) {
-    case nlohmann::json::value_t::null: return "null";
-    case nlohmann::json::value_t::object: return "an object";
-    case nlohmann::json::value_t::array: return "an array";
-    case nlohmann::json::value_t::string: return "a string";
-    case nlohmann::json::value_t::boolean: return "a bool";
+    case nlohmann::json::value_t::null:
+      return "null";
+    case nlohmann::json::value_t::object:
+      return "an object";
+    case nlohmann::json::value_t::array:
+      return "an array";
+    case nlohmann::json::value_t::string:
+      return "a string";
+    case nlohmann::json::value_t::boolean:
+      return "a bool";
     case nlohmann::json::value_t::number_integer:
-    case nlohmann::json::value_t::number_unsigned: return "an integer";
-    case nlohmann::json::value_t::number_float: return "a number";
-    default: return "an unsupported value";
+    case nlohmann::json::value_t::number_unsigned:
+      return "an integer";
+    case nlohmann::json::value_t::number_float:
+      return "a number";
+    default:
+      return "an unsupported value";
   }
 }
 
@@ -48,7 +56,8 @@ bool ParseVec2(const nlohmann::json& value, Vec2& out) {
   }
   if (value.is_object()) {
     auto x = value.find("x"), y = value.find("y");
-    if (x == value.end() || y == value.end() || !x->is_number() || !y->is_number() || value.size() != 2)
+    if (x == value.end() || y == value.end() || !x->is_number() || !y->is_number() ||
+        value.size() != 2)
       return false;
     out = {x->get<float>(), y->get<float>()};
     return true;
@@ -95,8 +104,10 @@ std::string ColorToHex(const Color& c) {
 
 namespace fields {
 
-void ReportWrongType(std::string_view key, const char* expected, const nlohmann::json& value, TemplateContext& ctx) {
-  ctx.Error("field '" + std::string(key) + "': expected " + expected + ", got " + JsonTypeName(value));
+void ReportWrongType(std::string_view key, const char* expected, const nlohmann::json& value,
+                     TemplateContext& ctx) {
+  ctx.Error("field '" + std::string(key) + "': expected " + expected + ", got " +
+            JsonTypeName(value));
 }
 
 bool Read(const nlohmann::json& fields, std::string_view key, float& out, TemplateContext& ctx) {
@@ -123,7 +134,8 @@ bool Read(const nlohmann::json& fields, std::string_view key, bool& out, Templat
   return true;
 }
 
-bool Read(const nlohmann::json& fields, std::string_view key, std::string& out, TemplateContext& ctx) {
+bool Read(const nlohmann::json& fields, std::string_view key, std::string& out,
+          TemplateContext& ctx) {
   auto it = fields.find(key);
   if (it == fields.end()) return true;
   if (!it->is_string()) return ReportWrongType(key, "a string", *it, ctx), false;
@@ -141,7 +153,8 @@ bool Read(const nlohmann::json& fields, std::string_view key, Vec2& out, Templat
 bool Read(const nlohmann::json& fields, std::string_view key, Color& out, TemplateContext& ctx) {
   auto it = fields.find(key);
   if (it == fields.end()) return true;
-  if (!ParseColor(*it, out)) return ReportWrongType(key, "a colour (\"#RRGGBB(AA)\" or [r, g, b, a])", *it, ctx), false;
+  if (!ParseColor(*it, out))
+    return ReportWrongType(key, "a colour (\"#RRGGBB(AA)\" or [r, g, b, a])", *it, ctx), false;
   return true;
 }
 
@@ -151,7 +164,8 @@ bool Require(const nlohmann::json& fields, std::string_view key, TemplateContext
   return false;
 }
 
-bool OnlyKnown(const nlohmann::json& fields, std::initializer_list<std::string_view> known, TemplateContext& ctx) {
+bool OnlyKnown(const nlohmann::json& fields, std::initializer_list<std::string_view> known,
+               TemplateContext& ctx) {
   bool ok = true;
   for (auto it = fields.begin(); it != fields.end(); ++it) {
     if (it.key() == "type") continue;

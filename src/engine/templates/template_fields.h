@@ -31,22 +31,25 @@ namespace fields {
 bool Read(const nlohmann::json& fields, std::string_view key, float& out, TemplateContext& ctx);
 bool Read(const nlohmann::json& fields, std::string_view key, int& out, TemplateContext& ctx);
 bool Read(const nlohmann::json& fields, std::string_view key, bool& out, TemplateContext& ctx);
-bool Read(const nlohmann::json& fields, std::string_view key, std::string& out, TemplateContext& ctx);
+bool Read(const nlohmann::json& fields, std::string_view key, std::string& out,
+          TemplateContext& ctx);
 bool Read(const nlohmann::json& fields, std::string_view key, Vec2& out, TemplateContext& ctx);
 bool Read(const nlohmann::json& fields, std::string_view key, Color& out, TemplateContext& ctx);
 // Reports the key as missing when it is absent.
 bool Require(const nlohmann::json& fields, std::string_view key, TemplateContext& ctx);
 // Reports every key of `fields` outside `known` ("type" is always known): catches misspelt fields.
 // Component factories read through a FieldReader instead, which names each key once.
-bool OnlyKnown(const nlohmann::json& fields, std::initializer_list<std::string_view> known, TemplateContext& ctx);
+bool OnlyKnown(const nlohmann::json& fields, std::initializer_list<std::string_view> known,
+               TemplateContext& ctx);
 
-void ReportWrongType(std::string_view key, const char* expected, const nlohmann::json& value, TemplateContext& ctx);
+void ReportWrongType(std::string_view key, const char* expected, const nlohmann::json& value,
+                     TemplateContext& ctx);
 
 // The one body of both ReadEnum forms: `lookup` gives the value of a name (or nullopt), `list`
 // the known names for the error.
 template <class E, class Lookup, class List>
-bool ReadEnumBy(const nlohmann::json& fields, std::string_view key, E& out, Lookup&& lookup, List&& list,
-                TemplateContext& ctx) {
+bool ReadEnumBy(const nlohmann::json& fields, std::string_view key, E& out, Lookup&& lookup,
+                List&& list, TemplateContext& ctx) {
   auto it = fields.find(key);
   if (it == fields.end()) return true;
   if (!it->is_string()) {
@@ -64,10 +67,11 @@ bool ReadEnumBy(const nlohmann::json& fields, std::string_view key, E& out, Look
 
 // Enum values through the enum's one table of names.
 template <class E, std::size_t N>
-bool ReadEnum(const nlohmann::json& fields, std::string_view key, E& out, const EnumNames<E, N>& names,
-              TemplateContext& ctx) {
+bool ReadEnum(const nlohmann::json& fields, std::string_view key, E& out,
+              const EnumNames<E, N>& names, TemplateContext& ctx) {
   return ReadEnumBy(
-      fields, key, out, [&](std::string_view s) { return names.Value(s); }, [&] { return names.List(); }, ctx);
+      fields, key, out, [&](std::string_view s) { return names.Value(s); },
+      [&] { return names.List(); }, ctx);
 }
 
 // The same with the names written in place.

@@ -31,10 +31,12 @@ std::string SceneLoadResult::ErrorText() const { return JoinLines(errors); }
 // One instantiation: builds every object held inactive, then resolves the deferred references.
 class TemplateBuild {
  public:
-  TemplateBuild(World& world, AssetProvider& assets) : world_(world), ctx_(world, assets, errors_, deferred_) {}
+  TemplateBuild(World& world, AssetProvider& assets)
+      : world_(world), ctx_(world, assets, errors_, deferred_) {}
 
   // A root node of a template or scene document; it stays inactive until Finish.
-  GameObject* BuildRoot(const nlohmann::json& node, std::string_view assetPath, GameObject* parent, Scene* scene) {
+  GameObject* BuildRoot(const nlohmann::json& node, std::string_view assetPath, GameObject* parent,
+                        Scene* scene) {
     stack_.push_back(std::string(assetPath));
     GameObject* made = BuildNode(node, parent, scene, nullptr, "", true);
     stack_.pop_back();
@@ -42,7 +44,8 @@ class TemplateBuild {
   }
 
   // Checks the document's outer shape; returns the node or nodes it holds.
-  const nlohmann::json* Outer(const nlohmann::json& doc, std::string_view assetPath, const char* key) {
+  const nlohmann::json* Outer(const nlohmann::json& doc, std::string_view assetPath,
+                              const char* key) {
     Scope(std::string(assetPath), "");
     if (!doc.is_object()) {
       ctx_.Error("the document is not a JSON object");
@@ -50,8 +53,8 @@ class TemplateBuild {
     }
     for (auto it = doc.begin(); it != doc.end(); ++it)
       if (it.key() != key && it.key() != "format" && it.key() != "comment")
-        ctx_.Error("unknown key '" + it.key() + "' (a " + (std::string(key) == "root" ? "template" : "scene") +
-                   " holds \"" + key + "\")");
+        ctx_.Error("unknown key '" + it.key() + "' (a " +
+                   (std::string(key) == "root" ? "template" : "scene") + " holds \"" + key + "\")");
     auto it = doc.find(key);
     if (it == doc.end()) {
       ctx_.Error(std::string("missing \"") + key + "\"");
@@ -66,10 +69,12 @@ class TemplateBuild {
     if (errors_.empty()) {
       for (auto& d : deferred_) {
         GameObject* target = nullptr;
-        if (d.scopeRoot) target = (d.path.empty() || d.path == ".") ? d.scopeRoot : d.scopeRoot->Find(d.path);
+        if (d.scopeRoot)
+          target = (d.path.empty() || d.path == ".") ? d.scopeRoot : d.scopeRoot->Find(d.path);
         Scope(d.templatePath, d.nodePath);
         ctx_.componentType_ = d.componentType;
-        if (!target) ctx_.Error("field '" + d.field + "': no node '" + d.path + "' in the template");
+        if (!target)
+          ctx_.Error("field '" + d.field + "': no node '" + d.path + "' in the template");
         resolved.push_back(target);
       }
     }
@@ -102,18 +107,19 @@ class TemplateBuild {
 
   // Builds one node (and its subtree) under parent. scopeRoot is the root of the template the
   // node belongs to (null: this node is it). isRoot: the outermost object, held inactive.
-  GameObject* BuildNode(const nlohmann::json& node, GameObject* parent, Scene* scene, GameObject* scopeRoot,
-                        const std::string& nodePath, bool isRoot) {
+  GameObject* BuildNode(const nlohmann::json& node, GameObject* parent, Scene* scene,
+                        GameObject* scopeRoot, const std::string& nodePath, bool isRoot) {
     const std::string templatePath = stack_.back();
     Scope(templatePath, nodePath);
     if (!node.is_object()) {
       ctx_.Error(std::string("a node must be a JSON object, got ") + JsonTypeName(node));
       return nullptr;
     }
-    static const char* const kKeys[] = {"name", "active", "layer", "tag", "transform",
+    static const char* const kKeys[] = {"name",       "active",   "layer",    "tag",    "transform",
                                         "components", "children", "template", "comment"};
     for (auto it = node.begin(); it != node.end(); ++it)
-      if (std::none_of(std::begin(kKeys), std::end(kKeys), [&](const char* k) { return it.key() == k; }))
+      if (std::none_of(std::begin(kKeys), std::end(kKeys),
+                       [&](const char* k) { return it.key() == k; }))
         ctx_.Error("unknown node key '" + it.key() + "'");
 
     std::string name;
@@ -172,7 +178,8 @@ class TemplateBuild {
     return obj;
   }
 
-  GameObject* BuildNested(const nlohmann::json& pathValue, GameObject* parent, Scene* scene, bool isRoot) {
+  GameObject* BuildNested(const nlohmann::json& pathValue, GameObject* parent, Scene* scene,
+                          bool isRoot) {
     if (!pathValue.is_string()) {
       fields::ReportWrongType("template", "an asset path", pathValue, ctx_);
       return nullptr;
@@ -221,8 +228,8 @@ class TemplateBuild {
     }
   }
 
-  void BuildComponent(const nlohmann::json& c, GameObject& obj, GameObject* scopeRoot, const std::string& templatePath,
-                      const std::string& nodePath) {
+  void BuildComponent(const nlohmann::json& c, GameObject& obj, GameObject* scopeRoot,
+                      const std::string& templatePath, const std::string& nodePath) {
     Scope(templatePath, nodePath);
     ctx_.scopeRoot_ = scopeRoot;
     if (!c.is_object() || !c.contains("type") || !c["type"].is_string()) {
@@ -261,7 +268,8 @@ void LogAll(bool enabled, const std::vector<std::string>& errors) {
 }
 }  // namespace
 
-InstantiateResult TemplateInstantiator::Instantiate(std::string_view assetPath, GameObject* parent, Scene* scene) {
+InstantiateResult TemplateInstantiator::Instantiate(std::string_view assetPath, GameObject* parent,
+                                                    Scene* scene) {
   auto doc = assets_.FindTemplate(assetPath);
   if (!doc) {
     InstantiateResult r;
@@ -273,11 +281,12 @@ InstantiateResult TemplateInstantiator::Instantiate(std::string_view assetPath, 
 }
 
 InstantiateResult TemplateInstantiator::InstantiateDocument(const nlohmann::json& document,
-                                                            std::string_view assetPath, GameObject* parent,
-                                                            Scene* scene) {
+                                                            std::string_view assetPath,
+                                                            GameObject* parent, Scene* scene) {
   InstantiateResult r;
   if (parent && parent->IsDestroyed()) {
-    r.errors.push_back("Template '" + std::string(assetPath) + "': the parent '" + parent->name() + "' is destroyed");
+    r.errors.push_back("Template '" + std::string(assetPath) + "': the parent '" + parent->name() +
+                       "' is destroyed");
     LogAll(logErrors, r.errors);
     return r;
   }
@@ -289,7 +298,8 @@ InstantiateResult TemplateInstantiator::InstantiateDocument(const nlohmann::json
   if (root) roots.push_back({root, build.rootActive_});
   if (build.Finish(roots, activateRoots) && root) r.root = root;
   r.errors = std::move(build.errors_);
-  if (!r.root && r.errors.empty()) r.errors.push_back("Template '" + std::string(assetPath) + "': nothing built");
+  if (!r.root && r.errors.empty())
+    r.errors.push_back("Template '" + std::string(assetPath) + "': nothing built");
   LogAll(logErrors, r.errors);
   return r;
 }
@@ -305,8 +315,8 @@ SceneLoadResult TemplateInstantiator::LoadScene(std::string_view assetPath, Scen
   return LoadSceneDocument(*doc, assetPath, scene);
 }
 
-SceneLoadResult TemplateInstantiator::LoadSceneDocument(const nlohmann::json& document, std::string_view assetPath,
-                                                        Scene& scene) {
+SceneLoadResult TemplateInstantiator::LoadSceneDocument(const nlohmann::json& document,
+                                                        std::string_view assetPath, Scene& scene) {
   SceneLoadResult r;
   TemplateBuild build(world_, assets_);
   std::vector<std::pair<GameObject*, bool>> roots;
@@ -315,7 +325,8 @@ SceneLoadResult TemplateInstantiator::LoadSceneDocument(const nlohmann::json& do
       build.errors_.push_back("Scene '" + std::string(assetPath) + "': \"roots\" must be an array");
     } else {
       for (auto& n : *nodes)
-        if (GameObject* root = build.BuildRoot(n, assetPath, nullptr, &scene)) roots.push_back({root, build.rootActive_});
+        if (GameObject* root = build.BuildRoot(n, assetPath, nullptr, &scene))
+          roots.push_back({root, build.rootActive_});
     }
   }
   r.ok = build.Finish(roots, activateRoots);

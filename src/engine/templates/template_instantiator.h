@@ -40,13 +40,15 @@ class TemplateInstantiator {
 
   // The template at this asset path, last under parent (nullptr: a root of scene, or of the
   // active scene when scene is null too).
-  InstantiateResult Instantiate(std::string_view assetPath, GameObject* parent, Scene* scene = nullptr);
+  InstantiateResult Instantiate(std::string_view assetPath, GameObject* parent,
+                                Scene* scene = nullptr);
   // The same from a document in hand; assetPath names it in errors.
   InstantiateResult InstantiateDocument(const nlohmann::json& document, std::string_view assetPath,
                                         GameObject* parent, Scene* scene = nullptr);
   // Every root object of a scene file into scene, after its current roots.
   SceneLoadResult LoadScene(std::string_view assetPath, Scene& scene);
-  SceneLoadResult LoadSceneDocument(const nlohmann::json& document, std::string_view assetPath, Scene& scene);
+  SceneLoadResult LoadSceneDocument(const nlohmann::json& document, std::string_view assetPath,
+                                    Scene& scene);
 
   // Errors are also written to the debug log unless this is false (the checker collects them).
   bool logErrors = true;

@@ -5,19 +5,21 @@
 #include <sstream>
 
 #include "engine/core/world.h"
-#include "engine/templates/template_instantiator.h"
 #include "engine/json/json_text.h"
+#include "engine/templates/template_instantiator.h"
 
 namespace eng {
 
-std::vector<std::string> ValidateTemplateDocument(const nlohmann::json& document, std::string_view assetPath,
+std::vector<std::string> ValidateTemplateDocument(const nlohmann::json& document,
+                                                  std::string_view assetPath,
                                                   AssetProvider& assets) {
   World scratch;
   Scene& scene = scratch.CreateScene("check");
   TemplateInstantiator builder(scratch, assets);
   builder.logErrors = false;
   builder.activateRoots = false;
-  if (document.is_object() && document.contains("roots")) return builder.LoadSceneDocument(document, assetPath, scene).errors;
+  if (document.is_object() && document.contains("roots"))
+    return builder.LoadSceneDocument(document, assetPath, scene).errors;
   return builder.InstantiateDocument(document, assetPath, nullptr, &scene).errors;
 }
 

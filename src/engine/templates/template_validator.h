@@ -17,8 +17,10 @@ namespace eng {
 inline constexpr std::string_view kAssetRoot = "Assets/GameMain/";
 inline constexpr std::string_view kTemplateExtension = ".json";
 
-// The errors of one template ({"root": ...}) or scene ({"roots": [...]}) document; empty when sound.
-std::vector<std::string> ValidateTemplateDocument(const nlohmann::json& document, std::string_view assetPath,
+// The errors of one template ({"root": ...}) or scene ({"roots": [...]}) document; empty when
+// sound.
+std::vector<std::string> ValidateTemplateDocument(const nlohmann::json& document,
+                                                  std::string_view assetPath,
                                                   AssetProvider& assets);
 
 struct ContentTemplateFile {

@@ -99,7 +99,8 @@ Tween& Tween::Insert(float atSeconds, Tween tween) {
   s = Data();
   s->items.push_back({atSeconds, tween.index_, tween.generation_, nullptr, false});
   s->lastAppendAt = atSeconds;
-  s->duration = std::max(s->duration, atSeconds + c->delay + c->duration * static_cast<float>(c->loops));
+  s->duration =
+      std::max(s->duration, atSeconds + c->delay + c->duration * static_cast<float>(c->loops));
   return *this;
 }
 

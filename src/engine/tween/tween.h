@@ -59,8 +59,8 @@ class Tween {
 
   // Sequences: tweens placed on a time line, played as one. A tween added here leaves the
   // manager's own list and plays only as part of the sequence.
-  Tween& Append(Tween tween);                      // after everything so far
-  Tween& Join(Tween tween);                        // at the start of the last appended part
+  Tween& Append(Tween tween);  // after everything so far
+  Tween& Join(Tween tween);    // at the start of the last appended part
   Tween& Insert(float atSeconds, Tween tween);
   Tween& AppendInterval(float seconds);
   Tween& PrependInterval(float seconds);

@@ -25,7 +25,9 @@ TweenManager::~TweenManager() {
   if (world_.Service<TweenManager>() == this) world_.SetService<TweenManager>(nullptr);
 }
 
-Tween TweenManager::Handle(uint32_t index) { return Tween(this, index, slots_[index].generation, life_); }
+Tween TweenManager::Handle(uint32_t index) {
+  return Tween(this, index, slots_[index].generation, life_);
+}
 
 TweenData* TweenManager::Find(uint32_t index, uint32_t generation) {
   if (index >= slots_.size()) return nullptr;
@@ -50,7 +52,8 @@ Tween TweenManager::Create(TweenData::Kind kind, float duration) {
   return Handle(index);
 }
 
-Tween TweenManager::To(std::function<float()> getter, std::function<void(float)> setter, float to, float duration) {
+Tween TweenManager::To(std::function<float()> getter, std::function<void(float)> setter, float to,
+                       float duration) {
   Tween t = Create(TweenData::Kind::Float, duration);
   TweenData& d = slots_[t.index_];
   d.getter = std::move(getter);
@@ -107,7 +110,8 @@ float TweenManager::Total(const TweenData& d) const {
 bool TweenManager::Matches(const TweenData& d, const void* target) const {
   if (!target) return false;
   if (d.target == target) return true;
-  return d.transform && !TargetGone(d) && static_cast<const void*>(&d.transform->gameObject()) == target;
+  return d.transform && !TargetGone(d) &&
+         static_cast<const void*>(&d.transform->gameObject()) == target;
 }
 
 int TweenManager::KillRaw(const void* target, bool complete) {
@@ -172,12 +176,23 @@ void TweenManager::Release(uint32_t index) {
 
 void TweenManager::Capture(TweenData& d) {
   switch (d.kind) {
-    case TweenData::Kind::Float: d.from = {d.getter ? d.getter() : 0.0f, 0}; break;
-    case TweenData::Kind::Move: d.from = d.transform->position(); break;
-    case TweenData::Kind::LocalMove: d.from = d.transform->localPosition(); break;
-    case TweenData::Kind::LocalMoveX: d.from = {d.transform->localPosition().x, 0}; break;
-    case TweenData::Kind::Scale: d.from = d.transform->localScale(); break;
-    case TweenData::Kind::Sequence: break;
+    case TweenData::Kind::Float:
+      d.from = {d.getter ? d.getter() : 0.0f, 0};
+      break;
+    case TweenData::Kind::Move:
+      d.from = d.transform->position();
+      break;
+    case TweenData::Kind::LocalMove:
+      d.from = d.transform->localPosition();
+      break;
+    case TweenData::Kind::LocalMoveX:
+      d.from = {d.transform->localPosition().x, 0};
+      break;
+    case TweenData::Kind::Scale:
+      d.from = d.transform->localScale();
+      break;
+    case TweenData::Kind::Sequence:
+      break;
   }
 }
 
@@ -189,15 +204,22 @@ void TweenManager::Apply(TweenData& d, float t) {
     case TweenData::Kind::Float:
       if (d.setter) d.setter(v.x);
       break;
-    case TweenData::Kind::Move: d.transform->SetPosition(v); break;
-    case TweenData::Kind::LocalMove: d.transform->SetLocalPosition(v); break;
+    case TweenData::Kind::Move:
+      d.transform->SetPosition(v);
+      break;
+    case TweenData::Kind::LocalMove:
+      d.transform->SetLocalPosition(v);
+      break;
     case TweenData::Kind::LocalMoveX: {
       Vec2 p = d.transform->localPosition();
       d.transform->SetLocalPosition({v.x, p.y});
       break;
     }
-    case TweenData::Kind::Scale: d.transform->SetLocalScale(v); break;
-    case TweenData::Kind::Sequence: break;
+    case TweenData::Kind::Scale:
+      d.transform->SetLocalScale(v);
+      break;
+    case TweenData::Kind::Sequence:
+      break;
   }
 }
 
@@ -302,9 +324,10 @@ void TweenManager::Update(float scaledSeconds, float unscaledSeconds) {
     KillSlot(index, false);
     if (callback) callback();
   }
-  active_.erase(std::remove_if(active_.begin(), active_.end(),
-                               [&](uint32_t i) { return !slots_[i].alive || slots_[i].owner != kNone; }),
-                active_.end());
+  active_.erase(
+      std::remove_if(active_.begin(), active_.end(),
+                     [&](uint32_t i) { return !slots_[i].alive || slots_[i].owner != kNone; }),
+      active_.end());
   for (uint32_t i : releasing_) Release(i);
   releasing_.clear();
 }

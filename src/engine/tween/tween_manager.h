@@ -34,19 +34,19 @@ struct TweenData {
   Kind kind = Kind::Float;
   uint32_t generation = 0;
   bool alive = false;
-  bool started = false;     // start value captured
+  bool started = false;  // start value captured
   bool completed = false;
   bool unscaled = false;
-  bool linked = false;       // `link` holds the target's life
-  bool objectLinked = false; // `objectLink` holds the tweened transform's object's life
+  bool linked = false;          // `link` holds the target's life
+  bool objectLinked = false;    // `objectLink` holds the tweened transform's object's life
   uint32_t owner = UINT32_MAX;  // sequence slot holding it
   Ease ease = Ease::OutQuad;
   LoopType loopType = LoopType::Restart;
   int loops = 1;
-  int loopsApplied = 0;     // sequences: loops whose end was played
+  int loopsApplied = 0;  // sequences: loops whose end was played
   float delay = 0;
   float duration = 0;
-  float position = 0;       // seconds since it began, delay included
+  float position = 0;  // seconds since it began, delay included
   Transform* transform = nullptr;
   std::weak_ptr<char> link;
   std::weak_ptr<char> objectLink;
@@ -73,13 +73,16 @@ class TweenManager : public FrameHook {
   void Update(float scaledSeconds, float unscaledSeconds);
 
   // A float through a getter and a setter, from the getter's value at start to `to`.
-  Tween To(std::function<float()> getter, std::function<void(float)> setter, float to, float duration);
+  Tween To(std::function<float()> getter, std::function<void(float)> setter, float to,
+           float duration);
   // Transform tweens are targeted at the transform and linked to its object.
   Tween Move(Transform& transform, Vec2 worldTo, float duration);
   Tween LocalMove(Transform& transform, Vec2 localTo, float duration);
   Tween LocalMoveX(Transform& transform, float localX, float duration);
   Tween Scale(Transform& transform, Vec2 to, float duration);
-  Tween Scale(Transform& transform, float uniform, float duration) { return Scale(transform, {uniform, uniform}, duration); }
+  Tween Scale(Transform& transform, float uniform, float duration) {
+    return Scale(transform, {uniform, uniform}, duration);
+  }
   Tween Sequence();
 
   // Kills every tween and sequence (not the parts inside sequences) targeted at target; a scene
@@ -118,7 +121,7 @@ class TweenManager : public FrameHook {
   std::shared_ptr<char> life_ = std::make_shared<char>(0);
   std::deque<TweenData> slots_;  // a deque keeps references valid while callbacks add tweens
   std::vector<uint32_t> free_;
-  std::vector<uint32_t> active_;  // top-level tweens in creation order
+  std::vector<uint32_t> active_;     // top-level tweens in creation order
   std::vector<uint32_t> releasing_;  // killed slots, freed after the next update pass
 };
 

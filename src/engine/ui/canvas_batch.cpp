@@ -28,11 +28,12 @@ void CanvasBatch::Visit(GameObject& o, const Canvas& root, RenderContext& ctx, f
   for (auto& c : o.components()) {
     if (c->IsDestroyed()) continue;
     if (auto* cv = dynamic_cast<const Canvas*>(c.get()); cv && cv != &root) {
-      if (!cv->enabled()) return;                    // a switched-off canvas hides its subtree
-      if (&cv->sortingRoot() == cv) return;          // drawn on its own, in its own order
+      if (!cv->enabled()) return;            // a switched-off canvas hides its subtree
+      if (&cv->sortingRoot() == cv) return;  // drawn on its own, in its own order
     }
     if (!c->enabled()) continue;
-    if (auto* g = dynamic_cast<const CanvasGroup*>(c.get())) alpha = g->ignoreParentGroups ? g->alpha : alpha * g->alpha;
+    if (auto* g = dynamic_cast<const CanvasGroup*>(c.get()))
+      alpha = g->ignoreParentGroups ? g->alpha : alpha * g->alpha;
     if (auto* m = dynamic_cast<const RectMask2D*>(c.get())) mask = m;
   }
   if (alpha > 0) {

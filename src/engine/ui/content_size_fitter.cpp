@@ -11,7 +11,8 @@ void ContentSizeFitter::Fit(int axis) {
   if (mode == FitMode::Unconstrained) return;
   RectTransform& rt = RectTransform::Of(gameObject());
   Axis ax = axis == 0 ? Axis::Horizontal : Axis::Vertical;
-  float size = mode == FitMode::MinSize ? LayoutUtility::GetMinSize(rt, ax) : LayoutUtility::GetPreferredSize(rt, ax);
+  float size = mode == FitMode::MinSize ? LayoutUtility::GetMinSize(rt, ax)
+                                        : LayoutUtility::GetPreferredSize(rt, ax);
   rt.SetSizeWithCurrentAnchors(ax, size);
 }
 

@@ -30,7 +30,9 @@ bool EventSystem::IsPointerOverGameObject(int64_t pointerId) const {
   return p && p->pointerEnter.Get() != nullptr;
 }
 
-GameObject* EventSystem::RaycastTopmost(Vec2 screenPoint) const { return ui_.RaycastTopmost(screenPoint); }
+GameObject* EventSystem::RaycastTopmost(Vec2 screenPoint) const {
+  return ui_.RaycastTopmost(screenPoint);
+}
 
 void EventSystem::Process(const PointerEvent& event) {
   GameObject* hit = RaycastTopmost(event.position);
@@ -93,8 +95,8 @@ void EventSystem::Press(PointerEventData& e, GameObject* hit) {
   e.eligibleForClick = true;
   e.dragging = false;
   e.rawPointerPress = hit;
-  GameObject* pressed =
-      ExecuteHierarchy<IPointerDownHandler>(hit, [&](IPointerDownHandler& h) { h.OnPointerDown(e); });
+  GameObject* pressed = ExecuteHierarchy<IPointerDownHandler>(
+      hit, [&](IPointerDownHandler& h) { h.OnPointerDown(e); });
   if (!pressed) pressed = FindHandlerObject<IPointerClickHandler>(hit);
   e.pointerPress = pressed;
   GameObject* drag = FindHandlerObject<IDragHandler>(hit);

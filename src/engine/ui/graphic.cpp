@@ -36,7 +36,9 @@ const VertexHelper& Graphic::Mesh() {
   return mesh_;
 }
 
-void Graphic::OnPopulateMesh(VertexHelper& vh) { vh.AddRect(rectTransform().rect(), {0, 0, 1, 1}, color_); }
+void Graphic::OnPopulateMesh(VertexHelper& vh) {
+  vh.AddRect(rectTransform().rect(), {0, 0, 1, 1}, color_);
+}
 
 bool Graphic::Raycast(Vec2 screenPoint) const {
   if (!rectTransform().ContainsScreenPoint(screenPoint)) return false;
@@ -54,7 +56,8 @@ bool Graphic::Raycast(Vec2 screenPoint) const {
           if (!g->blocksRaycasts) return false;
           if (g->ignoreParentGroups) groupsApply = false;
         }
-      if (auto* cv = dynamic_cast<const Canvas*>(c.get()); cv && cv->overrideSorting()) stopAfter = true;
+      if (auto* cv = dynamic_cast<const Canvas*>(c.get()); cv && cv->overrideSorting())
+        stopAfter = true;
     }
     // A canvas that sorts on its own is a raycast boundary for groups above it, not for masks.
     if (stopAfter) groupsApply = false;

@@ -29,8 +29,8 @@ void HoleFrameGraphic::OnPopulateMesh(VertexHelper& vh) {
   }
   vh.Clear();
   const Color c = color();
-  for (Vec2 p : {outer_lb, Vec2{outer_lb.x, outer_rt.y}, outer_rt, Vec2{outer_rt.x, outer_lb.y}, inner_lb,
-                 Vec2{inner_lb.x, inner_rt.y}, inner_rt, Vec2{inner_rt.x, inner_lb.y}})
+  for (Vec2 p : {outer_lb, Vec2{outer_lb.x, outer_rt.y}, outer_rt, Vec2{outer_rt.x, outer_lb.y},
+                 inner_lb, Vec2{inner_lb.x, inner_rt.y}, inner_rt, Vec2{inner_rt.x, inner_lb.y}})
     vh.AddVert(p, c);
   static constexpr int kTriangles[8][3] = {{0, 1, 4}, {1, 4, 5}, {1, 5, 2}, {2, 5, 6},
                                            {2, 6, 3}, {6, 3, 7}, {4, 7, 3}, {0, 4, 3}};

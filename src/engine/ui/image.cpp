@@ -62,7 +62,8 @@ void Image::SetNativeSize() {
 
 Rect Image::DrawingRect() const {
   Rect r = rectTransform().rect();
-  if (!preserveAspect_ || !sprite_ || sprite_->rect.w <= 0 || sprite_->rect.h <= 0 || r.w <= 0 || r.h <= 0)
+  if (!preserveAspect_ || !sprite_ || sprite_->rect.w <= 0 || sprite_->rect.h <= 0 || r.w <= 0 ||
+      r.h <= 0)
     return r;
   float spriteRatio = sprite_->rect.w / sprite_->rect.h;
   float rectRatio = r.w / r.h;
@@ -83,9 +84,15 @@ void Image::OnPopulateMesh(VertexHelper& vh) {
   Rect uv = sprite_ ? sprite_->UvRect() : Rect{0, 0, 1, 1};
   Rect r = DrawingRect();
   switch (type_) {
-    case Type::Simple: vh.AddRect(r, uv, color()); break;
-    case Type::Sliced: AddSliced(vh, r, uv); break;
-    case Type::Filled: AddFilled(vh, r, uv); break;
+    case Type::Simple:
+      vh.AddRect(r, uv, color());
+      break;
+    case Type::Sliced:
+      AddSliced(vh, r, uv);
+      break;
+    case Type::Filled:
+      AddFilled(vh, r, uv);
+      break;
   }
 }
 
@@ -111,15 +118,17 @@ void Image::AddSliced(VertexHelper& vh, Rect r, Rect uv) const {
   float xs[4] = {r.x, r.x + l, r.x + r.w - rt, r.x + r.w};
   float ys[4] = {r.y, r.y + bt, r.y + r.h - tp, r.y + r.h};
   // uv: v grows downward from the top of the sprite.
-  float us[4] = {uv.x, uv.x + uv.w * b.left / sprite_->rect.w, uv.x + uv.w * (1 - b.right / sprite_->rect.w),
-                 uv.x + uv.w};
-  float vs[4] = {uv.y + uv.h, uv.y + uv.h * (1 - b.bottom / sprite_->rect.h), uv.y + uv.h * b.top / sprite_->rect.h,
-                 uv.y};
+  float us[4] = {uv.x, uv.x + uv.w * b.left / sprite_->rect.w,
+                 uv.x + uv.w * (1 - b.right / sprite_->rect.w), uv.x + uv.w};
+  float vs[4] = {uv.y + uv.h, uv.y + uv.h * (1 - b.bottom / sprite_->rect.h),
+                 uv.y + uv.h * b.top / sprite_->rect.h, uv.y};
   for (int y = 0; y < 3; ++y)
     for (int x = 0; x < 3; ++x) {
       if (xs[x + 1] - xs[x] <= 0 || ys[y + 1] - ys[y] <= 0) continue;
-      Vec2 pos[4] = {{xs[x], ys[y]}, {xs[x], ys[y + 1]}, {xs[x + 1], ys[y + 1]}, {xs[x + 1], ys[y]}};
-      Vec2 uvs[4] = {{us[x], vs[y]}, {us[x], vs[y + 1]}, {us[x + 1], vs[y + 1]}, {us[x + 1], vs[y]}};
+      Vec2 pos[4] = {
+          {xs[x], ys[y]}, {xs[x], ys[y + 1]}, {xs[x + 1], ys[y + 1]}, {xs[x + 1], ys[y]}};
+      Vec2 uvs[4] = {
+          {us[x], vs[y]}, {us[x], vs[y + 1]}, {us[x + 1], vs[y + 1]}, {us[x + 1], vs[y]}};
       vh.AddQuad(pos, uvs, color());
     }
 }
@@ -179,7 +188,8 @@ void Image::AddFilled(VertexHelper& vh, Rect r, Rect uv) const {
     sweep = 90;
     start = starts[origin];
   } else if (fillMethod_ == FillMethod::Radial180) {
-    static constexpr std::array<Vec2, 4> edges = {Vec2{0.5f, 0}, Vec2{0, 0.5f}, Vec2{0.5f, 1}, Vec2{1, 0.5f}};
+    static constexpr std::array<Vec2, 4> edges = {Vec2{0.5f, 0}, Vec2{0, 0.5f}, Vec2{0.5f, 1},
+                                                  Vec2{1, 0.5f}};
     static constexpr std::array<float, 4> starts = {180, 90, 0, -90};
     centre = edges[origin];
     sweep = 180;
@@ -199,7 +209,8 @@ void Image::AddFilled(VertexHelper& vh, Rect r, Rect uv) const {
   // Cut the sweep at the square's corners, so each piece runs along one straight edge.
   float cuts[8];
   int cutCount = 0;
-  static constexpr std::array<Vec2, 4> squareCorners = {Vec2{0, 0}, Vec2{0, 1}, Vec2{1, 1}, Vec2{1, 0}};
+  static constexpr std::array<Vec2, 4> squareCorners = {Vec2{0, 0}, Vec2{0, 1}, Vec2{1, 1},
+                                                        Vec2{1, 0}};
   for (Vec2 c : squareCorners) {
     Vec2 d = c - centre;
     if (d.SqrLength() < 1e-8f) continue;
@@ -230,6 +241,8 @@ void Image::Inspect(Inspector& out) const {
   if (type_ == Type::Filled) out.Number("fillAmount", fillAmount_);
 }
 
-void RawImage::OnPopulateMesh(VertexHelper& vh) { vh.AddRect(rectTransform().rect(), uvRect_, color()); }
+void RawImage::OnPopulateMesh(VertexHelper& vh) {
+  vh.AddRect(rectTransform().rect(), uvRect_, color());
+}
 
 }  // namespace eng::ui

@@ -33,7 +33,8 @@ void LayoutGroup::CalculateLayoutInputHorizontal() {
 uint64_t LayoutGroup::ChildrenFingerprint() const {
   uint64_t h = 1469598103934665603ull;
   for (auto& child : gameObject().children()) {
-    uint64_t v = reinterpret_cast<uintptr_t>(child.get()) ^ (child->activeSelf() ? 0x9e3779b97f4a7c15ull : 0);
+    uint64_t v = reinterpret_cast<uintptr_t>(child.get()) ^
+                 (child->activeSelf() ? 0x9e3779b97f4a7c15ull : 0);
     h = (h ^ v) * 1099511628211ull;
   }
   return h;
@@ -51,7 +52,8 @@ float LayoutGroup::AlignmentOnAxis(int axis) const {
 }
 
 float LayoutGroup::GetStartOffset(int axis, float requiredSpaceWithoutPadding) const {
-  float required = requiredSpaceWithoutPadding + (axis == 0 ? padding.horizontal() : padding.vertical());
+  float required =
+      requiredSpaceWithoutPadding + (axis == 0 ? padding.horizontal() : padding.vertical());
   float available = Axis2(rectTransform().size(), axis);
   float surplus = available - required;
   return (axis == 0 ? padding.left : padding.top) + surplus * AlignmentOnAxis(axis);
@@ -62,8 +64,9 @@ void LayoutGroup::SetChildAlongAxis(RectTransform& child, int axis, float pos, f
   child.SetInsetAndSizeFromParentEdge(axis == 0 ? Edge::Left : Edge::Top, pos, size);
 }
 
-void HorizontalOrVerticalLayoutGroup::GetChildSizes(RectTransform& child, int axis, bool controlSize, bool forceExpand,
-                                                    float& min, float& preferred, float& flexible) const {
+void HorizontalOrVerticalLayoutGroup::GetChildSizes(RectTransform& child, int axis,
+                                                    bool controlSize, bool forceExpand, float& min,
+                                                    float& preferred, float& flexible) const {
   Axis ax = axis == 0 ? Axis::Horizontal : Axis::Vertical;
   if (controlSize) {
     min = LayoutUtility::GetMinSize(child, ax);
@@ -133,12 +136,14 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
   float surplus = size - totalPreferred;
   if (surplus > 0) {
     if (totalFlexible <= 0)
-      pos = GetStartOffset(axis, totalPreferred - (axis == 0 ? padding.horizontal() : padding.vertical()));
+      pos = GetStartOffset(
+          axis, totalPreferred - (axis == 0 ? padding.horizontal() : padding.vertical()));
     else
       itemFlexibleMultiplier = surplus / totalFlexible;
   }
   float minMaxLerp = 0;
-  if (totalMin != totalPreferred) minMaxLerp = Clamp01((size - totalMin) / (totalPreferred - totalMin));
+  if (totalMin != totalPreferred)
+    minMaxLerp = Clamp01((size - totalMin) / (totalPreferred - totalMin));
   for (RectTransform* child : children_) {
     float min, preferred, flexible;
     GetChildSizes(*child, axis, controlSize, forceExpand, min, preferred, flexible);
@@ -160,7 +165,8 @@ void GridLayoutGroup::CalculateLayoutInputHorizontal() {
   if (constraint == Constraint::FixedColumnCount) {
     minColumns = preferredColumns = std::max(1, constraintCount);
   } else if (constraint == Constraint::FixedRowCount) {
-    minColumns = preferredColumns = static_cast<int>(std::ceil(n / float(std::max(1, constraintCount)) - 0.001f));
+    minColumns = preferredColumns =
+        static_cast<int>(std::ceil(n / float(std::max(1, constraintCount)) - 0.001f));
   } else {
     minColumns = 1;
     preferredColumns = static_cast<int>(std::ceil(std::sqrt(float(n))));
@@ -179,8 +185,9 @@ void GridLayoutGroup::CalculateLayoutInputVertical() {
     minRows = std::max(1, constraintCount);
   } else {
     float width = rectTransform().size().x;
-    int cellCountX =
-        std::max(1, static_cast<int>(std::floor((width - padding.horizontal() + spacing.x + 0.001f) / (cellSize.x + spacing.x))));
+    int cellCountX = std::max(
+        1, static_cast<int>(std::floor((width - padding.horizontal() + spacing.x + 0.001f) /
+                                       (cellSize.x + spacing.x))));
     minRows = static_cast<int>(std::ceil(n / float(cellCountX)));
   }
   float minSpace = padding.vertical() + (cellSize.y + spacing.y) * minRows - spacing.y;
@@ -209,12 +216,14 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis) {
   } else {
     cellCountX = cellSize.x + spacing.x <= 0
                      ? INT_MAX
-                     : std::max(1, static_cast<int>(std::floor((size.x - padding.horizontal() + spacing.x + 0.001f) /
-                                                               (cellSize.x + spacing.x))));
+                     : std::max(1, static_cast<int>(std::floor(
+                                       (size.x - padding.horizontal() + spacing.x + 0.001f) /
+                                       (cellSize.x + spacing.x))));
     cellCountY = cellSize.y + spacing.y <= 0
                      ? INT_MAX
-                     : std::max(1, static_cast<int>(std::floor((size.y - padding.vertical() + spacing.y + 0.001f) /
-                                                               (cellSize.y + spacing.y))));
+                     : std::max(1, static_cast<int>(std::floor(
+                                       (size.y - padding.vertical() + spacing.y + 0.001f) /
+                                       (cellSize.y + spacing.y))));
   }
   int cornerX = static_cast<int>(startCorner) % 2;
   int cornerY = static_cast<int>(startCorner) / 2;
@@ -228,7 +237,8 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis) {
     actualY = std::clamp(cellCountY, 1, n);
     actualX = std::clamp(cellCountX, 1, (n + cellsPerMainAxis - 1) / cellsPerMainAxis);
   }
-  Vec2 required{actualX * cellSize.x + (actualX - 1) * spacing.x, actualY * cellSize.y + (actualY - 1) * spacing.y};
+  Vec2 required{actualX * cellSize.x + (actualX - 1) * spacing.x,
+                actualY * cellSize.y + (actualY - 1) * spacing.y};
   Vec2 start{GetStartOffset(0, required.x), GetStartOffset(1, required.y)};
   for (int i = 0; i < n; ++i) {
     int px, py;

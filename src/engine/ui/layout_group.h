@@ -13,7 +13,17 @@
 
 namespace eng::ui {
 
-enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+enum class TextAnchor {
+  UpperLeft,
+  UpperCenter,
+  UpperRight,
+  MiddleLeft,
+  MiddleCenter,
+  MiddleRight,
+  LowerLeft,
+  LowerCenter,
+  LowerRight
+};
 
 struct Padding {
   float left = 0, right = 0, top = 0, bottom = 0;
@@ -69,8 +79,8 @@ class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
   void SetChildrenAlongAxis(int axis, bool isVertical);
 
  private:
-  void GetChildSizes(RectTransform& child, int axis, bool controlSize, bool forceExpand, float& min, float& preferred,
-                     float& flexible) const;
+  void GetChildSizes(RectTransform& child, int axis, bool controlSize, bool forceExpand, float& min,
+                     float& preferred, float& flexible) const;
 };
 
 class VerticalLayoutGroup final : public HorizontalOrVerticalLayoutGroup {

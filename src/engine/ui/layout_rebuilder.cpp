@@ -30,7 +30,8 @@ void SetLayouts(GameObject& o, int axis) {
   // Self controllers (fitters) first, then the groups of the same object.
   for (int pass = 0; pass < 2; ++pass)
     ForEachLayoutComponent(o, [&](Component* c) {
-      if (auto* ctl = dynamic_cast<ILayoutController*>(c); ctl && ctl->isSelfController() == (pass == 0))
+      if (auto* ctl = dynamic_cast<ILayoutController*>(c);
+          ctl && ctl->isSelfController() == (pass == 0))
         axis == 0 ? ctl->SetLayoutHorizontal() : ctl->SetLayoutVertical();
     });
   for (auto& child : o.children()) SetLayouts(*child, axis);

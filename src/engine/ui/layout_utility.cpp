@@ -31,20 +31,26 @@ float Query(const RectTransform& rt, float fallback, Get get) {
 }  // namespace
 
 float LayoutUtility::GetMinSize(const RectTransform& rt, Axis axis) {
-  return axis == Axis::Horizontal ? Query(rt, 0, [](const ILayoutElement& e) { return e.minWidth(); })
-                                  : Query(rt, 0, [](const ILayoutElement& e) { return e.minHeight(); });
+  return axis == Axis::Horizontal
+             ? Query(rt, 0, [](const ILayoutElement& e) { return e.minWidth(); })
+             : Query(rt, 0, [](const ILayoutElement& e) { return e.minHeight(); });
 }
 
 float LayoutUtility::GetPreferredSize(const RectTransform& rt, Axis axis) {
-  float pref = axis == Axis::Horizontal
-                   ? Query(rt, 0, [](const ILayoutElement& e) { return std::max(e.minWidth(), e.preferredWidth()); })
-                   : Query(rt, 0, [](const ILayoutElement& e) { return std::max(e.minHeight(), e.preferredHeight()); });
+  float pref = axis == Axis::Horizontal ? Query(rt, 0,
+                                                [](const ILayoutElement& e) {
+                                                  return std::max(e.minWidth(), e.preferredWidth());
+                                                })
+                                        : Query(rt, 0, [](const ILayoutElement& e) {
+                                            return std::max(e.minHeight(), e.preferredHeight());
+                                          });
   return std::max(pref, GetMinSize(rt, axis));
 }
 
 float LayoutUtility::GetFlexibleSize(const RectTransform& rt, Axis axis) {
-  return axis == Axis::Horizontal ? Query(rt, 0, [](const ILayoutElement& e) { return e.flexibleWidth(); })
-                                  : Query(rt, 0, [](const ILayoutElement& e) { return e.flexibleHeight(); });
+  return axis == Axis::Horizontal
+             ? Query(rt, 0, [](const ILayoutElement& e) { return e.flexibleWidth(); })
+             : Query(rt, 0, [](const ILayoutElement& e) { return e.flexibleHeight(); });
 }
 
 }  // namespace eng::ui

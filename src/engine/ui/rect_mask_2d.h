@@ -12,7 +12,9 @@ class RectMask2D final : public Component {
   std::string_view TypeName() const override { return "RectMask2D"; }
   // The clip rect in screen pixels.
   Rect ScreenClipRect() const;
-  bool ContainsScreenPoint(Vec2 screenPoint) const { return ScreenClipRect().Contains(screenPoint); }
+  bool ContainsScreenPoint(Vec2 screenPoint) const {
+    return ScreenClipRect().Contains(screenPoint);
+  }
 };
 
 }  // namespace eng::ui

@@ -12,7 +12,9 @@ RectTransform& RectTransform::Of(GameObject& object) {
   return *object.AddComponent<RectTransform>();
 }
 
-RectTransform* RectTransform::Find(const GameObject& object) { return object.GetComponent<RectTransform>(); }
+RectTransform* RectTransform::Find(const GameObject& object) {
+  return object.GetComponent<RectTransform>();
+}
 
 void RectTransform::Awake() {
   BumpEpoch();
@@ -162,8 +164,10 @@ void RectTransform::SetAnchoredPosition(Vec2 v) {
   Sync();
 }
 
-void RectTransform::SetDriven(Vec2 anchorMin, Vec2 anchorMax, Vec2 pivot, Vec2 sizeDelta, Vec2 anchoredPosition) {
-  bool sizes = anchorMin != anchorMin_ || anchorMax != anchorMax_ || pivot != pivot_ || sizeDelta != sizeDelta_;
+void RectTransform::SetDriven(Vec2 anchorMin, Vec2 anchorMax, Vec2 pivot, Vec2 sizeDelta,
+                              Vec2 anchoredPosition) {
+  bool sizes = anchorMin != anchorMin_ || anchorMax != anchorMax_ || pivot != pivot_ ||
+               sizeDelta != sizeDelta_;
   anchorMin_ = anchorMin;
   anchorMax_ = anchorMax;
   pivot_ = pivot;
@@ -174,7 +178,9 @@ void RectTransform::SetDriven(Vec2 anchorMin, Vec2 anchorMax, Vec2 pivot, Vec2 s
 }
 
 Vec2 RectTransform::offsetMin() const { return anchoredPosition() - sizeDelta_ * pivot_; }
-Vec2 RectTransform::offsetMax() const { return anchoredPosition() + sizeDelta_ * (Vec2{1, 1} - pivot_); }
+Vec2 RectTransform::offsetMax() const {
+  return anchoredPosition() + sizeDelta_ * (Vec2{1, 1} - pivot_);
+}
 
 void RectTransform::SetOffsetMin(Vec2 v) {
   Vec2 offset = v - offsetMin();

@@ -61,7 +61,10 @@ class RectTransform final : public Component, public Inspectable {
 
   // The rect in local space (x, y = lower-left corner relative to the pivot).
   Rect rect() const;
-  Vec2 size() const { Rect r = rect(); return {r.w, r.h}; }
+  Vec2 size() const {
+    Rect r = rect();
+    return {r.w, r.h};
+  }
   // Corners in order lower-left, upper-left, upper-right, lower-right.
   std::array<Vec2, 4> GetLocalCorners() const;
   std::array<Vec2, 4> GetWorldCorners() const;

@@ -54,7 +54,8 @@ ScrollRect::Bounds ScrollRect::ContentBounds() const {
   RectTransform& view = viewport();
   view.SyncChain();
   c->SyncChain();
-  Affine toView = view.gameObject().transform().WorldToLocal() * c->gameObject().transform().LocalToWorld();
+  Affine toView =
+      view.gameObject().transform().WorldToLocal() * c->gameObject().transform().LocalToWorld();
   auto corners = c->GetLocalCorners();
   Bounds b{toView.Apply(corners[0]), toView.Apply(corners[0])};
   for (Vec2 p : corners) {
@@ -123,7 +124,8 @@ void ScrollRect::OnDrag(PointerEventData& e) {
   if (movementType == MovementType::Elastic) {
     Bounds v = ViewBounds();
     for (int axis = 0; axis < 2; ++axis)
-      if (At(offset, axis) != 0) At(position, axis) -= RubberDelta(At(offset, axis), At(v.size(), axis));
+      if (At(offset, axis) != 0)
+        At(position, axis) -= RubberDelta(At(offset, axis), At(v.size(), axis));
   }
   SetContentAnchoredPosition(position);
 }
@@ -166,8 +168,8 @@ void ScrollRect::Step(float dt) {
     velocity = Vec2::Lerp(velocity, fresh, std::min(1.0f, dt * 10));
   }
   Bounds cb = ContentBounds(), vb = ViewBounds();
-  bool changed = !havePrev_ || now != prevPosition_ || cb.min != prevContent_.min || cb.max != prevContent_.max ||
-                 vb.min != prevView_.min || vb.max != prevView_.max;
+  bool changed = !havePrev_ || now != prevPosition_ || cb.min != prevContent_.min ||
+                 cb.max != prevContent_.max || vb.min != prevView_.min || vb.max != prevView_.max;
   prevPosition_ = now;
   prevContent_ = cb;
   prevView_ = vb;

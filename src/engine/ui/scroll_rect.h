@@ -31,7 +31,7 @@ class ScrollRect final : public Component,
   bool horizontal = true;
   bool vertical = true;
   MovementType movementType = MovementType::Elastic;
-  float elasticity = 0.1f;        // seconds to spring back
+  float elasticity = 0.1f;  // seconds to spring back
   bool inertia = true;
   float decelerationRate = 0.135f;  // velocity kept after one second
   Vec2 velocity{};

@@ -121,7 +121,8 @@ float Text::effectiveOutlineWidth() const {
 
 Color Text::effectiveOutlineColor() const {
   const Material* m = material().get();
-  return m && m->HasFloat("_OutlineWidth") ? m->GetColor("_OutlineColor", outlineColor_) : outlineColor_;
+  return m && m->HasFloat("_OutlineWidth") ? m->GetColor("_OutlineColor", outlineColor_)
+                                           : outlineColor_;
 }
 
 TextRenderer* Text::renderer() const { return world().Service<TextRenderer>(); }
@@ -210,10 +211,10 @@ void Text::DrawTo(RenderContext& ctx, const Affine& toScreen, float alpha) {
   float scale = std::sqrt(toScreen.a * toScreen.a + toScreen.b * toScreen.b);
   if (scale <= 1e-6f) return;
   TextSettings s = Settings(scale, wrap_ ? rectTransform().rect().w : 0);
-  bool same = imageValid_ && s.font == imageSettings_.font && s.pixelSize == imageSettings_.pixelSize &&
-              s.wrapWidth == imageSettings_.wrapWidth && s.align == imageSettings_.align &&
-              s.outlinePixels == imageSettings_.outlinePixels && s.bold == imageSettings_.bold &&
-              s.lineSpacing == imageSettings_.lineSpacing;
+  bool same = imageValid_ && s.font == imageSettings_.font &&
+              s.pixelSize == imageSettings_.pixelSize && s.wrapWidth == imageSettings_.wrapWidth &&
+              s.align == imageSettings_.align && s.outlinePixels == imageSettings_.outlinePixels &&
+              s.bold == imageSettings_.bold && s.lineSpacing == imageSettings_.lineSpacing;
   if (!same) {
     image_ = tr->Render(s, display_);
     imageSettings_ = s;

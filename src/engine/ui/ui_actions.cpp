@@ -12,7 +12,8 @@ std::map<std::pair<std::string, std::string>, UiAction, std::less<>>& Table() {
 }
 }  // namespace
 
-void UiActions::Register(const std::string& componentType, const std::string& method, UiAction action) {
+void UiActions::Register(const std::string& componentType, const std::string& method,
+                         UiAction action) {
   Table()[{componentType, method}] = std::move(action);
 }
 

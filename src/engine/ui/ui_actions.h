@@ -21,7 +21,8 @@ using UiAction = std::function<void(Component&)>;
 class UiActions {
  public:
   // Registering a pair twice keeps the last action.
-  static void Register(const std::string& componentType, const std::string& method, UiAction action);
+  static void Register(const std::string& componentType, const std::string& method,
+                       UiAction action);
   static const UiAction* Find(std::string_view componentType, std::string_view method);
 };
 

@@ -32,7 +32,8 @@ UiSystem::~UiSystem() {
 }
 
 void UiSystem::AddCanvas(Canvas* canvas) {
-  if (std::find(canvases_.begin(), canvases_.end(), canvas) == canvases_.end()) canvases_.push_back(canvas);
+  if (std::find(canvases_.begin(), canvases_.end(), canvas) == canvases_.end())
+    canvases_.push_back(canvas);
 }
 
 void UiSystem::RemoveCanvas(Canvas* canvas) { std::erase(canvases_, canvas); }
@@ -58,7 +59,8 @@ void UiSystem::UpdateCanvases() {
   // Layout groups whose children changed (added, removed, reordered, shown, hidden).
   size_t i = 0;
   bool childrenChanged = false;
-  for (Canvas* c : rootsScratch_) c->gameObject().GetComponentsInChildren<LayoutGroup>(groupsScratch_);
+  for (Canvas* c : rootsScratch_)
+    c->gameObject().GetComponentsInChildren<LayoutGroup>(groupsScratch_);
   for (LayoutGroup* g : groupsScratch_) {
     uint64_t f = g->ChildrenFingerprint();
     if (i >= fingerprints_.size()) fingerprints_.push_back(0);
@@ -127,7 +129,9 @@ namespace {
 // The last hit in draw order inside one sorting root (nested sorting roots excluded).
 void RaycastTree(GameObject& o, const Canvas& root, Vec2 p, GameObject*& hit) {
   if (!o.activeInHierarchy()) return;
-  if (auto* cv = o.GetComponent<Canvas>(); cv && cv != &root && (!cv->enabled() || &cv->sortingRoot() == cv)) return;
+  if (auto* cv = o.GetComponent<Canvas>();
+      cv && cv != &root && (!cv->enabled() || &cv->sortingRoot() == cv))
+    return;
   auto& list = o.components();
   for (size_t i = 0; i < list.size(); ++i) {
     auto* g = dynamic_cast<Graphic*>(list[i].get());

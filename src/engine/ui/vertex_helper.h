@@ -34,7 +34,8 @@ class VertexHelper {
   // An axis-aligned quad of local rect r with uv rect (top-left, extent).
   void AddRect(Rect r, Rect uv, Color color) {
     Vec2 pos[4] = {{r.x, r.y}, {r.x, r.y + r.h}, {r.x + r.w, r.y + r.h}, {r.x + r.w, r.y}};
-    Vec2 uvs[4] = {{uv.x, uv.y + uv.h}, {uv.x, uv.y}, {uv.x + uv.w, uv.y}, {uv.x + uv.w, uv.y + uv.h}};
+    Vec2 uvs[4] = {
+        {uv.x, uv.y + uv.h}, {uv.x, uv.y}, {uv.x + uv.w, uv.y}, {uv.x + uv.w, uv.y + uv.h}};
     AddQuad(pos, uvs, color);
   }
 

@@ -13,18 +13,22 @@ void ConfigManager::Shutdown() {
 }
 
 void ConfigManager::ReadData(const std::string& configAssetName, int priority, void* userData) {
-  reads_.Enqueue(configAssetName, priority, this,
-                 [this, configAssetName, userData](bool ok, const std::string& bytes, const std::string& error, float duration) {
-                   auto& events = ModuleRegistry::Get<EventPool>();
-                   std::string parseError;
-                   if (!ok) {
-                     events.Fire(this, LoadConfigFailureEventArgs::Create(configAssetName, error, userData));
-                   } else if (!ParseData(bytes, userData, &parseError)) {
-                     events.Fire(this, LoadConfigFailureEventArgs::Create(configAssetName, parseError, userData));
-                   } else {
-                     events.Fire(this, LoadConfigSuccessEventArgs::Create(configAssetName, duration, userData));
-                   }
-                 });
+  reads_.Enqueue(
+      configAssetName, priority, this,
+      [this, configAssetName, userData](bool ok, const std::string& bytes, const std::string& error,
+                                        float duration) {
+        auto& events = ModuleRegistry::Get<EventPool>();
+        std::string parseError;
+        if (!ok) {
+          events.Fire(this, LoadConfigFailureEventArgs::Create(configAssetName, error, userData));
+        } else if (!ParseData(bytes, userData, &parseError)) {
+          events.Fire(this,
+                      LoadConfigFailureEventArgs::Create(configAssetName, parseError, userData));
+        } else {
+          events.Fire(this,
+                      LoadConfigSuccessEventArgs::Create(configAssetName, duration, userData));
+        }
+      });
 }
 
 bool ConfigManager::ParseData(std::string_view text, void*, std::string* error) {
@@ -39,7 +43,9 @@ bool ConfigManager::ParseData(std::string_view text, void*, std::string* error) 
     }
     std::string name(TrimBlanks(cells[1]));
     if (!AddConfig(name, std::string(cells[3]))) {
-      if (error) *error = "Can not add config with config name '" + name + "' which may be invalid or duplicate.";
+      if (error)
+        *error =
+            "Can not add config with config name '" + name + "' which may be invalid or duplicate.";
       return false;
     }
   }
@@ -70,7 +76,8 @@ float ConfigManager::GetFloat(const std::string& name, float defaultValue) const
   return ParseFloatText(it->second).value_or(defaultValue);
 }
 
-std::string ConfigManager::GetString(const std::string& name, const std::string& defaultValue) const {
+std::string ConfigManager::GetString(const std::string& name,
+                                     const std::string& defaultValue) const {
   auto it = values_.find(name);
   return it == values_.end() ? defaultValue : it->second;
 }

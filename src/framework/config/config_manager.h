@@ -16,7 +16,9 @@ namespace fw {
 class ConfigManager : public FrameworkModule {
  public:
   int Priority() const override { return ModulePriority::Config; }
-  void Update(float elapseSeconds, float realElapseSeconds) override { reads_.Update(realElapseSeconds); }
+  void Update(float elapseSeconds, float realElapseSeconds) override {
+    reads_.Update(realElapseSeconds);
+  }
   void Shutdown() override;
 
   void ReadData(const std::string& configAssetName, int priority = 0, void* userData = nullptr);
@@ -46,19 +48,31 @@ class ConfigComponent : public FrameworkComponent {
  public:
   std::string_view TypeName() const override { return "ConfigComponent"; }
   ConfigManager& Manager() const { return ModuleRegistry::Get<ConfigManager>(); }
-  void ReadData(const std::string& configAssetName, void* userData = nullptr) { Manager().ReadData(configAssetName, 0, userData); }
+  void ReadData(const std::string& configAssetName, void* userData = nullptr) {
+    Manager().ReadData(configAssetName, 0, userData);
+  }
   void ReadData(const std::string& configAssetName, int priority, void* userData) {
     Manager().ReadData(configAssetName, priority, userData);
   }
-  bool ParseData(std::string_view text, void* userData = nullptr) { return Manager().ParseData(text, userData); }
+  bool ParseData(std::string_view text, void* userData = nullptr) {
+    return Manager().ParseData(text, userData);
+  }
   bool HasConfig(const std::string& name) const { return Manager().HasConfig(name); }
-  bool AddConfig(const std::string& name, const std::string& value) { return Manager().AddConfig(name, value); }
+  bool AddConfig(const std::string& name, const std::string& value) {
+    return Manager().AddConfig(name, value);
+  }
   bool RemoveConfig(const std::string& name) { return Manager().RemoveConfig(name); }
   void RemoveAllConfigs() { Manager().RemoveAllConfigs(); }
   int Count() const { return Manager().Count(); }
-  bool GetBool(const std::string& name, bool defaultValue = false) const { return Manager().GetBool(name, defaultValue); }
-  int GetInt(const std::string& name, int defaultValue = 0) const { return Manager().GetInt(name, defaultValue); }
-  float GetFloat(const std::string& name, float defaultValue = 0.f) const { return Manager().GetFloat(name, defaultValue); }
+  bool GetBool(const std::string& name, bool defaultValue = false) const {
+    return Manager().GetBool(name, defaultValue);
+  }
+  int GetInt(const std::string& name, int defaultValue = 0) const {
+    return Manager().GetInt(name, defaultValue);
+  }
+  float GetFloat(const std::string& name, float defaultValue = 0.f) const {
+    return Manager().GetFloat(name, defaultValue);
+  }
   std::string GetString(const std::string& name, const std::string& defaultValue = "") const {
     return Manager().GetString(name, defaultValue);
   }

@@ -1,7 +1,8 @@
 #pragma once
 // Classes by full name ("Ombrel.ProcedureLevel", "Ombrel.DRBuff") in place of reflection.
 //   fw::ClassRegistry::Register<ProcedureLevel>("Ombrel.ProcedureLevel");
-//   std::unique_ptr<fw::ProcedureBase> p = fw::ClassRegistry::Create<fw::ProcedureBase>("Ombrel.ProcedureLevel");
+//   std::unique_ptr<fw::ProcedureBase> p =
+//   fw::ClassRegistry::Create<fw::ProcedureBase>("Ombrel.ProcedureLevel");
 // Create<TBase> gives nothing when the name is unknown or the class does not derive from TBase.
 #include <functional>
 #include <memory>
@@ -18,16 +19,17 @@ class ClassRegistry {
   struct Entry {
     std::string name;
     std::type_index type;
-    std::function<void*()> make;           // new T, as void*
-    std::function<void(void*)> destroy;    // delete (T*)
-    std::function<void(void*)> throwAsT;   // throws the object as a T*
+    std::function<void*()> make;          // new T, as void*
+    std::function<void(void*)> destroy;   // delete (T*)
+    std::function<void(void*)> throwAsT;  // throws the object as a T*
   };
 
   // Registering a name again replaces the entry (tests re-register).
   template <class T>
   static void Register(const std::string& fullName) {
     Add(Entry{fullName, std::type_index(typeid(T)), [] { return static_cast<void*>(new T()); },
-              [](void* p) { delete static_cast<T*>(p); }, [](void* p) { throw static_cast<T*>(p); }});
+              [](void* p) { delete static_cast<T*>(p); },
+              [](void* p) { throw static_cast<T*>(p); }});
   }
 
   static bool Has(std::string_view fullName);
@@ -36,7 +38,9 @@ class ClassRegistry {
   // The registered full name of a class ("" when not registered).
   static std::string NameOf(std::type_index type);
   template <class T>
-  static std::string NameOf() { return NameOf(std::type_index(typeid(T))); }
+  static std::string NameOf() {
+    return NameOf(std::type_index(typeid(T)));
+  }
 
   // A new instance of the class registered under fullName, as TBase; nothing when the name is
   // unknown or the class is not a TBase. The upcast goes through the language's own pointer
@@ -46,7 +50,8 @@ class ClassRegistry {
     const Entry* entry = Find(fullName);
     if (!entry) return nullptr;
     void* object = entry->make();
-    if (entry->type == std::type_index(typeid(TBase))) return std::unique_ptr<TBase>(static_cast<TBase*>(object));
+    if (entry->type == std::type_index(typeid(TBase)))
+      return std::unique_ptr<TBase>(static_cast<TBase*>(object));
     try {
       entry->throwAsT(object);
     } catch (TBase* base) {

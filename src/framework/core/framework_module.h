@@ -55,9 +55,13 @@ class ModuleRegistry {
     return ref;
   }
   template <class T>
-  static bool Has() { return Find(std::type_index(typeid(T))) != nullptr; }
+  static bool Has() {
+    return Find(std::type_index(typeid(T))) != nullptr;
+  }
   template <class T>
-  static T* TryGet() { return static_cast<T*>(Find(std::type_index(typeid(T)))); }
+  static T* TryGet() {
+    return static_cast<T*>(Find(std::type_index(typeid(T))));
+  }
 
   // Updates every module in priority order, each inside the guard. A module created during the
   // update runs this frame when it sorts after the running module, otherwise from the next frame.

@@ -29,7 +29,8 @@ FrameworkModule* ModuleRegistry::Find(std::type_index type) {
 void ModuleRegistry::Add(std::type_index type, std::unique_ptr<FrameworkModule> module) {
   auto& list = Modules();
   int priority = module->Priority();
-  auto at = std::find_if(list.begin(), list.end(), [&](const Slot& s) { return s.module->Priority() < priority; });
+  auto at = std::find_if(list.begin(), list.end(),
+                         [&](const Slot& s) { return s.module->Priority() < priority; });
   list.insert(at, Slot{type, std::move(module)});
 }
 
@@ -51,7 +52,8 @@ void ModuleRegistry::Update(float elapseSeconds, float realElapseSeconds) {
     if (!next) return;
     done.push_back(next);
     lastPriority = next->Priority();
-    GuardLazy([&] { return "Module update " + TypeName(typeid(*next)); }, [&] { next->Update(elapseSeconds, realElapseSeconds); });
+    GuardLazy([&] { return "Module update " + TypeName(typeid(*next)); },
+              [&] { next->Update(elapseSeconds, realElapseSeconds); });
   }
 }
 
@@ -61,7 +63,8 @@ void ModuleRegistry::ShutdownAll() {
   auto& list = Modules();
   std::vector<FrameworkModule*> order;
   for (auto& s : list) order.push_back(s.module.get());
-  for (FrameworkModule* m : order) Guard("Module shutdown " + TypeName(typeid(*m)), [&] { m->Shutdown(); });
+  for (FrameworkModule* m : order)
+    Guard("Module shutdown " + TypeName(typeid(*m)), [&] { m->Shutdown(); });
   // Then freed in the same order; a module asked for during the shutdown is freed too.
   while (!list.empty()) {
     std::unique_ptr<FrameworkModule> first = std::move(list.front().module);

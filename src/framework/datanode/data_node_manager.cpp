@@ -55,7 +55,8 @@ std::vector<DataNode*> DataNode::GetAllChildren() const {
 }
 
 bool DataNode::RemoveChild(std::string_view name) {
-  auto it = std::find_if(children_.begin(), children_.end(), [&](const auto& c) { return c->name_ == name; });
+  auto it = std::find_if(children_.begin(), children_.end(),
+                         [&](const auto& c) { return c->name_ == name; });
   if (it == children_.end()) return false;
   children_.erase(it);
   return true;
@@ -101,9 +102,10 @@ void DataNodeManager::SetData(std::string_view path, std::any data, DataNode* no
 namespace fw {
 
 void RegisterDataNodeComponentType() {
-  eng::ComponentRegistry::Register("DataNodeComponent", [](eng::GameObject& o, eng::FieldReader& read) -> eng::Component* {
-    return o.AddComponent<DataNodeComponent>();
-  });
+  eng::ComponentRegistry::Register(
+      "DataNodeComponent", [](eng::GameObject& o, eng::FieldReader& read) -> eng::Component* {
+        return o.AddComponent<DataNodeComponent>();
+      });
 }
 
 }  // namespace fw

@@ -15,7 +15,8 @@ namespace fw {
 
 class DataNode {
  public:
-  explicit DataNode(std::string name, DataNode* parent = nullptr) : name_(std::move(name)), parent_(parent) {}
+  explicit DataNode(std::string name, DataNode* parent = nullptr)
+      : name_(std::move(name)), parent_(parent) {}
   const std::string& Name() const { return name_; }
   // "Player.Gold" (the root has an empty path).
   std::string FullName() const;
@@ -75,9 +76,15 @@ class DataNodeComponent : public FrameworkComponent {
   std::string_view TypeName() const override { return "DataNodeComponent"; }
   DataNodeManager& Manager() const { return ModuleRegistry::Get<DataNodeManager>(); }
   DataNode& Root() const { return Manager().Root(); }
-  DataNode* GetNode(std::string_view path, DataNode* node = nullptr) const { return Manager().GetNode(path, node); }
-  DataNode* GetOrAddNode(std::string_view path, DataNode* node = nullptr) const { return Manager().GetOrAddNode(path, node); }
-  bool RemoveNode(std::string_view path, DataNode* node = nullptr) const { return Manager().RemoveNode(path, node); }
+  DataNode* GetNode(std::string_view path, DataNode* node = nullptr) const {
+    return Manager().GetNode(path, node);
+  }
+  DataNode* GetOrAddNode(std::string_view path, DataNode* node = nullptr) const {
+    return Manager().GetOrAddNode(path, node);
+  }
+  bool RemoveNode(std::string_view path, DataNode* node = nullptr) const {
+    return Manager().RemoveNode(path, node);
+  }
   template <class T>
   std::optional<T> GetData(std::string_view path, DataNode* node = nullptr) const {
     return Manager().GetData<T>(path, node);

@@ -13,8 +13,10 @@ class DataRowBase {
   virtual ~DataRowBase() = default;
   virtual int Id() const = 0;
   virtual bool ParseDataRow(std::string_view dataRowString, void* userData) = 0;
-  // The row's bytes are dataRowBytes[startIndex, startIndex + length); reading past them is an error.
-  virtual bool ParseDataRow(const uint8_t* dataRowBytes, size_t startIndex, size_t length, void* userData) = 0;
+  // The row's bytes are dataRowBytes[startIndex, startIndex + length); reading past them is an
+  // error.
+  virtual bool ParseDataRow(const uint8_t* dataRowBytes, size_t startIndex, size_t length,
+                            void* userData) = 0;
 };
 
 }  // namespace fw

@@ -7,9 +7,12 @@
 
 namespace fw {
 
-DataTableBase::DataTableBase(DataTableManager& manager, std::type_index rowType, std::string rowTypeName, std::string name,
-                             RowFactory factory)
-    : manager_(manager), rowType_(rowType), rowTypeName_(std::move(rowTypeName)), name_(std::move(name)),
+DataTableBase::DataTableBase(DataTableManager& manager, std::type_index rowType,
+                             std::string rowTypeName, std::string name, RowFactory factory)
+    : manager_(manager),
+      rowType_(rowType),
+      rowTypeName_(std::move(rowTypeName)),
+      name_(std::move(name)),
       factory_(std::move(factory)) {}
 
 DataRowBase* DataTableBase::GetDataRow(int id) const {
@@ -22,7 +25,8 @@ bool DataTableBase::ReadData(const std::string& dataTableAssetName, int priority
   return true;
 }
 
-bool DataTableBase::AddRow(std::unique_ptr<DataRowBase> row, std::vector<std::unique_ptr<DataRowBase>>& out,
+bool DataTableBase::AddRow(std::unique_ptr<DataRowBase> row,
+                           std::vector<std::unique_ptr<DataRowBase>>& out,
                            std::unordered_map<int, size_t>& ids, std::string& error) {
   int id = row->Id();
   if (!ids.emplace(id, out.size()).second) {
@@ -33,10 +37,12 @@ bool DataTableBase::AddRow(std::unique_ptr<DataRowBase> row, std::vector<std::un
   return true;
 }
 
-bool DataTableBase::ParseData(std::string_view data, bool binary, void* userData, std::string* error) {
+bool DataTableBase::ParseData(std::string_view data, bool binary, void* userData,
+                              std::string* error) {
   std::vector<std::unique_ptr<DataRowBase>> parsed;
   std::string message;
-  bool ok = binary ? ParseBinary(data, userData, parsed, message) : ParseText(data, userData, parsed, message);
+  bool ok = binary ? ParseBinary(data, userData, parsed, message)
+                   : ParseText(data, userData, parsed, message);
   if (!ok) {
     if (error) *error = message;
     return false;
@@ -44,7 +50,9 @@ bool DataTableBase::ParseData(std::string_view data, bool binary, void* userData
   // Rows of an earlier read stay; an id that both reads have is a failure of the new read.
   for (auto& r : parsed)
     if (byId_.count(r->Id())) {
-      if (error) *error = "Already exist '" + std::to_string(r->Id()) + "' in data table '" + FullName() + "'.";
+      if (error)
+        *error =
+            "Already exist '" + std::to_string(r->Id()) + "' in data table '" + FullName() + "'.";
       return false;
     }
   for (auto& r : parsed) {
@@ -54,7 +62,8 @@ bool DataTableBase::ParseData(std::string_view data, bool binary, void* userData
   return true;
 }
 
-bool DataTableBase::ParseBinary(std::string_view data, void* userData, std::vector<std::unique_ptr<DataRowBase>>& out,
+bool DataTableBase::ParseBinary(std::string_view data, void* userData,
+                                std::vector<std::unique_ptr<DataRowBase>>& out,
                                 std::string& error) {
   const auto* bytes = reinterpret_cast<const uint8_t*>(data.data());
   size_t size = data.size();
@@ -64,12 +73,14 @@ bool DataTableBase::ParseBinary(std::string_view data, void* userData, std::vect
   while (pos < size) {
     int32_t length = 0;
     if (!Read7BitEncodedInt(bytes, size, pos, length)) {
-      error = "Row " + std::to_string(index) + " has an invalid length prefix at byte " + std::to_string(pos) + ".";
+      error = "Row " + std::to_string(index) + " has an invalid length prefix at byte " +
+              std::to_string(pos) + ".";
       return false;
     }
     // Checked before the row is read or anything is made for it.
     if (length < 0 || static_cast<size_t>(length) > size - pos) {
-      error = "Row " + std::to_string(index) + " length " + std::to_string(length) + " is beyond the end of the file.";
+      error = "Row " + std::to_string(index) + " length " + std::to_string(length) +
+              " is beyond the end of the file.";
       return false;
     }
     std::unique_ptr<DataRowBase> row = factory_();
@@ -91,14 +102,15 @@ bool DataTableBase::ParseBinary(std::string_view data, void* userData, std::vect
   return true;
 }
 
-bool DataTableBase::ParseText(std::string_view data, void* userData, std::vector<std::unique_ptr<DataRowBase>>& out,
-                              std::string& error) {
+bool DataTableBase::ParseText(std::string_view data, void* userData,
+                              std::vector<std::unique_ptr<DataRowBase>>& out, std::string& error) {
   std::unordered_map<int, size_t> ids;
   size_t pos = 0;
   int lineNumber = 0;
   while (pos < data.size()) {
     size_t end = data.find_first_of("\r\n", pos);
-    std::string_view line = data.substr(pos, end == std::string_view::npos ? std::string_view::npos : end - pos);
+    std::string_view line =
+        data.substr(pos, end == std::string_view::npos ? std::string_view::npos : end - pos);
     if (end == std::string_view::npos) {
       pos = data.size();
     } else {

@@ -19,8 +19,8 @@ class DataTableManager;
 class DataTableBase {
  public:
   using RowFactory = std::function<std::unique_ptr<DataRowBase>()>;
-  DataTableBase(DataTableManager& manager, std::type_index rowType, std::string rowTypeName, std::string name,
-                RowFactory factory);
+  DataTableBase(DataTableManager& manager, std::type_index rowType, std::string rowTypeName,
+                std::string name, RowFactory factory);
   DataTableBase(const DataTableBase&) = delete;
   DataTableBase& operator=(const DataTableBase&) = delete;
 
@@ -42,8 +42,10 @@ class DataTableBase {
   void RemoveAllDataRows();
 
  private:
-  bool ParseBinary(std::string_view data, void* userData, std::vector<std::unique_ptr<DataRowBase>>& out, std::string& error);
-  bool ParseText(std::string_view data, void* userData, std::vector<std::unique_ptr<DataRowBase>>& out, std::string& error);
+  bool ParseBinary(std::string_view data, void* userData,
+                   std::vector<std::unique_ptr<DataRowBase>>& out, std::string& error);
+  bool ParseText(std::string_view data, void* userData,
+                 std::vector<std::unique_ptr<DataRowBase>>& out, std::string& error);
   bool AddRow(std::unique_ptr<DataRowBase> row, std::vector<std::unique_ptr<DataRowBase>>& out,
               std::unordered_map<int, size_t>& ids, std::string& error);
 

@@ -19,22 +19,27 @@ DataTableBase* DataTableManager::Find(std::type_index rowType, const std::string
   return nullptr;
 }
 
-DataTableBase* DataTableManager::Create(std::type_index rowType, const std::string& typeName, const std::string& name,
+DataTableBase* DataTableManager::Create(std::type_index rowType, const std::string& typeName,
+                                        const std::string& name,
                                         DataTableBase::RowFactory factory) {
   if (Find(rowType, name))
-    throw FrameworkException("Already exist data table '{0}'.", name.empty() ? typeName : typeName + "." + name);
-  tables_.push_back(std::make_unique<DataTableBase>(*this, rowType, typeName, name, std::move(factory)));
+    throw FrameworkException("Already exist data table '{0}'.",
+                             name.empty() ? typeName : typeName + "." + name);
+  tables_.push_back(
+      std::make_unique<DataTableBase>(*this, rowType, typeName, name, std::move(factory)));
   return tables_.back().get();
 }
 
-DataTableBase* DataTableManager::CreateDataTable(const std::string& rowClassFullName, const std::string& name) {
+DataTableBase* DataTableManager::CreateDataTable(const std::string& rowClassFullName,
+                                                 const std::string& name) {
   auto type = ClassRegistry::TypeOf(rowClassFullName);
   if (!type || !ClassRegistry::Create<DataRowBase>(rowClassFullName)) {
     Log::Error("Can not create data table for row class '{0}'.", rowClassFullName);
     return nullptr;
   }
   std::string className = rowClassFullName;
-  return Create(*type, rowClassFullName, name, [className] { return ClassRegistry::Create<DataRowBase>(className); });
+  return Create(*type, rowClassFullName, name,
+                [className] { return ClassRegistry::Create<DataRowBase>(className); });
 }
 
 bool DataTableManager::DestroyDataTable(DataTableBase* table) {
@@ -51,25 +56,31 @@ std::vector<DataTableBase*> DataTableManager::GetAllDataTables() const {
   return out;
 }
 
-void DataTableManager::Enqueue(DataTableBase* table, const std::string& assetName, int priority, void* userData) {
-  reads_.Enqueue(assetName, priority, table,
-                 [this, table, assetName, userData](bool ok, const std::string& bytes, const std::string& error, float duration) {
-                   auto& events = ModuleRegistry::Get<EventPool>();
-                   if (!ok) {
-                     events.Fire(this, LoadDataTableFailureEventArgs::Create(assetName, error, userData));
-                     return;
-                   }
-                   const std::string suffix = ".bytes";
-                   bool binary = assetName.size() >= suffix.size() &&
-                                 assetName.compare(assetName.size() - suffix.size(), suffix.size(), suffix) == 0;
-                   std::string parseError;
-                   if (!table->ParseData(bytes, binary, userData, &parseError)) {
-                     events.Fire(this, LoadDataTableFailureEventArgs::Create(
-                                           assetName, "Data table '" + assetName + "' parse failure: " + parseError, userData));
-                     return;
-                   }
-                   events.Fire(this, LoadDataTableSuccessEventArgs::Create(assetName, duration, userData));
-                 });
+void DataTableManager::Enqueue(DataTableBase* table, const std::string& assetName, int priority,
+                               void* userData) {
+  reads_.Enqueue(
+      assetName, priority, table,
+      [this, table, assetName, userData](bool ok, const std::string& bytes,
+                                         const std::string& error, float duration) {
+        auto& events = ModuleRegistry::Get<EventPool>();
+        if (!ok) {
+          events.Fire(this, LoadDataTableFailureEventArgs::Create(assetName, error, userData));
+          return;
+        }
+        const std::string suffix = ".bytes";
+        bool binary =
+            assetName.size() >= suffix.size() &&
+            assetName.compare(assetName.size() - suffix.size(), suffix.size(), suffix) == 0;
+        std::string parseError;
+        if (!table->ParseData(bytes, binary, userData, &parseError)) {
+          events.Fire(this,
+                      LoadDataTableFailureEventArgs::Create(
+                          assetName, "Data table '" + assetName + "' parse failure: " + parseError,
+                          userData));
+          return;
+        }
+        events.Fire(this, LoadDataTableSuccessEventArgs::Create(assetName, duration, userData));
+      });
 }
 
 void DataTableManager::Update(float, float realElapseSeconds) { reads_.Update(realElapseSeconds); }

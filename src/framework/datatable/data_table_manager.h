@@ -29,18 +29,27 @@ class DataTableManager : public FrameworkModule {
   DataTable<T> CreateDataTable(const std::string& name = "") {
     std::string typeName = ClassRegistry::NameOf<T>();
     if (typeName.empty()) typeName = typeid(T).name();
-    return DataTable<T>(Create(std::type_index(typeid(T)), typeName, name, [] { return std::make_unique<T>(); }));
+    return DataTable<T>(
+        Create(std::type_index(typeid(T)), typeName, name, [] { return std::make_unique<T>(); }));
   }
   // For a row class registered in the class registry ("Ombrel.DRBuff"); null (logged) when the
   // class is unknown or not a row class.
   DataTableBase* CreateDataTable(const std::string& rowClassFullName, const std::string& name);
   template <class T>
-  DataTable<T> GetDataTable(const std::string& name = "") const { return DataTable<T>(Find(std::type_index(typeid(T)), name)); }
-  DataTableBase* GetDataTable(std::type_index rowType, const std::string& name = "") const { return Find(rowType, name); }
+  DataTable<T> GetDataTable(const std::string& name = "") const {
+    return DataTable<T>(Find(std::type_index(typeid(T)), name));
+  }
+  DataTableBase* GetDataTable(std::type_index rowType, const std::string& name = "") const {
+    return Find(rowType, name);
+  }
   template <class T>
-  bool HasDataTable(const std::string& name = "") const { return Find(std::type_index(typeid(T)), name) != nullptr; }
+  bool HasDataTable(const std::string& name = "") const {
+    return Find(std::type_index(typeid(T)), name) != nullptr;
+  }
   template <class T>
-  bool DestroyDataTable(const std::string& name = "") { return DestroyDataTable(Find(std::type_index(typeid(T)), name)); }
+  bool DestroyDataTable(const std::string& name = "") {
+    return DestroyDataTable(Find(std::type_index(typeid(T)), name));
+  }
   // Drops the table and any read of it still pending (no event follows).
   bool DestroyDataTable(DataTableBase* table);
   int Count() const { return static_cast<int>(tables_.size()); }
@@ -49,8 +58,8 @@ class DataTableManager : public FrameworkModule {
 
  private:
   friend class DataTableBase;
-  DataTableBase* Create(std::type_index rowType, const std::string& typeName, const std::string& name,
-                        DataTableBase::RowFactory factory);
+  DataTableBase* Create(std::type_index rowType, const std::string& typeName,
+                        const std::string& name, DataTableBase::RowFactory factory);
   DataTableBase* Find(std::type_index rowType, const std::string& name) const;
   void Enqueue(DataTableBase* table, const std::string& assetName, int priority, void* userData);
 
@@ -63,19 +72,27 @@ class DataTableComponent : public FrameworkComponent {
   std::string_view TypeName() const override { return "DataTableComponent"; }
   DataTableManager& Manager() const { return ModuleRegistry::Get<DataTableManager>(); }
   template <class T>
-  DataTable<T> CreateDataTable(const std::string& name = "") { return Manager().CreateDataTable<T>(name); }
+  DataTable<T> CreateDataTable(const std::string& name = "") {
+    return Manager().CreateDataTable<T>(name);
+  }
   DataTableBase* CreateDataTable(const std::string& rowClassFullName, const std::string& name) {
     return Manager().CreateDataTable(rowClassFullName, name);
   }
   template <class T>
-  DataTable<T> GetDataTable(const std::string& name = "") const { return Manager().GetDataTable<T>(name); }
+  DataTable<T> GetDataTable(const std::string& name = "") const {
+    return Manager().GetDataTable<T>(name);
+  }
   DataTableBase* GetDataTable(std::type_index rowType, const std::string& name = "") const {
     return Manager().GetDataTable(rowType, name);
   }
   template <class T>
-  bool HasDataTable(const std::string& name = "") const { return Manager().HasDataTable<T>(name); }
+  bool HasDataTable(const std::string& name = "") const {
+    return Manager().HasDataTable<T>(name);
+  }
   template <class T>
-  bool DestroyDataTable(const std::string& name = "") { return Manager().DestroyDataTable<T>(name); }
+  bool DestroyDataTable(const std::string& name = "") {
+    return Manager().DestroyDataTable<T>(name);
+  }
   bool DestroyDataTable(DataTableBase* table) { return Manager().DestroyDataTable(table); }
   int Count() const { return Manager().Count(); }
 };

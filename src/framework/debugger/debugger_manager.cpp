@@ -43,7 +43,8 @@ void DebuggerManager::SetActiveWindow(bool active) {
     Guard("Debugger window " + selected_, [&] { active ? w->OnEnter() : w->OnLeave(); });
 }
 
-bool DebuggerManager::RegisterDebuggerWindow(const std::string& path, std::unique_ptr<DebuggerWindow> window) {
+bool DebuggerManager::RegisterDebuggerWindow(const std::string& path,
+                                             std::unique_ptr<DebuggerWindow> window) {
   if (path.empty() || !window || windows_.count(path)) return false;
   DebuggerWindow* w = window.get();
   windows_[path] = std::move(window);
@@ -69,7 +70,8 @@ bool DebuggerManager::SelectDebuggerWindow(const std::string& path) {
   DebuggerWindow* next = GetDebuggerWindow(path);
   if (!next) return false;
   if (active_ && path != selected_) {
-    if (DebuggerWindow* old = GetDebuggerWindow(selected_)) Guard("Debugger window leave", [&] { old->OnLeave(); });
+    if (DebuggerWindow* old = GetDebuggerWindow(selected_))
+      Guard("Debugger window leave", [&] { old->OnLeave(); });
     Guard("Debugger window enter", [&] { next->OnEnter(); });
   }
   selected_ = path;
@@ -85,7 +87,8 @@ std::vector<std::string> DebuggerManager::GetAllDebuggerWindowPaths() const {
 void DebuggerManager::Update(float elapseSeconds, float realElapseSeconds) {
   if (!active_) return;
   if (DebuggerWindow* w = GetDebuggerWindow(selected_))
-    Guard("Debugger window " + selected_ + " OnUpdate", [&] { w->OnUpdate(elapseSeconds, realElapseSeconds); });
+    Guard("Debugger window " + selected_ + " OnUpdate",
+          [&] { w->OnUpdate(elapseSeconds, realElapseSeconds); });
 }
 
 void DebuggerManager::Shutdown() {
@@ -98,9 +101,10 @@ void DebuggerManager::Shutdown() {
 namespace fw {
 
 void RegisterDebuggerComponentType() {
-  eng::ComponentRegistry::Register("DebuggerComponent", [](eng::GameObject& o, eng::FieldReader& read) -> eng::Component* {
-    return o.AddComponent<DebuggerComponent>();
-  });
+  eng::ComponentRegistry::Register(
+      "DebuggerComponent", [](eng::GameObject& o, eng::FieldReader& read) -> eng::Component* {
+        return o.AddComponent<DebuggerComponent>();
+      });
 }
 
 }  // namespace fw

@@ -80,9 +80,15 @@ class DebuggerComponent : public FrameworkComponent {
   bool RegisterDebuggerWindow(const std::string& path, std::unique_ptr<DebuggerWindow> window) {
     return Manager().RegisterDebuggerWindow(path, std::move(window));
   }
-  bool UnregisterDebuggerWindow(const std::string& path) { return Manager().UnregisterDebuggerWindow(path); }
-  DebuggerWindow* GetDebuggerWindow(const std::string& path) const { return Manager().GetDebuggerWindow(path); }
-  bool SelectDebuggerWindow(const std::string& path) { return Manager().SelectDebuggerWindow(path); }
+  bool UnregisterDebuggerWindow(const std::string& path) {
+    return Manager().UnregisterDebuggerWindow(path);
+  }
+  DebuggerWindow* GetDebuggerWindow(const std::string& path) const {
+    return Manager().GetDebuggerWindow(path);
+  }
+  bool SelectDebuggerWindow(const std::string& path) {
+    return Manager().SelectDebuggerWindow(path);
+  }
 };
 
 // Template type "DebuggerComponent" (no fields).

@@ -16,7 +16,8 @@ class DownloadSuccessEventArgs : public GameEventArgs {
   std::string DownloadUri;
   int64_t CurrentLength = 0;
   void* UserData = nullptr;
-  static DownloadSuccessEventArgs* Create(int serialId, std::string path, std::string uri, int64_t length, void* userData) {
+  static DownloadSuccessEventArgs* Create(int serialId, std::string path, std::string uri,
+                                          int64_t length, void* userData) {
     auto* e = ReferencePool::Acquire<DownloadSuccessEventArgs>();
     e->SerialId = serialId;
     e->DownloadPath = std::move(path);
@@ -37,8 +38,8 @@ class DownloadFailureEventArgs : public GameEventArgs {
   std::string DownloadUri;
   std::string ErrorMessage;
   void* UserData = nullptr;
-  static DownloadFailureEventArgs* Create(int serialId, std::string path, std::string uri, std::string error,
-                                          void* userData) {
+  static DownloadFailureEventArgs* Create(int serialId, std::string path, std::string uri,
+                                          std::string error, void* userData) {
     auto* e = ReferencePool::Acquire<DownloadFailureEventArgs>();
     e->SerialId = serialId;
     e->DownloadPath = std::move(path);

@@ -18,12 +18,15 @@ DownloadManager::~DownloadManager() = default;
 void DownloadManager::EnsureSubscribed() {
   if (subscribed_) return;
   auto& events = ModuleRegistry::Get<EventPool>();
-  events.Subscribe(WebRequestSuccessEventArgs::EventId, EventHandler(this, &DownloadManager::OnSuccess));
-  events.Subscribe(WebRequestFailureEventArgs::EventId, EventHandler(this, &DownloadManager::OnFailure));
+  events.Subscribe(WebRequestSuccessEventArgs::EventId,
+                   EventHandler(this, &DownloadManager::OnSuccess));
+  events.Subscribe(WebRequestFailureEventArgs::EventId,
+                   EventHandler(this, &DownloadManager::OnFailure));
   subscribed_ = true;
 }
 
-int DownloadManager::AddDownload(const std::string& downloadPath, const std::string& downloadUri, void* userData) {
+int DownloadManager::AddDownload(const std::string& downloadPath, const std::string& downloadUri,
+                                 void* userData) {
   EnsureSubscribed();
   int serialId = ++serial_;
   int request = ModuleRegistry::Get<WebRequestManager>().AddWebRequest(downloadUri, this);
@@ -70,10 +73,11 @@ void DownloadManager::OnSuccess(void* sender, GameEventArgs& e) {
   std::string error;
   auto& events = ModuleRegistry::Get<EventPool>();
   if (FileIO::WriteAtomically(task.path, bytes, &error))
-    events.Fire(this, DownloadSuccessEventArgs::Create(task.serialId, task.path, task.uri, int64_t(bytes.size()),
-                                                       task.userData));
+    events.Fire(this, DownloadSuccessEventArgs::Create(task.serialId, task.path, task.uri,
+                                                       int64_t(bytes.size()), task.userData));
   else
-    events.Fire(this, DownloadFailureEventArgs::Create(task.serialId, task.path, task.uri, error, task.userData));
+    events.Fire(this, DownloadFailureEventArgs::Create(task.serialId, task.path, task.uri, error,
+                                                       task.userData));
 }
 
 void DownloadManager::OnFailure(void* sender, GameEventArgs& e) {
@@ -85,14 +89,16 @@ void DownloadManager::OnFailure(void* sender, GameEventArgs& e) {
   tasks_.erase(it);
   if (task.done) return task.done(false, {}, reply.ErrorMessage);
   ModuleRegistry::Get<EventPool>().Fire(
-      this, DownloadFailureEventArgs::Create(task.serialId, task.path, task.uri, reply.ErrorMessage, task.userData));
+      this, DownloadFailureEventArgs::Create(task.serialId, task.path, task.uri, reply.ErrorMessage,
+                                             task.userData));
 }
 
 void DownloadManager::Shutdown() {
   tasks_.clear();
   if (subscribed_)
     if (auto* events = ModuleRegistry::TryGet<EventPool>()) {  // it may have shut down first
-      EventHandler success(this, &DownloadManager::OnSuccess), failure(this, &DownloadManager::OnFailure);
+      EventHandler success(this, &DownloadManager::OnSuccess),
+          failure(this, &DownloadManager::OnFailure);
       if (events->Check(WebRequestSuccessEventArgs::EventId, success))
         events->Unsubscribe(WebRequestSuccessEventArgs::EventId, success);
       if (events->Check(WebRequestFailureEventArgs::EventId, failure))
@@ -111,9 +117,10 @@ void DownloadComponent::Awake() {
 namespace fw {
 
 void RegisterDownloadComponentType() {
-  eng::ComponentRegistry::Register("DownloadComponent", [](eng::GameObject& o, eng::FieldReader& read) -> eng::Component* {
-    return o.AddComponent<DownloadComponent>();
-  });
+  eng::ComponentRegistry::Register(
+      "DownloadComponent", [](eng::GameObject& o, eng::FieldReader& read) -> eng::Component* {
+        return o.AddComponent<DownloadComponent>();
+      });
 }
 
 }  // namespace fw

@@ -21,7 +21,8 @@ class DownloadManager : public FrameworkModule, public ResourceFetcher {
   int Priority() const override { return ModulePriority::Download; }
   void Shutdown() override;
 
-  int AddDownload(const std::string& downloadPath, const std::string& downloadUri, void* userData = nullptr);
+  int AddDownload(const std::string& downloadPath, const std::string& downloadUri,
+                  void* userData = nullptr);
   // No event follows a removed download. False when it is not running.
   bool RemoveDownload(int serialId);
   void RemoveAllDownloads();
@@ -51,7 +52,8 @@ class DownloadComponent : public FrameworkComponent {
  public:
   std::string_view TypeName() const override { return "DownloadComponent"; }
   DownloadManager& Manager() const { return ModuleRegistry::Get<DownloadManager>(); }
-  int AddDownload(const std::string& downloadPath, const std::string& downloadUri, void* userData = nullptr) {
+  int AddDownload(const std::string& downloadPath, const std::string& downloadUri,
+                  void* userData = nullptr) {
     return Manager().AddDownload(downloadPath, downloadUri, userData);
   }
   bool RemoveDownload(int serialId) { return Manager().RemoveDownload(serialId); }

@@ -49,35 +49,48 @@ void Entity::OnRecycle() {
 }
 
 void Entity::OnShow(void* userData) {
-  if (logic_) Guard(Context("OnShow"), [&] { logic_->OnShow(userData); });
-  else gameObject().SetActive(true);
+  if (logic_)
+    Guard(Context("OnShow"), [&] { logic_->OnShow(userData); });
+  else
+    gameObject().SetActive(true);
 }
 
 void Entity::OnHide(bool isShutdown, void* userData) {
-  if (logic_) Guard(Context("OnHide"), [&] { logic_->OnHide(isShutdown, userData); });
-  else gameObject().SetActive(false);
+  if (logic_)
+    Guard(Context("OnHide"), [&] { logic_->OnHide(isShutdown, userData); });
+  else
+    gameObject().SetActive(false);
 }
 
 void Entity::OnAttached(Entity* childEntity, eng::GameObject* parentObject, void* userData) {
-  if (logic_) Guard(Context("OnAttached"), [&] { logic_->OnAttached(childEntity->logic_, parentObject, userData); });
+  if (logic_)
+    Guard(Context("OnAttached"),
+          [&] { logic_->OnAttached(childEntity->logic_, parentObject, userData); });
 }
 
 void Entity::OnDetached(Entity* childEntity, void* userData) {
-  if (logic_) Guard(Context("OnDetached"), [&] { logic_->OnDetached(childEntity->logic_, userData); });
+  if (logic_)
+    Guard(Context("OnDetached"), [&] { logic_->OnDetached(childEntity->logic_, userData); });
 }
 
 void Entity::OnAttachTo(Entity* parentEntity, eng::GameObject* parentObject, void* userData) {
-  if (logic_) Guard(Context("OnAttachTo"), [&] { logic_->OnAttachTo(parentEntity->logic_, parentObject, userData); });
-  else gameObject().SetParent(parentObject);
+  if (logic_)
+    Guard(Context("OnAttachTo"),
+          [&] { logic_->OnAttachTo(parentEntity->logic_, parentObject, userData); });
+  else
+    gameObject().SetParent(parentObject);
 }
 
 void Entity::OnDetachFrom(Entity* parentEntity, void* userData) {
-  if (logic_) Guard(Context("OnDetachFrom"), [&] { logic_->OnDetachFrom(parentEntity->logic_, userData); });
-  else if (group_ && group_->Helper()) gameObject().SetParent(group_->Helper());
+  if (logic_)
+    Guard(Context("OnDetachFrom"), [&] { logic_->OnDetachFrom(parentEntity->logic_, userData); });
+  else if (group_ && group_->Helper())
+    gameObject().SetParent(group_->Helper());
 }
 
 void Entity::OnUpdate(float elapseSeconds, float realElapseSeconds) {
-  if (logic_) Guard(Context("OnUpdate"), [&] { logic_->OnUpdate(elapseSeconds, realElapseSeconds); });
+  if (logic_)
+    Guard(Context("OnUpdate"), [&] { logic_->OnUpdate(elapseSeconds, realElapseSeconds); });
 }
 
 }  // namespace fw

@@ -21,8 +21,8 @@ class Entity : public eng::Component {
   EntityLogic* Logic() const { return logic_; }
 
   // Called by the entity manager.
-  void OnInit(int entityId, const std::string& entityAssetName, fw::EntityGroup* entityGroup, bool isNewInstance,
-              const EntityLogicType& logicType, void* userData);
+  void OnInit(int entityId, const std::string& entityAssetName, fw::EntityGroup* entityGroup,
+              bool isNewInstance, const EntityLogicType& logicType, void* userData);
   void OnRecycle();
   void OnShow(void* userData);
   void OnHide(bool isShutdown, void* userData);

@@ -15,14 +15,17 @@ EntityGroup::EntityGroup(std::string name, float instanceAutoReleaseInterval, in
     : name_(std::move(name)),
       helper_(helper),
       pool_(Log::Format("Entity Instance Pool ({0})", name_), false,
-            ObjectPoolSettings{instanceAutoReleaseInterval, instanceCapacity, instanceExpireTime, instancePriority}) {
+            ObjectPoolSettings{instanceAutoReleaseInterval, instanceCapacity, instanceExpireTime,
+                               instancePriority}) {
   cachedNext_ = entities_.end();
 }
 
 EntityGroup::~EntityGroup() { pool_.Shutdown(); }
 
 bool EntityGroup::HasEntity(int entityId) const { return GetEntity(entityId) != nullptr; }
-bool EntityGroup::HasEntity(const std::string& assetName) const { return GetEntity(assetName) != nullptr; }
+bool EntityGroup::HasEntity(const std::string& assetName) const {
+  return GetEntity(assetName) != nullptr;
+}
 
 Entity* EntityGroup::GetEntity(int entityId) const {
   for (Entity* e : entities_)
@@ -43,7 +46,9 @@ std::vector<Entity*> EntityGroup::GetEntities(const std::string& assetName) cons
   return out;
 }
 
-std::vector<Entity*> EntityGroup::GetAllEntities() const { return {entities_.begin(), entities_.end()}; }
+std::vector<Entity*> EntityGroup::GetAllEntities() const {
+  return {entities_.begin(), entities_.end()};
+}
 
 void EntityGroup::SetEntityInstanceLocked(eng::GameObject* instance, bool locked) {
   if (!instance) throw FrameworkException("Entity instance is invalid.");
@@ -60,7 +65,8 @@ void EntityGroup::Add(Entity* entity) { entities_.push_back(entity); }
 bool EntityGroup::Remove(Entity* entity) {
   auto it = std::find(entities_.begin(), entities_.end(), entity);
   if (it == entities_.end()) return false;
-  if (updating_ && cachedNext_ == it) ++cachedNext_;  // an entity hid the next one during its update
+  if (updating_ && cachedNext_ == it)
+    ++cachedNext_;  // an entity hid the next one during its update
   entities_.erase(it);
   return true;
 }

@@ -20,15 +20,17 @@ class Entity;
 // A pooled instance: the object made from an entity template, and the template it came from.
 class EntityInstanceObject : public TemplateInstanceObject {
  public:
-  static EntityInstanceObject* Create(const std::string& assetName, eng::GameObject* instance, AssetPtr asset) {
-    return Make<EntityInstanceObject>(assetName, instance, std::move(asset), "Entity instance is invalid.");
+  static EntityInstanceObject* Create(const std::string& assetName, eng::GameObject* instance,
+                                      AssetPtr asset) {
+    return Make<EntityInstanceObject>(assetName, instance, std::move(asset),
+                                      "Entity instance is invalid.");
   }
 };
 
 class EntityGroup {
  public:
-  EntityGroup(std::string name, float instanceAutoReleaseInterval, int instanceCapacity, float instanceExpireTime,
-              int instancePriority, eng::GameObject* helper);
+  EntityGroup(std::string name, float instanceAutoReleaseInterval, int instanceCapacity,
+              float instanceExpireTime, int instancePriority, eng::GameObject* helper);
   ~EntityGroup();
 
   const std::string& Name() const { return name_; }

@@ -19,7 +19,8 @@ void EntityLogic::OnHide(bool isShutdown, void* userData) {
   EndShown();
 }
 
-void EntityLogic::OnAttachTo(EntityLogic* parentEntity, eng::GameObject* parentObject, void* userData) {
+void EntityLogic::OnAttachTo(EntityLogic* parentEntity, eng::GameObject* parentObject,
+                             void* userData) {
   if (parentObject) gameObject().SetParent(parentObject);
 }
 
@@ -29,7 +30,8 @@ void EntityLogic::OnDetachFrom(EntityLogic* parentEntity, void* userData) {
 
 EntityLogicType EntityLogicType::ByName(std::string_view fullName) {
   const ClassRegistry::Entry* entry = ClassRegistry::Find(fullName);
-  if (!entry || !ClassRegistry::Create<EntityLogic>(fullName)) return {};  // unknown, or not entity logic
+  if (!entry || !ClassRegistry::Create<EntityLogic>(fullName))
+    return {};  // unknown, or not entity logic
   EntityLogicType type;
   type.type = entry->type;
   type.create = [name = std::string(fullName)] { return ClassRegistry::Create<EntityLogic>(name); };

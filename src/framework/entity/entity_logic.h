@@ -9,8 +9,8 @@
 #include <typeindex>
 
 #include "engine/core/component.h"
-#include "framework/core/shown_logic.h"
 #include "engine/core/transform.h"
+#include "framework/core/shown_logic.h"
 
 namespace fw {
 
@@ -28,7 +28,8 @@ class EntityLogic : public ShownLogic {
   virtual void OnRecycle() {}
   virtual void OnShow(void* userData);
   virtual void OnHide(bool isShutdown, void* userData);
-  virtual void OnAttached(EntityLogic* childEntity, eng::GameObject* parentObject, void* userData) {}
+  virtual void OnAttached(EntityLogic* childEntity, eng::GameObject* parentObject, void* userData) {
+  }
   virtual void OnDetached(EntityLogic* childEntity, void* userData) {}
   // Puts the object under parentObject (keeping its local place).
   virtual void OnAttachTo(EntityLogic* parentEntity, eng::GameObject* parentObject, void* userData);
@@ -51,7 +52,8 @@ struct EntityLogicType {
   template <class T>
   static EntityLogicType Of() {
     static_assert(std::is_base_of_v<EntityLogic, T>);
-    return {std::type_index(typeid(T)), [] { return std::unique_ptr<EntityLogic>(std::make_unique<T>()); }};
+    return {std::type_index(typeid(T)),
+            [] { return std::unique_ptr<EntityLogic>(std::make_unique<T>()); }};
   }
   // A class registered with fw::ClassRegistry under fullName; type void when there is none.
   static EntityLogicType ByName(std::string_view fullName);

@@ -21,7 +21,9 @@ EntityManager::~EntityManager() = default;
 
 void EntityManager::SetInstanceRoot(eng::GameObject* root) { root_ = root; }
 
-bool EntityManager::HasEntityGroup(const std::string& name) const { return groups_.count(name) > 0; }
+bool EntityManager::HasEntityGroup(const std::string& name) const {
+  return groups_.count(name) > 0;
+}
 
 EntityGroup* EntityManager::GetEntityGroup(const std::string& name) const {
   auto it = groups_.find(name);
@@ -34,13 +36,15 @@ std::vector<EntityGroup*> EntityManager::GetAllEntityGroups() const {
   return out;
 }
 
-bool EntityManager::AddEntityGroup(const std::string& name, float instanceAutoReleaseInterval, int instanceCapacity,
-                                   float instanceExpireTime, int instancePriority) {
+bool EntityManager::AddEntityGroup(const std::string& name, float instanceAutoReleaseInterval,
+                                   int instanceCapacity, float instanceExpireTime,
+                                   int instancePriority) {
   if (name.empty()) throw FrameworkException("Entity group name is invalid.");
   if (HasEntityGroup(name)) return false;
   eng::GameObject* root = root_.Get();
   if (!root) throw FrameworkException("You must set the entity instance root first.");
-  eng::GameObject* helper = root->world().CreateObject(Log::Format("Entity Group - {0}", name), root);
+  eng::GameObject* helper =
+      root->world().CreateObject(Log::Format("Entity Group - {0}", name), root);
   groups_[name] = std::make_unique<EntityGroup>(name, instanceAutoReleaseInterval, instanceCapacity,
                                                 instanceExpireTime, instancePriority, helper);
   return true;
@@ -57,7 +61,9 @@ const EntityManager::Info* EntityManager::FindInfo(int entityId) const {
 }
 
 bool EntityManager::HasEntity(int entityId) const { return infos_.count(entityId) > 0; }
-bool EntityManager::HasEntity(const std::string& assetName) const { return GetEntity(assetName) != nullptr; }
+bool EntityManager::HasEntity(const std::string& assetName) const {
+  return GetEntity(assetName) != nullptr;
+}
 
 Entity* EntityManager::GetEntity(int entityId) const {
   const Info* info = FindInfo(entityId);
@@ -93,24 +99,34 @@ std::vector<int> EntityManager::GetAllLoadingEntityIds() const {
   return out;
 }
 
-bool EntityManager::IsLoadingEntity(int entityId) const { return loadingByEntity_.count(entityId) > 0; }
-
-bool EntityManager::IsValidEntity(const Entity* entity) const { return entity && HasEntity(entity->Id()); }
-
-void EntityManager::FireFailure(int entityId, const EntityLogicType& logicType, const std::string& assetName,
-                                const std::string& groupName, const std::string& message, void* userData) {
-  Log::Warning("Show entity failure, entity id '{0}', asset name '{1}', entity group name '{2}', error message '{3}'.",
-               entityId, assetName, groupName, message);
-  ModuleRegistry::Get<EventPool>().Fire(
-      this, ShowEntityFailureEventArgs::Create(entityId, logicType.type, assetName, groupName, message, userData));
+bool EntityManager::IsLoadingEntity(int entityId) const {
+  return loadingByEntity_.count(entityId) > 0;
 }
 
-void EntityManager::ShowEntity(int entityId, const EntityLogicType& logicType, const std::string& assetName,
-                               const std::string& groupName, int priority, void* userData) {
+bool EntityManager::IsValidEntity(const Entity* entity) const {
+  return entity && HasEntity(entity->Id());
+}
+
+void EntityManager::FireFailure(int entityId, const EntityLogicType& logicType,
+                                const std::string& assetName, const std::string& groupName,
+                                const std::string& message, void* userData) {
+  Log::Warning(
+      "Show entity failure, entity id '{0}', asset name '{1}', entity group name '{2}', error "
+      "message '{3}'.",
+      entityId, assetName, groupName, message);
+  ModuleRegistry::Get<EventPool>().Fire(
+      this, ShowEntityFailureEventArgs::Create(entityId, logicType.type, assetName, groupName,
+                                               message, userData));
+}
+
+void EntityManager::ShowEntity(int entityId, const EntityLogicType& logicType,
+                               const std::string& assetName, const std::string& groupName,
+                               int priority, void* userData) {
   if (assetName.empty()) throw FrameworkException("Entity asset name is invalid.");
   if (groupName.empty()) throw FrameworkException("Entity group name is invalid.");
   if (HasEntity(entityId)) throw FrameworkException("Entity id '{0}' is already exist.", entityId);
-  if (IsLoadingEntity(entityId)) throw FrameworkException("Entity '{0}' is already being loaded.", entityId);
+  if (IsLoadingEntity(entityId))
+    throw FrameworkException("Entity '{0}' is already being loaded.", entityId);
   EntityGroup* group = GetEntityGroup(groupName);
   if (!group) throw FrameworkException("Entity group '{0}' is not exist.", groupName);
 
@@ -125,13 +141,13 @@ void EntityManager::ShowEntity(int entityId, const EntityLogicType& logicType, c
   loadingByEntity_[entityId] = Loading{serial, entityId, assetName, group, logicType, userData};
   serialToEntity_[serial] = entityId;
   LoadAssetCallbacks callbacks;
-  callbacks.success = [this, serial](const std::string&, const AssetPtr& asset, float duration, void*) {
-    OnLoadSuccess(serial, asset, duration);
-  };
-  callbacks.failure = [this, serial](const std::string&, LoadResourceStatus, const std::string& error, void*) {
-    OnLoadFailure(serial, error);
-  };
-  ModuleRegistry::Get<ResourceManager>().LoadAsset(assetName, priority, callbacks, userData, AssetKind::Json);
+  callbacks.success = [this, serial](const std::string&, const AssetPtr& asset, float duration,
+                                     void*) { OnLoadSuccess(serial, asset, duration); };
+  callbacks.failure = [this, serial](const std::string&, LoadResourceStatus,
+                                     const std::string& error,
+                                     void*) { OnLoadFailure(serial, error); };
+  ModuleRegistry::Get<ResourceManager>().LoadAsset(assetName, priority, callbacks, userData,
+                                                   AssetKind::Json);
 }
 
 void EntityManager::OnLoadSuccess(int serial, const AssetPtr& asset, float duration) {
@@ -157,12 +173,13 @@ void EntityManager::OnLoadSuccess(int serial, const AssetPtr& asset, float durat
       instantiator.InstantiateDocument(asset->As<JsonAsset>()->json(), loading.assetName, parent);
   if (!made) {
     ModuleRegistry::Get<ResourceManager>().UnloadAsset(asset);
-    return FireFailure(entityId, loading.logicType, loading.assetName, loading.group->Name(), made.ErrorText(),
-                       loading.userData);
+    return FireFailure(entityId, loading.logicType, loading.assetName, loading.group->Name(),
+                       made.ErrorText(), loading.userData);
   }
-  loading.group->InstancePool().Register(EntityInstanceObject::Create(loading.assetName, made.root, asset), true);
-  InternalShow(entityId, loading.assetName, loading.group, made.root, true, loading.logicType, duration,
-               loading.userData);
+  loading.group->InstancePool().Register(
+      EntityInstanceObject::Create(loading.assetName, made.root, asset), true);
+  InternalShow(entityId, loading.assetName, loading.group, made.root, true, loading.logicType,
+               duration, loading.userData);
 }
 
 void EntityManager::OnLoadFailure(int serial, const std::string& error) {
@@ -174,13 +191,14 @@ void EntityManager::OnLoadFailure(int serial, const std::string& error) {
   Loading loading = std::move(loadingByEntity_.at(entityId));
   loadingByEntity_.erase(entityId);
   FireFailure(entityId, loading.logicType, loading.assetName, loading.group->Name(),
-              Log::Format("Load entity failure, asset name '{0}', error message '{1}'.", loading.assetName, error),
+              Log::Format("Load entity failure, asset name '{0}', error message '{1}'.",
+                          loading.assetName, error),
               loading.userData);
 }
 
 void EntityManager::InternalShow(int entityId, const std::string& assetName, EntityGroup* group,
-                                 eng::GameObject* instance, bool isNewInstance, const EntityLogicType& logicType,
-                                 float duration, void* userData) {
+                                 eng::GameObject* instance, bool isNewInstance,
+                                 const EntityLogicType& logicType, float duration, void* userData) {
   try {
     Entity* entity = instance->GetComponent<Entity>();
     if (!entity) entity = instance->AddComponent<Entity>();
@@ -194,8 +212,8 @@ void EntityManager::InternalShow(int entityId, const std::string& assetName, Ent
     info.status = Status::WillShow;
     entity->OnShow(userData);
     info.status = Status::Showed;
-    ModuleRegistry::Get<EventPool>().Fire(this,
-                                          ShowEntitySuccessEventArgs::Create(entity, logicType.type, duration, userData));
+    ModuleRegistry::Get<EventPool>().Fire(
+        this, ShowEntitySuccessEventArgs::Create(entity, logicType.type, duration, userData));
   } catch (const std::exception& e) {
     if (Info* info = FindInfo(entityId)) {
       if (info->raw) group->Remove(info->raw);
@@ -253,8 +271,8 @@ void EntityManager::InternalHide(int entityId, void* userData) {
   Info hidden = std::move(*info);
   infos_.erase(entityId);
   if (!isShutdown_)
-    ModuleRegistry::Get<EventPool>().Fire(this,
-                                          HideEntityCompleteEventArgs::Create(entityId, assetName, group, userData));
+    ModuleRegistry::Get<EventPool>().Fire(
+        this, HideEntityCompleteEventArgs::Create(entityId, assetName, group, userData));
   if (entity) recycleQueue_.push_back(std::move(hidden));
 }
 
@@ -295,11 +313,12 @@ std::vector<Entity*> EntityManager::GetChildEntities(int parentEntityId) const {
   return out;
 }
 
-void EntityManager::AttachEntity(int childEntityId, int parentEntityId, eng::GameObject* parentObject,
-                                 void* userData) {
+void EntityManager::AttachEntity(int childEntityId, int parentEntityId,
+                                 eng::GameObject* parentObject, void* userData) {
   if (childEntityId == parentEntityId)
-    throw FrameworkException("Can not attach entity when child entity id equals to parent entity id '{0}'.",
-                             parentEntityId);
+    throw FrameworkException(
+        "Can not attach entity when child entity id equals to parent entity id '{0}'.",
+        parentEntityId);
   Info* child = FindInfo(childEntityId);
   if (!child) throw FrameworkException("Can not find child entity '{0}'.", childEntityId);
   if (child->status >= Status::WillHide)
@@ -309,7 +328,8 @@ void EntityManager::AttachEntity(int childEntityId, int parentEntityId, eng::Gam
   if (parent->status >= Status::WillHide)
     throw FrameworkException("Can not attach entity when parent entity status is hidden.");
   for (int p = parentEntityId; p != 0;) {  // no cycles
-    if (p == childEntityId) throw FrameworkException("Can not attach entity '{0}' under its own child.", childEntityId);
+    if (p == childEntityId)
+      throw FrameworkException("Can not attach entity '{0}' under its own child.", childEntityId);
     const Info* up = FindInfo(p);
     p = up ? up->parentId : 0;
   }
@@ -335,8 +355,10 @@ void EntityManager::DetachEntity(int childEntityId, void* userData) {
   Info* parent = FindInfo(parentId);
   Entity* childEntity = child->entity.Get();
   Entity* parentEntity = parent ? parent->entity.Get() : nullptr;
-  if (parent) parent->children.erase(std::remove(parent->children.begin(), parent->children.end(), childEntityId),
-                                     parent->children.end());
+  if (parent)
+    parent->children.erase(
+        std::remove(parent->children.begin(), parent->children.end(), childEntityId),
+        parent->children.end());
   if (parentEntity && childEntity) {
     parentEntity->OnDetached(childEntity, userData);
     childEntity->OnDetachFrom(parentEntity, userData);
@@ -378,10 +400,11 @@ void EntityManager::Shutdown() {
 
 void EntityComponent::Awake() {
   EntityManager& manager = Manager();
-  if (!manager.InstanceRoot()) manager.SetInstanceRoot(world().CreateObject("Entity Instances", &gameObject()));
+  if (!manager.InstanceRoot())
+    manager.SetInstanceRoot(world().CreateObject("Entity Instances", &gameObject()));
   for (const auto& g : entityGroups)
-    if (!manager.AddEntityGroup(g.name, g.instanceAutoReleaseInterval, g.instanceCapacity, g.instanceExpireTime,
-                                g.instancePriority))
+    if (!manager.AddEntityGroup(g.name, g.instanceAutoReleaseInterval, g.instanceCapacity,
+                                g.instanceExpireTime, g.instancePriority))
       Log::Warning("Add entity group '{0}' failure.", g.name);
 }
 
@@ -404,11 +427,12 @@ void EntityComponent::SetInstancePriority(Entity* entity, int priority) {
 namespace fw {
 
 void RegisterEntityComponentType() {
-  eng::ComponentRegistry::Register("EntityComponent", [](eng::GameObject& o, eng::FieldReader& read) -> eng::Component* {
-    auto* c = o.AddComponent<EntityComponent>();
-    ReadPoolGroups(read, "entityGroups", c->entityGroups);
-    return c;
-  });
+  eng::ComponentRegistry::Register(
+      "EntityComponent", [](eng::GameObject& o, eng::FieldReader& read) -> eng::Component* {
+        auto* c = o.AddComponent<EntityComponent>();
+        ReadPoolGroups(read, "entityGroups", c->entityGroups);
+        return c;
+      });
 }
 
 }  // namespace fw

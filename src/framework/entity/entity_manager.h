@@ -18,9 +18,9 @@
 #include "framework/core/framework_component.h"
 #include "framework/core/framework_module.h"
 #include "framework/entity/entity.h"
-#include "framework/pool/pool_group_settings.h"
 #include "framework/entity/entity_group.h"
 #include "framework/entity/entity_logic.h"
+#include "framework/pool/pool_group_settings.h"
 #include "framework/resource/resource_types.h"
 
 namespace fw {
@@ -43,8 +43,8 @@ class EntityManager : public FrameworkModule {
   EntityGroup* GetEntityGroup(const std::string& name) const;
   std::vector<EntityGroup*> GetAllEntityGroups() const;
   // False when the group exists already (nothing changes).
-  bool AddEntityGroup(const std::string& name, float instanceAutoReleaseInterval, int instanceCapacity,
-                      float instanceExpireTime, int instancePriority);
+  bool AddEntityGroup(const std::string& name, float instanceAutoReleaseInterval,
+                      int instanceCapacity, float instanceExpireTime, int instancePriority);
 
   bool HasEntity(int entityId) const;
   bool HasEntity(const std::string& assetName) const;
@@ -59,8 +59,8 @@ class EntityManager : public FrameworkModule {
   void ShowEntity(int entityId, const EntityLogicType& logicType, const std::string& assetName,
                   const std::string& groupName, int priority = 0, void* userData = nullptr);
   template <class T>
-  void ShowEntity(int entityId, const std::string& assetName, const std::string& groupName, int priority = 0,
-                  void* userData = nullptr) {
+  void ShowEntity(int entityId, const std::string& assetName, const std::string& groupName,
+                  int priority = 0, void* userData = nullptr) {
     ShowEntity(entityId, EntityLogicType::Of<T>(), assetName, groupName, priority, userData);
   }
   void HideEntity(int entityId, void* userData = nullptr);
@@ -100,15 +100,16 @@ class EntityManager : public FrameworkModule {
   const Info* FindInfo(int entityId) const;
   void OnLoadSuccess(int serial, const AssetPtr& asset, float duration);
   void OnLoadFailure(int serial, const std::string& error);
-  void InternalShow(int entityId, const std::string& assetName, EntityGroup* group, eng::GameObject* instance,
-                    bool isNewInstance, const EntityLogicType& logicType, float duration, void* userData);
+  void InternalShow(int entityId, const std::string& assetName, EntityGroup* group,
+                    eng::GameObject* instance, bool isNewInstance, const EntityLogicType& logicType,
+                    float duration, void* userData);
   void InternalHide(int entityId, void* userData);
   void FireFailure(int entityId, const EntityLogicType& logicType, const std::string& assetName,
                    const std::string& groupName, const std::string& message, void* userData);
 
   eng::Ref<eng::GameObject> root_;
   std::map<std::string, std::unique_ptr<EntityGroup>> groups_;
-  std::map<int, Info> infos_;                   // shown entities by id
+  std::map<int, Info> infos_;                         // shown entities by id
   std::unordered_map<int, Loading> loadingByEntity_;  // entity id -> pending load
   std::unordered_map<int, int> serialToEntity_;       // pending serial -> entity id
   std::unordered_set<int> releaseOnLoad_;             // serials whose result is dropped
@@ -131,18 +132,22 @@ class EntityComponent : public FrameworkComponent {
   int EntityCount() const { return Manager().EntityCount(); }
   int EntityGroupCount() const { return Manager().EntityGroupCount(); }
   bool HasEntityGroup(const std::string& name) const { return Manager().HasEntityGroup(name); }
-  EntityGroup* GetEntityGroup(const std::string& name) const { return Manager().GetEntityGroup(name); }
+  EntityGroup* GetEntityGroup(const std::string& name) const {
+    return Manager().GetEntityGroup(name);
+  }
   std::vector<EntityGroup*> GetAllEntityGroups() const { return Manager().GetAllEntityGroups(); }
-  bool AddEntityGroup(const std::string& name, float instanceAutoReleaseInterval, int instanceCapacity,
-                      float instanceExpireTime, int instancePriority) {
-    return Manager().AddEntityGroup(name, instanceAutoReleaseInterval, instanceCapacity, instanceExpireTime,
-                                    instancePriority);
+  bool AddEntityGroup(const std::string& name, float instanceAutoReleaseInterval,
+                      int instanceCapacity, float instanceExpireTime, int instancePriority) {
+    return Manager().AddEntityGroup(name, instanceAutoReleaseInterval, instanceCapacity,
+                                    instanceExpireTime, instancePriority);
   }
   bool HasEntity(int entityId) const { return Manager().HasEntity(entityId); }
   bool HasEntity(const std::string& assetName) const { return Manager().HasEntity(assetName); }
   Entity* GetEntity(int entityId) const { return Manager().GetEntity(entityId); }
   Entity* GetEntity(const std::string& assetName) const { return Manager().GetEntity(assetName); }
-  std::vector<Entity*> GetEntities(const std::string& assetName) const { return Manager().GetEntities(assetName); }
+  std::vector<Entity*> GetEntities(const std::string& assetName) const {
+    return Manager().GetEntities(assetName);
+  }
   std::vector<Entity*> GetAllLoadedEntities() const { return Manager().GetAllLoadedEntities(); }
   std::vector<int> GetAllLoadingEntityIds() const { return Manager().GetAllLoadingEntityIds(); }
   bool IsLoadingEntity(int entityId) const { return Manager().IsLoadingEntity(entityId); }
@@ -152,23 +157,39 @@ class EntityComponent : public FrameworkComponent {
     Manager().ShowEntity(entityId, logicType, assetName, groupName, priority, userData);
   }
   template <class T>
-  void ShowEntity(int entityId, const std::string& assetName, const std::string& groupName, int priority = 0,
-                  void* userData = nullptr) {
+  void ShowEntity(int entityId, const std::string& assetName, const std::string& groupName,
+                  int priority = 0, void* userData = nullptr) {
     Manager().ShowEntity<T>(entityId, assetName, groupName, priority, userData);
   }
-  void HideEntity(int entityId, void* userData = nullptr) { Manager().HideEntity(entityId, userData); }
-  void HideEntity(Entity* entity, void* userData = nullptr) { Manager().HideEntity(entity, userData); }
-  void HideAllLoadedEntities(void* userData = nullptr) { Manager().HideAllLoadedEntities(userData); }
+  void HideEntity(int entityId, void* userData = nullptr) {
+    Manager().HideEntity(entityId, userData);
+  }
+  void HideEntity(Entity* entity, void* userData = nullptr) {
+    Manager().HideEntity(entity, userData);
+  }
+  void HideAllLoadedEntities(void* userData = nullptr) {
+    Manager().HideAllLoadedEntities(userData);
+  }
   void HideAllLoadingEntities() { Manager().HideAllLoadingEntities(); }
-  Entity* GetParentEntity(int childEntityId) const { return Manager().GetParentEntity(childEntityId); }
-  int GetChildEntityCount(int parentEntityId) const { return Manager().GetChildEntityCount(parentEntityId); }
-  Entity* GetChildEntity(int parentEntityId) const { return Manager().GetChildEntity(parentEntityId); }
-  std::vector<Entity*> GetChildEntities(int parentEntityId) const { return Manager().GetChildEntities(parentEntityId); }
+  Entity* GetParentEntity(int childEntityId) const {
+    return Manager().GetParentEntity(childEntityId);
+  }
+  int GetChildEntityCount(int parentEntityId) const {
+    return Manager().GetChildEntityCount(parentEntityId);
+  }
+  Entity* GetChildEntity(int parentEntityId) const {
+    return Manager().GetChildEntity(parentEntityId);
+  }
+  std::vector<Entity*> GetChildEntities(int parentEntityId) const {
+    return Manager().GetChildEntities(parentEntityId);
+  }
   void AttachEntity(int childEntityId, int parentEntityId, eng::GameObject* parentObject = nullptr,
                     void* userData = nullptr) {
     Manager().AttachEntity(childEntityId, parentEntityId, parentObject, userData);
   }
-  void DetachEntity(int childEntityId, void* userData = nullptr) { Manager().DetachEntity(childEntityId, userData); }
+  void DetachEntity(int childEntityId, void* userData = nullptr) {
+    Manager().DetachEntity(childEntityId, userData);
+  }
   void DetachChildEntities(int parentEntityId, void* userData = nullptr) {
     Manager().DetachChildEntities(parentEntityId, userData);
   }
@@ -181,7 +202,8 @@ class EntityComponent : public FrameworkComponent {
 };
 
 // Template type "EntityComponent": {"type": "EntityComponent", "entityGroups": [{"name": "Bullet",
-//   "instanceAutoReleaseInterval": 60, "instanceCapacity": 16, "instanceExpireTime": 60, "instancePriority": 0}]}
+//   "instanceAutoReleaseInterval": 60, "instanceCapacity": 16, "instanceExpireTime": 60,
+//   "instancePriority": 0}]}
 void RegisterEntityComponentType();
 
 }  // namespace fw

@@ -1,7 +1,8 @@
 #pragma once
 // An event handler with an identity, so that it can be unsubscribed again:
-//   GameEntry::Event->Subscribe(StartLevelEventArgs::EventId, fw::EventHandler(this, &ProcedureLevel::OnStartLevel));
-//   GameEntry::Event->Unsubscribe(StartLevelEventArgs::EventId, fw::EventHandler(this, &ProcedureLevel::OnStartLevel));
+//   GameEntry::Event->Subscribe(StartLevelEventArgs::EventId, fw::EventHandler(this,
+//   &ProcedureLevel::OnStartLevel)); GameEntry::Event->Unsubscribe(StartLevelEventArgs::EventId,
+//   fw::EventHandler(this, &ProcedureLevel::OnStartLevel));
 // with  void ProcedureLevel::OnStartLevel(void* sender, fw::GameEventArgs& e).
 // Two handlers are equal when made from the same object and member function, from the same free
 // function, or with the same explicit key (EventHandler::Keyed, for lambdas).
@@ -23,20 +24,26 @@ class EventHandler {
   template <class T, class Owner, class Args>
   EventHandler(T* owner, void (Owner::*method)(void*, Args&)) {
     static_assert(std::is_base_of_v<Owner, T>);
-    static_assert(std::is_same_v<std::remove_const_t<Args>, GameEventArgs>, "handlers take (void* sender, fw::GameEventArgs& e)");
+    static_assert(std::is_same_v<std::remove_const_t<Args>, GameEventArgs>,
+                  "handlers take (void* sender, fw::GameEventArgs& e)");
     static_assert(sizeof(method) <= sizeof(Key));
     object_ = static_cast<const void*>(static_cast<Owner*>(owner));
     std::memcpy(method_.data(), &method, sizeof(method));
-    call_ = [owner, method](void* sender, GameEventArgs& e) { (static_cast<Owner*>(owner)->*method)(sender, e); };
+    call_ = [owner, method](void* sender, GameEventArgs& e) {
+      (static_cast<Owner*>(owner)->*method)(sender, e);
+    };
   }
   template <class T, class Owner, class Args>
   EventHandler(const T* owner, void (Owner::*method)(void*, Args&) const) {
     static_assert(std::is_base_of_v<Owner, T>);
-    static_assert(std::is_same_v<std::remove_const_t<Args>, GameEventArgs>, "handlers take (void* sender, fw::GameEventArgs& e)");
+    static_assert(std::is_same_v<std::remove_const_t<Args>, GameEventArgs>,
+                  "handlers take (void* sender, fw::GameEventArgs& e)");
     static_assert(sizeof(method) <= sizeof(Key));
     object_ = static_cast<const void*>(static_cast<const Owner*>(owner));
     std::memcpy(method_.data(), &method, sizeof(method));
-    call_ = [owner, method](void* sender, GameEventArgs& e) { (static_cast<const Owner*>(owner)->*method)(sender, e); };
+    call_ = [owner, method](void* sender, GameEventArgs& e) {
+      (static_cast<const Owner*>(owner)->*method)(sender, e);
+    };
   }
   EventHandler(void (*function)(void*, GameEventArgs&)) {  // NOLINT: free functions convert
     if (!function) return;
@@ -75,4 +82,5 @@ class EventHandler {
 
 // Inside a member function: the handler of this object's member function OnX.
 //   GameEntry::Event->Subscribe(StartLevelEventArgs::EventId, FW_HANDLER(OnStartLevel));
-#define FW_HANDLER(method) ::fw::EventHandler(this, &std::remove_cv_t<std::remove_pointer_t<decltype(this)>>::method)
+#define FW_HANDLER(method) \
+  ::fw::EventHandler(this, &std::remove_cv_t<std::remove_pointer_t<decltype(this)>>::method)

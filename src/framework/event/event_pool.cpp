@@ -95,7 +95,8 @@ void EventPool::Deliver(void* sender, GameEventArgs* e) {
     auto last = std::prev(list.end());    // later subscriptions are not part of this delivery
     for (auto h = list.begin();; ++h) {
       if (!h->removed) {
-        GuardLazy([&] { return "Handler of event '" + TypeName(typeid(*e)) + "'"; }, [&] { h->handler(sender, *e); });
+        GuardLazy([&] { return "Handler of event '" + TypeName(typeid(*e)) + "'"; },
+                  [&] { h->handler(sender, *e); });
       }
       if (h == last) break;
     }

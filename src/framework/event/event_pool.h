@@ -28,8 +28,8 @@ class EventPool : public FrameworkModule {
   // False (and a logged warning) when (id, handler) is not subscribed.
   bool Unsubscribe(int id, const EventHandler& handler);
   bool Check(int id, const EventHandler& handler) const;
-  size_t Count(int id) const;   // handlers of the id
-  size_t EventCount() const;    // queued events
+  size_t Count(int id) const;  // handlers of the id
+  size_t EventCount() const;   // queued events
   // Queues e (thread-safe); it is delivered at the next update, then released.
   void Fire(void* sender, GameEventArgs* e);
   // Delivers e now, then releases it (framework internal use).

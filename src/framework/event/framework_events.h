@@ -1,8 +1,8 @@
 #pragma once
 // The framework's own events. Each carries the user data of the request that it answers; handlers
 // compare it with their own pointer ("acts only on events whose user data is this procedure").
-//   auto* e = fw::LoadSceneSuccessEventArgs::Create("Assets/GameMain/Scenes/Battle.json", 0.1f, userData);
-//   pool.Fire(this, e);
+//   auto* e = fw::LoadSceneSuccessEventArgs::Create("Assets/GameMain/Scenes/Battle.json", 0.1f,
+//   userData); pool.Fire(this, e);
 #include <cstdint>
 #include <string>
 #include <typeindex>
@@ -24,10 +24,14 @@ struct LoadConfigSuccessFields {
   float Duration = 0;
   void* UserData = nullptr;
 };
-class LoadConfigSuccessEventArgs : public PooledEventArgs<LoadConfigSuccessEventArgs, LoadConfigSuccessFields> {
+class LoadConfigSuccessEventArgs
+    : public PooledEventArgs<LoadConfigSuccessEventArgs, LoadConfigSuccessFields> {
  public:
-  static LoadConfigSuccessEventArgs* Create(std::string configAssetName, float duration, void* userData) {
-    return Make({.ConfigAssetName = std::move(configAssetName), .Duration = duration, .UserData = userData});
+  static LoadConfigSuccessEventArgs* Create(std::string configAssetName, float duration,
+                                            void* userData) {
+    return Make({.ConfigAssetName = std::move(configAssetName),
+                 .Duration = duration,
+                 .UserData = userData});
   }
 };
 
@@ -37,10 +41,14 @@ struct LoadConfigFailureFields {
   std::string ErrorMessage;
   void* UserData = nullptr;
 };
-class LoadConfigFailureEventArgs : public PooledEventArgs<LoadConfigFailureEventArgs, LoadConfigFailureFields> {
+class LoadConfigFailureEventArgs
+    : public PooledEventArgs<LoadConfigFailureEventArgs, LoadConfigFailureFields> {
  public:
-  static LoadConfigFailureEventArgs* Create(std::string configAssetName, std::string errorMessage, void* userData) {
-    return Make({.ConfigAssetName = std::move(configAssetName), .ErrorMessage = std::move(errorMessage), .UserData = userData});
+  static LoadConfigFailureEventArgs* Create(std::string configAssetName, std::string errorMessage,
+                                            void* userData) {
+    return Make({.ConfigAssetName = std::move(configAssetName),
+                 .ErrorMessage = std::move(errorMessage),
+                 .UserData = userData});
   }
 };
 
@@ -50,10 +58,14 @@ struct LoadDictionarySuccessFields {
   float Duration = 0;
   void* UserData = nullptr;
 };
-class LoadDictionarySuccessEventArgs : public PooledEventArgs<LoadDictionarySuccessEventArgs, LoadDictionarySuccessFields> {
+class LoadDictionarySuccessEventArgs
+    : public PooledEventArgs<LoadDictionarySuccessEventArgs, LoadDictionarySuccessFields> {
  public:
-  static LoadDictionarySuccessEventArgs* Create(std::string dictionaryAssetName, float duration, void* userData) {
-    return Make({.DictionaryAssetName = std::move(dictionaryAssetName), .Duration = duration, .UserData = userData});
+  static LoadDictionarySuccessEventArgs* Create(std::string dictionaryAssetName, float duration,
+                                                void* userData) {
+    return Make({.DictionaryAssetName = std::move(dictionaryAssetName),
+                 .Duration = duration,
+                 .UserData = userData});
   }
 };
 
@@ -63,10 +75,14 @@ struct LoadDictionaryFailureFields {
   std::string ErrorMessage;
   void* UserData = nullptr;
 };
-class LoadDictionaryFailureEventArgs : public PooledEventArgs<LoadDictionaryFailureEventArgs, LoadDictionaryFailureFields> {
+class LoadDictionaryFailureEventArgs
+    : public PooledEventArgs<LoadDictionaryFailureEventArgs, LoadDictionaryFailureFields> {
  public:
-  static LoadDictionaryFailureEventArgs* Create(std::string dictionaryAssetName, std::string errorMessage, void* userData) {
-    return Make({.DictionaryAssetName = std::move(dictionaryAssetName), .ErrorMessage = std::move(errorMessage), .UserData = userData});
+  static LoadDictionaryFailureEventArgs* Create(std::string dictionaryAssetName,
+                                                std::string errorMessage, void* userData) {
+    return Make({.DictionaryAssetName = std::move(dictionaryAssetName),
+                 .ErrorMessage = std::move(errorMessage),
+                 .UserData = userData});
   }
 };
 
@@ -76,10 +92,14 @@ struct LoadDataTableSuccessFields {
   float Duration = 0;
   void* UserData = nullptr;
 };
-class LoadDataTableSuccessEventArgs : public PooledEventArgs<LoadDataTableSuccessEventArgs, LoadDataTableSuccessFields> {
+class LoadDataTableSuccessEventArgs
+    : public PooledEventArgs<LoadDataTableSuccessEventArgs, LoadDataTableSuccessFields> {
  public:
-  static LoadDataTableSuccessEventArgs* Create(std::string dataTableAssetName, float duration, void* userData) {
-    return Make({.DataTableAssetName = std::move(dataTableAssetName), .Duration = duration, .UserData = userData});
+  static LoadDataTableSuccessEventArgs* Create(std::string dataTableAssetName, float duration,
+                                               void* userData) {
+    return Make({.DataTableAssetName = std::move(dataTableAssetName),
+                 .Duration = duration,
+                 .UserData = userData});
   }
 };
 
@@ -89,10 +109,14 @@ struct LoadDataTableFailureFields {
   std::string ErrorMessage;
   void* UserData = nullptr;
 };
-class LoadDataTableFailureEventArgs : public PooledEventArgs<LoadDataTableFailureEventArgs, LoadDataTableFailureFields> {
+class LoadDataTableFailureEventArgs
+    : public PooledEventArgs<LoadDataTableFailureEventArgs, LoadDataTableFailureFields> {
  public:
-  static LoadDataTableFailureEventArgs* Create(std::string dataTableAssetName, std::string errorMessage, void* userData) {
-    return Make({.DataTableAssetName = std::move(dataTableAssetName), .ErrorMessage = std::move(errorMessage), .UserData = userData});
+  static LoadDataTableFailureEventArgs* Create(std::string dataTableAssetName,
+                                               std::string errorMessage, void* userData) {
+    return Make({.DataTableAssetName = std::move(dataTableAssetName),
+                 .ErrorMessage = std::move(errorMessage),
+                 .UserData = userData});
   }
 };
 
@@ -102,10 +126,13 @@ struct LoadSceneSuccessFields {
   float Duration = 0;
   void* UserData = nullptr;
 };
-class LoadSceneSuccessEventArgs : public PooledEventArgs<LoadSceneSuccessEventArgs, LoadSceneSuccessFields> {
+class LoadSceneSuccessEventArgs
+    : public PooledEventArgs<LoadSceneSuccessEventArgs, LoadSceneSuccessFields> {
  public:
-  static LoadSceneSuccessEventArgs* Create(std::string sceneAssetName, float duration, void* userData) {
-    return Make({.SceneAssetName = std::move(sceneAssetName), .Duration = duration, .UserData = userData});
+  static LoadSceneSuccessEventArgs* Create(std::string sceneAssetName, float duration,
+                                           void* userData) {
+    return Make(
+        {.SceneAssetName = std::move(sceneAssetName), .Duration = duration, .UserData = userData});
   }
 };
 
@@ -115,10 +142,14 @@ struct LoadSceneFailureFields {
   std::string ErrorMessage;
   void* UserData = nullptr;
 };
-class LoadSceneFailureEventArgs : public PooledEventArgs<LoadSceneFailureEventArgs, LoadSceneFailureFields> {
+class LoadSceneFailureEventArgs
+    : public PooledEventArgs<LoadSceneFailureEventArgs, LoadSceneFailureFields> {
  public:
-  static LoadSceneFailureEventArgs* Create(std::string sceneAssetName, std::string errorMessage, void* userData) {
-    return Make({.SceneAssetName = std::move(sceneAssetName), .ErrorMessage = std::move(errorMessage), .UserData = userData});
+  static LoadSceneFailureEventArgs* Create(std::string sceneAssetName, std::string errorMessage,
+                                           void* userData) {
+    return Make({.SceneAssetName = std::move(sceneAssetName),
+                 .ErrorMessage = std::move(errorMessage),
+                 .UserData = userData});
   }
 };
 
@@ -128,10 +159,13 @@ struct LoadSceneUpdateFields {
   float Progress = 0;
   void* UserData = nullptr;
 };
-class LoadSceneUpdateEventArgs : public PooledEventArgs<LoadSceneUpdateEventArgs, LoadSceneUpdateFields> {
+class LoadSceneUpdateEventArgs
+    : public PooledEventArgs<LoadSceneUpdateEventArgs, LoadSceneUpdateFields> {
  public:
-  static LoadSceneUpdateEventArgs* Create(std::string sceneAssetName, float progress, void* userData) {
-    return Make({.SceneAssetName = std::move(sceneAssetName), .Progress = progress, .UserData = userData});
+  static LoadSceneUpdateEventArgs* Create(std::string sceneAssetName, float progress,
+                                          void* userData) {
+    return Make(
+        {.SceneAssetName = std::move(sceneAssetName), .Progress = progress, .UserData = userData});
   }
 };
 
@@ -143,10 +177,17 @@ struct LoadSceneDependencyAssetFields {
   int TotalCount = 0;
   void* UserData = nullptr;
 };
-class LoadSceneDependencyAssetEventArgs : public PooledEventArgs<LoadSceneDependencyAssetEventArgs, LoadSceneDependencyAssetFields> {
+class LoadSceneDependencyAssetEventArgs
+    : public PooledEventArgs<LoadSceneDependencyAssetEventArgs, LoadSceneDependencyAssetFields> {
  public:
-  static LoadSceneDependencyAssetEventArgs* Create(std::string sceneAssetName, std::string dependencyAssetName, int loadedCount, int totalCount, void* userData) {
-    return Make({.SceneAssetName = std::move(sceneAssetName), .DependencyAssetName = std::move(dependencyAssetName), .LoadedCount = loadedCount, .TotalCount = totalCount, .UserData = userData});
+  static LoadSceneDependencyAssetEventArgs* Create(std::string sceneAssetName,
+                                                   std::string dependencyAssetName, int loadedCount,
+                                                   int totalCount, void* userData) {
+    return Make({.SceneAssetName = std::move(sceneAssetName),
+                 .DependencyAssetName = std::move(dependencyAssetName),
+                 .LoadedCount = loadedCount,
+                 .TotalCount = totalCount,
+                 .UserData = userData});
   }
 };
 
@@ -155,7 +196,8 @@ struct UnloadSceneSuccessFields {
   std::string SceneAssetName;
   void* UserData = nullptr;
 };
-class UnloadSceneSuccessEventArgs : public PooledEventArgs<UnloadSceneSuccessEventArgs, UnloadSceneSuccessFields> {
+class UnloadSceneSuccessEventArgs
+    : public PooledEventArgs<UnloadSceneSuccessEventArgs, UnloadSceneSuccessFields> {
  public:
   static UnloadSceneSuccessEventArgs* Create(std::string sceneAssetName, void* userData) {
     return Make({.SceneAssetName = std::move(sceneAssetName), .UserData = userData});
@@ -167,7 +209,8 @@ struct UnloadSceneFailureFields {
   std::string SceneAssetName;
   void* UserData = nullptr;
 };
-class UnloadSceneFailureEventArgs : public PooledEventArgs<UnloadSceneFailureEventArgs, UnloadSceneFailureFields> {
+class UnloadSceneFailureEventArgs
+    : public PooledEventArgs<UnloadSceneFailureEventArgs, UnloadSceneFailureFields> {
  public:
   static UnloadSceneFailureEventArgs* Create(std::string sceneAssetName, void* userData) {
     return Make({.SceneAssetName = std::move(sceneAssetName), .UserData = userData});
@@ -181,10 +224,15 @@ struct ShowEntitySuccessFields {
   float Duration = 0;
   void* UserData = nullptr;
 };
-class ShowEntitySuccessEventArgs : public PooledEventArgs<ShowEntitySuccessEventArgs, ShowEntitySuccessFields> {
+class ShowEntitySuccessEventArgs
+    : public PooledEventArgs<ShowEntitySuccessEventArgs, ShowEntitySuccessFields> {
  public:
-  static ShowEntitySuccessEventArgs* Create(fw::Entity* entity, std::type_index entityLogicType, float duration, void* userData) {
-    return Make({.Entity = entity, .EntityLogicType = entityLogicType, .Duration = duration, .UserData = userData});
+  static ShowEntitySuccessEventArgs* Create(fw::Entity* entity, std::type_index entityLogicType,
+                                            float duration, void* userData) {
+    return Make({.Entity = entity,
+                 .EntityLogicType = entityLogicType,
+                 .Duration = duration,
+                 .UserData = userData});
   }
 };
 
@@ -197,10 +245,19 @@ struct ShowEntityFailureFields {
   std::string ErrorMessage;
   void* UserData = nullptr;
 };
-class ShowEntityFailureEventArgs : public PooledEventArgs<ShowEntityFailureEventArgs, ShowEntityFailureFields> {
+class ShowEntityFailureEventArgs
+    : public PooledEventArgs<ShowEntityFailureEventArgs, ShowEntityFailureFields> {
  public:
-  static ShowEntityFailureEventArgs* Create(int entityId, std::type_index entityLogicType, std::string entityAssetName, std::string entityGroupName, std::string errorMessage, void* userData) {
-    return Make({.EntityId = entityId, .EntityLogicType = entityLogicType, .EntityAssetName = std::move(entityAssetName), .EntityGroupName = std::move(entityGroupName), .ErrorMessage = std::move(errorMessage), .UserData = userData});
+  static ShowEntityFailureEventArgs* Create(int entityId, std::type_index entityLogicType,
+                                            std::string entityAssetName,
+                                            std::string entityGroupName, std::string errorMessage,
+                                            void* userData) {
+    return Make({.EntityId = entityId,
+                 .EntityLogicType = entityLogicType,
+                 .EntityAssetName = std::move(entityAssetName),
+                 .EntityGroupName = std::move(entityGroupName),
+                 .ErrorMessage = std::move(errorMessage),
+                 .UserData = userData});
   }
 };
 
@@ -211,10 +268,15 @@ struct HideEntityCompleteFields {
   fw::EntityGroup* EntityGroup = nullptr;
   void* UserData = nullptr;
 };
-class HideEntityCompleteEventArgs : public PooledEventArgs<HideEntityCompleteEventArgs, HideEntityCompleteFields> {
+class HideEntityCompleteEventArgs
+    : public PooledEventArgs<HideEntityCompleteEventArgs, HideEntityCompleteFields> {
  public:
-  static HideEntityCompleteEventArgs* Create(int entityId, std::string entityAssetName, fw::EntityGroup* entityGroup, void* userData) {
-    return Make({.EntityId = entityId, .EntityAssetName = std::move(entityAssetName), .EntityGroup = entityGroup, .UserData = userData});
+  static HideEntityCompleteEventArgs* Create(int entityId, std::string entityAssetName,
+                                             fw::EntityGroup* entityGroup, void* userData) {
+    return Make({.EntityId = entityId,
+                 .EntityAssetName = std::move(entityAssetName),
+                 .EntityGroup = entityGroup,
+                 .UserData = userData});
   }
 };
 
@@ -224,7 +286,8 @@ struct OpenUIFormSuccessFields {
   float Duration = 0;
   void* UserData = nullptr;
 };
-class OpenUIFormSuccessEventArgs : public PooledEventArgs<OpenUIFormSuccessEventArgs, OpenUIFormSuccessFields> {
+class OpenUIFormSuccessEventArgs
+    : public PooledEventArgs<OpenUIFormSuccessEventArgs, OpenUIFormSuccessFields> {
  public:
   static OpenUIFormSuccessEventArgs* Create(fw::UIForm* uiForm, float duration, void* userData) {
     return Make({.UIForm = uiForm, .Duration = duration, .UserData = userData});
@@ -240,10 +303,18 @@ struct OpenUIFormFailureFields {
   std::string ErrorMessage;
   void* UserData = nullptr;
 };
-class OpenUIFormFailureEventArgs : public PooledEventArgs<OpenUIFormFailureEventArgs, OpenUIFormFailureFields> {
+class OpenUIFormFailureEventArgs
+    : public PooledEventArgs<OpenUIFormFailureEventArgs, OpenUIFormFailureFields> {
  public:
-  static OpenUIFormFailureEventArgs* Create(int serialId, std::string uiFormAssetName, std::string uiGroupName, bool pauseCoveredUIForm, std::string errorMessage, void* userData) {
-    return Make({.SerialId = serialId, .UIFormAssetName = std::move(uiFormAssetName), .UIGroupName = std::move(uiGroupName), .PauseCoveredUIForm = pauseCoveredUIForm, .ErrorMessage = std::move(errorMessage), .UserData = userData});
+  static OpenUIFormFailureEventArgs* Create(int serialId, std::string uiFormAssetName,
+                                            std::string uiGroupName, bool pauseCoveredUIForm,
+                                            std::string errorMessage, void* userData) {
+    return Make({.SerialId = serialId,
+                 .UIFormAssetName = std::move(uiFormAssetName),
+                 .UIGroupName = std::move(uiGroupName),
+                 .PauseCoveredUIForm = pauseCoveredUIForm,
+                 .ErrorMessage = std::move(errorMessage),
+                 .UserData = userData});
   }
 };
 
@@ -254,10 +325,15 @@ struct CloseUIFormCompleteFields {
   fw::UIGroup* UIGroup = nullptr;
   void* UserData = nullptr;
 };
-class CloseUIFormCompleteEventArgs : public PooledEventArgs<CloseUIFormCompleteEventArgs, CloseUIFormCompleteFields> {
+class CloseUIFormCompleteEventArgs
+    : public PooledEventArgs<CloseUIFormCompleteEventArgs, CloseUIFormCompleteFields> {
  public:
-  static CloseUIFormCompleteEventArgs* Create(int serialId, std::string uiFormAssetName, fw::UIGroup* uiGroup, void* userData) {
-    return Make({.SerialId = serialId, .UIFormAssetName = std::move(uiFormAssetName), .UIGroup = uiGroup, .UserData = userData});
+  static CloseUIFormCompleteEventArgs* Create(int serialId, std::string uiFormAssetName,
+                                              fw::UIGroup* uiGroup, void* userData) {
+    return Make({.SerialId = serialId,
+                 .UIFormAssetName = std::move(uiFormAssetName),
+                 .UIGroup = uiGroup,
+                 .UserData = userData});
   }
 };
 
@@ -268,10 +344,15 @@ struct WebRequestSuccessFields {
   std::vector<uint8_t> WebResponseBytes;
   void* UserData = nullptr;
 };
-class WebRequestSuccessEventArgs : public PooledEventArgs<WebRequestSuccessEventArgs, WebRequestSuccessFields> {
+class WebRequestSuccessEventArgs
+    : public PooledEventArgs<WebRequestSuccessEventArgs, WebRequestSuccessFields> {
  public:
-  static WebRequestSuccessEventArgs* Create(int serialId, std::string webRequestUri, std::vector<uint8_t> webResponseBytes, void* userData) {
-    return Make({.SerialId = serialId, .WebRequestUri = std::move(webRequestUri), .WebResponseBytes = std::move(webResponseBytes), .UserData = userData});
+  static WebRequestSuccessEventArgs* Create(int serialId, std::string webRequestUri,
+                                            std::vector<uint8_t> webResponseBytes, void* userData) {
+    return Make({.SerialId = serialId,
+                 .WebRequestUri = std::move(webRequestUri),
+                 .WebResponseBytes = std::move(webResponseBytes),
+                 .UserData = userData});
   }
 };
 
@@ -282,10 +363,15 @@ struct WebRequestFailureFields {
   std::string ErrorMessage;
   void* UserData = nullptr;
 };
-class WebRequestFailureEventArgs : public PooledEventArgs<WebRequestFailureEventArgs, WebRequestFailureFields> {
+class WebRequestFailureEventArgs
+    : public PooledEventArgs<WebRequestFailureEventArgs, WebRequestFailureFields> {
  public:
-  static WebRequestFailureEventArgs* Create(int serialId, std::string webRequestUri, std::string errorMessage, void* userData) {
-    return Make({.SerialId = serialId, .WebRequestUri = std::move(webRequestUri), .ErrorMessage = std::move(errorMessage), .UserData = userData});
+  static WebRequestFailureEventArgs* Create(int serialId, std::string webRequestUri,
+                                            std::string errorMessage, void* userData) {
+    return Make({.SerialId = serialId,
+                 .WebRequestUri = std::move(webRequestUri),
+                 .ErrorMessage = std::move(errorMessage),
+                 .UserData = userData});
   }
 };
 
@@ -299,10 +385,20 @@ struct ResourceUpdateStartFields {
   int RetryCount = 0;
   void* UserData = nullptr;
 };
-class ResourceUpdateStartEventArgs : public PooledEventArgs<ResourceUpdateStartEventArgs, ResourceUpdateStartFields> {
+class ResourceUpdateStartEventArgs
+    : public PooledEventArgs<ResourceUpdateStartEventArgs, ResourceUpdateStartFields> {
  public:
-  static ResourceUpdateStartEventArgs* Create(std::string name, std::string downloadPath, std::string downloadUri, int64_t currentLength, int64_t compressedLength, int retryCount, void* userData) {
-    return Make({.Name = std::move(name), .DownloadPath = std::move(downloadPath), .DownloadUri = std::move(downloadUri), .CurrentLength = currentLength, .CompressedLength = compressedLength, .RetryCount = retryCount, .UserData = userData});
+  static ResourceUpdateStartEventArgs* Create(std::string name, std::string downloadPath,
+                                              std::string downloadUri, int64_t currentLength,
+                                              int64_t compressedLength, int retryCount,
+                                              void* userData) {
+    return Make({.Name = std::move(name),
+                 .DownloadPath = std::move(downloadPath),
+                 .DownloadUri = std::move(downloadUri),
+                 .CurrentLength = currentLength,
+                 .CompressedLength = compressedLength,
+                 .RetryCount = retryCount,
+                 .UserData = userData});
   }
 };
 
@@ -315,10 +411,18 @@ struct ResourceUpdateChangedFields {
   int64_t CompressedLength = 0;
   void* UserData = nullptr;
 };
-class ResourceUpdateChangedEventArgs : public PooledEventArgs<ResourceUpdateChangedEventArgs, ResourceUpdateChangedFields> {
+class ResourceUpdateChangedEventArgs
+    : public PooledEventArgs<ResourceUpdateChangedEventArgs, ResourceUpdateChangedFields> {
  public:
-  static ResourceUpdateChangedEventArgs* Create(std::string name, std::string downloadPath, std::string downloadUri, int64_t currentLength, int64_t compressedLength, void* userData) {
-    return Make({.Name = std::move(name), .DownloadPath = std::move(downloadPath), .DownloadUri = std::move(downloadUri), .CurrentLength = currentLength, .CompressedLength = compressedLength, .UserData = userData});
+  static ResourceUpdateChangedEventArgs* Create(std::string name, std::string downloadPath,
+                                                std::string downloadUri, int64_t currentLength,
+                                                int64_t compressedLength, void* userData) {
+    return Make({.Name = std::move(name),
+                 .DownloadPath = std::move(downloadPath),
+                 .DownloadUri = std::move(downloadUri),
+                 .CurrentLength = currentLength,
+                 .CompressedLength = compressedLength,
+                 .UserData = userData});
   }
 };
 
@@ -331,10 +435,18 @@ struct ResourceUpdateSuccessFields {
   int64_t CompressedLength = 0;
   void* UserData = nullptr;
 };
-class ResourceUpdateSuccessEventArgs : public PooledEventArgs<ResourceUpdateSuccessEventArgs, ResourceUpdateSuccessFields> {
+class ResourceUpdateSuccessEventArgs
+    : public PooledEventArgs<ResourceUpdateSuccessEventArgs, ResourceUpdateSuccessFields> {
  public:
-  static ResourceUpdateSuccessEventArgs* Create(std::string name, std::string downloadPath, std::string downloadUri, int64_t length, int64_t compressedLength, void* userData) {
-    return Make({.Name = std::move(name), .DownloadPath = std::move(downloadPath), .DownloadUri = std::move(downloadUri), .Length = length, .CompressedLength = compressedLength, .UserData = userData});
+  static ResourceUpdateSuccessEventArgs* Create(std::string name, std::string downloadPath,
+                                                std::string downloadUri, int64_t length,
+                                                int64_t compressedLength, void* userData) {
+    return Make({.Name = std::move(name),
+                 .DownloadPath = std::move(downloadPath),
+                 .DownloadUri = std::move(downloadUri),
+                 .Length = length,
+                 .CompressedLength = compressedLength,
+                 .UserData = userData});
   }
 };
 
@@ -347,10 +459,18 @@ struct ResourceUpdateFailureFields {
   std::string ErrorMessage;
   void* UserData = nullptr;
 };
-class ResourceUpdateFailureEventArgs : public PooledEventArgs<ResourceUpdateFailureEventArgs, ResourceUpdateFailureFields> {
+class ResourceUpdateFailureEventArgs
+    : public PooledEventArgs<ResourceUpdateFailureEventArgs, ResourceUpdateFailureFields> {
  public:
-  static ResourceUpdateFailureEventArgs* Create(std::string name, std::string downloadUri, int retryCount, int totalRetryCount, std::string errorMessage, void* userData) {
-    return Make({.Name = std::move(name), .DownloadUri = std::move(downloadUri), .RetryCount = retryCount, .TotalRetryCount = totalRetryCount, .ErrorMessage = std::move(errorMessage), .UserData = userData});
+  static ResourceUpdateFailureEventArgs* Create(std::string name, std::string downloadUri,
+                                                int retryCount, int totalRetryCount,
+                                                std::string errorMessage, void* userData) {
+    return Make({.Name = std::move(name),
+                 .DownloadUri = std::move(downloadUri),
+                 .RetryCount = retryCount,
+                 .TotalRetryCount = totalRetryCount,
+                 .ErrorMessage = std::move(errorMessage),
+                 .UserData = userData});
   }
 };
 

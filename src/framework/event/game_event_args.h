@@ -5,8 +5,9 @@
 //    public:
 //     static inline const int EventId = fw::EventIdOf<StartLevelEventArgs>();
 //     int Id() const override { return EventId; }
-//     static StartLevelEventArgs* Create(...) { auto* e = fw::ReferencePool::Acquire<StartLevelEventArgs>(); ...; return e; }
-//     void Clear() override { ... }
+//     static StartLevelEventArgs* Create(...) { auto* e =
+//     fw::ReferencePool::Acquire<StartLevelEventArgs>(); ...; return e; } void Clear() override {
+//     ... }
 //   };
 #include <atomic>
 

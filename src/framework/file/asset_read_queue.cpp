@@ -10,7 +10,8 @@ namespace fw {
 AssetReadQueue::AssetReadQueue() : alive_(std::make_shared<char>(0)) {}
 AssetReadQueue::~AssetReadQueue() = default;
 
-int AssetReadQueue::Enqueue(const std::string& assetName, int priority, const void* owner, Done done) {
+int AssetReadQueue::Enqueue(const std::string& assetName, int priority, const void* owner,
+                            Done done) {
   auto r = std::make_unique<Request>();
   r->serial = ++nextSerial_;
   r->assetName = assetName;
@@ -18,7 +19,8 @@ int AssetReadQueue::Enqueue(const std::string& assetName, int priority, const vo
   r->owner = owner;
   r->done = std::move(done);
   int serial = r->serial;
-  auto at = std::find_if(requests_.begin(), requests_.end(), [&](auto& q) { return !q->started && q->priority < priority; });
+  auto at = std::find_if(requests_.begin(), requests_.end(),
+                         [&](auto& q) { return !q->started && q->priority < priority; });
   requests_.insert(at, std::move(r));
   return serial;
 }
@@ -31,7 +33,8 @@ void AssetReadQueue::Update(float realElapseSeconds) {
   for (auto& r : requests_)
     if (!r->started) toStart.push_back(r->serial);
   for (int serial : toStart) {
-    auto it = std::find_if(requests_.begin(), requests_.end(), [&](auto& q) { return q->serial == serial; });
+    auto it = std::find_if(requests_.begin(), requests_.end(),
+                           [&](auto& q) { return q->serial == serial; });
     if (it == requests_.end()) continue;
     Request& r = **it;
     r.started = true;
@@ -68,7 +71,8 @@ void AssetReadQueue::Update(float realElapseSeconds) {
 }
 
 void AssetReadQueue::Drop(const void* owner) {
-  requests_.erase(std::remove_if(requests_.begin(), requests_.end(), [&](auto& r) { return r->owner == owner; }),
+  requests_.erase(std::remove_if(requests_.begin(), requests_.end(),
+                                 [&](auto& r) { return r->owner == owner; }),
                   requests_.end());
 }
 

@@ -13,7 +13,8 @@ namespace fw {
 class AssetReadQueue {
  public:
   // ok, bytes (when ok), error (when not), seconds between start and report.
-  using Done = std::function<void(bool ok, const std::string& bytes, const std::string& error, float duration)>;
+  using Done = std::function<void(bool ok, const std::string& bytes, const std::string& error,
+                                  float duration)>;
 
   AssetReadQueue();
   ~AssetReadQueue();

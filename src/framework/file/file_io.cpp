@@ -122,7 +122,8 @@ bool FileIO::WriteAtomically(const std::string& path, std::string_view bytes, st
   if (target.has_parent_path()) {
     fs::create_directories(target.parent_path(), ec);
     if (ec) {
-      SetError(error, "Can not create folder '" + target.parent_path().string() + "': " + ec.message());
+      SetError(error,
+               "Can not create folder '" + target.parent_path().string() + "': " + ec.message());
       return false;
     }
   }
@@ -170,7 +171,8 @@ std::optional<std::string> FileIO::KeepAside(const std::string& path, std::strin
       SetError(error, *message);
       return std::nullopt;
     }
-    if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) return target;
+    if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0)
+      return target;
     if (errno == EEXIST) continue;  // taken since the look
     SetError(error, "Can not move '" + path + "' to '" + target + "': " + ErrnoText(errno));
     return std::nullopt;

@@ -22,13 +22,15 @@ class FileIO {
   static std::optional<std::string> ReadAll(const std::string& path, std::string* error = nullptr);
   static bool Exists(const std::string& path);
   // Creates missing folders; false with error on failure (the old file stays byte-identical).
-  static bool WriteAtomically(const std::string& path, std::string_view bytes, std::string* error = nullptr);
+  static bool WriteAtomically(const std::string& path, std::string_view bytes,
+                              std::string* error = nullptr);
   static bool Remove(const std::string& path, std::string* error = nullptr);
 
   // Keeps whatever is at path aside, untouched, as "<path>.damaged-N" (the first free N from 1),
   // leaving path free: a regular file is copied byte for byte and then removed, anything else is
   // renamed. The copy's path, or nothing with error set (path is then left as it was).
-  static std::optional<std::string> KeepAside(const std::string& path, std::string* error = nullptr);
+  static std::optional<std::string> KeepAside(const std::string& path,
+                                              std::string* error = nullptr);
   // Removes the temporary files that writes of path killed midway left beside it
   // ("<path>.tmp*"); the number removed.
   static int RemoveLeftoverTemporaries(const std::string& path);

@@ -57,13 +57,16 @@ std::string Paths::ResolveAsset(const std::string& assetName, std::string* error
     return std::string();
   };
   static const std::string prefix = "Assets/";
-  if (assetName.compare(0, prefix.size(), prefix) != 0) return fail("Asset name is not under Assets/:");
+  if (assetName.compare(0, prefix.size(), prefix) != 0)
+    return fail("Asset name is not under Assets/:");
   std::string rest = assetName.substr(prefix.size());
-  if (rest.empty() || rest.front() == '/' || rest.find('\\') != std::string::npos) return fail("Asset name is invalid:");
+  if (rest.empty() || rest.front() == '/' || rest.find('\\') != std::string::npos)
+    return fail("Asset name is invalid:");
   size_t start = 0;
   while (start <= rest.size()) {
     size_t end = rest.find('/', start);
-    std::string part = rest.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    std::string part =
+        rest.substr(start, end == std::string::npos ? std::string::npos : end - start);
     if (part == ".." || part == "." || part.empty()) return fail("Asset name is invalid:");
     if (end == std::string::npos) break;
     start = end + 1;

@@ -18,7 +18,8 @@ class Paths {
   // OMBREL_ASSETS environment variable when set.
   static void SetAssetsDir(std::string dir);
   static const std::string& AssetsDir();
-  // "Assets/GameMain/Configs/DefaultConfig.txt" -> "<assets dir>/GameMain/Configs/DefaultConfig.txt";
+  // "Assets/GameMain/Configs/DefaultConfig.txt" -> "<assets
+  // dir>/GameMain/Configs/DefaultConfig.txt";
   // "" with error for a name outside "Assets/", with "..", or absolute.
   static std::string ResolveAsset(const std::string& assetName, std::string* error = nullptr);
 };

@@ -36,11 +36,14 @@ std::optional<FileInfo> FileSystem::GetFileInfo(const std::string& name) const {
 std::vector<FileInfo> FileSystem::GetAllFileInfos() const {
   std::vector<FileInfo> out;
   std::error_code ec;
-  for (fs::recursive_directory_iterator it(fullPath_, ec), end; !ec && it != end; it.increment(ec)) {
+  for (fs::recursive_directory_iterator it(fullPath_, ec), end; !ec && it != end;
+       it.increment(ec)) {
     if (!it->is_regular_file(ec)) continue;
-    out.push_back({fs::relative(it->path(), fullPath_, ec).generic_string(), int64_t(it->file_size(ec))});
+    out.push_back(
+        {fs::relative(it->path(), fullPath_, ec).generic_string(), int64_t(it->file_size(ec))});
   }
-  std::sort(out.begin(), out.end(), [](const FileInfo& a, const FileInfo& b) { return a.name < b.name; });
+  std::sort(out.begin(), out.end(),
+            [](const FileInfo& a, const FileInfo& b) { return a.name < b.name; });
   return out;
 }
 
@@ -77,7 +80,8 @@ FileSystem* FileSystemManager::GetFileSystem(const std::string& fullPath) const 
   return it == systems_.end() ? nullptr : it->second.get();
 }
 
-FileSystem* FileSystemManager::CreateFileSystem(const std::string& fullPath, FileSystemAccess access) {
+FileSystem* FileSystemManager::CreateFileSystem(const std::string& fullPath,
+                                                FileSystemAccess access) {
   if (fullPath.empty() || HasFileSystem(fullPath)) {
     Log::Error("Can not create file system '{0}': the path is empty or already open.", fullPath);
     return nullptr;
@@ -110,9 +114,10 @@ std::vector<FileSystem*> FileSystemManager::GetAllFileSystems() const {
 namespace fw {
 
 void RegisterFileSystemComponentType() {
-  eng::ComponentRegistry::Register("FileSystemComponent", [](eng::GameObject& o, eng::FieldReader& read) -> eng::Component* {
-    return o.AddComponent<FileSystemComponent>();
-  });
+  eng::ComponentRegistry::Register(
+      "FileSystemComponent", [](eng::GameObject& o, eng::FieldReader& read) -> eng::Component* {
+        return o.AddComponent<FileSystemComponent>();
+      });
 }
 
 }  // namespace fw

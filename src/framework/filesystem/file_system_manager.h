@@ -22,7 +22,8 @@ struct FileInfo {
 
 class FileSystem {
  public:
-  FileSystem(std::string fullPath, FileSystemAccess access) : fullPath_(std::move(fullPath)), access_(access) {}
+  FileSystem(std::string fullPath, FileSystemAccess access)
+      : fullPath_(std::move(fullPath)), access_(access) {}
   const std::string& FullPath() const { return fullPath_; }
   FileSystemAccess Access() const { return access_; }
   bool CanRead() const { return int(access_) & int(FileSystemAccess::Read); }
@@ -70,8 +71,12 @@ class FileSystemComponent : public FrameworkComponent {
   std::string_view TypeName() const override { return "FileSystemComponent"; }
   FileSystemManager& Manager() const { return ModuleRegistry::Get<FileSystemManager>(); }
   int Count() const { return Manager().Count(); }
-  bool HasFileSystem(const std::string& fullPath) const { return Manager().HasFileSystem(fullPath); }
-  FileSystem* GetFileSystem(const std::string& fullPath) const { return Manager().GetFileSystem(fullPath); }
+  bool HasFileSystem(const std::string& fullPath) const {
+    return Manager().HasFileSystem(fullPath);
+  }
+  FileSystem* GetFileSystem(const std::string& fullPath) const {
+    return Manager().GetFileSystem(fullPath);
+  }
   FileSystem* CreateFileSystem(const std::string& fullPath, FileSystemAccess access) {
     return Manager().CreateFileSystem(fullPath, access);
   }

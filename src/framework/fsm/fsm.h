@@ -41,11 +41,15 @@ class FsmState : public IReference {
   virtual void OnDestroy(Fsm& fsm) {}
 
   template <class TState>
-  void ChangeState(Fsm& fsm) { fsm.template ChangeState<TState>(); }
+  void ChangeState(Fsm& fsm) {
+    fsm.template ChangeState<TState>();
+  }
   void ChangeState(Fsm& fsm, std::type_index stateType) { fsm.ChangeState(stateType); }
   // By registered full class name ("Ombrel.ProcedureLevel"); false when no state of the machine
   // has that class.
-  bool ChangeState(Fsm& fsm, std::string_view fullClassName) { return fsm.ChangeState(fullClassName); }
+  bool ChangeState(Fsm& fsm, std::string_view fullClassName) {
+    return fsm.ChangeState(fullClassName);
+  }
 };
 
 // What the manager needs of every machine, whatever its owner.
@@ -61,10 +65,14 @@ class FsmBase {
 
   // Named values shared by the states.
   template <class T>
-  void SetData(std::string_view name, T value) { data_.Set(name, std::move(value)); }
+  void SetData(std::string_view name, T value) {
+    data_.Set(name, std::move(value));
+  }
   void SetData(std::string_view name, const char* value) { data_.Set(name, value); }
   template <class T>
-  T GetData(std::string_view name, T defaultValue = T{}) const { return data_.Get<T>(name, std::move(defaultValue)); }
+  T GetData(std::string_view name, T defaultValue = T{}) const {
+    return data_.Get<T>(name, std::move(defaultValue));
+  }
   bool HasData(std::string_view name) const { return data_.Has(name); }
   bool RemoveData(std::string_view name) { return data_.Remove(name); }
   NamedValues& Data() { return data_; }
@@ -81,7 +89,8 @@ class Fsm : public FsmBase {
   using State = FsmState<TOwner>;
 
   // States must be of distinct classes; OnInit runs for each, in order.
-  Fsm(std::string name, TOwner* owner, std::vector<State*> states) : owner_(owner), states_(std::move(states)) {
+  Fsm(std::string name, TOwner* owner, std::vector<State*> states)
+      : owner_(owner), states_(std::move(states)) {
     name_ = std::move(name);
     if (!owner_) throw FrameworkException("FSM owner is invalid.");
     if (states_.empty()) throw FrameworkException("FSM states is invalid.");
@@ -89,9 +98,11 @@ class Fsm : public FsmBase {
       if (!states_[i]) throw FrameworkException("FSM states is invalid.");
       for (size_t j = 0; j < i; ++j)
         if (typeid(*states_[j]) == typeid(*states_[i]))
-          throw FrameworkException("FSM '{0}' state '{1}' is already exist.", name_, TypeName(typeid(*states_[i])));
+          throw FrameworkException("FSM '{0}' state '{1}' is already exist.", name_,
+                                   TypeName(typeid(*states_[i])));
     }
-    for (State* s : states_) GuardLazy([&] { return HookName(s, "OnInit"); }, [&] { s->OnInit(*this); });
+    for (State* s : states_)
+      GuardLazy([&] { return HookName(s, "OnInit"); }, [&] { s->OnInit(*this); });
   }
   ~Fsm() override { Shutdown(); }
 
@@ -103,27 +114,39 @@ class Fsm : public FsmBase {
   const std::vector<State*>& States() const { return states_; }
 
   template <class TState>
-  TState* GetState() const { return static_cast<TState*>(Find(std::type_index(typeid(TState)))); }
+  TState* GetState() const {
+    return static_cast<TState*>(Find(std::type_index(typeid(TState))));
+  }
   template <class TState>
-  bool HasState() const { return Find(std::type_index(typeid(TState))) != nullptr; }
+  bool HasState() const {
+    return Find(std::type_index(typeid(TState))) != nullptr;
+  }
 
   template <class TState>
-  void Start() { Start(std::type_index(typeid(TState))); }
+  void Start() {
+    Start(std::type_index(typeid(TState)));
+  }
   void Start(std::type_index stateType) {
     if (IsRunning()) throw FrameworkException("FSM '{0}' is running, can not start again.", name_);
     State* s = Find(stateType);
-    if (!s) throw FrameworkException("FSM '{0}' can not start state '{1}' which is not exist.", name_, TypeName(stateType));
+    if (!s)
+      throw FrameworkException("FSM '{0}' can not start state '{1}' which is not exist.", name_,
+                               TypeName(stateType));
     current_ = s;
     currentStateTime_ = 0;
     GuardLazy([&] { return HookName(s, "OnEnter"); }, [&] { s->OnEnter(*this); });
   }
 
   template <class TState>
-  void ChangeState() { ChangeState(std::type_index(typeid(TState))); }
+  void ChangeState() {
+    ChangeState(std::type_index(typeid(TState)));
+  }
   void ChangeState(std::type_index stateType) {
     if (!current_) throw FrameworkException("Current state is invalid.");
     State* next = Find(stateType);
-    if (!next) throw FrameworkException("FSM '{0}' can not change state to '{1}' which is not exist.", name_, TypeName(stateType));
+    if (!next)
+      throw FrameworkException("FSM '{0}' can not change state to '{1}' which is not exist.", name_,
+                               TypeName(stateType));
     State* prev = current_;
     GuardLazy([&] { return HookName(prev, "OnLeave"); }, [&] { prev->OnLeave(*this, false); });
     current_ = next;
@@ -142,7 +165,8 @@ class Fsm : public FsmBase {
     if (!current_ || destroyed_) return;
     currentStateTime_ += elapseSeconds;
     State* s = current_;
-    GuardLazy([&] { return HookName(s, "OnUpdate"); }, [&] { s->OnUpdate(*this, elapseSeconds, realElapseSeconds); });
+    GuardLazy([&] { return HookName(s, "OnUpdate"); },
+              [&] { s->OnUpdate(*this, elapseSeconds, realElapseSeconds); });
   }
 
   // Leaves the current state (isShutdown) and runs every state's OnDestroy. The states are not
@@ -154,7 +178,8 @@ class Fsm : public FsmBase {
       GuardLazy([&] { return HookName(s, "OnLeave"); }, [&] { s->OnLeave(*this, true); });
       current_ = nullptr;
     }
-    for (State* s : states_) GuardLazy([&] { return HookName(s, "OnDestroy"); }, [&] { s->OnDestroy(*this); });
+    for (State* s : states_)
+      GuardLazy([&] { return HookName(s, "OnDestroy"); }, [&] { s->OnDestroy(*this); });
     data_.Clear();
   }
 

@@ -11,7 +11,8 @@ FsmBase* FsmManager::Find(std::type_index ownerType, const std::string& name) co
 }
 
 int FsmManager::Count() const {
-  return static_cast<int>(std::count_if(fsms_.begin(), fsms_.end(), [](auto& f) { return !f->IsDestroyed(); }));
+  return static_cast<int>(
+      std::count_if(fsms_.begin(), fsms_.end(), [](auto& f) { return !f->IsDestroyed(); }));
 }
 
 void FsmManager::Update(float elapseSeconds, float realElapseSeconds) {
@@ -22,7 +23,9 @@ void FsmManager::Update(float elapseSeconds, float realElapseSeconds) {
     if (!fsms_[i]->IsDestroyed()) fsms_[i]->Update(elapseSeconds, realElapseSeconds);
   updating_--;
   if (updating_ == 0)
-    fsms_.erase(std::remove_if(fsms_.begin(), fsms_.end(), [](auto& f) { return f->IsDestroyed(); }), fsms_.end());
+    fsms_.erase(
+        std::remove_if(fsms_.begin(), fsms_.end(), [](auto& f) { return f->IsDestroyed(); }),
+        fsms_.end());
 }
 
 bool FsmManager::DestroyFsm(FsmBase* fsm) {

@@ -18,7 +18,8 @@ class FsmManager : public FrameworkModule {
   void Shutdown() override;
 
   template <class TOwner>
-  Fsm<TOwner>* CreateFsm(const std::string& name, TOwner* owner, std::vector<FsmState<TOwner>*> states) {
+  Fsm<TOwner>* CreateFsm(const std::string& name, TOwner* owner,
+                         std::vector<FsmState<TOwner>*> states) {
     auto fsm = std::make_unique<Fsm<TOwner>>(name, owner, std::move(states));
     Fsm<TOwner>* raw = fsm.get();
     fsms_.push_back(std::move(fsm));
@@ -29,12 +30,16 @@ class FsmManager : public FrameworkModule {
     return static_cast<Fsm<TOwner>*>(Find(std::type_index(typeid(TOwner)), name));
   }
   template <class TOwner>
-  bool HasFsm(const std::string& name) const { return Find(std::type_index(typeid(TOwner)), name) != nullptr; }
+  bool HasFsm(const std::string& name) const {
+    return Find(std::type_index(typeid(TOwner)), name) != nullptr;
+  }
   // Shuts the machine down (current state's OnLeave(isShutdown), every OnDestroy) and frees it;
   // safe from inside the machine's own update (freed after the manager's update).
   bool DestroyFsm(FsmBase* fsm);
   template <class TOwner>
-  bool DestroyFsm(const std::string& name) { return DestroyFsm(GetFsm<TOwner>(name)); }
+  bool DestroyFsm(const std::string& name) {
+    return DestroyFsm(GetFsm<TOwner>(name));
+  }
   int Count() const;
 
  private:
@@ -48,16 +53,23 @@ class FsmComponent : public FrameworkComponent {
   std::string_view TypeName() const override { return "FsmComponent"; }
   FsmManager& Manager() const { return ModuleRegistry::Get<FsmManager>(); }
   template <class TOwner>
-  Fsm<TOwner>* CreateFsm(const std::string& name, TOwner* owner, std::vector<FsmState<TOwner>*> states) {
+  Fsm<TOwner>* CreateFsm(const std::string& name, TOwner* owner,
+                         std::vector<FsmState<TOwner>*> states) {
     return Manager().CreateFsm<TOwner>(name, owner, std::move(states));
   }
   template <class TOwner>
-  Fsm<TOwner>* GetFsm(const std::string& name) const { return Manager().GetFsm<TOwner>(name); }
+  Fsm<TOwner>* GetFsm(const std::string& name) const {
+    return Manager().GetFsm<TOwner>(name);
+  }
   template <class TOwner>
-  bool HasFsm(const std::string& name) const { return Manager().HasFsm<TOwner>(name); }
+  bool HasFsm(const std::string& name) const {
+    return Manager().HasFsm<TOwner>(name);
+  }
   bool DestroyFsm(FsmBase* fsm) { return Manager().DestroyFsm(fsm); }
   template <class TOwner>
-  bool DestroyFsm(const std::string& name) { return Manager().DestroyFsm<TOwner>(name); }
+  bool DestroyFsm(const std::string& name) {
+    return Manager().DestroyFsm<TOwner>(name);
+  }
   int Count() const { return Manager().Count(); }
 };
 

@@ -21,9 +21,10 @@ namespace {
 
 template <class T>
 void RegisterPlain(const char* name) {
-  eng::ComponentRegistry::Register(name, [](eng::GameObject& o, eng::FieldReader& read) -> eng::Component* {
-    return o.AddComponent<T>();
-  });
+  eng::ComponentRegistry::Register(
+      name, [](eng::GameObject& o, eng::FieldReader& read) -> eng::Component* {
+        return o.AddComponent<T>();
+      });
 }
 
 bool ReadNames(eng::FieldReader& read, std::string_view key, std::vector<std::string>& out) {
@@ -55,17 +56,19 @@ void RegisterCoreComponentTypes() {
   RegisterPlain<LocalizationComponent>("LocalizationComponent");
   RegisterPlain<SettingComponent>("SettingComponent");
   RegisterPlain<WebRequestComponent>("WebRequestComponent");
-  eng::ComponentRegistry::Register("BaseComponent", [](eng::GameObject& o, eng::FieldReader& read) -> eng::Component* {
-    auto* c = o.AddComponent<BaseComponent>();
-    read("editorResourceMode", c->EditorResourceMode);
-    return c;
-  });
-  eng::ComponentRegistry::Register("ProcedureComponent", [](eng::GameObject& o, eng::FieldReader& read) -> eng::Component* {
-    auto* c = o.AddComponent<ProcedureComponent>();
-    ReadNames(read, "availableProcedureTypeNames", c->AvailableProcedureTypeNames);
-    read("entranceProcedureTypeName", c->EntranceProcedureTypeName);
-    return c;
-  });
+  eng::ComponentRegistry::Register(
+      "BaseComponent", [](eng::GameObject& o, eng::FieldReader& read) -> eng::Component* {
+        auto* c = o.AddComponent<BaseComponent>();
+        read("editorResourceMode", c->EditorResourceMode);
+        return c;
+      });
+  eng::ComponentRegistry::Register(
+      "ProcedureComponent", [](eng::GameObject& o, eng::FieldReader& read) -> eng::Component* {
+        auto* c = o.AddComponent<ProcedureComponent>();
+        ReadNames(read, "availableProcedureTypeNames", c->AvailableProcedureTypeNames);
+        read("entranceProcedureTypeName", c->EntranceProcedureTypeName);
+        return c;
+      });
 }
 
 }  // namespace fw

@@ -21,10 +21,13 @@ namespace fw {
 
 class LocalizationManager : public FrameworkModule {
  public:
-  using DictionaryParser = std::function<bool(LocalizationManager& manager, std::string_view text, void* userData)>;
+  using DictionaryParser =
+      std::function<bool(LocalizationManager& manager, std::string_view text, void* userData)>;
 
   int Priority() const override { return ModulePriority::Localization; }
-  void Update(float elapseSeconds, float realElapseSeconds) override { reads_.Update(realElapseSeconds); }
+  void Update(float elapseSeconds, float realElapseSeconds) override {
+    reads_.Update(realElapseSeconds);
+  }
   void Shutdown() override;
 
   Language language() const { return language_; }
@@ -35,7 +38,8 @@ class LocalizationManager : public FrameworkModule {
   bool ParseData(std::string_view text, void* userData = nullptr);
   void SetDictionaryParser(DictionaryParser parser) { parser_ = std::move(parser); }
   // The default JSON dictionary parse described above.
-  static bool ParseJsonDictionary(LocalizationManager& manager, std::string_view text, void* userData);
+  static bool ParseJsonDictionary(LocalizationManager& manager, std::string_view text,
+                                  void* userData);
 
   // Refuses an empty key and a key already present.
   bool AddRawString(const std::string& key, const std::string& value);
@@ -82,9 +86,15 @@ class LocalizationComponent : public FrameworkComponent {
   void ReadData(const std::string& dictionaryAssetName, int priority, void* userData) {
     Manager().ReadData(dictionaryAssetName, priority, userData);
   }
-  bool ParseData(std::string_view text, void* userData = nullptr) { return Manager().ParseData(text, userData); }
-  void SetDictionaryParser(LocalizationManager::DictionaryParser parser) { Manager().SetDictionaryParser(std::move(parser)); }
-  bool AddRawString(const std::string& key, const std::string& value) { return Manager().AddRawString(key, value); }
+  bool ParseData(std::string_view text, void* userData = nullptr) {
+    return Manager().ParseData(text, userData);
+  }
+  void SetDictionaryParser(LocalizationManager::DictionaryParser parser) {
+    Manager().SetDictionaryParser(std::move(parser));
+  }
+  bool AddRawString(const std::string& key, const std::string& value) {
+    return Manager().AddRawString(key, value);
+  }
   bool HasRawString(const std::string& key) const { return Manager().HasRawString(key); }
   std::string GetRawString(const std::string& key) const { return Manager().GetRawString(key); }
   bool RemoveRawString(const std::string& key) { return Manager().RemoveRawString(key); }

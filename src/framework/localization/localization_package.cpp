@@ -4,11 +4,11 @@
 #include <utility>
 
 #include "engine/core/enum_names.h"
+#include "engine/json/json_text.h"
 #include "framework/event/event_pool.h"
 #include "framework/file/asset_source.h"
 #include "framework/file/text_values.h"
 #include "framework/log/log.h"
-#include "engine/json/json_text.h"
 
 namespace fw {
 namespace {
@@ -39,7 +39,9 @@ std::string_view PackageLanguageName(PackageLanguage language) {
   return name.empty() ? "Unknown" : name;
 }
 
-std::optional<PackageLanguage> PackageLanguageFromName(std::string_view name) { return kNames.Value(name); }
+std::optional<PackageLanguage> PackageLanguageFromName(std::string_view name) {
+  return kNames.Value(name);
+}
 
 void LocalizationPackage::Shutdown() {
   reads_.Clear();
@@ -52,14 +54,17 @@ void LocalizationPackage::Shutdown() {
 void LocalizationPackage::ReadWords(const std::string& assetName, int priority, void* userData) {
   readAsked_ = true;
   reads_.Enqueue(assetName, priority, this,
-                 [this, assetName, userData](bool ok, const std::string& bytes, const std::string& error, float) {
+                 [this, assetName, userData](bool ok, const std::string& bytes,
+                                             const std::string& error, float) {
                    auto& events = ModuleRegistry::Get<EventPool>();
                    std::string parseError = error;
                    if (ok && ParseWords(bytes, &parseError)) {
-                     events.Fire(this, LoadWordsSuccessEventArgs::Create(assetName, static_cast<int>(byId_.size()), userData));
+                     events.Fire(this, LoadWordsSuccessEventArgs::Create(
+                                           assetName, static_cast<int>(byId_.size()), userData));
                    } else {
                      Log::Error("Can not load words '{0}': {1}", assetName, parseError);
-                     events.Fire(this, LoadWordsFailureEventArgs::Create(assetName, parseError, userData));
+                     events.Fire(
+                         this, LoadWordsFailureEventArgs::Create(assetName, parseError, userData));
                    }
                  });
 }
@@ -74,8 +79,10 @@ bool LocalizationPackage::ParseWords(std::string_view text, std::string* error) 
       Word w;
       w.id = entry.at("id").get<int>();
       w.key = entry.value("key", std::string());
-      for (auto& [language, value] : entry.at("texts").items()) w.texts[language] = value.get<std::string>();
-      if (byId.count(w.id)) throw std::runtime_error("word id " + std::to_string(w.id) + " appears twice");
+      for (auto& [language, value] : entry.at("texts").items())
+        w.texts[language] = value.get<std::string>();
+      if (byId.count(w.id))
+        throw std::runtime_error("word id " + std::to_string(w.id) + " appears twice");
       if (!w.key.empty() && !idByKey.emplace(w.key, w.id).second)
         throw std::runtime_error("word key '" + w.key + "' appears twice");
       byId.emplace(w.id, std::move(w));
@@ -94,7 +101,8 @@ void LocalizationPackage::EnsureLoaded() {
   if (loaded_ || readAsked_) return;
   readAsked_ = true;
   AssetSource::Read(kWordsAsset, 0, [this](bool ok, std::string bytes, std::string error) {
-    if (!ok || !ParseWords(bytes, &error)) Log::Error("Can not load words '{0}': {1}", kWordsAsset, error);
+    if (!ok || !ParseWords(bytes, &error))
+      Log::Error("Can not load words '{0}': {1}", kWordsAsset, error);
   });
 }
 
@@ -109,7 +117,8 @@ std::string LocalizationPackage::GetWord(int wordId) {
   EnsureLoaded();
   auto it = byId_.find(wordId);
   if (it == byId_.end()) {
-    if (warned_.insert(std::to_string(wordId)).second) Log::Warning("Word id '{0}' is not in the localization package.", wordId);
+    if (warned_.insert(std::to_string(wordId)).second)
+      Log::Warning("Word id '{0}' is not in the localization package.", wordId);
     return {};
   }
   return TextOf(it->second);
@@ -119,7 +128,8 @@ std::string LocalizationPackage::GetWordByKey(std::string_view wordKey) {
   EnsureLoaded();
   auto it = idByKey_.find(wordKey);
   if (it == idByKey_.end()) {
-    if (warned_.insert(std::string(wordKey)).second) Log::Warning("Word key '{0}' is not in the localization package.", wordKey);
+    if (warned_.insert(std::string(wordKey)).second)
+      Log::Warning("Word key '{0}' is not in the localization package.", wordKey);
     return {};
   }
   return TextOf(byId_.at(it->second));

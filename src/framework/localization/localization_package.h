@@ -48,7 +48,9 @@ class LocalizationPackage : public FrameworkModule {
   static LocalizationPackage& Instance() { return ModuleRegistry::Get<LocalizationPackage>(); }
 
   int Priority() const override { return ModulePriority::Localization; }
-  void Update(float elapseSeconds, float realElapseSeconds) override { reads_.Update(realElapseSeconds); }
+  void Update(float elapseSeconds, float realElapseSeconds) override {
+    reads_.Update(realElapseSeconds);
+  }
   void Shutdown() override;
 
   PackageLanguage CurrentLanguage() const { return language_; }
@@ -56,7 +58,8 @@ class LocalizationPackage : public FrameworkModule {
 
   // Reads the words on a later frame: LoadWordsSuccessEventArgs or LoadWordsFailureEventArgs
   // with userData. A word asked for before any read has been asked for reads the file at once.
-  void ReadWords(const std::string& assetName = kWordsAsset, int priority = 0, void* userData = nullptr);
+  void ReadWords(const std::string& assetName = kWordsAsset, int priority = 0,
+                 void* userData = nullptr);
   // Replaces the words with those of the text; error set on failure (the words stay as they were).
   bool ParseWords(std::string_view text, std::string* error = nullptr);
   bool IsLoaded() const { return loaded_; }
@@ -93,7 +96,8 @@ class LoadWordsSuccessEventArgs : public GameEventArgs {
   std::string WordsAssetName;
   int WordCount = 0;
   void* UserData = nullptr;
-  static LoadWordsSuccessEventArgs* Create(std::string wordsAssetName, int wordCount, void* userData) {
+  static LoadWordsSuccessEventArgs* Create(std::string wordsAssetName, int wordCount,
+                                           void* userData) {
     auto* e = ReferencePool::Acquire<LoadWordsSuccessEventArgs>();
     e->WordsAssetName = std::move(wordsAssetName);
     e->WordCount = wordCount;
@@ -114,7 +118,8 @@ class LoadWordsFailureEventArgs : public GameEventArgs {
   std::string WordsAssetName;
   std::string ErrorMessage;
   void* UserData = nullptr;
-  static LoadWordsFailureEventArgs* Create(std::string wordsAssetName, std::string errorMessage, void* userData) {
+  static LoadWordsFailureEventArgs* Create(std::string wordsAssetName, std::string errorMessage,
+                                           void* userData) {
     auto* e = ReferencePool::Acquire<LoadWordsFailureEventArgs>();
     e->WordsAssetName = std::move(wordsAssetName);
     e->ErrorMessage = std::move(errorMessage);

@@ -24,17 +24,23 @@ void HookEngineLog() {
   auto& s = State();
   if (s.engineHooked) return;
   s.engineHooked = true;
-  eng::DebugLog::SetSink([](eng::LogLevel l, std::string_view m) { Log::Write(static_cast<LogLevel>(l), m); });
+  eng::DebugLog::SetSink(
+      [](eng::LogLevel l, std::string_view m) { Log::Write(static_cast<LogLevel>(l), m); });
 }
 }  // namespace
 
 const char* LogLevelName(LogLevel level) {
   switch (level) {
-    case LogLevel::Debug: return "debug";
-    case LogLevel::Info: return "info";
-    case LogLevel::Warning: return "warning";
-    case LogLevel::Error: return "error";
-    case LogLevel::Fatal: return "fatal";
+    case LogLevel::Debug:
+      return "debug";
+    case LogLevel::Info:
+      return "info";
+    case LogLevel::Warning:
+      return "warning";
+    case LogLevel::Error:
+      return "error";
+    case LogLevel::Fatal:
+      return "fatal";
   }
   return "?";
 }
@@ -45,7 +51,8 @@ void Log::Write(LogLevel level, std::string_view message) {
   ++s.counts[static_cast<size_t>(level)];
   if (level < s.minimum) return;
   if (s.toStderr)
-    std::fprintf(stderr, "[%s] %.*s\n", LogLevelName(level), static_cast<int>(message.size()), message.data());
+    std::fprintf(stderr, "[%s] %.*s\n", LogLevelName(level), static_cast<int>(message.size()),
+                 message.data());
   // Copy: a sink may add or remove sinks.
   auto sinks = s.sinks;
   for (auto& [id, sink] : sinks) sink(level, message);
@@ -72,10 +79,14 @@ void Log::SetMinimumLevel(LogLevel level) { State().minimum = level; }
 size_t Log::CountAt(LogLevel level) { return State().counts[static_cast<size_t>(level)]; }
 
 LogCapture::LogCapture()
-    : sinkId_(Log::AddSink([this](LogLevel l, std::string_view m) { lines_.push_back({l, std::string(m)}); })) {}
+    : sinkId_(Log::AddSink([this](LogLevel l, std::string_view m) {
+        lines_.push_back({l, std::string(m)});
+      })) {}
 LogCapture::~LogCapture() { Log::RemoveSink(sinkId_); }
 
-bool LogCapture::Contains(LogLevel level, std::string_view text) const { return Count(level, text) > 0; }
+bool LogCapture::Contains(LogLevel level, std::string_view text) const {
+  return Count(level, text) > 0;
+}
 
 size_t LogCapture::Count(LogLevel level, std::string_view text) const {
   size_t n = 0;

@@ -19,15 +19,25 @@ class Log {
   using Sink = std::function<void(LogLevel, std::string_view)>;
 
   template <class... Args>
-  static void Debug(std::string_view format, Args&&... args) { Emit(LogLevel::Debug, format, std::forward<Args>(args)...); }
+  static void Debug(std::string_view format, Args&&... args) {
+    Emit(LogLevel::Debug, format, std::forward<Args>(args)...);
+  }
   template <class... Args>
-  static void Info(std::string_view format, Args&&... args) { Emit(LogLevel::Info, format, std::forward<Args>(args)...); }
+  static void Info(std::string_view format, Args&&... args) {
+    Emit(LogLevel::Info, format, std::forward<Args>(args)...);
+  }
   template <class... Args>
-  static void Warning(std::string_view format, Args&&... args) { Emit(LogLevel::Warning, format, std::forward<Args>(args)...); }
+  static void Warning(std::string_view format, Args&&... args) {
+    Emit(LogLevel::Warning, format, std::forward<Args>(args)...);
+  }
   template <class... Args>
-  static void Error(std::string_view format, Args&&... args) { Emit(LogLevel::Error, format, std::forward<Args>(args)...); }
+  static void Error(std::string_view format, Args&&... args) {
+    Emit(LogLevel::Error, format, std::forward<Args>(args)...);
+  }
   template <class... Args>
-  static void Fatal(std::string_view format, Args&&... args) { Emit(LogLevel::Fatal, format, std::forward<Args>(args)...); }
+  static void Fatal(std::string_view format, Args&&... args) {
+    Emit(LogLevel::Fatal, format, std::forward<Args>(args)...);
+  }
 
   // Fills a "{0}" format; on a mismatch gives the format itself followed by a note.
   template <class... Args>
@@ -36,7 +46,8 @@ class Log {
       return std::string(format);
     } else {
       try {
-        return fmt::vformat(fmt::string_view(format.data(), format.size()), fmt::make_format_args(args...));
+        return fmt::vformat(fmt::string_view(format.data(), format.size()),
+                            fmt::make_format_args(args...));
       } catch (const fmt::format_error& e) {
         return std::string(format) + " [bad log format: " + e.what() + "]";
       }

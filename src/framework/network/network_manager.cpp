@@ -1,14 +1,14 @@
 #include "framework/network/network_manager.h"
 
 #include <arpa/inet.h>
-#include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <netdb.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <cerrno>
+#include <cstring>
 
 #include "engine/core/game_object.h"
 #include "engine/templates/component_registry.h"
@@ -39,7 +39,8 @@ bool NetworkChannel::Connect(const std::string& ipAddress, int port) {
   hints.ai_flags = AI_NUMERICHOST | AI_NUMERICSERV;
   addrinfo* found = nullptr;
   std::string service = std::to_string(port);
-  if (port <= 0 || port > 65535 || ::getaddrinfo(ipAddress.c_str(), service.c_str(), &hints, &found) != 0 || !found) {
+  if (port <= 0 || port > 65535 ||
+      ::getaddrinfo(ipAddress.c_str(), service.c_str(), &hints, &found) != 0 || !found) {
     Fail("Address '" + ipAddress + ":" + service + "' is not a numeric address and port.");
     return false;
   }
@@ -72,13 +73,16 @@ void NetworkChannel::Close() {
   socket_ = -1;
   state_ = State::Closed;
   outgoing_.clear();
-  if (wasOpen && onClosed) Guard("Network channel '" + name_ + "' closed", [&] { onClosed(*this); });
+  if (wasOpen && onClosed)
+    Guard("Network channel '" + name_ + "' closed", [&] { onClosed(*this); });
 }
 
 void NetworkChannel::Update() {
   for (const std::string& error : pendingErrors_) {
-    if (onError) Guard("Network channel '" + name_ + "' error", [&] { onError(*this, error); });
-    else Log::Warning("Network channel '{0}' error: {1}", name_, error);
+    if (onError)
+      Guard("Network channel '" + name_ + "' error", [&] { onError(*this, error); });
+    else
+      Log::Warning("Network channel '{0}' error: {1}", name_, error);
   }
   pendingErrors_.clear();
   if (socket_ < 0) return;
@@ -94,7 +98,8 @@ void NetworkChannel::Update() {
       return Update();  // report it now
     }
     state_ = State::Connected;
-    if (onConnected) Guard("Network channel '" + name_ + "' connected", [&] { onConnected(*this); });
+    if (onConnected)
+      Guard("Network channel '" + name_ + "' connected", [&] { onConnected(*this); });
     if (socket_ < 0) return;
   }
   while (!outgoing_.empty()) {
@@ -112,7 +117,8 @@ void NetworkChannel::Update() {
       continue;
     }
     if (n == 0) {  // the other side closed
-      if (!arrived.empty() && onReceived) Guard("Network channel received", [&] { onReceived(*this, arrived); });
+      if (!arrived.empty() && onReceived)
+        Guard("Network channel received", [&] { onReceived(*this, arrived); });
       received_ += int64_t(arrived.size());
       return Close();
     }
@@ -120,7 +126,8 @@ void NetworkChannel::Update() {
   }
   if (!arrived.empty()) {
     received_ += int64_t(arrived.size());
-    if (onReceived) Guard("Network channel '" + name_ + "' received", [&] { onReceived(*this, arrived); });
+    if (onReceived)
+      Guard("Network channel '" + name_ + "' received", [&] { onReceived(*this, arrived); });
   }
 }
 
@@ -145,7 +152,9 @@ NetworkChannel* NetworkManager::CreateNetworkChannel(const std::string& name) {
   return slot.get();
 }
 
-bool NetworkManager::DestroyNetworkChannel(const std::string& name) { return channels_.erase(name) > 0; }
+bool NetworkManager::DestroyNetworkChannel(const std::string& name) {
+  return channels_.erase(name) > 0;
+}
 
 void NetworkManager::Update(float, float) {
   std::vector<NetworkChannel*> channels = GetAllNetworkChannels();
@@ -157,9 +166,10 @@ void NetworkManager::Update(float, float) {
 namespace fw {
 
 void RegisterNetworkComponentType() {
-  eng::ComponentRegistry::Register("NetworkComponent", [](eng::GameObject& o, eng::FieldReader& read) -> eng::Component* {
-    return o.AddComponent<NetworkComponent>();
-  });
+  eng::ComponentRegistry::Register(
+      "NetworkComponent", [](eng::GameObject& o, eng::FieldReader& read) -> eng::Component* {
+        return o.AddComponent<NetworkComponent>();
+      });
 }
 
 }  // namespace fw

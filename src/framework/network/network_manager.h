@@ -75,11 +75,21 @@ class NetworkComponent : public FrameworkComponent {
   std::string_view TypeName() const override { return "NetworkComponent"; }
   NetworkManager& Manager() const { return ModuleRegistry::Get<NetworkManager>(); }
   int NetworkChannelCount() const { return Manager().NetworkChannelCount(); }
-  bool HasNetworkChannel(const std::string& name) const { return Manager().HasNetworkChannel(name); }
-  NetworkChannel* GetNetworkChannel(const std::string& name) const { return Manager().GetNetworkChannel(name); }
-  std::vector<NetworkChannel*> GetAllNetworkChannels() const { return Manager().GetAllNetworkChannels(); }
-  NetworkChannel* CreateNetworkChannel(const std::string& name) { return Manager().CreateNetworkChannel(name); }
-  bool DestroyNetworkChannel(const std::string& name) { return Manager().DestroyNetworkChannel(name); }
+  bool HasNetworkChannel(const std::string& name) const {
+    return Manager().HasNetworkChannel(name);
+  }
+  NetworkChannel* GetNetworkChannel(const std::string& name) const {
+    return Manager().GetNetworkChannel(name);
+  }
+  std::vector<NetworkChannel*> GetAllNetworkChannels() const {
+    return Manager().GetAllNetworkChannels();
+  }
+  NetworkChannel* CreateNetworkChannel(const std::string& name) {
+    return Manager().CreateNetworkChannel(name);
+  }
+  bool DestroyNetworkChannel(const std::string& name) {
+    return Manager().DestroyNetworkChannel(name);
+  }
 };
 
 // Template type "NetworkComponent" (no fields).

@@ -9,7 +9,10 @@ namespace fw {
 
 ObjectPoolBase::ObjectPoolBase(std::string name, std::type_index objectType, bool allowMultiSpawn,
                                ObjectPoolSettings settings)
-    : name_(std::move(name)), objectType_(objectType), allowMultiSpawn_(allowMultiSpawn), settings_(settings) {}
+    : name_(std::move(name)),
+      objectType_(objectType),
+      allowMultiSpawn_(allowMultiSpawn),
+      settings_(settings) {}
 
 ObjectPoolBase::~ObjectPoolBase() { Shutdown(); }
 
@@ -30,7 +33,8 @@ bool ObjectPoolBase::Releasable(const Slot& s) const {
 }
 
 int ObjectPoolBase::CanReleaseCount() const {
-  return static_cast<int>(std::count_if(objects_.begin(), objects_.end(), [&](const Slot& s) { return Releasable(s); }));
+  return static_cast<int>(std::count_if(objects_.begin(), objects_.end(),
+                                        [&](const Slot& s) { return Releasable(s); }));
 }
 
 void ObjectPoolBase::SetCapacity(int capacity) {
@@ -47,7 +51,9 @@ void ObjectPoolBase::SetExpireTime(float seconds) {
 
 void ObjectPoolBase::Register(ObjectBase* obj, bool spawned) {
   if (!obj) throw FrameworkException("Object is invalid.");
-  if (FindSlot(obj->Target())) throw FrameworkException("Target '{0}' is already registered in pool '{1}'.", obj->Name(), name_);
+  if (FindSlot(obj->Target()))
+    throw FrameworkException("Target '{0}' is already registered in pool '{1}'.", obj->Name(),
+                             name_);
   obj->lastUseTime_ = now_;
   objects_.push_back(Slot{obj, spawned ? 1 : 0});
   if (spawned) Guard("Object OnSpawn", [&] { obj->OnSpawn(); });
@@ -74,7 +80,8 @@ void ObjectPoolBase::Unspawn(ObjectBase* obj) {
 void ObjectPoolBase::Unspawn(void* target) {
   Slot* s = FindSlot(target);
   if (!s) throw FrameworkException("Can not find target in object pool '{0}'.", name_);
-  if (s->spawnCount <= 0) throw FrameworkException("Target '{0}' is not spawned.", s->object->Name());
+  if (s->spawnCount <= 0)
+    throw FrameworkException("Target '{0}' is not spawned.", s->object->Name());
   s->spawnCount--;
   s->object->lastUseTime_ = now_;
   ObjectBase* obj = s->object;
@@ -95,7 +102,8 @@ void ObjectPoolBase::SetPriority(void* target, int priority) {
 }
 
 void ObjectPoolBase::ReleaseSlot(void* target, bool isShutdown) {
-  auto it = std::find_if(objects_.begin(), objects_.end(), [&](const Slot& s) { return s.object->Target() == target; });
+  auto it = std::find_if(objects_.begin(), objects_.end(),
+                         [&](const Slot& s) { return s.object->Target() == target; });
   if (it == objects_.end()) return;
   ObjectBase* obj = it->object;
   objects_.erase(it);
@@ -119,7 +127,9 @@ void ObjectPoolBase::Release(int toReleaseCount) {
     if (Releasable(s)) candidates.push_back(s.object);
   std::vector<void*> chosen;
   // Expired objects go whatever the count.
-  double expireBefore = settings_.expireTime >= std::numeric_limits<float>::max() ? -1.0 : now_ - settings_.expireTime;
+  double expireBefore = settings_.expireTime >= std::numeric_limits<float>::max()
+                            ? -1.0
+                            : now_ - settings_.expireTime;
   for (auto it = candidates.begin(); it != candidates.end();) {
     if ((*it)->LastUseTime() <= expireBefore) {
       chosen.push_back((*it)->Target());
@@ -129,11 +139,13 @@ void ObjectPoolBase::Release(int toReleaseCount) {
       ++it;
     }
   }
-  std::stable_sort(candidates.begin(), candidates.end(), [](const ObjectBase* a, const ObjectBase* b) {
-    if (a->Priority() != b->Priority()) return a->Priority() < b->Priority();
-    return a->LastUseTime() < b->LastUseTime();
-  });
-  for (size_t i = 0; i < candidates.size() && toReleaseCount > 0; ++i, --toReleaseCount) chosen.push_back(candidates[i]->Target());
+  std::stable_sort(candidates.begin(), candidates.end(),
+                   [](const ObjectBase* a, const ObjectBase* b) {
+                     if (a->Priority() != b->Priority()) return a->Priority() < b->Priority();
+                     return a->LastUseTime() < b->LastUseTime();
+                   });
+  for (size_t i = 0; i < candidates.size() && toReleaseCount > 0; ++i, --toReleaseCount)
+    chosen.push_back(candidates[i]->Target());
   for (void* t : chosen) ReleaseSlot(t, false);
 }
 

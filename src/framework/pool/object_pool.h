@@ -25,7 +25,8 @@ struct ObjectPoolSettings {
 
 class ObjectPoolBase {
  public:
-  ObjectPoolBase(std::string name, std::type_index objectType, bool allowMultiSpawn, ObjectPoolSettings settings);
+  ObjectPoolBase(std::string name, std::type_index objectType, bool allowMultiSpawn,
+                 ObjectPoolSettings settings);
   ObjectPoolBase(const ObjectPoolBase&) = delete;
   ObjectPoolBase& operator=(const ObjectPoolBase&) = delete;
   virtual ~ObjectPoolBase();

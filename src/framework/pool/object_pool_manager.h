@@ -19,11 +19,13 @@ class ObjectPoolManager : public FrameworkModule {
 
   // A second pool of the same class and name raises FrameworkException.
   template <class T>
-  ObjectPool<T>* CreateSingleSpawnObjectPool(const std::string& name, ObjectPoolSettings settings = {}) {
+  ObjectPool<T>* CreateSingleSpawnObjectPool(const std::string& name,
+                                             ObjectPoolSettings settings = {}) {
     return Create<T>(name, false, settings);
   }
   template <class T>
-  ObjectPool<T>* CreateMultiSpawnObjectPool(const std::string& name, ObjectPoolSettings settings = {}) {
+  ObjectPool<T>* CreateMultiSpawnObjectPool(const std::string& name,
+                                            ObjectPoolSettings settings = {}) {
     return Create<T>(name, true, settings);
   }
   template <class T>
@@ -31,11 +33,15 @@ class ObjectPoolManager : public FrameworkModule {
     return static_cast<ObjectPool<T>*>(Find(std::type_index(typeid(T)), name));
   }
   template <class T>
-  bool HasObjectPool(const std::string& name) const { return Find(std::type_index(typeid(T)), name) != nullptr; }
+  bool HasObjectPool(const std::string& name) const {
+    return Find(std::type_index(typeid(T)), name) != nullptr;
+  }
   // Releases every object of the pool (with isShutdown) and forgets it.
   bool DestroyObjectPool(ObjectPoolBase* pool);
   template <class T>
-  bool DestroyObjectPool(const std::string& name) { return DestroyObjectPool(GetObjectPool<T>(name)); }
+  bool DestroyObjectPool(const std::string& name) {
+    return DestroyObjectPool(GetObjectPool<T>(name));
+  }
 
   int Count() const { return static_cast<int>(pools_.size()); }
   void Release();           // every pool releases what it can (capacity and expiry)
@@ -44,7 +50,8 @@ class ObjectPoolManager : public FrameworkModule {
  private:
   template <class T>
   ObjectPool<T>* Create(const std::string& name, bool multi, ObjectPoolSettings settings) {
-    if (Find(std::type_index(typeid(T)), name)) throw FrameworkException("Already exist object pool '{0}'.", name);
+    if (Find(std::type_index(typeid(T)), name))
+      throw FrameworkException("Already exist object pool '{0}'.", name);
     auto pool = std::make_unique<ObjectPool<T>>(name, multi, settings);
     ObjectPool<T>* raw = pool.get();
     pools_.push_back(std::move(pool));
@@ -59,17 +66,23 @@ class ObjectPoolComponent : public FrameworkComponent {
   std::string_view TypeName() const override { return "ObjectPoolComponent"; }
   ObjectPoolManager& Manager() const { return ModuleRegistry::Get<ObjectPoolManager>(); }
   template <class T>
-  ObjectPool<T>* CreateSingleSpawnObjectPool(const std::string& name, ObjectPoolSettings settings = {}) {
+  ObjectPool<T>* CreateSingleSpawnObjectPool(const std::string& name,
+                                             ObjectPoolSettings settings = {}) {
     return Manager().CreateSingleSpawnObjectPool<T>(name, settings);
   }
   template <class T>
-  ObjectPool<T>* CreateMultiSpawnObjectPool(const std::string& name, ObjectPoolSettings settings = {}) {
+  ObjectPool<T>* CreateMultiSpawnObjectPool(const std::string& name,
+                                            ObjectPoolSettings settings = {}) {
     return Manager().CreateMultiSpawnObjectPool<T>(name, settings);
   }
   template <class T>
-  ObjectPool<T>* GetObjectPool(const std::string& name) const { return Manager().GetObjectPool<T>(name); }
+  ObjectPool<T>* GetObjectPool(const std::string& name) const {
+    return Manager().GetObjectPool<T>(name);
+  }
   template <class T>
-  bool HasObjectPool(const std::string& name) const { return Manager().HasObjectPool<T>(name); }
+  bool HasObjectPool(const std::string& name) const {
+    return Manager().HasObjectPool<T>(name);
+  }
   bool DestroyObjectPool(ObjectPoolBase* pool) { return Manager().DestroyObjectPool(pool); }
   void Release() { Manager().Release(); }
   void ReleaseAllUnused() { Manager().ReleaseAllUnused(); }

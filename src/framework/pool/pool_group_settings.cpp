@@ -4,7 +4,8 @@
 
 namespace fw {
 
-void ReadPoolGroups(eng::FieldReader& read, const char* key, std::vector<PoolGroupSettings>& groups) {
+void ReadPoolGroups(eng::FieldReader& read, const char* key,
+                    std::vector<PoolGroupSettings>& groups) {
   eng::TemplateContext& ctx = read.context();
   const nlohmann::json* list = read.Find(key);
   if (!list) return;

@@ -20,6 +20,7 @@ struct PoolGroupSettings {
 
 // Reads the component's field `key`, an array of group objects, into groups; a wrong type or
 // field is reported through the template context, and an entry that is not an object is skipped.
-void ReadPoolGroups(eng::FieldReader& read, const char* key, std::vector<PoolGroupSettings>& groups);
+void ReadPoolGroups(eng::FieldReader& read, const char* key,
+                    std::vector<PoolGroupSettings>& groups);
 
 }  // namespace fw

@@ -4,7 +4,8 @@
 //   struct OpenFields { std::string Name; void* UserData = nullptr; };
 //   class OpenArgs : public fw::PooledFields<OpenArgs, OpenFields> {
 //    public:
-//     static OpenArgs* Create(std::string name, void* userData) { return Make({.Name = std::move(name), .UserData = userData}); }
+//     static OpenArgs* Create(std::string name, void* userData) { return Make({.Name =
+//     std::move(name), .UserData = userData}); }
 //   };
 #include <utility>
 

@@ -26,7 +26,8 @@ class ReferencePool {
   template <class T>
   static T* Acquire() {
     static_assert(std::is_base_of_v<IReference, T>, "pooled classes derive from fw::IReference");
-    IReference* r = AcquireRaw(std::type_index(typeid(T)), [] { return static_cast<IReference*>(new T()); });
+    IReference* r =
+        AcquireRaw(std::type_index(typeid(T)), [] { return static_cast<IReference*>(new T()); });
     return static_cast<T*>(r);
   }
   // Null is ignored; releasing an object twice is logged and ignored. Clear runs in the guard.
@@ -38,14 +39,20 @@ class ReferencePool {
   }
   // Frees the spare objects of T / of every class (objects in use are not touched).
   template <class T>
-  static void RemoveAll() { RemoveAll(std::type_index(typeid(T))); }
+  static void RemoveAll() {
+    RemoveAll(std::type_index(typeid(T)));
+  }
   static void RemoveAll(std::type_index type);
   static void ClearAll();
 
   template <class T>
-  static size_t UnusedCount() { return UnusedCount(std::type_index(typeid(T))); }
+  static size_t UnusedCount() {
+    return UnusedCount(std::type_index(typeid(T)));
+  }
   template <class T>
-  static size_t UsingCount() { return UsingCount(std::type_index(typeid(T))); }
+  static size_t UsingCount() {
+    return UsingCount(std::type_index(typeid(T)));
+  }
   static size_t UnusedCount(std::type_index type);
   static size_t UsingCount(std::type_index type);
 

@@ -1,7 +1,8 @@
 #pragma once
 // Base of the game's procedures (ProcedureLaunch, ProcedurePreload, ProcedureLevel, ...): states
 // of the procedure state machine, whose owner carries the shared procedure values.
-//   void OnUpdate(ProcedureOwner& procedureOwner, float elapseSeconds, float realElapseSeconds) override {
+//   void OnUpdate(ProcedureOwner& procedureOwner, float elapseSeconds, float realElapseSeconds)
+//   override {
 //     fw::ProcedureBase::OnUpdate(procedureOwner, elapseSeconds, realElapseSeconds);
 //     procedureOwner.SetData<int>("NextSceneId", 2);
 //     ChangeState<ProcedureLoadingScene>(procedureOwner);
@@ -17,7 +18,8 @@ class ProcedureBase : public FsmState<ProcedureManager> {
  protected:
   void OnInit(ProcedureOwner& procedureOwner) override {}
   void OnEnter(ProcedureOwner& procedureOwner) override {}
-  void OnUpdate(ProcedureOwner& procedureOwner, float elapseSeconds, float realElapseSeconds) override {}
+  void OnUpdate(ProcedureOwner& procedureOwner, float elapseSeconds,
+                float realElapseSeconds) override {}
   void OnLeave(ProcedureOwner& procedureOwner, bool isShutdown) override {}
   void OnDestroy(ProcedureOwner& procedureOwner) override {}
 };

@@ -27,7 +27,9 @@ class ProcedureManager : public FrameworkModule {
   bool Initialize(std::vector<std::unique_ptr<ProcedureBase>> procedures);
   // Enters the procedure now.
   template <class T>
-  void StartProcedure() { StartProcedure(std::type_index(typeid(T))); }
+  void StartProcedure() {
+    StartProcedure(std::type_index(typeid(T)));
+  }
   void StartProcedure(std::type_index procedureType);
   // Enters the procedure at the second update from now, which is in a later frame than this call.
   void StartProcedureAtNextUpdate(std::type_index procedureType) {
@@ -39,9 +41,13 @@ class ProcedureManager : public FrameworkModule {
   ProcedureBase* CurrentProcedure() const;
   float CurrentProcedureTime() const { return fsm_ ? fsm_->CurrentStateTime() : 0.f; }
   template <class T>
-  bool HasProcedure() const { return fsm_ && fsm_->template HasState<T>(); }
+  bool HasProcedure() const {
+    return fsm_ && fsm_->template HasState<T>();
+  }
   template <class T>
-  T* GetProcedure() const { return fsm_ ? fsm_->template GetState<T>() : nullptr; }
+  T* GetProcedure() const {
+    return fsm_ ? fsm_->template GetState<T>() : nullptr;
+  }
 
  private:
   std::vector<std::unique_ptr<ProcedureBase>> procedures_;
@@ -62,9 +68,13 @@ class ProcedureComponent : public FrameworkComponent {
   ProcedureBase* CurrentProcedure() const { return Manager().CurrentProcedure(); }
   float CurrentProcedureTime() const { return Manager().CurrentProcedureTime(); }
   template <class T>
-  bool HasProcedure() const { return Manager().HasProcedure<T>(); }
+  bool HasProcedure() const {
+    return Manager().HasProcedure<T>();
+  }
   template <class T>
-  T* GetProcedure() const { return Manager().GetProcedure<T>(); }
+  T* GetProcedure() const {
+    return Manager().GetProcedure<T>();
+  }
 
  protected:
   void Start() override;

@@ -1,8 +1,8 @@
 #pragma once
 // A loaded asset. The resource manager hands these out by shared pointer and keeps one per asset
-// name while anything holds it. JSON files (templates, scenes, skeleton data, dictionaries, configs)
-// arrive parsed; tables and text as bytes; textures, atlases, fonts and sounds wrap the engine's own
-// objects (decoders for them are registered by whoever owns the engine's loaders).
+// name while anything holds it. JSON files (templates, scenes, skeleton data, dictionaries,
+// configs) arrive parsed; tables and text as bytes; textures, atlases, fonts and sounds wrap the
+// engine's own objects (decoders for them are registered by whoever owns the engine's loaders).
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -25,9 +25,13 @@ class Asset {
 
   // The asset as a concrete class, or null when it is of another kind.
   template <class T>
-  T* As() { return dynamic_cast<T*>(this); }
+  T* As() {
+    return dynamic_cast<T*>(this);
+  }
   template <class T>
-  const T* As() const { return dynamic_cast<const T*>(this); }
+  const T* As() const {
+    return dynamic_cast<const T*>(this);
+  }
 
  private:
   std::string name_;
@@ -38,7 +42,8 @@ using AssetPtr = std::shared_ptr<Asset>;
 
 class JsonAsset final : public Asset {
  public:
-  JsonAsset(std::string name, nlohmann::json value) : Asset(std::move(name), AssetKind::Json), value_(std::move(value)) {}
+  JsonAsset(std::string name, nlohmann::json value)
+      : Asset(std::move(name), AssetKind::Json), value_(std::move(value)) {}
   const nlohmann::json& json() const { return value_; }
 
  private:
@@ -47,7 +52,8 @@ class JsonAsset final : public Asset {
 
 class BytesAsset final : public Asset {
  public:
-  BytesAsset(std::string name, std::string bytes) : Asset(std::move(name), AssetKind::Bytes), bytes_(std::move(bytes)) {}
+  BytesAsset(std::string name, std::string bytes)
+      : Asset(std::move(name), AssetKind::Bytes), bytes_(std::move(bytes)) {}
   const std::string& bytes() const { return bytes_; }
   std::string_view text() const { return bytes_; }
 
@@ -59,7 +65,8 @@ class BytesAsset final : public Asset {
 template <class T>
 class EngineAsset final : public Asset {
  public:
-  EngineAsset(std::string name, AssetKind kind, std::shared_ptr<T> value) : Asset(std::move(name), kind), value_(std::move(value)) {}
+  EngineAsset(std::string name, AssetKind kind, std::shared_ptr<T> value)
+      : Asset(std::move(name), kind), value_(std::move(value)) {}
   const std::shared_ptr<T>& value() const { return value_; }
 
  private:

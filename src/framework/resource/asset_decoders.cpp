@@ -8,15 +8,24 @@ namespace fw {
 
 const char* AssetKindName(AssetKind kind) {
   switch (kind) {
-    case AssetKind::Json: return "Json";
-    case AssetKind::Bytes: return "Bytes";
-    case AssetKind::Texture: return "Texture";
-    case AssetKind::Atlas: return "Atlas";
-    case AssetKind::Font: return "Font";
-    case AssetKind::Sound: return "Sound";
-    case AssetKind::Music: return "Music";
-    case AssetKind::Material: return "Material";
-    case AssetKind::Unknown: break;
+    case AssetKind::Json:
+      return "Json";
+    case AssetKind::Bytes:
+      return "Bytes";
+    case AssetKind::Texture:
+      return "Texture";
+    case AssetKind::Atlas:
+      return "Atlas";
+    case AssetKind::Font:
+      return "Font";
+    case AssetKind::Sound:
+      return "Sound";
+    case AssetKind::Music:
+      return "Music";
+    case AssetKind::Material:
+      return "Material";
+    case AssetKind::Unknown:
+      break;
   }
   return "Unknown";
 }
@@ -38,17 +47,19 @@ bool ReadWholeFile(const std::string& path, std::string& out, std::string& error
 }
 
 AssetDecoders::AssetDecoders() {
-  Register("json", AssetKind::Json, [](const std::string& name, const std::string& path, std::string& error) -> AssetPtr {
-    std::string text;
-    if (!ReadWholeFile(path, text, error)) return nullptr;
-    nlohmann::json value = eng::ParseJson(text);
-    if (value.is_discarded()) {
-      error = "File '" + path + "' is not valid JSON (or nests too deep).";
-      return nullptr;
-    }
-    return std::make_shared<JsonAsset>(name, std::move(value));
-  });
-  AssetDecoder bytes = [](const std::string& name, const std::string& path, std::string& error) -> AssetPtr {
+  Register("json", AssetKind::Json,
+           [](const std::string& name, const std::string& path, std::string& error) -> AssetPtr {
+             std::string text;
+             if (!ReadWholeFile(path, text, error)) return nullptr;
+             nlohmann::json value = eng::ParseJson(text);
+             if (value.is_discarded()) {
+               error = "File '" + path + "' is not valid JSON (or nests too deep).";
+               return nullptr;
+             }
+             return std::make_shared<JsonAsset>(name, std::move(value));
+           });
+  AssetDecoder bytes = [](const std::string& name, const std::string& path,
+                          std::string& error) -> AssetPtr {
     std::string data;
     if (!ReadWholeFile(path, data, error)) return nullptr;
     return std::make_shared<BytesAsset>(name, std::move(data));

@@ -12,7 +12,8 @@
 namespace fw {
 
 // Decodes the file at filePath into the asset assetName; null with error set on failure.
-using AssetDecoder = std::function<AssetPtr(const std::string& assetName, const std::string& filePath, std::string& error)>;
+using AssetDecoder = std::function<AssetPtr(const std::string& assetName,
+                                            const std::string& filePath, std::string& error)>;
 
 // Optional background reading for a kind: start(filePath) when a load is asked, ready(filePath)
 // when the decoder would find that work done (the manager serves the load then).
@@ -25,7 +26,8 @@ class AssetDecoders {
  public:
   AssetDecoders();  // with the built-in decoders
 
-  void Register(const std::string& extension, AssetKind kind, AssetDecoder decoder, AssetPrefetch prefetch = {});
+  void Register(const std::string& extension, AssetKind kind, AssetDecoder decoder,
+                AssetPrefetch prefetch = {});
   // Kind of an extension (Unknown when none is registered).
   AssetKind KindOf(std::string_view extension) const;
   const AssetDecoder* Find(std::string_view extension) const;

@@ -6,7 +6,8 @@ namespace fw::AssetPath {
 
 bool IsSafeRelative(std::string_view name) {
   if (name.empty() || name.front() == '/') return false;
-  if (name.find('\\') != std::string_view::npos || name.find('\0') != std::string_view::npos) return false;
+  if (name.find('\\') != std::string_view::npos || name.find('\0') != std::string_view::npos)
+    return false;
   if (name.size() >= 2 && name[1] == ':') return false;  // "C:/..."
   size_t start = 0;
   while (start <= name.size()) {
@@ -22,7 +23,8 @@ bool IsSafeRelative(std::string_view name) {
 std::string ToRelative(std::string_view assetName, std::string* error) {
   constexpr std::string_view prefix = "Assets/";
   if (assetName.substr(0, prefix.size()) != prefix) {
-    if (error) *error = "Asset name '" + std::string(assetName) + "' does not start with 'Assets/'.";
+    if (error)
+      *error = "Asset name '" + std::string(assetName) + "' does not start with 'Assets/'.";
     return {};
   }
   std::string_view rest = assetName.substr(prefix.size());

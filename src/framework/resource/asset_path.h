@@ -13,8 +13,8 @@ namespace AssetPath {
 // drive letter or leading "/".
 bool IsSafeRelative(std::string_view name);
 
-// "Assets/GameMain/x.json" -> "GameMain/x.json"; empty (with error set) when the name does not start
-// with "Assets/" or is not safe.
+// "Assets/GameMain/x.json" -> "GameMain/x.json"; empty (with error set) when the name does not
+// start with "Assets/" or is not safe.
 std::string ToRelative(std::string_view assetName, std::string* error = nullptr);
 
 // root + "/" + relative name, with no doubled separator.

@@ -20,12 +20,15 @@ class ResourceComponent : public FrameworkComponent {
   const std::string& ReadOnlyPath() const { return Manager().readOnlyPath(); }
   std::string ReadWritePath() const { return Manager().readWritePath(); }
 
-  void InitResources(std::function<void()> onComplete) { Manager().InitResources(std::move(onComplete)); }
+  void InitResources(std::function<void()> onComplete) {
+    Manager().InitResources(std::move(onComplete));
+  }
   void LoadAsset(const std::string& assetName, int priority, const LoadAssetCallbacks& callbacks,
                  void* userData = nullptr) {
     Manager().LoadAsset(assetName, priority, callbacks, userData);
   }
-  void LoadAsset(const std::string& assetName, const LoadAssetCallbacks& callbacks, void* userData = nullptr) {
+  void LoadAsset(const std::string& assetName, const LoadAssetCallbacks& callbacks,
+                 void* userData = nullptr) {
     Manager().LoadAsset(assetName, callbacks, userData);
   }
   void UnloadAsset(const AssetPtr& asset) { Manager().UnloadAsset(asset); }
@@ -44,8 +47,11 @@ class ResourceComponent : public FrameworkComponent {
   void CheckResources(std::function<void(int, int, int, int64_t, int64_t)> done) {
     Manager().CheckResources(std::move(done));
   }
-  const ResourceGroup* GetResourceGroup(const std::string& name) const { return Manager().GetResourceGroup(name); }
-  void UpdateResources(const std::string& groupName, std::function<void(const ResourceGroup&, bool)> done) {
+  const ResourceGroup* GetResourceGroup(const std::string& name) const {
+    return Manager().GetResourceGroup(name);
+  }
+  void UpdateResources(const std::string& groupName,
+                       std::function<void(const ResourceGroup&, bool)> done) {
     Manager().UpdateResources(groupName, std::move(done));
   }
 
@@ -56,8 +62,8 @@ class ResourceComponent : public FrameworkComponent {
 };
 
 // Template type "ResourceComponent" for the launcher scene:
-//   {"type": "ResourceComponent", "resourceMode": "Package"} (Unspecified, Editor, Package, Updatable,
-//   UpdatableWhilePlaying).
+//   {"type": "ResourceComponent", "resourceMode": "Package"} (Unspecified, Editor, Package,
+//   Updatable, UpdatableWhilePlaying).
 void RegisterResourceComponentType();
 
 }  // namespace fw

@@ -18,23 +18,34 @@ namespace fw {
 
 const char* ResourceModeName(ResourceMode mode) {
   switch (mode) {
-    case ResourceMode::Unspecified: return "Unspecified";
-    case ResourceMode::Editor: return "Editor";
-    case ResourceMode::Package: return "Package";
-    case ResourceMode::Updatable: return "Updatable";
-    case ResourceMode::UpdatableWhilePlaying: return "UpdatableWhilePlaying";
+    case ResourceMode::Unspecified:
+      return "Unspecified";
+    case ResourceMode::Editor:
+      return "Editor";
+    case ResourceMode::Package:
+      return "Package";
+    case ResourceMode::Updatable:
+      return "Updatable";
+    case ResourceMode::UpdatableWhilePlaying:
+      return "UpdatableWhilePlaying";
   }
   return "Unspecified";
 }
 
 const char* LoadResourceStatusName(LoadResourceStatus status) {
   switch (status) {
-    case LoadResourceStatus::Success: return "Success";
-    case LoadResourceStatus::NotExist: return "NotExist";
-    case LoadResourceStatus::NotReady: return "NotReady";
-    case LoadResourceStatus::DependencyError: return "DependencyError";
-    case LoadResourceStatus::TypeError: return "TypeError";
-    case LoadResourceStatus::AssetError: return "AssetError";
+    case LoadResourceStatus::Success:
+      return "Success";
+    case LoadResourceStatus::NotExist:
+      return "NotExist";
+    case LoadResourceStatus::NotReady:
+      return "NotReady";
+    case LoadResourceStatus::DependencyError:
+      return "DependencyError";
+    case LoadResourceStatus::TypeError:
+      return "TypeError";
+    case LoadResourceStatus::AssetError:
+      return "AssetError";
   }
   return "AssetError";
 }
@@ -51,7 +62,9 @@ std::string ResourceManager::readWritePath() const {
 }
 ResourceManager::~ResourceManager() = default;
 
-void ResourceManager::Defer(std::function<void()> action) { deferred_.push_back(std::move(action)); }
+void ResourceManager::Defer(std::function<void()> action) {
+  deferred_.push_back(std::move(action));
+}
 
 void ResourceManager::InitResources(std::function<void()> onComplete) {
   Defer([onComplete = std::move(onComplete)] {
@@ -62,7 +75,8 @@ void ResourceManager::InitResources(std::function<void()> onComplete) {
 std::string ResourceManager::ResolveFile(const std::string& assetName, std::string* error) const {
   std::string relative = AssetPath::ToRelative(assetName, error);
   if (relative.empty()) return {};
-  if ((mode_ == ResourceMode::Updatable || mode_ == ResourceMode::UpdatableWhilePlaying) && !readWritePath().empty()) {
+  if ((mode_ == ResourceMode::Updatable || mode_ == ResourceMode::UpdatableWhilePlaying) &&
+      !readWritePath().empty()) {
     auto it = resourceReady_.find(relative);
     if (it != resourceReady_.end() && it->second) return AssetPath::Join(readWritePath(), relative);
   }
@@ -71,14 +85,17 @@ std::string ResourceManager::ResolveFile(const std::string& assetName, std::stri
 
 bool ResourceManager::HasAsset(const std::string& assetName) const {
   std::string path = ResolveFile(assetName);
-  if (path.empty() || decoders_.KindOf(AssetPath::Extension(assetName)) == AssetKind::Unknown) return false;
+  if (path.empty() || decoders_.KindOf(AssetPath::Extension(assetName)) == AssetKind::Unknown)
+    return false;
   std::error_code ec;
   return std::filesystem::is_regular_file(path, ec);
 }
 
-void ResourceManager::LoadAsset(const std::string& assetName, int priority, const LoadAssetCallbacks& callbacks,
-                                void* userData, AssetKind expected) {
-  pending_.push_back(PendingLoad{loadOrder_++, assetName, priority, callbacks, userData, expected, now_});
+void ResourceManager::LoadAsset(const std::string& assetName, int priority,
+                                const LoadAssetCallbacks& callbacks, void* userData,
+                                AssetKind expected) {
+  pending_.push_back(
+      PendingLoad{loadOrder_++, assetName, priority, callbacks, userData, expected, now_});
   StartPrefetch(assetName);
 }
 
@@ -112,17 +129,19 @@ void ResourceManager::UnloadAsset(const AssetPtr& asset) {
   if (--it->second.loads <= 0) loaded_.erase(it);
 }
 
-void ResourceManager::FailLoad(PendingLoad& load, LoadResourceStatus status, const std::string& message) {
+void ResourceManager::FailLoad(PendingLoad& load, LoadResourceStatus status,
+                               const std::string& message) {
   if (load.callbacks.failure) {
     Guard("Load asset failure callback of '" + load.assetName + "'",
           [&] { load.callbacks.failure(load.assetName, status, message, load.userData); });
   } else {
-    Log::Error("Load asset '{0}' failure ({1}): {2}", load.assetName, LoadResourceStatusName(status), message);
+    Log::Error("Load asset '{0}' failure ({1}): {2}", load.assetName,
+               LoadResourceStatusName(status), message);
   }
 }
 
-AssetPtr ResourceManager::Acquire(const std::string& assetName, AssetKind expected, LoadResourceStatus& status,
-                                  std::string& error) {
+AssetPtr ResourceManager::Acquire(const std::string& assetName, AssetKind expected,
+                                  LoadResourceStatus& status, std::string& error) {
   AssetPtr asset;
   auto cached = loaded_.find(assetName);
   if (cached != loaded_.end()) {
@@ -166,7 +185,8 @@ AssetPtr ResourceManager::Acquire(const std::string& assetName, AssetKind expect
   return asset;
 }
 
-AssetPtr ResourceManager::LoadAssetNow(const std::string& assetName, AssetKind expected, std::string* error) {
+AssetPtr ResourceManager::LoadAssetNow(const std::string& assetName, AssetKind expected,
+                                       std::string* error) {
   LoadResourceStatus status;
   std::string message;
   AssetPtr asset = Acquire(assetName, expected, status, message);
@@ -204,7 +224,8 @@ void ResourceManager::ProcessLoad(PendingLoad& load) {
       CollectTemplates(json->json(), dependencies);
       for (size_t i = 0; i < dependencies.size(); ++i)
         Guard("Load asset dependency callback of '" + load.assetName + "'", [&] {
-          load.callbacks.dependency(load.assetName, dependencies[i], int(i + 1), int(dependencies.size()), load.userData);
+          load.callbacks.dependency(load.assetName, dependencies[i], int(i + 1),
+                                    int(dependencies.size()), load.userData);
         });
     }
   if (load.callbacks.update)
@@ -233,7 +254,8 @@ void ResourceManager::Update(float elapseSeconds, float realElapseSeconds) {
     if (served == 0) return false;
     if (pacing_.loads > 0 && served >= pacing_.loads) return true;
     if (pacing_.waitForBackground || pacing_.seconds <= 0) return false;
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() >= pacing_.seconds;
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() >=
+           pacing_.seconds;
   };
   std::vector<PendingLoad> later;
   int served = 0;
@@ -250,7 +272,8 @@ void ResourceManager::Update(float elapseSeconds, float realElapseSeconds) {
     ++served;
   }
   // What waits keeps its place ahead of what the callbacks asked meanwhile.
-  pending_.insert(pending_.begin(), std::make_move_iterator(later.begin()), std::make_move_iterator(later.end()));
+  pending_.insert(pending_.begin(), std::make_move_iterator(later.begin()),
+                  std::make_move_iterator(later.end()));
 }
 
 void ResourceManager::Shutdown() {
@@ -268,7 +291,9 @@ void ResourceManager::SetUpdatePrefixUri(std::string uri) {
   updatePrefixUri_ = std::move(uri);
 }
 
-std::string ResourceManager::UriFor(const std::string& name) const { return updatePrefixUri_ + "/" + name; }
+std::string ResourceManager::UriFor(const std::string& name) const {
+  return updatePrefixUri_ + "/" + name;
+}
 
 std::optional<VersionList> ResourceManager::ReadLocalVersionList(std::string* error) const {
   std::string text;
@@ -285,32 +310,41 @@ CheckVersionListResult ResourceManager::CheckVersionList(int latestInternalResou
   std::string error;
   auto list = ReadLocalVersionList(&error);
   if (!list) return CheckVersionListResult::NeedUpdate;
-  return list->internalResourceVersion == latestInternalResourceVersion ? CheckVersionListResult::Updated
-                                                                        : CheckVersionListResult::NeedUpdate;
+  return list->internalResourceVersion == latestInternalResourceVersion
+             ? CheckVersionListResult::Updated
+             : CheckVersionListResult::NeedUpdate;
 }
 
-void ResourceManager::UpdateVersionList(int64_t length, int32_t hashCode, int64_t zipLength, int32_t zipHashCode,
-                                        UpdateVersionListCallbacks callbacks) {
+void ResourceManager::UpdateVersionList(int64_t length, int32_t hashCode, int64_t zipLength,
+                                        int32_t zipHashCode, UpdateVersionListCallbacks callbacks) {
   std::string uri = UriFor(kVersionListFileName);
   auto fail = [callbacks](const std::string& where, const std::string& message) {
-    if (callbacks.failure) Guard("Update version list failure callback", [&] { callbacks.failure(where, message); });
-    else Log::Error("Update version list from '{0}' failure: {1}", where, message);
+    if (callbacks.failure)
+      Guard("Update version list failure callback", [&] { callbacks.failure(where, message); });
+    else
+      Log::Error("Update version list from '{0}' failure: {1}", where, message);
   };
   if (!fetcher_ || updatePrefixUri_.empty() || readWritePath().empty()) {
-    Defer([fail, uri] { fail(uri, "The resource manager has no update address, downloader or read-write folder."); });
+    Defer([fail, uri] {
+      fail(uri, "The resource manager has no update address, downloader or read-write folder.");
+    });
     return;
   }
-  fetcher_->Fetch(uri, nullptr, [this, uri, length, hashCode, callbacks, fail](bool ok, std::string bytes,
-                                                                                 const std::string& fetchError) {
-    if (!ok) return fail(uri, fetchError);
-    ResourceEntry expected{kVersionListFileName, length, static_cast<uint32_t>(hashCode), 0, {}};
-    std::string error;
-    if (!MatchesEntry(expected, bytes, &error)) return fail(uri, error);
-    if (!VersionList::Parse(bytes, &error)) return fail(uri, error);
-    std::string path = AssetPath::Join(readWritePath(), kVersionListFileName);
-    if (!FileIO::WriteAtomically(path, bytes, &error)) return fail(uri, error);
-    if (callbacks.success) Guard("Update version list success callback", [&] { callbacks.success(path, uri); });
-  });
+  fetcher_->Fetch(uri, nullptr,
+                  [this, uri, length, hashCode, callbacks, fail](bool ok, std::string bytes,
+                                                                 const std::string& fetchError) {
+                    if (!ok) return fail(uri, fetchError);
+                    ResourceEntry expected{
+                        kVersionListFileName, length, static_cast<uint32_t>(hashCode), 0, {}};
+                    std::string error;
+                    if (!MatchesEntry(expected, bytes, &error)) return fail(uri, error);
+                    if (!VersionList::Parse(bytes, &error)) return fail(uri, error);
+                    std::string path = AssetPath::Join(readWritePath(), kVersionListFileName);
+                    if (!FileIO::WriteAtomically(path, bytes, &error)) return fail(uri, error);
+                    if (callbacks.success)
+                      Guard("Update version list success callback",
+                            [&] { callbacks.success(path, uri); });
+                  });
   (void)zipLength;
   (void)zipHashCode;
 }
@@ -318,12 +352,14 @@ void ResourceManager::UpdateVersionList(int64_t length, int32_t hashCode, int64_
 bool ResourceManager::IsEntryReadyOnDisk(const ResourceEntry& entry, bool* fromReadWrite) const {
   std::string bytes, error;
   *fromReadWrite = false;
-  if (!readWritePath().empty() && ReadWholeFile(AssetPath::Join(readWritePath(), entry.name), bytes, error) &&
+  if (!readWritePath().empty() &&
+      ReadWholeFile(AssetPath::Join(readWritePath(), entry.name), bytes, error) &&
       MatchesEntry(entry, bytes, nullptr)) {
     *fromReadWrite = true;
     return true;
   }
-  return ReadWholeFile(AssetPath::Join(readOnlyPath(), entry.name), bytes, error) && MatchesEntry(entry, bytes, nullptr);
+  return ReadWholeFile(AssetPath::Join(readOnlyPath(), entry.name), bytes, error) &&
+         MatchesEntry(entry, bytes, nullptr);
 }
 
 void ResourceManager::RebuildGroups() {
@@ -346,8 +382,7 @@ void ResourceManager::RebuildGroups() {
   }
 }
 
-void ResourceManager::CheckResources(
-    std::function<void(int, int, int, int64_t, int64_t)> done) {
+void ResourceManager::CheckResources(std::function<void(int, int, int, int64_t, int64_t)> done) {
   if (updating_) {
     Log::Error("Can not check resources while resource group '{0}' is updating.", updating_->group);
     return;
@@ -372,7 +407,9 @@ void ResourceManager::CheckResources(
       }
     }
     RebuildGroups();
-    if (done) Guard("Check resources callback", [&] { done(0, 0, updateCount, updateLength, updateLength); });
+    if (done)
+      Guard("Check resources callback",
+            [&] { done(0, 0, updateCount, updateLength, updateLength); });
   });
 }
 
@@ -390,7 +427,8 @@ std::vector<std::string> ResourceManager::GetResourceGroupNames() const {
 void ResourceManager::UpdateResources(const std::string& groupName,
                                       std::function<void(const ResourceGroup&, bool)> done) {
   if (updating_) {
-    Log::Error("Can not update resource group '{0}' while group '{1}' is updating.", groupName, updating_->group);
+    Log::Error("Can not update resource group '{0}' while group '{1}' is updating.", groupName,
+               updating_->group);
     return;
   }
   if (!GetResourceGroup(groupName)) {
@@ -401,7 +439,8 @@ void ResourceManager::UpdateResources(const std::string& groupName,
   update.group = groupName;
   update.done = std::move(done);
   for (const auto& entry : versionList_->resources)
-    if (entry.InGroup(groupName) && !resourceReady_.count(entry.name)) update.todo.push_back(&entry);
+    if (entry.InGroup(groupName) && !resourceReady_.count(entry.name))
+      update.todo.push_back(&entry);
   updating_ = std::move(update);
   if (!fetcher_ || updatePrefixUri_.empty() || readWritePath().empty()) {
     Log::Error("The resource manager has no update address, downloader or read-write folder.");
@@ -419,14 +458,16 @@ void ResourceManager::StartNextDownload() {
   std::string uri = UriFor(entry.name);
   std::string path = AssetPath::Join(readWritePath(), entry.name);
   if (updateListener_.start)
-    Guard("Resource update start", [&] { updateListener_.start(entry.name, path, uri, 0, entry.length, u.retries); });
+    Guard("Resource update start",
+          [&] { updateListener_.start(entry.name, path, uri, 0, entry.length, u.retries); });
   u.fetching = true;
   const ResourceEntry* e = &entry;
   fetcher_->Fetch(
       uri,
       [this, e, path, uri](int64_t current) {
         if (updateListener_.changed)
-          Guard("Resource update changed", [&] { updateListener_.changed(e->name, path, uri, current, e->length); });
+          Guard("Resource update changed",
+                [&] { updateListener_.changed(e->name, path, uri, current, e->length); });
       },
       [this, e, path, uri](bool ok, std::string bytes, const std::string& fetchError) {
         if (!updating_) return;
@@ -439,14 +480,16 @@ void ResourceManager::StartNextDownload() {
           resourceReady_[e->name] = true;
           RebuildGroups();
           if (updateListener_.success)
-            Guard("Resource update success", [&] { updateListener_.success(e->name, path, uri, e->length, e->length); });
+            Guard("Resource update success",
+                  [&] { updateListener_.success(e->name, path, uri, e->length, e->length); });
           u.next += 1;
           u.retries = 0;
         } else {
           u.retries += 1;
           if (updateListener_.failure)
-            Guard("Resource update failure",
-                  [&] { updateListener_.failure(e->name, uri, u.retries, updateRetryCount, error); });
+            Guard("Resource update failure", [&] {
+              updateListener_.failure(e->name, uri, u.retries, updateRetryCount, error);
+            });
           if (u.retries >= updateRetryCount) {
             u.failed = true;
             u.next += 1;

@@ -68,7 +68,8 @@ class ResourceManager : public FrameworkModule {
   // reads in the background starts now, and its load is served once that work is done.
   void LoadAsset(const std::string& assetName, int priority, const LoadAssetCallbacks& callbacks,
                  void* userData = nullptr, AssetKind expected = AssetKind::Unknown);
-  void LoadAsset(const std::string& assetName, const LoadAssetCallbacks& callbacks, void* userData = nullptr) {
+  void LoadAsset(const std::string& assetName, const LoadAssetCallbacks& callbacks,
+                 void* userData = nullptr) {
     LoadAsset(assetName, kDefaultPriority, callbacks, userData);
   }
   // Loads at once, for look-ups that can not wait (a template naming a sprite while it is built);
@@ -101,14 +102,15 @@ class ResourceManager : public FrameworkModule {
                          UpdateVersionListCallbacks callbacks);
   // Compares the version list with the files on disk and builds the resource groups; done runs on
   // a later frame with (moved, removed, update count, update length, update zip length).
-  void CheckResources(std::function<void(int movedCount, int removedCount, int updateCount, int64_t updateTotalLength,
-                                         int64_t updateTotalZipLength)>
+  void CheckResources(std::function<void(int movedCount, int removedCount, int updateCount,
+                                         int64_t updateTotalLength, int64_t updateTotalZipLength)>
                           done);
   const ResourceGroup* GetResourceGroup(const std::string& name) const;
   std::vector<std::string> GetResourceGroupNames() const;
   // Downloads the group's resources that are not ready; each is checked and written atomically.
   // done(group, success) runs once every resource has succeeded or run out of retries.
-  void UpdateResources(const std::string& groupName, std::function<void(const ResourceGroup& group, bool success)> done);
+  void UpdateResources(const std::string& groupName,
+                       std::function<void(const ResourceGroup& group, bool success)> done);
   bool IsUpdating() const { return updating_.has_value(); }
 
  private:
@@ -138,7 +140,8 @@ class ResourceManager : public FrameworkModule {
   void ProcessLoad(PendingLoad& load);
   void StartPrefetch(const std::string& assetName);
   bool IsPrefetchDone(const std::string& assetName) const;
-  AssetPtr Acquire(const std::string& assetName, AssetKind expected, LoadResourceStatus& status, std::string& error);
+  AssetPtr Acquire(const std::string& assetName, AssetKind expected, LoadResourceStatus& status,
+                   std::string& error);
   void FailLoad(PendingLoad& load, LoadResourceStatus status, const std::string& message);
   std::optional<VersionList> ReadLocalVersionList(std::string* error) const;
   bool IsEntryReadyOnDisk(const ResourceEntry& entry, bool* fromReadWrite) const;
@@ -164,8 +167,9 @@ class ResourceManager : public FrameworkModule {
   std::string updatePrefixUri_;
   ResourceFetcher* fetcher_ = nullptr;
   ResourceUpdateListener updateListener_;
-  std::optional<VersionList> versionList_;                 // the list on disk, after CheckResources
-  std::unordered_map<std::string, bool> resourceReady_;  // name -> fetched and checked in read-write
+  std::optional<VersionList> versionList_;  // the list on disk, after CheckResources
+  std::unordered_map<std::string, bool>
+      resourceReady_;  // name -> fetched and checked in read-write
   std::map<std::string, ResourceGroup> groups_;
   std::optional<GroupUpdate> updating_;
 };

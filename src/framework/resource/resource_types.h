@@ -14,20 +14,29 @@ namespace fw {
 enum class ResourceMode { Unspecified = 0, Editor, Package, Updatable, UpdatableWhilePlaying };
 const char* ResourceModeName(ResourceMode mode);
 
-enum class LoadResourceStatus { Success = 0, NotExist, NotReady, DependencyError, TypeError, AssetError };
+enum class LoadResourceStatus {
+  Success = 0,
+  NotExist,
+  NotReady,
+  DependencyError,
+  TypeError,
+  AssetError
+};
 const char* LoadResourceStatusName(LoadResourceStatus status);
 
 // Every callback runs on a later frame than the LoadAsset call, inside the guard, in this order:
 // dependency (once per nested template a JSON asset names), update (progress 1), then success;
 // or failure alone.
 struct LoadAssetCallbacks {
-  std::function<void(const std::string& assetName, const AssetPtr& asset, float duration, void* userData)> success;
-  std::function<void(const std::string& assetName, LoadResourceStatus status, const std::string& errorMessage,
+  std::function<void(const std::string& assetName, const AssetPtr& asset, float duration,
                      void* userData)>
+      success;
+  std::function<void(const std::string& assetName, LoadResourceStatus status,
+                     const std::string& errorMessage, void* userData)>
       failure;
   std::function<void(const std::string& assetName, float progress, void* userData)> update;
-  std::function<void(const std::string& assetName, const std::string& dependencyAssetName, int loadedCount,
-                     int totalCount, void* userData)>
+  std::function<void(const std::string& assetName, const std::string& dependencyAssetName,
+                     int loadedCount, int totalCount, void* userData)>
       dependency;
 };
 
@@ -48,23 +57,26 @@ struct ResourceGroup {
   int64_t totalZipLength = 0;
   int64_t readyLength = 0;
   bool Ready() const { return readyCount == totalCount; }
-  float Progress() const { return totalLength > 0 ? float(double(readyLength) / double(totalLength)) : 1.0f; }
+  float Progress() const {
+    return totalLength > 0 ? float(double(readyLength) / double(totalLength)) : 1.0f;
+  }
 };
 
 // What the update of one resource reports; the resource component fires these as the framework's
 // resource update events.
 struct ResourceUpdateListener {
-  std::function<void(const std::string& name, const std::string& downloadPath, const std::string& downloadUri,
-                     int64_t currentLength, int64_t zipLength, int retryCount)>
+  std::function<void(const std::string& name, const std::string& downloadPath,
+                     const std::string& downloadUri, int64_t currentLength, int64_t zipLength,
+                     int retryCount)>
       start;
-  std::function<void(const std::string& name, const std::string& downloadPath, const std::string& downloadUri,
-                     int64_t currentLength, int64_t zipLength)>
+  std::function<void(const std::string& name, const std::string& downloadPath,
+                     const std::string& downloadUri, int64_t currentLength, int64_t zipLength)>
       changed;
-  std::function<void(const std::string& name, const std::string& downloadPath, const std::string& downloadUri,
-                     int64_t length, int64_t zipLength)>
+  std::function<void(const std::string& name, const std::string& downloadPath,
+                     const std::string& downloadUri, int64_t length, int64_t zipLength)>
       success;
-  std::function<void(const std::string& name, const std::string& downloadUri, int retryCount, int totalRetryCount,
-                     const std::string& errorMessage)>
+  std::function<void(const std::string& name, const std::string& downloadUri, int retryCount,
+                     int totalRetryCount, const std::string& errorMessage)>
       failure;
 };
 

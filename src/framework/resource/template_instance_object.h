@@ -22,7 +22,8 @@ class TemplateInstanceObject : public ObjectBase {
  protected:
   // A pooled Self for the instance; throws invalidMessage for a none instance.
   template <class Self>
-  static Self* Make(const std::string& assetName, eng::GameObject* instance, AssetPtr asset, const char* invalidMessage) {
+  static Self* Make(const std::string& assetName, eng::GameObject* instance, AssetPtr asset,
+                    const char* invalidMessage) {
     if (!instance) throw FrameworkException(invalidMessage);
     auto* o = ReferencePool::Acquire<Self>();
     o->Initialize(assetName, instance);

@@ -4,9 +4,9 @@
 #include <nlohmann/json.hpp>
 #include <unordered_set>
 
+#include "engine/json/json_text.h"
 #include "framework/resource/asset_path.h"
 #include "framework/resource/crc32.h"
-#include "engine/json/json_text.h"
 
 namespace fw {
 
@@ -33,19 +33,22 @@ std::optional<VersionList> VersionList::Parse(std::string_view text, std::string
     return fail("Version list has no integer 'InternalResourceVersion'.");
   list.internalResourceVersion = version->get<int>();
   auto resources = doc.find("Resources");
-  if (resources == doc.end() || !resources->is_array()) return fail("Version list has no 'Resources' array.");
+  if (resources == doc.end() || !resources->is_array())
+    return fail("Version list has no 'Resources' array.");
   std::unordered_set<std::string> seen;
   for (const auto& item : *resources) {
     if (!item.is_object()) return fail("Version list holds a resource that is not an object.");
     auto name = item.find("Name");
     auto length = item.find("Length");
     auto hash = item.find("Hash");
-    if (name == item.end() || !name->is_string()) return fail("Version list holds a resource without a name.");
+    if (name == item.end() || !name->is_string())
+      return fail("Version list holds a resource without a name.");
     ResourceEntry entry;
     entry.name = name->get<std::string>();
     if (!AssetPath::IsSafeRelative(entry.name))
       return fail("Version list names resource '" + entry.name + "' outside the asset folder.");
-    if (!seen.insert(entry.name).second) return fail("Version list names resource '" + entry.name + "' twice.");
+    if (!seen.insert(entry.name).second)
+      return fail("Version list names resource '" + entry.name + "' twice.");
     if (length == item.end() || !length->is_number_integer() || length->get<int64_t>() < 0)
       return fail("Resource '" + entry.name + "' has no valid 'Length'.");
     if (hash == item.end() || !hash->is_number_integer() || hash->get<int64_t>() < 0 ||
@@ -54,14 +57,17 @@ std::optional<VersionList> VersionList::Parse(std::string_view text, std::string
     entry.length = length->get<int64_t>();
     entry.hash = static_cast<uint32_t>(hash->get<int64_t>());
     if (auto version = item.find("Version"); version != item.end()) {
-      if (!version->is_number_integer() || version->get<int64_t>() < INT32_MIN || version->get<int64_t>() > INT32_MAX)
+      if (!version->is_number_integer() || version->get<int64_t>() < INT32_MIN ||
+          version->get<int64_t>() > INT32_MAX)
         return fail("Resource '" + entry.name + "' has no valid 'Version'.");
       entry.version = version->get<int>();
     }
     if (auto groups = item.find("Groups"); groups != item.end()) {
-      if (!groups->is_array()) return fail("Resource '" + entry.name + "' has 'Groups' that are not a list.");
+      if (!groups->is_array())
+        return fail("Resource '" + entry.name + "' has 'Groups' that are not a list.");
       for (const auto& g : *groups) {
-        if (!g.is_string()) return fail("Resource '" + entry.name + "' has a group that is not text.");
+        if (!g.is_string())
+          return fail("Resource '" + entry.name + "' has a group that is not text.");
         entry.groups.push_back(g.get<std::string>());
       }
     }
@@ -75,7 +81,11 @@ std::string VersionList::Serialize() const {
   doc["InternalResourceVersion"] = internalResourceVersion;
   nlohmann::json items = nlohmann::json::array();
   for (const auto& r : resources)
-    items.push_back({{"Name", r.name}, {"Length", r.length}, {"Hash", r.hash}, {"Version", r.version}, {"Groups", r.groups}});
+    items.push_back({{"Name", r.name},
+                     {"Length", r.length},
+                     {"Hash", r.hash},
+                     {"Version", r.version},
+                     {"Groups", r.groups}});
   doc["Resources"] = std::move(items);
   return doc.dump(1);
 }
@@ -83,15 +93,15 @@ std::string VersionList::Serialize() const {
 bool MatchesEntry(const ResourceEntry& entry, std::string_view bytes, std::string* error) {
   if (int64_t(bytes.size()) != entry.length) {
     if (error)
-      *error = "Resource '" + entry.name + "' length " + std::to_string(bytes.size()) + " is not the expected " +
-               std::to_string(entry.length) + ".";
+      *error = "Resource '" + entry.name + "' length " + std::to_string(bytes.size()) +
+               " is not the expected " + std::to_string(entry.length) + ".";
     return false;
   }
   uint32_t hash = Crc32(bytes);
   if (hash != entry.hash) {
     if (error)
-      *error = "Resource '" + entry.name + "' hash " + std::to_string(hash) + " is not the expected " +
-               std::to_string(entry.hash) + ".";
+      *error = "Resource '" + entry.name + "' hash " + std::to_string(hash) +
+               " is not the expected " + std::to_string(entry.hash) + ".";
     return false;
   }
   return true;

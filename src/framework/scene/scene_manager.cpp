@@ -21,7 +21,9 @@ void Fire(void* sender, GameEventArgs* e) { ModuleRegistry::Get<EventPool>().Fir
 }  // namespace
 
 bool SceneManager::SceneIsLoaded(const std::string& name) const { return loaded_.count(name) > 0; }
-bool SceneManager::SceneIsLoading(const std::string& name) const { return loading_.count(name) > 0; }
+bool SceneManager::SceneIsLoading(const std::string& name) const {
+  return loading_.count(name) > 0;
+}
 bool SceneManager::SceneIsUnloading(const std::string& name) const { return false; }
 
 std::vector<std::string> SceneManager::GetLoadedSceneAssetNames() const {
@@ -41,7 +43,9 @@ std::vector<std::string> SceneManager::GetLoadingSceneAssetNames() const {
 
 std::vector<std::string> SceneManager::GetUnloadingSceneAssetNames() const { return {}; }
 
-bool SceneManager::HasScene(const std::string& name) const { return ModuleRegistry::Get<ResourceManager>().HasAsset(name); }
+bool SceneManager::HasScene(const std::string& name) const {
+  return ModuleRegistry::Get<ResourceManager>().HasAsset(name);
+}
 
 eng::Scene* SceneManager::GetScene(const std::string& name) const {
   auto it = loaded_.find(name);
@@ -50,32 +54,36 @@ eng::Scene* SceneManager::GetScene(const std::string& name) const {
 
 void SceneManager::LoadScene(const std::string& sceneAssetName, int priority, void* userData) {
   if (sceneAssetName.empty()) throw FrameworkException("Scene asset name is invalid.");
-  if (SceneIsLoading(sceneAssetName)) throw FrameworkException("Scene asset '{0}' is being loaded.", sceneAssetName);
-  if (SceneIsLoaded(sceneAssetName)) throw FrameworkException("Scene asset '{0}' is already loaded.", sceneAssetName);
+  if (SceneIsLoading(sceneAssetName))
+    throw FrameworkException("Scene asset '{0}' is being loaded.", sceneAssetName);
+  if (SceneIsLoaded(sceneAssetName))
+    throw FrameworkException("Scene asset '{0}' is already loaded.", sceneAssetName);
   loading_[sceneAssetName] = order_++;
   LoadAssetCallbacks callbacks;
-  callbacks.success = [this](const std::string& name, const AssetPtr& asset, float duration, void* u) {
-    OnLoaded(name, asset, duration, u);
-  };
-  callbacks.failure = [this](const std::string& name, LoadResourceStatus, const std::string& error, void* u) {
-    OnFailed(name, error, u);
-  };
+  callbacks.success = [this](const std::string& name, const AssetPtr& asset, float duration,
+                             void* u) { OnLoaded(name, asset, duration, u); };
+  callbacks.failure = [this](const std::string& name, LoadResourceStatus, const std::string& error,
+                             void* u) { OnFailed(name, error, u); };
   callbacks.update = [this](const std::string& name, float progress, void* u) {
     Fire(this, LoadSceneUpdateEventArgs::Create(name, progress, u));
   };
-  callbacks.dependency = [this](const std::string& name, const std::string& dependency, int loaded, int total, void* u) {
+  callbacks.dependency = [this](const std::string& name, const std::string& dependency, int loaded,
+                                int total, void* u) {
     Fire(this, LoadSceneDependencyAssetEventArgs::Create(name, dependency, loaded, total, u));
   };
-  ModuleRegistry::Get<ResourceManager>().LoadAsset(sceneAssetName, priority, callbacks, userData, AssetKind::Json);
+  ModuleRegistry::Get<ResourceManager>().LoadAsset(sceneAssetName, priority, callbacks, userData,
+                                                   AssetKind::Json);
 }
 
 void SceneManager::OnFailed(const std::string& name, const std::string& error, void* userData) {
   if (!loading_.erase(name)) return;  // shut down meanwhile
-  std::string message = Log::Format("Load scene failure, scene asset name '{0}', error message '{1}'.", name, error);
+  std::string message =
+      Log::Format("Load scene failure, scene asset name '{0}', error message '{1}'.", name, error);
   Fire(this, LoadSceneFailureEventArgs::Create(name, message, userData));
 }
 
-void SceneManager::OnLoaded(const std::string& name, const AssetPtr& asset, float duration, void* userData) {
+void SceneManager::OnLoaded(const std::string& name, const AssetPtr& asset, float duration,
+                            void* userData) {
   auto loading = loading_.find(name);
   if (loading == loading_.end()) return;
   uint64_t order = loading->second;
@@ -83,7 +91,8 @@ void SceneManager::OnLoaded(const std::string& name, const AssetPtr& asset, floa
   auto& resources = ModuleRegistry::Get<ResourceManager>();
   if (!world_) {
     resources.UnloadAsset(asset);
-    return Fire(this, LoadSceneFailureEventArgs::Create(name, "The scene manager has no world.", userData));
+    return Fire(
+        this, LoadSceneFailureEventArgs::Create(name, "The scene manager has no world.", userData));
   }
   const nlohmann::json& document = asset->As<JsonAsset>()->json();
   eng::Scene& scene = world_->CreateScene(name);
@@ -98,16 +107,20 @@ void SceneManager::OnLoaded(const std::string& name, const AssetPtr& asset, floa
   Fire(this, LoadSceneSuccessEventArgs::Create(name, duration, userData));
 }
 
-void SceneManager::OnFailedBuilt(const std::string& name, const std::string& error, void* userData) {
-  std::string message = Log::Format("Load scene failure, scene asset name '{0}', error message '{1}'.", name, error);
+void SceneManager::OnFailedBuilt(const std::string& name, const std::string& error,
+                                 void* userData) {
+  std::string message =
+      Log::Format("Load scene failure, scene asset name '{0}', error message '{1}'.", name, error);
   Fire(this, LoadSceneFailureEventArgs::Create(name, message, userData));
 }
 
 void SceneManager::UnloadScene(const std::string& sceneAssetName, void* userData) {
   if (sceneAssetName.empty()) throw FrameworkException("Scene asset name is invalid.");
-  if (SceneIsLoading(sceneAssetName)) throw FrameworkException("Scene asset '{0}' is being loaded.", sceneAssetName);
+  if (SceneIsLoading(sceneAssetName))
+    throw FrameworkException("Scene asset '{0}' is being loaded.", sceneAssetName);
   auto it = loaded_.find(sceneAssetName);
-  if (it == loaded_.end()) throw FrameworkException("Scene asset '{0}' is not loaded yet.", sceneAssetName);
+  if (it == loaded_.end())
+    throw FrameworkException("Scene asset '{0}' is not loaded yet.", sceneAssetName);
   // At once, so that the same scene may be loaded again right after (the scene-loading step
   // unloads every scene and then loads the next one in the same call).
   Loaded l = it->second;
@@ -130,9 +143,10 @@ void SceneManager::Shutdown() {
 namespace fw {
 
 void RegisterSceneComponentType() {
-  eng::ComponentRegistry::Register("SceneComponent", [](eng::GameObject& o, eng::FieldReader& read) -> eng::Component* {
-    return o.AddComponent<SceneComponent>();
-  });
+  eng::ComponentRegistry::Register(
+      "SceneComponent", [](eng::GameObject& o, eng::FieldReader& read) -> eng::Component* {
+        return o.AddComponent<SceneComponent>();
+      });
 }
 
 }  // namespace fw

@@ -3,9 +3,10 @@
 // through the resource manager and builds it into a new eng::Scene named after the asset, on a
 // later frame; the outcome goes to the event pool with the caller's user data
 // (LoadSceneSuccess/Failure/Update/DependencyAssetEventArgs; one dependency event per nested
-// template the scene names, then the update, then the success). UnloadScene destroys a loaded scene's objects at
-// once (their memory goes at the end of the frame) and queues UnloadSceneSuccessEventArgs, so the
-// same scene can be loaded again in the same call. The launcher scene is not one of these.
+// template the scene names, then the update, then the success). UnloadScene destroys a loaded
+// scene's objects at once (their memory goes at the end of the frame) and queues
+// UnloadSceneSuccessEventArgs, so the same scene can be loaded again in the same call. The launcher
+// scene is not one of these.
 #include <map>
 #include <string>
 #include <vector>
@@ -29,7 +30,8 @@ class SceneManager : public FrameworkModule {
 
   bool SceneIsLoaded(const std::string& sceneAssetName) const;
   bool SceneIsLoading(const std::string& sceneAssetName) const;
-  bool SceneIsUnloading(const std::string& sceneAssetName) const;  // false: unloads are done at once
+  bool SceneIsUnloading(
+      const std::string& sceneAssetName) const;  // false: unloads are done at once
   // In load order.
   std::vector<std::string> GetLoadedSceneAssetNames() const;
   std::vector<std::string> GetLoadingSceneAssetNames() const;
@@ -50,7 +52,8 @@ class SceneManager : public FrameworkModule {
     AssetPtr asset;
     uint64_t order;
   };
-  void OnLoaded(const std::string& sceneAssetName, const AssetPtr& asset, float duration, void* userData);
+  void OnLoaded(const std::string& sceneAssetName, const AssetPtr& asset, float duration,
+                void* userData);
   void OnFailed(const std::string& sceneAssetName, const std::string& error, void* userData);
   void OnFailedBuilt(const std::string& sceneAssetName, const std::string& error, void* userData);
 
@@ -68,15 +71,23 @@ class SceneComponent : public FrameworkComponent {
   bool SceneIsLoaded(const std::string& name) const { return Manager().SceneIsLoaded(name); }
   bool SceneIsLoading(const std::string& name) const { return Manager().SceneIsLoading(name); }
   bool SceneIsUnloading(const std::string& name) const { return Manager().SceneIsUnloading(name); }
-  std::vector<std::string> GetLoadedSceneAssetNames() const { return Manager().GetLoadedSceneAssetNames(); }
-  std::vector<std::string> GetLoadingSceneAssetNames() const { return Manager().GetLoadingSceneAssetNames(); }
-  std::vector<std::string> GetUnloadingSceneAssetNames() const { return Manager().GetUnloadingSceneAssetNames(); }
+  std::vector<std::string> GetLoadedSceneAssetNames() const {
+    return Manager().GetLoadedSceneAssetNames();
+  }
+  std::vector<std::string> GetLoadingSceneAssetNames() const {
+    return Manager().GetLoadingSceneAssetNames();
+  }
+  std::vector<std::string> GetUnloadingSceneAssetNames() const {
+    return Manager().GetUnloadingSceneAssetNames();
+  }
   bool HasScene(const std::string& name) const { return Manager().HasScene(name); }
   eng::Scene* GetScene(const std::string& name) const { return Manager().GetScene(name); }
   void LoadScene(const std::string& sceneAssetName, int priority = 0, void* userData = nullptr) {
     Manager().LoadScene(sceneAssetName, priority, userData);
   }
-  void LoadScene(const std::string& sceneAssetName, void* userData) { Manager().LoadScene(sceneAssetName, 0, userData); }
+  void LoadScene(const std::string& sceneAssetName, void* userData) {
+    Manager().LoadScene(sceneAssetName, 0, userData);
+  }
   void UnloadScene(const std::string& sceneAssetName, void* userData = nullptr) {
     Manager().UnloadScene(sceneAssetName, userData);
   }

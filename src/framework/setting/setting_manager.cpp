@@ -9,7 +9,9 @@
 
 namespace fw {
 
-std::string SettingManager::FilePath() const { return path_.empty() ? Paths::UserDataFile(kFileName) : path_; }
+std::string SettingManager::FilePath() const {
+  return path_.empty() ? Paths::UserDataFile(kFileName) : path_;
+}
 
 bool SettingManager::Load() {
   loaded_ = true;
@@ -17,14 +19,17 @@ bool SettingManager::Load() {
   values_ = nlohmann::json::object();
   std::string path = FilePath();
   if (path.empty()) {
-    Log::Error("Setting file path is not set: the user data folder is unknown; settings start from defaults.");
+    Log::Error(
+        "Setting file path is not set: the user data folder is unknown; settings start from "
+        "defaults.");
     return false;
   }
   if (int removed = FileIO::RemoveLeftoverTemporaries(path))
-    Log::Warning("Removed {0} temporary file(s) that an interrupted save left beside '{1}'.", removed, path);
+    Log::Warning("Removed {0} temporary file(s) that an interrupted save left beside '{1}'.",
+                 removed, path);
   switch (FileIO::KindOf(path)) {
     case FileIO::Kind::Missing:
-      return true;  // first run
+      return true;             // first run
     case FileIO::Kind::Other:  // a folder, a FIFO, a dangling link: never opened
       return SetAside(path, "it is not a regular file");
     case FileIO::Kind::Regular:
@@ -41,7 +46,8 @@ bool SettingManager::Load() {
 }
 
 bool SettingManager::SetAside(const std::string& path, const std::string& reason) {
-  Log::Error("Settings file '{0}' can not be used ({1}); settings start from defaults.", path, reason);
+  Log::Error("Settings file '{0}' can not be used ({1}); settings start from defaults.", path,
+             reason);
   keepAsidePending_ = true;
   KeepAside(path);
   return false;
@@ -71,7 +77,8 @@ bool SettingManager::Save() {
     return false;
   }
   std::string error;
-  if (!FileIO::WriteAtomically(path, values_.dump(2, ' ', false, nlohmann::json::error_handler_t::replace), &error)) {
+  if (!FileIO::WriteAtomically(
+          path, values_.dump(2, ' ', false, nlohmann::json::error_handler_t::replace), &error)) {
     Log::Error("Can not save settings '{0}': {1}", path, error);
     return false;
   }

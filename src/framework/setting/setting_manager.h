@@ -23,7 +23,10 @@ class SettingManager : public FrameworkModule {
   void Shutdown() override {}
 
   // The file (default: settings.json in the user data folder).
-  void SetFilePath(std::string path) { path_ = std::move(path); loaded_ = false; }
+  void SetFilePath(std::string path) {
+    path_ = std::move(path);
+    loaded_ = false;
+  }
   std::string FilePath() const;
   // Reads the file (again); false (logged) when it could not be read or parsed: defaults then.
   bool Load();
@@ -68,16 +71,24 @@ class SettingComponent : public FrameworkComponent {
   void RemoveAllSettings() { Manager().RemoveAllSettings(); }
   int Count() { return Manager().Count(); }
   std::vector<std::string> GetAllSettingNames() { return Manager().GetAllSettingNames(); }
-  bool GetBool(const std::string& name, bool defaultValue = false) { return Manager().GetBool(name, defaultValue); }
+  bool GetBool(const std::string& name, bool defaultValue = false) {
+    return Manager().GetBool(name, defaultValue);
+  }
   void SetBool(const std::string& name, bool value) { Manager().SetBool(name, value); }
-  int GetInt(const std::string& name, int defaultValue = 0) { return Manager().GetInt(name, defaultValue); }
+  int GetInt(const std::string& name, int defaultValue = 0) {
+    return Manager().GetInt(name, defaultValue);
+  }
   void SetInt(const std::string& name, int value) { Manager().SetInt(name, value); }
-  float GetFloat(const std::string& name, float defaultValue = 0.f) { return Manager().GetFloat(name, defaultValue); }
+  float GetFloat(const std::string& name, float defaultValue = 0.f) {
+    return Manager().GetFloat(name, defaultValue);
+  }
   void SetFloat(const std::string& name, float value) { Manager().SetFloat(name, value); }
   std::string GetString(const std::string& name, const std::string& defaultValue = "") {
     return Manager().GetString(name, defaultValue);
   }
-  void SetString(const std::string& name, const std::string& value) { Manager().SetString(name, value); }
+  void SetString(const std::string& name, const std::string& value) {
+    Manager().SetString(name, value);
+  }
 };
 
 }  // namespace fw

@@ -1,9 +1,9 @@
 #pragma once
 // The eleven play parameters of one sound. Take one with Create (from the reference pool) and hand
-// it to PlaySound, which copies it and gives it back; one made on the stack is copied and left alone.
-// The mixer plays clips in two dimensions at their own pitch: Time (start offset), Pitch, PanStereo,
-// SpatialBlend, MaxDistance and DopplerLevel are kept with the playing sound for the game to read
-// but change nothing audible.
+// it to PlaySound, which copies it and gives it back; one made on the stack is copied and left
+// alone. The mixer plays clips in two dimensions at their own pitch: Time (start offset), Pitch,
+// PanStereo, SpatialBlend, MaxDistance and DopplerLevel are kept with the playing sound for the
+// game to read but change nothing audible.
 #include "framework/pool/reference_pool.h"
 
 namespace fw {

@@ -30,8 +30,8 @@ void SoundAgent::Stop(float fadeOutSeconds) {
   bound_ = false;
 }
 
-SoundGroup::SoundGroup(std::string name, eng::Audio& audio, bool avoidBeingReplacedBySamePriority, bool mute,
-                       float volume)
+SoundGroup::SoundGroup(std::string name, eng::Audio& audio, bool avoidBeingReplacedBySamePriority,
+                       bool mute, float volume)
     : name_(std::move(name)),
       audio_(&audio),
       avoidSamePriority_(avoidBeingReplacedBySamePriority),

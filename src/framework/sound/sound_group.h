@@ -49,7 +49,8 @@ class SoundAgent {
 
 class SoundGroup {
  public:
-  SoundGroup(std::string name, eng::Audio& audio, bool avoidBeingReplacedBySamePriority, bool mute, float volume);
+  SoundGroup(std::string name, eng::Audio& audio, bool avoidBeingReplacedBySamePriority, bool mute,
+             float volume);
 
   const std::string& Name() const { return name_; }
   int SoundAgentCount() const { return int(agents_.size()); }

@@ -41,14 +41,15 @@ std::vector<SoundGroup*> SoundManager::GetAllSoundGroups() const {
   return out;
 }
 
-bool SoundManager::AddSoundGroup(const std::string& name, bool avoidBeingReplacedBySamePriority, bool mute,
-                                 float volume, int soundAgentCount) {
+bool SoundManager::AddSoundGroup(const std::string& name, bool avoidBeingReplacedBySamePriority,
+                                 bool mute, float volume, int soundAgentCount) {
   if (name.empty()) {
     Log::Warning("Sound group name is invalid.");
     return false;
   }
   if (HasSoundGroup(name)) return false;
-  auto group = std::make_unique<SoundGroup>(name, Audio(), avoidBeingReplacedBySamePriority, mute, volume);
+  auto group =
+      std::make_unique<SoundGroup>(name, Audio(), avoidBeingReplacedBySamePriority, mute, volume);
   for (int i = 0; i < soundAgentCount; ++i) group->agents_.emplace_back(*group, 0);
   groups_[name] = std::move(group);
   groupOrder_.push_back(name);
@@ -64,8 +65,9 @@ std::vector<int> SoundManager::GetAllLoadingSoundSerialIds() const {
 
 bool SoundManager::IsLoadingSound(int serialId) const { return loading_.count(serialId) > 0; }
 
-int SoundManager::PlaySound(const std::string& soundAssetName, const std::string& soundGroupName, int priority,
-                            PlaySoundParams* params, eng::GameObject* bindingObject, void* userData) {
+int SoundManager::PlaySound(const std::string& soundAssetName, const std::string& soundGroupName,
+                            int priority, PlaySoundParams* params, eng::GameObject* bindingObject,
+                            void* userData) {
   int serialId = ++serial_;
   PlaySoundParams copy;
   if (params) {
@@ -73,21 +75,24 @@ int SoundManager::PlaySound(const std::string& soundAssetName, const std::string
     if (params->Referenced()) ReferencePool::Release(params);
   }
   if (soundAssetName.empty() || !HasSoundGroup(soundGroupName)) {
-    Log::Warning("Play sound failure, asset name '{0}', sound group '{1}': {2}", soundAssetName, soundGroupName,
+    Log::Warning("Play sound failure, asset name '{0}', sound group '{1}': {2}", soundAssetName,
+                 soundGroupName,
                  soundAssetName.empty() ? "the asset name is empty." : "no such sound group.");
     return serialId;
   }
-  loading_[serialId] = Loading{soundAssetName, soundGroupName, copy, eng::Ref<eng::GameObject>(bindingObject),
-                               bindingObject != nullptr};
+  loading_[serialId] = Loading{soundAssetName, soundGroupName, copy,
+                               eng::Ref<eng::GameObject>(bindingObject), bindingObject != nullptr};
   LoadAssetCallbacks callbacks;
   callbacks.success = [this, serialId](const std::string&, const AssetPtr& asset, float, void*) {
     OnLoaded(serialId, asset);
   };
-  callbacks.failure = [this, serialId](const std::string& name, LoadResourceStatus, const std::string& error, void*) {
+  callbacks.failure = [this, serialId](const std::string& name, LoadResourceStatus,
+                                       const std::string& error, void*) {
     if (releaseOnLoad_.erase(serialId) || !loading_.erase(serialId)) return;
     Log::Warning("Play sound failure, asset name '{0}': {1}", name, error);
   };
-  ModuleRegistry::Get<ResourceManager>().LoadAsset(soundAssetName, priority, callbacks, userData, AssetKind::Sound);
+  ModuleRegistry::Get<ResourceManager>().LoadAsset(soundAssetName, priority, callbacks, userData,
+                                                   AssetKind::Sound);
   return serialId;
 }
 
@@ -102,15 +107,18 @@ void SoundManager::OnLoaded(int serialId, const AssetPtr& asset) {
   auto* clip = asset->As<SoundAsset>();
   SoundGroup* group = GetSoundGroup(l.groupName);
   if (!clip || !group) {
-    Log::Warning("Play sound failure, asset name '{0}': the asset is not a sound or its group is gone.", l.assetName);
+    Log::Warning(
+        "Play sound failure, asset name '{0}': the asset is not a sound or its group is gone.",
+        l.assetName);
     return;
   }
   if (l.bound && !l.binding.Alive()) return;  // its object went away meanwhile
   SoundAgent* agent = group->PickAgent(l.params.Priority);
   if (!agent) {
     // Normal in a busy battle: every agent plays something at least as important.
-    Log::Debug("Play sound failure, asset name '{0}': sound group '{1}' has no available sound agent.", l.assetName,
-               l.groupName);
+    Log::Debug(
+        "Play sound failure, asset name '{0}': sound group '{1}' has no available sound agent.",
+        l.assetName, l.groupName);
     return;
   }
   agent->Stop(0);
@@ -185,9 +193,10 @@ void SoundComponent::Awake() {
 namespace fw {
 
 void RegisterSoundComponentType() {
-  eng::ComponentRegistry::Register("SoundComponent", [](eng::GameObject& o, eng::FieldReader& read) -> eng::Component* {
-    return o.AddComponent<SoundComponent>();
-  });
+  eng::ComponentRegistry::Register(
+      "SoundComponent", [](eng::GameObject& o, eng::FieldReader& read) -> eng::Component* {
+        return o.AddComponent<SoundComponent>();
+      });
 }
 
 }  // namespace fw

@@ -32,7 +32,8 @@ class SoundManager : public FrameworkModule {
   void Update(float elapseSeconds, float realElapseSeconds) override;
   void Shutdown() override;
 
-  // The device (the world's eng::Audio service); a silent one until set. Set it before adding groups.
+  // The device (the world's eng::Audio service); a silent one until set. Set it before adding
+  // groups.
   void SetAudio(eng::Audio* audio);
   eng::Audio& Audio() const { return audio_ ? *audio_ : *nullAudio_; }
 
@@ -41,15 +42,16 @@ class SoundManager : public FrameworkModule {
   SoundGroup* GetSoundGroup(const std::string& name) const;
   std::vector<SoundGroup*> GetAllSoundGroups() const;
   // False when the group exists already.
-  bool AddSoundGroup(const std::string& name, bool avoidBeingReplacedBySamePriority, bool mute, float volume,
-                     int soundAgentCount);
+  bool AddSoundGroup(const std::string& name, bool avoidBeingReplacedBySamePriority, bool mute,
+                     float volume, int soundAgentCount);
 
   std::vector<int> GetAllLoadingSoundSerialIds() const;
   bool IsLoadingSound(int serialId) const;
 
   // params may be null (defaults); a pooled one (PlaySoundParams::Create) goes back to the pool.
-  int PlaySound(const std::string& soundAssetName, const std::string& soundGroupName, int priority = kDefaultPriority,
-                PlaySoundParams* params = nullptr, eng::GameObject* bindingObject = nullptr, void* userData = nullptr);
+  int PlaySound(const std::string& soundAssetName, const std::string& soundGroupName,
+                int priority = kDefaultPriority, PlaySoundParams* params = nullptr,
+                eng::GameObject* bindingObject = nullptr, void* userData = nullptr);
   // False when nothing plays or loads under the serial id.
   bool StopSound(int serialId, float fadeOutSeconds = 0);
   void StopAllLoadedSounds(float fadeOutSeconds = 0);
@@ -87,18 +89,24 @@ class SoundComponent : public FrameworkComponent {
   bool HasSoundGroup(const std::string& name) const { return Manager().HasSoundGroup(name); }
   SoundGroup* GetSoundGroup(const std::string& name) const { return Manager().GetSoundGroup(name); }
   std::vector<SoundGroup*> GetAllSoundGroups() const { return Manager().GetAllSoundGroups(); }
-  bool AddSoundGroup(const std::string& name, bool avoidBeingReplacedBySamePriority, bool mute, float volume,
-                     int soundAgentCount) {
-    return Manager().AddSoundGroup(name, avoidBeingReplacedBySamePriority, mute, volume, soundAgentCount);
+  bool AddSoundGroup(const std::string& name, bool avoidBeingReplacedBySamePriority, bool mute,
+                     float volume, int soundAgentCount) {
+    return Manager().AddSoundGroup(name, avoidBeingReplacedBySamePriority, mute, volume,
+                                   soundAgentCount);
   }
   bool IsLoadingSound(int serialId) const { return Manager().IsLoadingSound(serialId); }
   int PlaySound(const std::string& soundAssetName, const std::string& soundGroupName,
                 int priority = SoundManager::kDefaultPriority, PlaySoundParams* params = nullptr,
                 eng::GameObject* bindingObject = nullptr, void* userData = nullptr) {
-    return Manager().PlaySound(soundAssetName, soundGroupName, priority, params, bindingObject, userData);
+    return Manager().PlaySound(soundAssetName, soundGroupName, priority, params, bindingObject,
+                               userData);
   }
-  bool StopSound(int serialId, float fadeOutSeconds = 0) { return Manager().StopSound(serialId, fadeOutSeconds); }
-  void StopAllLoadedSounds(float fadeOutSeconds = 0) { Manager().StopAllLoadedSounds(fadeOutSeconds); }
+  bool StopSound(int serialId, float fadeOutSeconds = 0) {
+    return Manager().StopSound(serialId, fadeOutSeconds);
+  }
+  void StopAllLoadedSounds(float fadeOutSeconds = 0) {
+    Manager().StopAllLoadedSounds(fadeOutSeconds);
+  }
   void StopAllLoadingSounds() { Manager().StopAllLoadingSounds(); }
 
  protected:

@@ -12,8 +12,8 @@ void UIForm::Call(const char* hook, F&& f) {
   Guard(Log::Format("UI form '[{0}]{1}' {2}", serialId_, assetName_, hook), std::forward<F>(f));
 }
 
-void UIForm::OnInit(int serialId, const std::string& assetName, fw::UIGroup* group, bool pauseCoveredUIForm,
-                    bool isNewInstance, void* userData) {
+void UIForm::OnInit(int serialId, const std::string& assetName, fw::UIGroup* group,
+                    bool pauseCoveredUIForm, bool isNewInstance, void* userData) {
   serialId_ = serialId;
   assetName_ = assetName;
   group_ = group;
@@ -38,20 +38,34 @@ void UIForm::OnRecycle() {
 }
 
 void UIForm::OnOpen(void* userData) {
-  if (logic_) Call("OnOpen", [&] { logic_->OnOpen(userData); });
-  else gameObject().SetActive(true);
+  if (logic_)
+    Call("OnOpen", [&] { logic_->OnOpen(userData); });
+  else
+    gameObject().SetActive(true);
 }
 
 void UIForm::OnClose(bool isShutdown, void* userData) {
-  if (logic_) Call("OnClose", [&] { logic_->OnClose(isShutdown, userData); });
-  else gameObject().SetActive(false);
+  if (logic_)
+    Call("OnClose", [&] { logic_->OnClose(isShutdown, userData); });
+  else
+    gameObject().SetActive(false);
 }
 
-void UIForm::OnPause() { Call("OnPause", [&] { logic_->OnPause(); }); }
-void UIForm::OnResume() { Call("OnResume", [&] { logic_->OnResume(); }); }
-void UIForm::OnCover() { Call("OnCover", [&] { logic_->OnCover(); }); }
-void UIForm::OnReveal() { Call("OnReveal", [&] { logic_->OnReveal(); }); }
-void UIForm::OnRefocus(void* userData) { Call("OnRefocus", [&] { logic_->OnRefocus(userData); }); }
+void UIForm::OnPause() {
+  Call("OnPause", [&] { logic_->OnPause(); });
+}
+void UIForm::OnResume() {
+  Call("OnResume", [&] { logic_->OnResume(); });
+}
+void UIForm::OnCover() {
+  Call("OnCover", [&] { logic_->OnCover(); });
+}
+void UIForm::OnReveal() {
+  Call("OnReveal", [&] { logic_->OnReveal(); });
+}
+void UIForm::OnRefocus(void* userData) {
+  Call("OnRefocus", [&] { logic_->OnRefocus(userData); });
+}
 
 void UIForm::OnUpdate(float elapseSeconds, float realElapseSeconds) {
   Call("OnUpdate", [&] { logic_->OnUpdate(elapseSeconds, realElapseSeconds); });

@@ -24,8 +24,8 @@ class UIForm : public eng::Component {
   UIFormLogic* Logic() const { return logic_; }
 
   // Called by the form manager.
-  void OnInit(int serialId, const std::string& assetName, fw::UIGroup* group, bool pauseCoveredUIForm,
-              bool isNewInstance, void* userData);
+  void OnInit(int serialId, const std::string& assetName, fw::UIGroup* group,
+              bool pauseCoveredUIForm, bool isNewInstance, void* userData);
   void OnRecycle();
   void OnOpen(void* userData);
   void OnClose(bool isShutdown, void* userData);

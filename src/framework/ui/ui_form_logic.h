@@ -9,8 +9,8 @@
 #include <string>
 
 #include "engine/core/component.h"
-#include "framework/core/shown_logic.h"
 #include "engine/core/transform.h"
+#include "framework/core/shown_logic.h"
 
 namespace fw {
 

@@ -21,7 +21,8 @@ eng::GameObject* UIGroup::Handle() const {
 void UIGroup::SetDepth(int depth) {
   if (depth == depth_) return;
   depth_ = depth;
-  if (UIGroupHelper* h = helper_.Get()) Guard("UI group helper SetDepth", [&] { h->SetDepth(depth); });
+  if (UIGroupHelper* h = helper_.Get())
+    Guard("UI group helper SetDepth", [&] { h->SetDepth(depth); });
   Refresh();
 }
 
@@ -31,7 +32,9 @@ void UIGroup::SetPause(bool pause) {
   Refresh();
 }
 
-UIForm* UIGroup::CurrentUIForm() const { return forms_.empty() ? nullptr : forms_.front().ref.Get(); }
+UIForm* UIGroup::CurrentUIForm() const {
+  return forms_.empty() ? nullptr : forms_.front().ref.Get();
+}
 
 UIForm* UIGroup::GetUIForm(int serialId) const {
   for (const Info& i : forms_)
@@ -66,7 +69,8 @@ bool UIGroup::Contains(const UIForm* form) const {
 }
 
 bool UIGroup::RemoveUIForm(UIForm* form) {
-  auto it = std::find_if(forms_.begin(), forms_.end(), [&](const Info& i) { return i.form == form; });
+  auto it =
+      std::find_if(forms_.begin(), forms_.end(), [&](const Info& i) { return i.form == form; });
   if (it == forms_.end()) return false;
   bool alive = it->ref.Alive();
   if (alive && !it->covered) {
@@ -86,7 +90,8 @@ bool UIGroup::RemoveUIForm(UIForm* form) {
 }
 
 void UIGroup::RefocusUIForm(UIForm* form) {
-  auto it = std::find_if(forms_.begin(), forms_.end(), [&](const Info& i) { return i.form == form; });
+  auto it =
+      std::find_if(forms_.begin(), forms_.end(), [&](const Info& i) { return i.form == form; });
   if (it == forms_.end() || it == forms_.begin()) return;
   if (updating_ && cachedNext_ == it) ++cachedNext_;
   forms_.splice(forms_.begin(), forms_, it);
@@ -108,7 +113,8 @@ void UIGroup::Refresh() {
     std::vector<UIForm*> order;
     for (const Info& i : forms_) order.push_back(i.form);
     for (UIForm* form : order) {
-      auto it = std::find_if(forms_.begin(), forms_.end(), [&](const Info& i) { return i.form == form; });
+      auto it =
+          std::find_if(forms_.begin(), forms_.end(), [&](const Info& i) { return i.form == form; });
       if (it == forms_.end() || !it->ref.Alive()) continue;
       form->OnDepthChanged(depth_, depth--);
       if (pause) {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/core/world.h"
 #include "engine/core/game_object.h"
+#include "engine/core/world.h"
 #include "engine/templates/component_registry.h"
 #include "engine/templates/field_reader.h"
 #include "engine/templates/template_context.h"
@@ -30,7 +30,8 @@ UIGroup* UIManager::GetUIGroup(const std::string& name) const {
 std::vector<UIGroup*> UIManager::GetAllUIGroups() const {
   std::vector<UIGroup*> out;
   for (const auto& [name, g] : groups_) out.push_back(g.get());
-  std::stable_sort(out.begin(), out.end(), [](UIGroup* a, UIGroup* b) { return a->Depth() < b->Depth(); });
+  std::stable_sort(out.begin(), out.end(),
+                   [](UIGroup* a, UIGroup* b) { return a->Depth() < b->Depth(); });
   return out;
 }
 
@@ -96,17 +97,24 @@ std::vector<int> UIManager::GetAllLoadingUIFormSerialIds() const {
 
 bool UIManager::IsLoadingUIForm(const std::string& assetName) const {
   if (assetName.empty()) throw FrameworkException("UI form asset name is invalid.");
-  return std::any_of(loading_.begin(), loading_.end(), [&](const auto& l) { return l.second.assetName == assetName; });
+  return std::any_of(loading_.begin(), loading_.end(),
+                     [&](const auto& l) { return l.second.assetName == assetName; });
 }
 
-bool UIManager::IsValidUIForm(const UIForm* form) const { return form && HasUIForm(form->SerialId()); }
+bool UIManager::IsValidUIForm(const UIForm* form) const {
+  return form && HasUIForm(form->SerialId());
+}
 
-void UIManager::FireFailure(int serialId, const std::string& assetName, const std::string& groupName,
-                            bool pauseCovered, const std::string& message, void* userData) {
-  Log::Warning("Open UI form failure, asset name '{0}', UI group name '{1}', pause covered UI form '{2}', error message '{3}'.",
-               assetName, groupName, pauseCovered, message);
+void UIManager::FireFailure(int serialId, const std::string& assetName,
+                            const std::string& groupName, bool pauseCovered,
+                            const std::string& message, void* userData) {
+  Log::Warning(
+      "Open UI form failure, asset name '{0}', UI group name '{1}', pause covered UI form '{2}', "
+      "error message '{3}'.",
+      assetName, groupName, pauseCovered, message);
   ModuleRegistry::Get<EventPool>().Fire(
-      this, OpenUIFormFailureEventArgs::Create(serialId, assetName, groupName, pauseCovered, message, userData));
+      this, OpenUIFormFailureEventArgs::Create(serialId, assetName, groupName, pauseCovered,
+                                               message, userData));
 }
 
 int UIManager::OpenUIForm(const std::string& assetName, const std::string& groupName, int priority,
@@ -125,13 +133,13 @@ int UIManager::OpenUIForm(const std::string& assetName, const std::string& group
   }
   loading_[serialId] = Loading{assetName, group, pauseCoveredUIForm, userData};
   LoadAssetCallbacks callbacks;
-  callbacks.success = [this, serialId](const std::string&, const AssetPtr& asset, float duration, void*) {
-    OnLoadSuccess(serialId, asset, duration);
-  };
-  callbacks.failure = [this, serialId](const std::string&, LoadResourceStatus, const std::string& error, void*) {
-    OnLoadFailure(serialId, error);
-  };
-  ModuleRegistry::Get<ResourceManager>().LoadAsset(assetName, priority, callbacks, userData, AssetKind::Json);
+  callbacks.success = [this, serialId](const std::string&, const AssetPtr& asset, float duration,
+                                       void*) { OnLoadSuccess(serialId, asset, duration); };
+  callbacks.failure = [this, serialId](const std::string&, LoadResourceStatus,
+                                       const std::string& error,
+                                       void*) { OnLoadFailure(serialId, error); };
+  ModuleRegistry::Get<ResourceManager>().LoadAsset(assetName, priority, callbacks, userData,
+                                                   AssetKind::Json);
   return serialId;
 }
 
@@ -147,17 +155,20 @@ void UIManager::OnLoadSuccess(int serialId, const AssetPtr& asset, float duratio
   eng::GameObject* parent = l.group->Handle();
   if (!parent) {
     ModuleRegistry::Get<ResourceManager>().UnloadAsset(asset);
-    return FireFailure(serialId, l.assetName, l.group->Name(), l.pauseCoveredUIForm, "UI group object is gone.",
-                       l.userData);
+    return FireFailure(serialId, l.assetName, l.group->Name(), l.pauseCoveredUIForm,
+                       "UI group object is gone.", l.userData);
   }
   eng::TemplateInstantiator instantiator(parent->world(), DefaultAssetProvider());
-  eng::InstantiateResult made = instantiator.InstantiateDocument(asset->As<JsonAsset>()->json(), l.assetName, parent);
+  eng::InstantiateResult made =
+      instantiator.InstantiateDocument(asset->As<JsonAsset>()->json(), l.assetName, parent);
   if (!made) {
     ModuleRegistry::Get<ResourceManager>().UnloadAsset(asset);
-    return FireFailure(serialId, l.assetName, l.group->Name(), l.pauseCoveredUIForm, made.ErrorText(), l.userData);
+    return FireFailure(serialId, l.assetName, l.group->Name(), l.pauseCoveredUIForm,
+                       made.ErrorText(), l.userData);
   }
   pool_.Register(UIFormInstanceObject::Create(l.assetName, made.root, asset), true);
-  InternalOpen(serialId, l.assetName, l.group, made.root, l.pauseCoveredUIForm, true, duration, l.userData);
+  InternalOpen(serialId, l.assetName, l.group, made.root, l.pauseCoveredUIForm, true, duration,
+               l.userData);
 }
 
 void UIManager::OnLoadFailure(int serialId, const std::string& error) {
@@ -167,12 +178,14 @@ void UIManager::OnLoadFailure(int serialId, const std::string& error) {
   Loading l = it->second;
   loading_.erase(it);
   FireFailure(serialId, l.assetName, l.group->Name(), l.pauseCoveredUIForm,
-              Log::Format("Load UI form failure, asset name '{0}', error message '{1}'.", l.assetName, error),
+              Log::Format("Load UI form failure, asset name '{0}', error message '{1}'.",
+                          l.assetName, error),
               l.userData);
 }
 
-void UIManager::InternalOpen(int serialId, const std::string& assetName, UIGroup* group, eng::GameObject* instance,
-                             bool pauseCoveredUIForm, bool isNewInstance, float duration, void* userData) {
+void UIManager::InternalOpen(int serialId, const std::string& assetName, UIGroup* group,
+                             eng::GameObject* instance, bool pauseCoveredUIForm, bool isNewInstance,
+                             float duration, void* userData) {
   UIForm* form = nullptr;
   try {
     form = instance->GetComponent<UIForm>();
@@ -181,7 +194,8 @@ void UIManager::InternalOpen(int serialId, const std::string& assetName, UIGroup
     group->AddUIForm(form);
     form->OnOpen(userData);
     group->Refresh();
-    ModuleRegistry::Get<EventPool>().Fire(this, OpenUIFormSuccessEventArgs::Create(form, duration, userData));
+    ModuleRegistry::Get<EventPool>().Fire(
+        this, OpenUIFormSuccessEventArgs::Create(form, duration, userData));
   } catch (const std::exception& e) {
     if (form) group->RemoveUIForm(form);
     instance->SetActive(false);
@@ -211,7 +225,8 @@ void UIManager::CloseUIForm(UIForm* form, void* userData) {
   }
   UIGroup* group = form->UIGroup();
   if (!group || !group->Contains(form)) {
-    Log::Warning("Can not close UI form '{0}' ({1}): it is already closed.", form->UIFormAssetName(), form->SerialId());
+    Log::Warning("Can not close UI form '{0}' ({1}): it is already closed.",
+                 form->UIFormAssetName(), form->SerialId());
     return;
   }
   int serialId = form->SerialId();
@@ -220,8 +235,8 @@ void UIManager::CloseUIForm(UIForm* form, void* userData) {
   form->OnClose(isShutdown_, userData);
   group->Refresh();
   if (!isShutdown_)
-    ModuleRegistry::Get<EventPool>().Fire(this,
-                                          CloseUIFormCompleteEventArgs::Create(serialId, assetName, group, userData));
+    ModuleRegistry::Get<EventPool>().Fire(
+        this, CloseUIFormCompleteEventArgs::Create(serialId, assetName, group, userData));
   recycleQueue_.push_back(eng::Ref<UIForm>(form));
 }
 
@@ -284,16 +299,18 @@ void UIManager::Shutdown() {
 void UIComponent::Awake() {
   UIManager& manager = Manager();
   if (instanceRoot) manager.SetInstanceRoot(instanceRoot.Get());
-  if (!manager.InstanceRoot()) manager.SetInstanceRoot(world().CreateObject("UI Form Instances", &gameObject()));
+  if (!manager.InstanceRoot())
+    manager.SetInstanceRoot(world().CreateObject("UI Form Instances", &gameObject()));
   if (!uiGroupHelperTypeName.empty()) {
-    manager.SetUIGroupHelperFactory([name = uiGroupHelperTypeName](eng::GameObject& object) -> UIGroupHelper* {
-      std::unique_ptr<UIGroupHelper> helper = ClassRegistry::Create<UIGroupHelper>(name);
-      if (!helper) {
-        Log::Error("Can not create UI group helper '{0}'.", name);
-        return nullptr;
-      }
-      return static_cast<UIGroupHelper*>(object.AddComponent(std::move(helper)));
-    });
+    manager.SetUIGroupHelperFactory(
+        [name = uiGroupHelperTypeName](eng::GameObject& object) -> UIGroupHelper* {
+          std::unique_ptr<UIGroupHelper> helper = ClassRegistry::Create<UIGroupHelper>(name);
+          if (!helper) {
+            Log::Error("Can not create UI group helper '{0}'.", name);
+            return nullptr;
+          }
+          return static_cast<UIGroupHelper*>(object.AddComponent(std::move(helper)));
+        });
   }
   for (const auto& g : uiGroups)
     if (!manager.AddUIGroup(g.name, g.depth)) Log::Warning("Add UI group '{0}' failure.", g.name);
@@ -314,31 +331,33 @@ void UIComponent::SetUIFormInstancePriority(UIForm* form, int priority) {
 namespace fw {
 
 void RegisterUIComponentType() {
-  eng::ComponentRegistry::Register("UIComponent", [](eng::GameObject& o, eng::FieldReader& read) -> eng::Component* {
-    auto* c = o.AddComponent<UIComponent>();
-    read("uiGroupHelperTypeName", c->uiGroupHelperTypeName);
-    read.ReferenceNode("instanceRoot", [c](eng::GameObject& target) { c->instanceRoot = &target; });
-    const nlohmann::json* groups = read.Find("uiGroups");
-    if (!groups) return c;
-    if (!groups->is_array()) {
-      read.ReportWrongType("uiGroups", "an array of groups", *groups);
-      return c;
-    }
-    for (const auto& g : *groups) {
-      if (!g.is_object()) {
-        read.ReportWrongType("uiGroups", "an array of groups", *groups);
-        continue;
-      }
-      UIComponent::GroupSettings s;
-      eng::FieldReader group(g, read.context());
-      group.Require("name");
-      group("name", s.name);
-      group("depth", s.depth);
-      group.Finish();
-      c->uiGroups.push_back(s);
-    }
-    return c;
-  });
+  eng::ComponentRegistry::Register(
+      "UIComponent", [](eng::GameObject& o, eng::FieldReader& read) -> eng::Component* {
+        auto* c = o.AddComponent<UIComponent>();
+        read("uiGroupHelperTypeName", c->uiGroupHelperTypeName);
+        read.ReferenceNode("instanceRoot",
+                           [c](eng::GameObject& target) { c->instanceRoot = &target; });
+        const nlohmann::json* groups = read.Find("uiGroups");
+        if (!groups) return c;
+        if (!groups->is_array()) {
+          read.ReportWrongType("uiGroups", "an array of groups", *groups);
+          return c;
+        }
+        for (const auto& g : *groups) {
+          if (!g.is_object()) {
+            read.ReportWrongType("uiGroups", "an array of groups", *groups);
+            continue;
+          }
+          UIComponent::GroupSettings s;
+          eng::FieldReader group(g, read.context());
+          group.Require("name");
+          group("name", s.name);
+          group("depth", s.depth);
+          group.Finish();
+          c->uiGroups.push_back(s);
+        }
+        return c;
+      });
 }
 
 }  // namespace fw

@@ -20,9 +20,9 @@
 #include "framework/core/framework_module.h"
 #include "framework/pool/object_pool.h"
 #include "framework/resource/asset.h"
+#include "framework/resource/template_instance_object.h"
 #include "framework/ui/ui_form.h"
 #include "framework/ui/ui_form_logic.h"
-#include "framework/resource/template_instance_object.h"
 #include "framework/ui/ui_group.h"
 
 namespace fw {
@@ -30,8 +30,10 @@ namespace fw {
 // A pooled form instance and the template it came from.
 class UIFormInstanceObject : public TemplateInstanceObject {
  public:
-  static UIFormInstanceObject* Create(const std::string& assetName, eng::GameObject* instance, AssetPtr asset) {
-    return Make<UIFormInstanceObject>(assetName, instance, std::move(asset), "UI form instance is invalid.");
+  static UIFormInstanceObject* Create(const std::string& assetName, eng::GameObject* instance,
+                                      AssetPtr asset) {
+    return Make<UIFormInstanceObject>(assetName, instance, std::move(asset),
+                                      "UI form instance is invalid.");
   }
 };
 
@@ -93,10 +95,11 @@ class UIManager : public FrameworkModule {
   };
   void OnLoadSuccess(int serialId, const AssetPtr& asset, float duration);
   void OnLoadFailure(int serialId, const std::string& error);
-  void InternalOpen(int serialId, const std::string& assetName, UIGroup* group, eng::GameObject* instance,
-                    bool pauseCoveredUIForm, bool isNewInstance, float duration, void* userData);
-  void FireFailure(int serialId, const std::string& assetName, const std::string& groupName, bool pauseCovered,
-                   const std::string& message, void* userData);
+  void InternalOpen(int serialId, const std::string& assetName, UIGroup* group,
+                    eng::GameObject* instance, bool pauseCoveredUIForm, bool isNewInstance,
+                    float duration, void* userData);
+  void FireFailure(int serialId, const std::string& assetName, const std::string& groupName,
+                   bool pauseCovered, const std::string& message, void* userData);
   void SortGroupObjects();
 
   eng::Ref<eng::GameObject> root_;
@@ -132,26 +135,42 @@ class UIComponent : public FrameworkComponent {
   bool HasUIGroup(const std::string& name) const { return Manager().HasUIGroup(name); }
   UIGroup* GetUIGroup(const std::string& name) const { return Manager().GetUIGroup(name); }
   std::vector<UIGroup*> GetAllUIGroups() const { return Manager().GetAllUIGroups(); }
-  bool AddUIGroup(const std::string& name, int depth = 0) { return Manager().AddUIGroup(name, depth); }
+  bool AddUIGroup(const std::string& name, int depth = 0) {
+    return Manager().AddUIGroup(name, depth);
+  }
   bool HasUIForm(int serialId) const { return Manager().HasUIForm(serialId); }
   bool HasUIForm(const std::string& assetName) const { return Manager().HasUIForm(assetName); }
   UIForm* GetUIForm(int serialId) const { return Manager().GetUIForm(serialId); }
   UIForm* GetUIForm(const std::string& assetName) const { return Manager().GetUIForm(assetName); }
-  std::vector<UIForm*> GetUIForms(const std::string& assetName) const { return Manager().GetUIForms(assetName); }
+  std::vector<UIForm*> GetUIForms(const std::string& assetName) const {
+    return Manager().GetUIForms(assetName);
+  }
   std::vector<UIForm*> GetAllLoadedUIForms() const { return Manager().GetAllLoadedUIForms(); }
-  std::vector<int> GetAllLoadingUIFormSerialIds() const { return Manager().GetAllLoadingUIFormSerialIds(); }
+  std::vector<int> GetAllLoadingUIFormSerialIds() const {
+    return Manager().GetAllLoadingUIFormSerialIds();
+  }
   bool IsLoadingUIForm(int serialId) const { return Manager().IsLoadingUIForm(serialId); }
-  bool IsLoadingUIForm(const std::string& assetName) const { return Manager().IsLoadingUIForm(assetName); }
+  bool IsLoadingUIForm(const std::string& assetName) const {
+    return Manager().IsLoadingUIForm(assetName);
+  }
   bool IsValidUIForm(const UIForm* form) const { return Manager().IsValidUIForm(form); }
   int OpenUIForm(const std::string& assetName, const std::string& groupName, int priority = 0,
                  bool pauseCoveredUIForm = false, void* userData = nullptr) {
     return Manager().OpenUIForm(assetName, groupName, priority, pauseCoveredUIForm, userData);
   }
-  void CloseUIForm(int serialId, void* userData = nullptr) { Manager().CloseUIForm(serialId, userData); }
-  void CloseUIForm(UIForm* form, void* userData = nullptr) { Manager().CloseUIForm(form, userData); }
-  void CloseAllLoadedUIForms(void* userData = nullptr) { Manager().CloseAllLoadedUIForms(userData); }
+  void CloseUIForm(int serialId, void* userData = nullptr) {
+    Manager().CloseUIForm(serialId, userData);
+  }
+  void CloseUIForm(UIForm* form, void* userData = nullptr) {
+    Manager().CloseUIForm(form, userData);
+  }
+  void CloseAllLoadedUIForms(void* userData = nullptr) {
+    Manager().CloseAllLoadedUIForms(userData);
+  }
   void CloseAllLoadingUIForms() { Manager().CloseAllLoadingUIForms(); }
-  void RefocusUIForm(UIForm* form, void* userData = nullptr) { Manager().RefocusUIForm(form, userData); }
+  void RefocusUIForm(UIForm* form, void* userData = nullptr) {
+    Manager().RefocusUIForm(form, userData);
+  }
   void SetUIFormInstanceLocked(UIForm* form, bool locked);
   void SetUIFormInstancePriority(UIForm* form, int priority);
 
@@ -159,8 +178,10 @@ class UIComponent : public FrameworkComponent {
   void Awake() override;
 };
 
-// Template type "UIComponent": {"type": "UIComponent", "uiGroups": [{"name": "Default", "depth": 1}],
-//   "instanceRoot": "Canvas" (a node of the same template), "uiGroupHelperTypeName": "Ombrel.GuiGroupHelper"}
+// Template type "UIComponent": {"type": "UIComponent", "uiGroups": [{"name": "Default", "depth":
+// 1}],
+//   "instanceRoot": "Canvas" (a node of the same template), "uiGroupHelperTypeName":
+//   "Ombrel.GuiGroupHelper"}
 void RegisterUIComponentType();
 
 }  // namespace fw

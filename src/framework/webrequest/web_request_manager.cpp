@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <cctype>
-#include <string_view>
 #include <mutex>
+#include <string_view>
 
 #include "framework/event/event_pool.h"
 #include "framework/event/framework_events.h"
@@ -60,7 +60,8 @@ int WebRequestManager::AddWebRequest(const std::string& webRequestUri, void* use
   return Add(webRequestUri, nullptr, userData, "");
 }
 
-int WebRequestManager::AddWebRequest(const std::string& webRequestUri, const std::vector<uint8_t>& postData, void* userData,
+int WebRequestManager::AddWebRequest(const std::string& webRequestUri,
+                                     const std::vector<uint8_t>& postData, void* userData,
                                      const std::string& contentType) {
   return Add(webRequestUri, &postData, userData, contentType);
 }
@@ -68,13 +69,14 @@ int WebRequestManager::AddWebRequest(const std::string& webRequestUri, const std
 const char* WebRequestManager::RedirectProtocols(const std::string& uri) {
   static constexpr std::string_view kSecure = "https://";
   bool secure = uri.size() >= kSecure.size() &&
-                std::equal(kSecure.begin(), kSecure.end(), uri.begin(),
-                           [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
+                std::equal(kSecure.begin(), kSecure.end(), uri.begin(), [](char a, char b) {
+                  return a == std::tolower(static_cast<unsigned char>(b));
+                });
   return secure ? "https" : "http,https";
 }
 
-int WebRequestManager::Add(const std::string& uri, const std::vector<uint8_t>* postData, void* userData,
-                           const std::string& contentType) {
+int WebRequestManager::Add(const std::string& uri, const std::vector<uint8_t>* postData,
+                           void* userData, const std::string& contentType) {
   auto t = std::make_unique<Transfer>();
   t->serial = ++nextSerial_;
   t->uri = uri;
@@ -131,20 +133,23 @@ void WebRequestManager::Finish(Transfer& t, int curlResult) {
   if (t.tooLarge) {
     error = "Reply is larger than " + std::to_string(t.maxBytes) + " bytes.";
   } else if (curlResult != CURLE_OK) {
-    error = t.errorBuffer[0] ? t.errorBuffer : curl_easy_strerror(static_cast<CURLcode>(curlResult));
+    error =
+        t.errorBuffer[0] ? t.errorBuffer : curl_easy_strerror(static_cast<CURLcode>(curlResult));
   } else if (status < 200 || status > 299) {
     error = "HTTP status " + std::to_string(status) + ".";
   }
   auto& events = ModuleRegistry::Get<EventPool>();
   if (error.empty())
-    events.Fire(this, WebRequestSuccessEventArgs::Create(t.serial, t.uri, std::move(t.response), t.userData));
+    events.Fire(this, WebRequestSuccessEventArgs::Create(t.serial, t.uri, std::move(t.response),
+                                                         t.userData));
   else
     events.Fire(this, WebRequestFailureEventArgs::Create(t.serial, t.uri, error, t.userData));
   RemoveWebRequest(t.serial);
 }
 
 bool WebRequestManager::RemoveWebRequest(int serialId) {
-  auto it = std::find_if(transfers_.begin(), transfers_.end(), [&](auto& t) { return t->serial == serialId; });
+  auto it = std::find_if(transfers_.begin(), transfers_.end(),
+                         [&](auto& t) { return t->serial == serialId; });
   if (it == transfers_.end()) return false;
   Transfer& t = **it;
   curl_multi_remove_handle(static_cast<CURLM*>(multi_), t.easy);

@@ -30,7 +30,8 @@ class WebRequestManager : public FrameworkModule {
   // GET; returns the serial id carried by the events.
   int AddWebRequest(const std::string& webRequestUri, void* userData = nullptr);
   // POST of postData (sent as application/octet-stream unless contentType is given).
-  int AddWebRequest(const std::string& webRequestUri, const std::vector<uint8_t>& postData, void* userData = nullptr,
+  int AddWebRequest(const std::string& webRequestUri, const std::vector<uint8_t>& postData,
+                    void* userData = nullptr,
                     const std::string& contentType = "application/octet-stream");
   // Cancels a request; no event follows. False when it is not running.
   bool RemoveWebRequest(int serialId);
@@ -44,7 +45,8 @@ class WebRequestManager : public FrameworkModule {
   struct Transfer;  // one running request (defined in the source)
 
  private:
-  int Add(const std::string& uri, const std::vector<uint8_t>* postData, void* userData, const std::string& contentType);
+  int Add(const std::string& uri, const std::vector<uint8_t>* postData, void* userData,
+          const std::string& contentType);
   void Finish(Transfer& t, int curlResult);
 
   void* multi_ = nullptr;
@@ -60,7 +62,8 @@ class WebRequestComponent : public FrameworkComponent {
   int AddWebRequest(const std::string& webRequestUri, void* userData = nullptr) {
     return Manager().AddWebRequest(webRequestUri, userData);
   }
-  int AddWebRequest(const std::string& webRequestUri, const std::vector<uint8_t>& postData, void* userData = nullptr) {
+  int AddWebRequest(const std::string& webRequestUri, const std::vector<uint8_t>& postData,
+                    void* userData = nullptr) {
     return Manager().AddWebRequest(webRequestUri, postData, userData);
   }
   bool RemoveWebRequest(int serialId) { return Manager().RemoveWebRequest(serialId); }

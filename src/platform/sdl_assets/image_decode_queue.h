@@ -60,7 +60,7 @@ class ImageDecodeQueue {
   void RunNow(std::unique_lock<std::mutex>& lock, Entry& entry);
 
   mutable std::mutex mutex_;
-  std::condition_variable wake_;      // a job was queued, pixels were taken, or the queue is closing
+  std::condition_variable wake_;  // a job was queued, pixels were taken, or the queue is closing
   std::condition_variable finished_;  // a job finished
   std::unordered_map<std::string, Entry> entries_;
   std::deque<std::string> queue_;  // keys whose job has not started

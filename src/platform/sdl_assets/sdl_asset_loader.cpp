@@ -39,7 +39,8 @@ DecodedImage DecodeAtlas(const std::string& path) {
   }
   const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   out.doc = eng::ParseJson(text);
-  if (out.doc.is_discarded() || !out.doc.is_object() || !out.doc.contains("sprites") || !out.doc["sprites"].is_object()) {
+  if (out.doc.is_discarded() || !out.doc.is_object() || !out.doc.contains("sprites") ||
+      !out.doc["sprites"].is_object()) {
     out.error = "not a packed atlas (a JSON object with \"sprites\" by name)";
     return out;
   }
@@ -61,12 +62,14 @@ DecodedImage DecodeAtlas(const std::string& path) {
 }  // namespace
 
 void SdlAssetLoader::Prefetch(const std::string& path) {
-  if (HasExtension(path, ".atlas")) decoding_.Start(path, [path] { return DecodeAtlas(path); });
+  if (HasExtension(path, ".atlas"))
+    decoding_.Start(path, [path] { return DecodeAtlas(path); });
   else if (HasExtension(path, ".png") || HasExtension(path, ".svg"))
     decoding_.Start(path, [path] { return DecodeImage(path, 0, 0); });
 }
 
-eng::TexturePtr SdlAssetLoader::MakeTexture(DecodedImage image, const std::string& path, int width, int height) {
+eng::TexturePtr SdlAssetLoader::MakeTexture(DecodedImage image, const std::string& path, int width,
+                                            int height) {
   if (!image.surface) {
     eng::DebugLog::Error("Could not load the image '" + path + "': " + image.error);
     return nullptr;
@@ -82,12 +85,13 @@ eng::TexturePtr SdlAssetLoader::MakeTexture(DecodedImage image, const std::strin
 eng::TexturePtr SdlAssetLoader::LoadTexture(const std::string& path, int width, int height) {
   // A read started ahead is at the image's own size: taken either way, so it is never left held.
   DecodedImage image;
-  if (!decoding_.Take(path, image) || width != 0 || height != 0) image = DecodeImage(path, width, height);
+  if (!decoding_.Take(path, image) || width != 0 || height != 0)
+    image = DecodeImage(path, width, height);
   return MakeTexture(std::move(image), path, width, height);
 }
 
-eng::SpritePtr SdlAssetLoader::LoadSprite(const std::string& path, eng::Vec2 pivot, float pixelsPerUnit, int width,
-                                          int height) {
+eng::SpritePtr SdlAssetLoader::LoadSprite(const std::string& path, eng::Vec2 pivot,
+                                          float pixelsPerUnit, int width, int height) {
   eng::TexturePtr t = LoadTexture(path, width, height);
   if (!t) return nullptr;
   auto sprite = std::make_shared<eng::Sprite>();
@@ -108,7 +112,8 @@ eng::SpriteAtlasPtr SdlAssetLoader::LoadAtlas(const std::string& path) {
   if (!decoding_.Take(path, decoded)) decoded = DecodeAtlas(path);
   if (!decoded.surface) return fail(decoded.error);
   const nlohmann::json doc = std::move(decoded.doc);
-  std::string texturePath = (fs::path(path).parent_path() / doc["texture"].get<std::string>()).string();
+  std::string texturePath =
+      (fs::path(path).parent_path() / doc["texture"].get<std::string>()).string();
   eng::TexturePtr texture = MakeTexture(std::move(decoded), texturePath, 0, 0);
   if (!texture) return fail("the device refused its texture");
   float ppu = doc.value("pixelsPerUnit", 100.0f);
@@ -119,14 +124,19 @@ eng::SpriteAtlasPtr SdlAssetLoader::LoadAtlas(const std::string& path) {
       sprite->name = name;
       sprite->texture = texture;
       auto& r = item.at("rect");
-      sprite->rect = {r.at(0).get<float>(), r.at(1).get<float>(), r.at(2).get<float>(), r.at(3).get<float>()};
-      if (item.contains("pivot")) sprite->pivot = {item["pivot"].at(0).get<float>(), item["pivot"].at(1).get<float>()};
+      sprite->rect = {r.at(0).get<float>(), r.at(1).get<float>(), r.at(2).get<float>(),
+                      r.at(3).get<float>()};
+      if (item.contains("pivot"))
+        sprite->pivot = {item["pivot"].at(0).get<float>(), item["pivot"].at(1).get<float>()};
       if (item.contains("border")) {
         auto& b = item["border"];
-        sprite->border = {b.at(0).get<float>(), b.at(1).get<float>(), b.at(2).get<float>(), b.at(3).get<float>()};
+        sprite->border = {b.at(0).get<float>(), b.at(1).get<float>(), b.at(2).get<float>(),
+                          b.at(3).get<float>()};
       }
-      sprite->pixelsPerUnit = item.value("pixelsPerUnit", ppu) > 0 ? item.value("pixelsPerUnit", ppu) : 100;
-      if (sprite->rect.x < 0 || sprite->rect.y < 0 || sprite->rect.x + sprite->rect.w > float(texture->width()) ||
+      sprite->pixelsPerUnit =
+          item.value("pixelsPerUnit", ppu) > 0 ? item.value("pixelsPerUnit", ppu) : 100;
+      if (sprite->rect.x < 0 || sprite->rect.y < 0 ||
+          sprite->rect.x + sprite->rect.w > float(texture->width()) ||
           sprite->rect.y + sprite->rect.h > float(texture->height()))
         return fail("sprite '" + name + "' lies outside the texture");
       atlas->Add(sprite);

@@ -19,12 +19,16 @@ class SdlAssetLoader final : public eng::AssetLoader {
       : renderer_(renderer), text_(text), audio_(audio) {}
 
   eng::TexturePtr LoadTexture(const std::string& path, int width = 0, int height = 0) override;
-  eng::SpritePtr LoadSprite(const std::string& path, eng::Vec2 pivot = {0.5f, 0.5f}, float pixelsPerUnit = 100,
-                            int width = 0, int height = 0) override;
+  eng::SpritePtr LoadSprite(const std::string& path, eng::Vec2 pivot = {0.5f, 0.5f},
+                            float pixelsPerUnit = 100, int width = 0, int height = 0) override;
   eng::SpriteAtlasPtr LoadAtlas(const std::string& path) override;
   eng::FontPtr LoadFont(const std::string& path) override { return text_.LoadFont(path); }
-  std::shared_ptr<eng::SoundClip> LoadSound(const std::string& path) override { return audio_.LoadClip(path); }
-  std::shared_ptr<eng::MusicClip> LoadMusic(const std::string& path) override { return audio_.LoadMusic(path); }
+  std::shared_ptr<eng::SoundClip> LoadSound(const std::string& path) override {
+    return audio_.LoadClip(path);
+  }
+  std::shared_ptr<eng::MusicClip> LoadMusic(const std::string& path) override {
+    return audio_.LoadMusic(path);
+  }
   void Prefetch(const std::string& path) override;
   bool IsPrefetched(const std::string& path) const override { return decoding_.IsDone(path); }
 

@@ -14,7 +14,8 @@ namespace plat {
 namespace {
 class MixClip final : public eng::SoundClip {
  public:
-  MixClip(std::string name, Mix_Chunk* chunk, float length) : eng::SoundClip(std::move(name), length), chunk(chunk) {}
+  MixClip(std::string name, Mix_Chunk* chunk, float length)
+      : eng::SoundClip(std::move(name), length), chunk(chunk) {}
   ~MixClip() override { Mix_FreeChunk(chunk); }
   Mix_Chunk* chunk;
 };
@@ -25,12 +26,15 @@ class MixMusic final : public eng::MusicClip {
   Mix_Music* music;
 };
 int Ms(float seconds) { return std::max(0, int(std::lround(seconds * 1000))); }
-int MixVolume(float v) { return std::clamp(int(std::lround(v * MIX_MAX_VOLUME)), 0, MIX_MAX_VOLUME); }
+int MixVolume(float v) {
+  return std::clamp(int(std::lround(v * MIX_MAX_VOLUME)), 0, MIX_MAX_VOLUME);
+}
 }  // namespace
 
 std::unique_ptr<eng::Audio> SdlAudio::Open(int channels) {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
-    eng::DebugLog::Warning(std::string("Sound is off: the audio device could not open (") + Mix_GetError() + ").");
+    eng::DebugLog::Warning(std::string("Sound is off: the audio device could not open (") +
+                           Mix_GetError() + ").");
     return std::make_unique<eng::NullAudio>();
   }
   Mix_Init(MIX_INIT_OGG);
@@ -99,15 +103,18 @@ int SdlAudio::Play(int channel, const eng::SoundClip& clip, const eng::PlayParam
   Apply(channel);
   Mix_Chunk* chunk = static_cast<const MixClip&>(clip).chunk;
   int loops = params.loop ? -1 : 0;
-  int rc = params.fadeInSeconds > 0 ? Mix_FadeInChannel(channel, chunk, loops, Ms(params.fadeInSeconds))
-                                    : Mix_PlayChannel(channel, chunk, loops);
+  int rc = params.fadeInSeconds > 0
+               ? Mix_FadeInChannel(channel, chunk, loops, Ms(params.fadeInSeconds))
+               : Mix_PlayChannel(channel, chunk, loops);
   return rc < 0 ? -1 : rc;
 }
 
 void SdlAudio::Stop(int channel, float fadeOutSeconds) {
   if (channel < 0 || channel >= channelCount()) return;
-  if (fadeOutSeconds > 0) Mix_FadeOutChannel(channel, Ms(fadeOutSeconds));
-  else Mix_HaltChannel(channel);
+  if (fadeOutSeconds > 0)
+    Mix_FadeOutChannel(channel, Ms(fadeOutSeconds));
+  else
+    Mix_HaltChannel(channel);
 }
 
 void SdlAudio::StopAll() { Mix_HaltChannel(-1); }
@@ -128,16 +135,21 @@ void SdlAudio::SetChannelMuted(int channel, bool muted) {
   Apply(channel);
 }
 
-void SdlAudio::PlayMusic(const eng::MusicClip& music, bool loop, float volume, float fadeInSeconds) {
+void SdlAudio::PlayMusic(const eng::MusicClip& music, bool loop, float volume,
+                         float fadeInSeconds) {
   Mix_VolumeMusic(MixVolume(volume));
   Mix_Music* m = static_cast<const MixMusic&>(music).music;
-  if (fadeInSeconds > 0) Mix_FadeInMusic(m, loop ? -1 : 1, Ms(fadeInSeconds));
-  else Mix_PlayMusic(m, loop ? -1 : 1);
+  if (fadeInSeconds > 0)
+    Mix_FadeInMusic(m, loop ? -1 : 1, Ms(fadeInSeconds));
+  else
+    Mix_PlayMusic(m, loop ? -1 : 1);
 }
 
 void SdlAudio::StopMusic(float fadeOutSeconds) {
-  if (fadeOutSeconds > 0) Mix_FadeOutMusic(Ms(fadeOutSeconds));
-  else Mix_HaltMusic();
+  if (fadeOutSeconds > 0)
+    Mix_FadeOutMusic(Ms(fadeOutSeconds));
+  else
+    Mix_HaltMusic();
 }
 
 bool SdlAudio::IsMusicPlaying() const { return Mix_PlayingMusic() != 0; }

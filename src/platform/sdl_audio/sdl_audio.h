@@ -24,7 +24,8 @@ class SdlAudio final : public eng::Audio {
   bool IsPlaying(int channel) const override;
   void SetChannelVolume(int channel, float volume) override;
   void SetChannelMuted(int channel, bool muted) override;
-  void PlayMusic(const eng::MusicClip& music, bool loop, float volume, float fadeInSeconds = 0) override;
+  void PlayMusic(const eng::MusicClip& music, bool loop, float volume,
+                 float fadeInSeconds = 0) override;
   void StopMusic(float fadeOutSeconds = 0) override;
   bool IsMusicPlaying() const override;
   void SetMusicVolume(float volume) override;

@@ -8,7 +8,8 @@ namespace plat {
 
 bool SdlUrlOpener::OpenValidated(const std::string& url) {
   if (SDL_OpenURL(url.c_str()) != 0) {
-    eng::DebugLog::Warning(std::string("Could not open the link in the browser: ") + SDL_GetError());
+    eng::DebugLog::Warning(std::string("Could not open the link in the browser: ") +
+                           SDL_GetError());
     return false;
   }
   return true;

@@ -2,7 +2,8 @@
 
 namespace plat {
 
-bool TranslatePointerEvent(const SDL_Event& e, const eng::Screen& screen, double time, eng::PointerEvent& out) {
+bool TranslatePointerEvent(const SDL_Event& e, const eng::Screen& screen, double time,
+                           eng::PointerEvent& out) {
   out.time = time;
   switch (e.type) {
     case SDL_MOUSEBUTTONDOWN:

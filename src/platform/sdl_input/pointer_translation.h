@@ -12,6 +12,7 @@ namespace plat {
 // Fills out and returns true when event is a pointer event for the game (left mouse button,
 // mouse motion, finger down / motion / up). Window coordinates map to screen pixels through
 // screen (its window size must be the window's size in the units of mouse events).
-bool TranslatePointerEvent(const SDL_Event& event, const eng::Screen& screen, double time, eng::PointerEvent& out);
+bool TranslatePointerEvent(const SDL_Event& event, const eng::Screen& screen, double time,
+                           eng::PointerEvent& out);
 
 }  // namespace plat

@@ -51,7 +51,8 @@ TTF_Font* SdlTextRenderer::Face(const eng::TextSettings& s, int outline) {
   auto* font = static_cast<SdlFont*>(const_cast<eng::Font*>(s.font));
   int size = std::clamp(s.pixelSize, 1, 1000);
   int style = StyleBits(s);
-  int64_t key = (int64_t(size) << 16) | (int64_t(style) << 8) | int64_t(std::clamp(outline, 0, 255));
+  int64_t key =
+      (int64_t(size) << 16) | (int64_t(style) << 8) | int64_t(std::clamp(outline, 0, 255));
   auto it = font->faces.find(key);
   if (it != font->faces.end()) return it->second;
   TTF_Font* face = TTF_OpenFont(font->path().c_str(), size);
@@ -76,7 +77,8 @@ float SdlTextRenderer::MeasureWidth(const eng::TextSettings& s, std::string_view
   return Width(Face(s, 0), text);
 }
 
-void SdlTextRenderer::Layout(const eng::TextSettings& s, std::string_view text, eng::TextLayout& out) {
+void SdlTextRenderer::Layout(const eng::TextSettings& s, std::string_view text,
+                             eng::TextLayout& out) {
   out.lines.clear();
   out.width = out.height = out.lineHeight = out.ascent = 0;
   TTF_Font* face = Face(s, 0);
@@ -134,16 +136,24 @@ void SdlTextRenderer::Layout(const eng::TextSettings& s, std::string_view text, 
   }
   for (auto& l : out.lines) out.width = std::max(out.width, l.width);
   for (auto& l : out.lines) {
-    if (s.align == eng::TextHAlign::Center) l.x = std::floor((out.width - l.width) * 0.5f);
-    else if (s.align == eng::TextHAlign::Right) l.x = out.width - l.width;
+    if (s.align == eng::TextHAlign::Center)
+      l.x = std::floor((out.width - l.width) * 0.5f);
+    else if (s.align == eng::TextHAlign::Right)
+      l.x = out.width - l.width;
   }
   if (!out.lines.empty())
     out.height = out.lineHeight * float(out.lines.size() - 1) + float(TTF_FontHeight(face));
 }
 
 SdlTextRenderer::Key SdlTextRenderer::MakeKey(const eng::TextSettings& s, std::string_view text) {
-  return {s.font, s.pixelSize, StyleBits(s), s.outlinePixels, int(std::lround(s.wrapWidth)), int(s.align),
-          int(std::lround(s.lineSpacing * 100)), text};
+  return {s.font,
+          s.pixelSize,
+          StyleBits(s),
+          s.outlinePixels,
+          int(std::lround(s.wrapWidth)),
+          int(s.align),
+          int(std::lround(s.lineSpacing * 100)),
+          text};
 }
 
 size_t SdlTextRenderer::KeyHash::operator()(const Key& k) const {
@@ -158,7 +168,8 @@ size_t SdlTextRenderer::KeyHash::operator()(const Key& k) const {
   return h;
 }
 
-std::shared_ptr<const eng::TextImage> SdlTextRenderer::Render(const eng::TextSettings& s, std::string_view text) {
+std::shared_ptr<const eng::TextImage> SdlTextRenderer::Render(const eng::TextSettings& s,
+                                                              std::string_view text) {
   if (text.empty() || !s.font) return nullptr;
   ++tick_;
   auto it = cache_.find(MakeKey(s, text));
@@ -173,7 +184,8 @@ std::shared_ptr<const eng::TextImage> SdlTextRenderer::Render(const eng::TextSet
   const eng::TextLayout& layout = image->layout;
   int w = std::max(1, int(std::ceil(layout.width))), h = std::max(1, int(std::ceil(layout.height)));
   auto rasterise = [&](TTF_Font* f, int pad) -> SDL_Surface* {
-    SDL_Surface* block = SDL_CreateRGBSurfaceWithFormat(0, w + 2 * pad, h + 2 * pad, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* block =
+        SDL_CreateRGBSurfaceWithFormat(0, w + 2 * pad, h + 2 * pad, 32, SDL_PIXELFORMAT_RGBA32);
     if (!block) return nullptr;
     SDL_FillRect(block, nullptr, 0);
     for (const eng::TextLine& line : layout.lines) {
@@ -193,7 +205,8 @@ std::shared_ptr<const eng::TextImage> SdlTextRenderer::Render(const eng::TextSet
   image->height = float(h);
   if (s.outlinePixels > 0) {
     if (TTF_Font* outlineFace = Face(s, s.outlinePixels)) {
-      image->outline = renderer_.CreateStaticTexture(rasterise(outlineFace, s.outlinePixels), "text-outline");
+      image->outline =
+          renderer_.CreateStaticTexture(rasterise(outlineFace, s.outlinePixels), "text-outline");
       image->width = float(w + 2 * s.outlinePixels);
       image->height = float(h + 2 * s.outlinePixels);
       image->fillOffset = {float(s.outlinePixels), float(s.outlinePixels)};
@@ -217,8 +230,10 @@ void SdlTextRenderer::Evict() {
   std::nth_element(uses.begin(), uses.begin() + long(uses.size() / 2), uses.end());
   uint64_t cutoff = uses[uses.size() / 2];
   for (auto it = cache_.begin(); it != cache_.end();) {
-    if (it->second.lastUse < cutoff) it = cache_.erase(it);
-    else ++it;
+    if (it->second.lastUse < cutoff)
+      it = cache_.erase(it);
+    else
+      ++it;
   }
 }
 

@@ -23,8 +23,10 @@ class SdlTextRenderer final : public eng::TextRenderer {
 
   eng::FontPtr LoadFont(const std::string& path) override;
   float MeasureWidth(const eng::TextSettings& settings, std::string_view text) override;
-  void Layout(const eng::TextSettings& settings, std::string_view text, eng::TextLayout& out) override;
-  std::shared_ptr<const eng::TextImage> Render(const eng::TextSettings& settings, std::string_view text) override;
+  void Layout(const eng::TextSettings& settings, std::string_view text,
+              eng::TextLayout& out) override;
+  std::shared_ptr<const eng::TextImage> Render(const eng::TextSettings& settings,
+                                               std::string_view text) override;
 
   size_t cachedCount() const { return cache_.size(); }
 
@@ -34,8 +36,8 @@ class SdlTextRenderer final : public eng::TextRenderer {
     int size, style, outline, wrap, align, spacing;
     std::string_view text;  // points into the entry's own string once stored
     bool operator==(const Key& o) const {
-      return font == o.font && size == o.size && style == o.style && outline == o.outline && wrap == o.wrap &&
-             align == o.align && spacing == o.spacing && text == o.text;
+      return font == o.font && size == o.size && style == o.style && outline == o.outline &&
+             wrap == o.wrap && align == o.align && spacing == o.spacing && text == o.text;
     }
   };
   struct KeyHash {

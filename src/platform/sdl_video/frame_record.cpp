@@ -5,14 +5,16 @@
 namespace plat {
 
 bool FrameRecord::Command::operator==(const Command& o) const {
-  return kind == o.kind && texture == o.texture && blend == o.blend && color.r == o.color.r && color.g == o.color.g &&
-         color.b == o.color.b && color.a == o.color.a && rect.x == o.rect.x && rect.y == o.rect.y &&
-         rect.w == o.rect.w && rect.h == o.rect.h && dst.x == o.dst.x && dst.y == o.dst.y && dst.w == o.dst.w &&
-         dst.h == o.dst.h && flip == o.flip && flag == o.flag && firstVertex == o.firstVertex &&
+  return kind == o.kind && texture == o.texture && blend == o.blend && color.r == o.color.r &&
+         color.g == o.color.g && color.b == o.color.b && color.a == o.color.a &&
+         rect.x == o.rect.x && rect.y == o.rect.y && rect.w == o.rect.w && rect.h == o.rect.h &&
+         dst.x == o.dst.x && dst.y == o.dst.y && dst.w == o.dst.w && dst.h == o.dst.h &&
+         flip == o.flip && flag == o.flag && firstVertex == o.firstVertex &&
          vertexCount == o.vertexCount && firstIndex == o.firstIndex && indexCount == o.indexCount;
 }
 
-void FrameRecord::Geometry(SDL_Texture* texture, SDL_BlendMode blend, const std::vector<SDL_Vertex>& vertices,
+void FrameRecord::Geometry(SDL_Texture* texture, SDL_BlendMode blend,
+                           const std::vector<SDL_Vertex>& vertices,
                            const std::vector<int>& indices) {
   Command c;
   c.kind = Kind::Geometry;
@@ -35,8 +37,8 @@ void FrameRecord::Clear(SDL_Color color, bool onScreen) {
   commands_.push_back(c);
 }
 
-void FrameRecord::Copy(SDL_Texture* texture, SDL_BlendMode blend, SDL_Color color, const SDL_Rect& src,
-                       const SDL_FRect& dst, SDL_RendererFlip flip) {
+void FrameRecord::Copy(SDL_Texture* texture, SDL_BlendMode blend, SDL_Color color,
+                       const SDL_Rect& src, const SDL_FRect& dst, SDL_RendererFlip flip) {
   Command c;
   c.kind = Kind::Copy;
   c.texture = texture;
@@ -81,9 +83,10 @@ void FrameRecord::Reset() {
 bool FrameRecord::SameAs(const FrameRecord& other) const {
   // Byte for byte: vertices are plain floats and bytes, and a value that moved by any amount is a
   // different picture.
-  return commands_ == other.commands_ && indices_ == other.indices_ && vertices_.size() == other.vertices_.size() &&
-         (vertices_.empty() ||
-          std::memcmp(vertices_.data(), other.vertices_.data(), vertices_.size() * sizeof(SDL_Vertex)) == 0);
+  return commands_ == other.commands_ && indices_ == other.indices_ &&
+         vertices_.size() == other.vertices_.size() &&
+         (vertices_.empty() || std::memcmp(vertices_.data(), other.vertices_.data(),
+                                           vertices_.size() * sizeof(SDL_Vertex)) == 0);
 }
 
 void FrameRecord::Replay(SDL_Renderer* renderer, size_t from, bool backToWindow) const {
@@ -99,8 +102,10 @@ void FrameRecord::Replay(SDL_Renderer* renderer, size_t from, bool backToWindow)
     const Command& c = commands_[i];
     switch (c.kind) {
       case Kind::Geometry:
-        if (c.texture) SDL_SetTextureBlendMode(c.texture, c.blend);
-        else SDL_SetRenderDrawBlendMode(renderer, c.blend);
+        if (c.texture)
+          SDL_SetTextureBlendMode(c.texture, c.blend);
+        else
+          SDL_SetRenderDrawBlendMode(renderer, c.blend);
         SDL_RenderGeometry(renderer, c.texture, vertices_.data() + c.firstVertex, c.vertexCount,
                            indices_.data() + c.firstIndex, c.indexCount);
         break;
@@ -120,8 +125,11 @@ void FrameRecord::Replay(SDL_Renderer* renderer, size_t from, bool backToWindow)
         SDL_SetTextureBlendMode(c.texture, c.blend);
         SDL_SetTextureColorMod(c.texture, c.color.r, c.color.g, c.color.b);
         SDL_SetTextureAlphaMod(c.texture, c.color.a);
-        if (c.flip) SDL_RenderCopyExF(renderer, c.texture, &c.rect, &c.dst, 0, nullptr, SDL_RendererFlip(c.flip));
-        else SDL_RenderCopyF(renderer, c.texture, &c.rect, &c.dst);
+        if (c.flip)
+          SDL_RenderCopyExF(renderer, c.texture, &c.rect, &c.dst, 0, nullptr,
+                            SDL_RendererFlip(c.flip));
+        else
+          SDL_RenderCopyF(renderer, c.texture, &c.rect, &c.dst);
         break;
       case Kind::Fill:
         SDL_SetRenderDrawBlendMode(renderer, c.blend);

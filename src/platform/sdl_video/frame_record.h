@@ -15,10 +15,10 @@ class FrameRecord {
   // A clear of the current target; onScreen: the window's game screen (fills its viewport only).
   void Clear(SDL_Color color, bool onScreen);
   // The software renderer's rect copies and fills (color: the texture's colour and alpha mods).
-  void Copy(SDL_Texture* texture, SDL_BlendMode blend, SDL_Color color, const SDL_Rect& src, const SDL_FRect& dst,
-            SDL_RendererFlip flip);
+  void Copy(SDL_Texture* texture, SDL_BlendMode blend, SDL_Color color, const SDL_Rect& src,
+            const SDL_FRect& dst, SDL_RendererFlip flip);
   void Fill(SDL_BlendMode blend, SDL_Color color, const SDL_FRect& dst);
-  void Clip(const SDL_Rect* rect);     // null: no clip
+  void Clip(const SDL_Rect* rect);    // null: no clip
   void Target(SDL_Texture* texture);  // null: the window
   void Reset();
 

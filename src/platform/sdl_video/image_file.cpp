@@ -37,7 +37,8 @@ SDL_Surface* LoadImageSurface(const std::string& path, int width, int height, st
     }
   }
   if (!IsSvgPath(path) && width > 0 && height > 0 && (rgba->w != width || rgba->h != height)) {
-    SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* scaled =
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
     if (scaled) {
       SDL_SetSurfaceBlendMode(rgba, SDL_BLENDMODE_NONE);
       SDL_BlitScaled(rgba, nullptr, scaled, nullptr);

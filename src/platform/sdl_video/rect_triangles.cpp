@@ -4,10 +4,13 @@
 
 namespace plat {
 namespace {
-bool Same(eng::Color p, eng::Color q) { return p.r == q.r && p.g == q.g && p.b == q.b && p.a == q.a; }
+bool Same(eng::Color p, eng::Color q) {
+  return p.r == q.r && p.g == q.g && p.b == q.b && p.a == q.a;
+}
 }  // namespace
 
-bool MatchRect(std::span<const eng::Vertex> vertices, const int a[3], const int b[3], RectQuad& out) {
+bool MatchRect(std::span<const eng::Vertex> vertices, const int a[3], const int b[3],
+               RectQuad& out) {
   // The four corners: a's three and the one of b that a lacks; b must reuse two of a's.
   int corner[4] = {a[0], a[1], a[2], -1};
   int shared[2], sharedCount = 0;
@@ -20,7 +23,8 @@ bool MatchRect(std::span<const eng::Vertex> vertices, const int a[3], const int 
       corner[3] = b[k];
     }
   }
-  if (sharedCount != 2 || corner[3] < 0 || a[0] == a[1] || a[1] == a[2] || a[0] == a[2]) return false;
+  if (sharedCount != 2 || corner[3] < 0 || a[0] == a[1] || a[1] == a[2] || a[0] == a[2])
+    return false;
 
   float x0 = vertices[corner[0]].position.x, x1 = x0, y0 = vertices[corner[0]].position.y, y1 = y0;
   for (int c : corner) {
@@ -41,9 +45,12 @@ bool MatchRect(std::span<const eng::Vertex> vertices, const int a[3], const int 
   const eng::Vec2 p = vertices[shared[0]].position, q = vertices[shared[1]].position;
   if (p.x == q.x || p.y == q.y) return false;
   const eng::Vertex &ll = *slot[0], &lr = *slot[1], &ul = *slot[2], &ur = *slot[3];
-  if (ll.uv.x != ul.uv.x || lr.uv.x != ur.uv.x || ll.uv.y != lr.uv.y || ul.uv.y != ur.uv.y) return false;
-  if (!Same(ll.color, lr.color) || !Same(ll.color, ul.color) || !Same(ll.color, ur.color)) return false;
-  out.corners[0] = ll.position, out.corners[1] = lr.position, out.corners[2] = ur.position, out.corners[3] = ul.position;
+  if (ll.uv.x != ul.uv.x || lr.uv.x != ur.uv.x || ll.uv.y != lr.uv.y || ul.uv.y != ur.uv.y)
+    return false;
+  if (!Same(ll.color, lr.color) || !Same(ll.color, ul.color) || !Same(ll.color, ur.color))
+    return false;
+  out.corners[0] = ll.position, out.corners[1] = lr.position, out.corners[2] = ur.position,
+  out.corners[3] = ul.position;
   out.uvs[0] = ll.uv, out.uvs[1] = lr.uv, out.uvs[2] = ur.uv, out.uvs[3] = ul.uv;
   out.color = ll.color;
   return true;

@@ -17,6 +17,7 @@ struct RectQuad {
 
 // Whether triangles a and b (indices into vertices, all valid) share a diagonal and together
 // cover one axis-aligned rectangle whose uvs run along the same axes, in one colour.
-bool MatchRect(std::span<const eng::Vertex> vertices, const int a[3], const int b[3], RectQuad& out);
+bool MatchRect(std::span<const eng::Vertex> vertices, const int a[3], const int b[3],
+               RectQuad& out);
 
 }  // namespace plat

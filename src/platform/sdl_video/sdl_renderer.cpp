@@ -15,15 +15,22 @@ Uint8 ToByte(float v) { return Uint8(std::lround(eng::Clamp01(v) * 255.0f)); }
 SDL_Color ToSdl(eng::Color c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
 SDL_BlendMode ToSdl(eng::BlendMode b) {
   switch (b) {
-    case eng::BlendMode::Alpha: return SDL_BLENDMODE_BLEND;
-    case eng::BlendMode::Additive: return SDL_BLENDMODE_ADD;
-    case eng::BlendMode::Multiply: return SDL_BLENDMODE_MUL;
-    case eng::BlendMode::Opaque: return SDL_BLENDMODE_NONE;
-    case eng::BlendMode::Modulate: return SDL_BLENDMODE_MOD;
+    case eng::BlendMode::Alpha:
+      return SDL_BLENDMODE_BLEND;
+    case eng::BlendMode::Additive:
+      return SDL_BLENDMODE_ADD;
+    case eng::BlendMode::Multiply:
+      return SDL_BLENDMODE_MUL;
+    case eng::BlendMode::Opaque:
+      return SDL_BLENDMODE_NONE;
+    case eng::BlendMode::Modulate:
+      return SDL_BLENDMODE_MOD;
   }
   return SDL_BLENDMODE_BLEND;
 }
-[[noreturn]] void Fail(const char* what) { throw std::runtime_error(std::string(what) + ": " + SDL_GetError()); }
+[[noreturn]] void Fail(const char* what) {
+  throw std::runtime_error(std::string(what) + ": " + SDL_GetError());
+}
 }  // namespace
 
 std::unique_ptr<SdlRenderer> SdlRenderer::CreateHeadless(int w, int h) {
@@ -39,7 +46,8 @@ std::unique_ptr<SdlRenderer> SdlRenderer::CreateHeadless(int w, int h) {
   return r;
 }
 
-std::unique_ptr<SdlRenderer> SdlRenderer::CreateWindowed(const std::string& title, eng::Screen& screen) {
+std::unique_ptr<SdlRenderer> SdlRenderer::CreateWindowed(const std::string& title,
+                                                         eng::Screen& screen) {
   std::unique_ptr<SdlRenderer> r(new SdlRenderer());
   r->screen_ = &screen;
   r->screenW_ = screen.width();
@@ -49,16 +57,18 @@ std::unique_ptr<SdlRenderer> SdlRenderer::CreateWindowed(const std::string& titl
   SDL_GetDisplayUsableBounds(0, &usable);
   int winH = std::max(320, int(usable.h * 0.9f));
   int winW = std::max(160, int(float(winH) * r->screenW_ / float(r->screenH_)));
-  r->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, winW, winH,
-                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  r->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, winW,
+                                winH, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!r->window_) Fail("Could not open the window");
-  r->renderer_ = SDL_CreateRenderer(r->window_, -1,
-                                    SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | SDL_RENDERER_PRESENTVSYNC);
+  r->renderer_ = SDL_CreateRenderer(
+      r->window_, -1,
+      SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | SDL_RENDERER_PRESENTVSYNC);
   if (!r->renderer_) r->renderer_ = SDL_CreateRenderer(r->window_, -1, SDL_RENDERER_TARGETTEXTURE);
   if (!r->renderer_) Fail("Could not make a renderer for the window");
   r->life_ = std::make_shared<RendererLife>(RendererLife{r->renderer_, true});
   SDL_RendererInfo info;
-  r->software_ = SDL_GetRendererInfo(r->renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  r->software_ =
+      SDL_GetRendererInfo(r->renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   SDL_AddEventWatch(&SdlRenderer::WatchWindow, r.get());
   SDL_GetWindowSize(r->window_, &winW, &winH);
   screen.SetWindowSize(winW, winH);
@@ -67,7 +77,8 @@ std::unique_ptr<SdlRenderer> SdlRenderer::CreateWindowed(const std::string& titl
 
 int SdlRenderer::WatchWindow(void* self, SDL_Event* event) {
   auto* r = static_cast<SdlRenderer*>(self);
-  if (event->type == SDL_WINDOWEVENT && r->window_ && event->window.windowID == SDL_GetWindowID(r->window_))
+  if (event->type == SDL_WINDOWEVENT && r->window_ &&
+      event->window.windowID == SDL_GetWindowID(r->window_))
     r->redraw_ = true;
   return 0;
 }
@@ -80,7 +91,9 @@ SdlRenderer::~SdlRenderer() {
   if (window_) SDL_DestroyWindow(window_);
 }
 
-float SdlRenderer::TargetHeight() const { return target_ ? float(target_->height()) : float(screenH_); }
+float SdlRenderer::TargetHeight() const {
+  return target_ ? float(target_->height()) : float(screenH_);
+}
 
 void SdlRenderer::BeginFrame(eng::Color clear) {
   batches_ = 0;
@@ -118,9 +131,10 @@ void SdlRenderer::ShowFrame() {
   // though the system may lose it (uncovered, resized): then, and every half second, draw anew.
   SDL_Rect view = window_ ? WindowViewport() : SDL_Rect{0, 0, screenW_, screenH_};
   Uint64 now = SDL_GetTicks64();
-  bool same = !redraw_ && !changedOffRecord_ && drawnUpTo_ == 0 && (!window_ || now - shownAt_ < 500) && life_->texturesFreed == shownFreed_ &&
-              view.x == shownViewport_.x && view.y == shownViewport_.y && view.w == shownViewport_.w &&
-              view.h == shownViewport_.h && frame_.SameAs(shown_);
+  bool same = !redraw_ && !changedOffRecord_ && drawnUpTo_ == 0 &&
+              (!window_ || now - shownAt_ < 500) && life_->texturesFreed == shownFreed_ &&
+              view.x == shownViewport_.x && view.y == shownViewport_.y &&
+              view.w == shownViewport_.w && view.h == shownViewport_.h && frame_.SameAs(shown_);
   if (!same) {
     redraw_ = false;
     changedOffRecord_ = false;
@@ -141,8 +155,10 @@ void SdlRenderer::ShowFrame() {
 
 void SdlRenderer::StartDrawing() {
   SDL_SetRenderTarget(renderer_, nullptr);
-  if (window_) SetWindowView();
-  else SDL_RenderSetClipRect(renderer_, nullptr);
+  if (window_)
+    SetWindowView();
+  else
+    SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
 void SdlRenderer::DrawSoFar() {
@@ -185,23 +201,26 @@ SDL_Texture* SdlRenderer::Resolve(const eng::DrawState& state) {
 }
 
 void SdlRenderer::Prepare(SDL_Texture* texture, eng::BlendMode blend, size_t vertexCount) {
-  if (!vertices_.empty() && (texture != batchTexture_ || blend != batchBlend_ || vertices_.size() + vertexCount > 65536))
+  if (!vertices_.empty() &&
+      (texture != batchTexture_ || blend != batchBlend_ || vertices_.size() + vertexCount > 65536))
     Flush();
   batchTexture_ = texture;
   batchBlend_ = blend;
 }
 
-bool SdlRenderer::CopyRect(SDL_Texture* tex, const eng::DrawState& state, const eng::Vec2 c[4], const eng::Vec2 uv[4],
-                           eng::Color color) {
+bool SdlRenderer::CopyRect(SDL_Texture* tex, const eng::DrawState& state, const eng::Vec2 c[4],
+                           const eng::Vec2 uv[4], eng::Color color) {
   // Only quads whose corners and UVs both run along the axes are plain rect copies.
   if (c[0].y != c[1].y || c[1].x != c[2].x || c[2].y != c[3].y || c[3].x != c[0].x) return false;
-  if (uv[0].y != uv[1].y || uv[1].x != uv[2].x || uv[2].y != uv[3].y || uv[3].x != uv[0].x) return false;
+  if (uv[0].y != uv[1].y || uv[1].x != uv[2].x || uv[2].y != uv[3].y || uv[3].x != uv[0].x)
+    return false;
   Flush();
   float th = TargetHeight();
   float x0 = std::min(c[0].x, c[2].x), x1 = std::max(c[0].x, c[2].x);
   float y0 = std::min(c[0].y, c[2].y), y1 = std::max(c[0].y, c[2].y);
   // Whole-pixel edges, so that quads sharing an edge leave no seam between them.
-  float left = std::round(x0), right = std::round(x1), top = std::round(th - y1), bottom = std::round(th - y0);
+  float left = std::round(x0), right = std::round(x1), top = std::round(th - y1),
+        bottom = std::round(th - y0);
   SDL_FRect dst{left, top, right - left, bottom - top};
   if (dst.w <= 0 || dst.h <= 0) return true;
   SDL_Color col = ToSdl(color);
@@ -218,8 +237,8 @@ bool SdlRenderer::CopyRect(SDL_Texture* tex, const eng::DrawState& state, const 
   SDL_QueryTexture(tex, nullptr, nullptr, &tw, &tht);
   float u0 = std::min(uv[0].x, uv[1].x), u1 = std::max(uv[0].x, uv[1].x);
   float v0 = std::min(uv[0].y, uv[3].y), v1 = std::max(uv[0].y, uv[3].y);
-  SDL_Rect src{int(std::lround(u0 * tw)), int(std::lround(v0 * tht)), int(std::lround((u1 - u0) * tw)),
-               int(std::lround((v1 - v0) * tht))};
+  SDL_Rect src{int(std::lround(u0 * tw)), int(std::lround(v0 * tht)),
+               int(std::lround((u1 - u0) * tw)), int(std::lround((v1 - v0) * tht))};
   int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
   Record().Copy(tex, ToSdl(state.blend), col, src, dst, SDL_RendererFlip(flip));
   Drawn();
@@ -227,8 +246,8 @@ bool SdlRenderer::CopyRect(SDL_Texture* tex, const eng::DrawState& state, const 
   return true;
 }
 
-void SdlRenderer::DrawQuad(const eng::DrawState& state, const eng::Vec2 corners[4], const eng::Vec2 uvs[4],
-                           eng::Color color) {
+void SdlRenderer::DrawQuad(const eng::DrawState& state, const eng::Vec2 corners[4],
+                           const eng::Vec2 uvs[4], eng::Color color) {
   SDL_Texture* tex = Resolve(state);
   if (state.texture && !tex) return;
   // The software renderer blits rects far faster than it fills triangles.
@@ -255,14 +274,16 @@ void SdlRenderer::DrawGeometry(const eng::DrawState& state, std::span<const eng:
   } else {
     for (size_t t = 0; t + 3 <= indices.size(); t += 3) {
       bool ok = true;
-      for (size_t k = 0; k < 3; ++k) ok = ok && indices[t + k] >= 0 && size_t(indices[t + k]) < vertices.size();
+      for (size_t k = 0; k < 3; ++k)
+        ok = ok && indices[t + k] >= 0 && size_t(indices[t + k]) < vertices.size();
       if (ok) triangles_.push_back({indices[t], indices[t + 1], indices[t + 2]});
     }
   }
   int base = -1;  // where this mesh's vertices start in the batch; -1 until they are in it
   float th = TargetHeight();
   for (size_t t = 0; t < triangles_.size(); ++t) {
-    // The software renderer fills large textured triangles with the wrong texels: rectangles are copies.
+    // The software renderer fills large textured triangles with the wrong texels: rectangles are
+    // copies.
     RectQuad quad;
     if (software_ && t + 1 < triangles_.size() &&
         MatchRect(vertices, triangles_[t].data(), triangles_[t + 1].data(), quad) &&
@@ -327,7 +348,8 @@ void SdlRenderer::PopClipRect() {
 
 eng::TexturePtr SdlRenderer::CreateRenderTarget(int width, int height, const std::string& name) {
   if (width <= 0 || height <= 0) return nullptr;
-  SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+  SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                     width, height);
   if (!t) return nullptr;
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
   // A new target starts transparent (the device leaves its pixels undefined).
@@ -352,7 +374,8 @@ void SdlRenderer::SetRenderTarget(const eng::Texture* target) {
   ApplyClip();
 }
 
-eng::TexturePtr SdlRenderer::CreateTexture(SDL_Surface* surface, const std::string& name, SdlTexture::Reload reload) {
+eng::TexturePtr SdlRenderer::CreateTexture(SDL_Surface* surface, const std::string& name,
+                                           SdlTexture::Reload reload) {
   if (!surface) return nullptr;
   SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, surface);
   int w = surface->w, h = surface->h;
@@ -375,12 +398,15 @@ eng::TexturePtr SdlRenderer::CreateStaticTexture(SDL_Surface* surface, const std
   return std::make_shared<SdlTexture>(life_, t, nullptr, name, w, h, false);
 }
 
-eng::TexturePtr SdlRenderer::CreatePixelTexture(int width, int height, std::span<const std::uint8_t> rgba,
+eng::TexturePtr SdlRenderer::CreatePixelTexture(int width, int height,
+                                                std::span<const std::uint8_t> rgba,
                                                 const std::string& name) {
   if (!eng::IsPixelBufferOf(width, height, rgba)) return nullptr;
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
   if (!surface) return nullptr;
-  SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, width, height);
+  SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
+                                     width, height);
   if (!t) {
     SDL_FreeSurface(surface);
     return nullptr;
@@ -411,15 +437,19 @@ SDL_Surface* SdlRenderer::ReadScreen() {
   SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
   SDL_SetRenderTarget(renderer_, nullptr);
   SDL_Rect view = WindowViewport();
-  SDL_Surface* shown = SDL_CreateRGBSurfaceWithFormat(0, view.w, view.h, 32, SDL_PIXELFORMAT_RGBA32);
-  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, screenW_, screenH_, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* shown =
+      SDL_CreateRGBSurfaceWithFormat(0, view.w, view.h, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* out =
+      SDL_CreateRGBSurfaceWithFormat(0, screenW_, screenH_, 32, SDL_PIXELFORMAT_RGBA32);
   float sx = 1, sy = 1;
   SDL_RenderGetScale(renderer_, &sx, &sy);
   SDL_Rect viewport;
   SDL_RenderGetViewport(renderer_, &viewport);
   SDL_RenderSetScale(renderer_, 1, 1);
   SDL_RenderSetViewport(renderer_, nullptr);
-  bool ok = shown && out && SDL_RenderReadPixels(renderer_, &view, SDL_PIXELFORMAT_RGBA32, shown->pixels, shown->pitch) == 0;
+  bool ok = shown && out &&
+            SDL_RenderReadPixels(renderer_, &view, SDL_PIXELFORMAT_RGBA32, shown->pixels,
+                                 shown->pitch) == 0;
   SDL_RenderSetViewport(renderer_, &viewport);
   SDL_RenderSetScale(renderer_, sx, sy);
   SDL_SetRenderTarget(renderer_, previous);
@@ -437,7 +467,8 @@ SDL_Surface* SdlRenderer::ReadScreen() {
 }
 
 bool SdlRenderer::ReadTargetPixel(const eng::Texture& target, int x, int y, eng::Color& out) {
-  if (!target.isRenderTarget() || x < 0 || y < 0 || x >= target.width() || y >= target.height()) return false;
+  if (!target.isRenderTarget() || x < 0 || y < 0 || x >= target.width() || y >= target.height())
+    return false;
   Flush();
   SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
   SDL_SetRenderTarget(renderer_, static_cast<const SdlTexture&>(target).handle());

@@ -54,7 +54,8 @@ class SdlRenderer final : public eng::Renderer {
   // A texture from RGBA pixels; takes the surface. Without reload the surface is kept for the grey
   // and silhouette variants; with it the surface is freed at once and reload reads the pixels
   // again when a variant is first asked.
-  eng::TexturePtr CreateTexture(SDL_Surface* surface, const std::string& name, SdlTexture::Reload reload = nullptr);
+  eng::TexturePtr CreateTexture(SDL_Surface* surface, const std::string& name,
+                                SdlTexture::Reload reload = nullptr);
   // A texture that keeps no pixels (text images).
   eng::TexturePtr CreateStaticTexture(SDL_Surface* surface, const std::string& name);
   // Reads the screen's pixels into a new RGBA surface (caller frees), null on failure.
@@ -71,8 +72,8 @@ class SdlRenderer final : public eng::Renderer {
  private:
   SdlRenderer() = default;
   void Flush();
-  bool CopyRect(SDL_Texture* texture, const eng::DrawState& state, const eng::Vec2 corners[4], const eng::Vec2 uvs[4],
-                eng::Color color);
+  bool CopyRect(SDL_Texture* texture, const eng::DrawState& state, const eng::Vec2 corners[4],
+                const eng::Vec2 uvs[4], eng::Color color);
   SDL_Texture* Resolve(const eng::DrawState& state);
   void Prepare(SDL_Texture* texture, eng::BlendMode blend, size_t vertexCount);
   float TargetHeight() const;
@@ -81,15 +82,15 @@ class SdlRenderer final : public eng::Renderer {
   void ResetWindowView();           // the whole window, unscaled
   void ShowFrame();                 // the recorded frame, drawn and shown unless it is on show
   FrameRecord& Record() { return inFrame_ ? frame_ : between_; }
-  void Drawn();                     // after each recorded command: between frames, draws it now
-  void StartDrawing();              // the device ready for a frame's commands
-  void DrawSoFar();                 // the frame's commands recorded so far, sent now
+  void Drawn();         // after each recorded command: between frames, draws it now
+  void StartDrawing();  // the device ready for a frame's commands
+  void DrawSoFar();     // the frame's commands recorded so far, sent now
   static int WatchWindow(void* self, SDL_Event* event);
   void ApplyClip();
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
-  SDL_Surface* surface_ = nullptr;       // headless: what the software renderer draws into
+  SDL_Surface* surface_ = nullptr;  // headless: what the software renderer draws into
   eng::Screen* screen_ = nullptr;
   std::shared_ptr<RendererLife> life_;
   int screenW_ = 0, screenH_ = 0;
@@ -97,7 +98,8 @@ class SdlRenderer final : public eng::Renderer {
 
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
-  std::vector<std::array<int, 3>> triangles_;  // DrawGeometry's valid triangles, kept to reuse memory
+  std::vector<std::array<int, 3>>
+      triangles_;  // DrawGeometry's valid triangles, kept to reuse memory
   SDL_Texture* batchTexture_ = nullptr;
   eng::BlendMode batchBlend_ = eng::BlendMode::Alpha;
   const eng::Texture* target_ = nullptr;

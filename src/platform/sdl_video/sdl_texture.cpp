@@ -4,8 +4,9 @@
 
 namespace plat {
 
-SdlTexture::SdlTexture(std::shared_ptr<RendererLife> life, SDL_Texture* texture, SDL_Surface* source,
-                       std::string name, int width, int height, bool renderTarget, Reload reload)
+SdlTexture::SdlTexture(std::shared_ptr<RendererLife> life, SDL_Texture* texture,
+                       SDL_Surface* source, std::string name, int width, int height,
+                       bool renderTarget, Reload reload)
     : eng::Texture(std::move(name), width, height, renderTarget),
       life_(std::move(life)),
       texture_(texture),
@@ -23,14 +24,17 @@ SdlTexture::~SdlTexture() {
 }
 
 SDL_Texture* SdlTexture::Variant(eng::TextureVariant variant) {
-  if (variant == eng::TextureVariant::Normal || (!source_ && !reload_) || !life_->alive) return texture_;
+  if (variant == eng::TextureVariant::Normal || (!source_ && !reload_) || !life_->alive)
+    return texture_;
   SDL_Texture*& slot = variant == eng::TextureVariant::Grey ? grey_ : silhouette_;
   if (slot) return slot;
   SDL_Surface* copy = nullptr;
   if (source_) {
     copy = SDL_ConvertSurfaceFormat(source_, SDL_PIXELFORMAT_RGBA32, 0);
   } else if (SDL_Surface* read = reload_()) {
-    copy = read->format->format == SDL_PIXELFORMAT_RGBA32 ? read : SDL_ConvertSurfaceFormat(read, SDL_PIXELFORMAT_RGBA32, 0);
+    copy = read->format->format == SDL_PIXELFORMAT_RGBA32
+               ? read
+               : SDL_ConvertSurfaceFormat(read, SDL_PIXELFORMAT_RGBA32, 0);
     if (copy != read) SDL_FreeSurface(read);
   }
   if (!copy || copy->w != width() || copy->h != height()) {
@@ -59,11 +63,13 @@ SDL_Texture* SdlTexture::Variant(eng::TextureVariant variant) {
 }
 
 bool SdlTexture::Rewrite(std::span<const std::uint8_t> rgba) {
-  if (!writable_ || !source_ || !life_->alive || source_->format->format != SDL_PIXELFORMAT_RGBA32) return false;
+  if (!writable_ || !source_ || !life_->alive || source_->format->format != SDL_PIXELFORMAT_RGBA32)
+    return false;
   const int rowBytes = width() * 4;
   SDL_LockSurface(source_);
   for (int y = 0; y < height(); ++y)
-    std::memcpy(static_cast<Uint8*>(source_->pixels) + y * source_->pitch, rgba.data() + y * rowBytes, rowBytes);
+    std::memcpy(static_cast<Uint8*>(source_->pixels) + y * source_->pitch,
+                rgba.data() + y * rowBytes, rowBytes);
   SDL_UnlockSurface(source_);
   if (SDL_UpdateTexture(texture_, nullptr, source_->pixels, source_->pitch) != 0) return false;
   for (SDL_Texture** slot : {&grey_, &silhouette_}) {

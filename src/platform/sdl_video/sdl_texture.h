@@ -27,8 +27,8 @@ class SdlTexture final : public eng::Texture {
   using Reload = std::function<SDL_Surface*()>;
   // Takes ownership of texture and of source (the RGBA pixels kept for variants; may be null).
   // Without a source, reload (when given) gives the pixels for a variant when one is first asked.
-  SdlTexture(std::shared_ptr<RendererLife> life, SDL_Texture* texture, SDL_Surface* source, std::string name,
-             int width, int height, bool renderTarget, Reload reload = nullptr);
+  SdlTexture(std::shared_ptr<RendererLife> life, SDL_Texture* texture, SDL_Surface* source,
+             std::string name, int width, int height, bool renderTarget, Reload reload = nullptr);
   ~SdlTexture() override;
 
   SDL_Texture* handle() const { return texture_; }

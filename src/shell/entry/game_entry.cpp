@@ -1,5 +1,7 @@
 #include "shell/entry/game_entry.h"
 
+#include "base/data_module/data_component.h"
+#include "base/item_module/item_component.h"
 #include "engine/core/game_object.h"
 #include "engine/templates/component_registry.h"
 #include "framework/config/config_manager.h"
@@ -22,8 +24,6 @@
 #include "framework/sound/sound_manager.h"
 #include "framework/ui/ui_manager.h"
 #include "framework/webrequest/web_request_manager.h"
-#include "base/data_module/data_component.h"
-#include "base/item_module/item_component.h"
 #include "shell/procedures/builtin/builtin_data_component.h"
 
 namespace Ombrel {
@@ -85,9 +85,11 @@ void GameEntry::OnDestroy() {
 }
 
 void RegisterGameEntryComponent() {
-  eng::ComponentRegistry::Register("GameEntry", [](eng::GameObject& owner, const nlohmann::json&, eng::TemplateContext&) -> eng::Component* {
-    return owner.AddComponent<GameEntry>();
-  });
+  eng::ComponentRegistry::Register(
+      "GameEntry",
+      [](eng::GameObject& owner, const nlohmann::json&, eng::TemplateContext&) -> eng::Component* {
+        return owner.AddComponent<GameEntry>();
+      });
 }
 
 }  // namespace Ombrel

@@ -54,14 +54,16 @@ std::string KindsOf(const eng::GameObject& o) {
 }
 
 // The first object after `first` (depth first) with the name and the kind, or nothing.
-const eng::GameObject* LaterWithKind(const eng::GameObject& root, const eng::GameObject* first, std::string_view name,
-                                     std::string_view kind) {
+const eng::GameObject* LaterWithKind(const eng::GameObject& root, const eng::GameObject* first,
+                                     std::string_view name, std::string_view kind) {
   bool passed = false;
   const eng::GameObject* found = nullptr;
   std::function<void(const eng::GameObject&)> walk = [&](const eng::GameObject& o) {
     if (found) return;
-    if (&o == first) passed = true;
-    else if (passed && o.name() == name && HasKind(o, kind)) found = &o;
+    if (&o == first)
+      passed = true;
+    else if (passed && o.name() == name && HasKind(o, kind))
+      found = &o;
     for (const auto& child : o.children()) walk(*child);
   };
   walk(root);
@@ -233,7 +235,8 @@ const std::vector<ContractEntry>& FormContract() {
 std::vector<std::string> ContractTemplates(const std::vector<ContractEntry>& contract) {
   std::vector<std::string> out;
   for (const ContractEntry& e : contract)
-    if (std::find(out.begin(), out.end(), e.templatePath) == out.end()) out.emplace_back(e.templatePath);
+    if (std::find(out.begin(), out.end(), e.templatePath) == out.end())
+      out.emplace_back(e.templatePath);
   return out;
 }
 
@@ -252,8 +255,8 @@ std::vector<std::string> CheckContract(eng::GameObject& root, std::string_view t
     }
     if (HasKind(*first, e.kind)) continue;
     if (const eng::GameObject* later = LaterWithKind(root, first, e.name, e.kind))
-      report(e, "is hidden behind an earlier object of the same name (" + first->Path() + " comes before " +
-                    later->Path() + ")");
+      report(e, "is hidden behind an earlier object of the same name (" + first->Path() +
+                    " comes before " + later->Path() + ")");
     else
       report(e, "is a " + KindsOf(*first) + " but must be a " + std::string(e.kind));
   }

@@ -21,7 +21,8 @@ struct ContractEntry {
 
 const std::vector<ContractEntry>& FormContract();
 // The templates the table names, in table order, once each.
-std::vector<std::string> ContractTemplates(const std::vector<ContractEntry>& contract = FormContract());
+std::vector<std::string> ContractTemplates(
+    const std::vector<ContractEntry>& contract = FormContract());
 
 // One line per broken entry of that template: "<template>: '<name>' <reason>", where the reason
 // is "is missing", "is a <kinds> but must be a <kind>", or "is hidden behind an earlier object of

@@ -10,9 +10,9 @@
 #include "engine/ui/rect_transform.h"
 #include "framework/log/log.h"
 #include "framework/ui/ui_form.h"
-#include "shell/sound/sound_extension.h"
 #include "shell/entry/game_entry.h"
 #include "shell/form_base/ui_extension.h"
+#include "shell/sound/sound_extension.h"
 
 namespace Ombrel {
 
@@ -94,7 +94,8 @@ void GuiForm::Close(bool ignoreFade) {
 }
 
 StepSequence GuiForm::CloseCo(float duration) {
-  // First the fade (a nested sequence, stepped here until it ends), then the close on the step after.
+  // First the fade (a nested sequence, stepped here until it ends), then the close on the step
+  // after.
   struct State {
     StepSequence fade;
     bool faded = false;
@@ -123,7 +124,8 @@ void GuiForm::OnDepthChanged(int uiGroupDepth, int depthInUIGroup) {
   fw::UIFormLogic::OnDepthChanged(uiGroupDepth, depthInUIGroup);
   gameObject().GetComponentsInChildren(m_CachedCanvasContainer, true);
   int delta = DepthFactor * uiGroupDepth + DepthFactor * depthInUIGroup - oldDepth + originalDepth_;
-  for (eng::ui::Canvas* canvas : m_CachedCanvasContainer) canvas->SetSortingOrder(canvas->sortingOrder() + delta);
+  for (eng::ui::Canvas* canvas : m_CachedCanvasContainer)
+    canvas->SetSortingOrder(canvas->sortingOrder() + delta);
   m_CachedCanvasContainer.clear();
 }
 

@@ -29,7 +29,8 @@ void GuiFormEx::ReleaseSubscriber() {
   eventSubscriber = nullptr;
 }
 
-void GuiFormEx::AddButtonListener(eng::ui::Button* button, std::function<void()> action, bool playButtonSound) {
+void GuiFormEx::AddButtonListener(eng::ui::Button* button, std::function<void()> action,
+                                  bool playButtonSound) {
   if (!button) return;
   eng::Ref<GuiFormEx> self(this);
   button->onClick.AddListener([self, action = std::move(action), playButtonSound] {

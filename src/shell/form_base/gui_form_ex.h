@@ -32,7 +32,8 @@ class GuiFormEx : public GuiForm {
   bool HasSubscriber() const { return eventSubscriber != nullptr; }
   // Adds a click handler for this opening (call it in OnOpen): Sound_UI_Button first unless the
   // button has a sound rule of its own, then the action, only while the form is open.
-  void AddButtonListener(eng::ui::Button* button, std::function<void()> action, bool playButtonSound = true);
+  void AddButtonListener(eng::ui::Button* button, std::function<void()> action,
+                         bool playButtonSound = true);
 
   void OnClose(bool isShutdown, void* userData) override;
 

@@ -12,7 +12,8 @@ void GuiGroupHelper::CacheCanvas() {
   if (m_CachedCanvas) return;
   m_CachedCanvas = gameObject().GetComponent<eng::ui::Canvas>();
   if (!m_CachedCanvas) m_CachedCanvas = gameObject().AddComponent<eng::ui::Canvas>();
-  if (!gameObject().GetComponent<eng::ui::GraphicRaycaster>()) gameObject().AddComponent<eng::ui::GraphicRaycaster>();
+  if (!gameObject().GetComponent<eng::ui::GraphicRaycaster>())
+    gameObject().AddComponent<eng::ui::GraphicRaycaster>();
 }
 
 void GuiGroupHelper::Awake() {
@@ -36,6 +37,8 @@ void GuiGroupHelper::SetDepth(int depth) {
   m_CachedCanvas->SetSortingOrder(DepthFactor * depth);
 }
 
-int GuiGroupHelper::SortingOrder() const { return m_CachedCanvas ? m_CachedCanvas->sortingOrder() : 0; }
+int GuiGroupHelper::SortingOrder() const {
+  return m_CachedCanvas ? m_CachedCanvas->sortingOrder() : 0;
+}
 
 }  // namespace Ombrel

@@ -14,23 +14,25 @@ namespace Ombrel {
 namespace detail {
 
 void RegisterFormFactory(const std::string& typeName, eng::Component* (*add)(eng::GameObject&)) {
-  eng::ComponentRegistry::Register(typeName, [add](eng::GameObject& o, const nlohmann::json& f,
-                                                   eng::TemplateContext& ctx) -> eng::Component* {
-    eng::fields::OnlyKnown(f, {}, ctx);
-    eng::ui::RectTransform::Of(o);
-    return add(o);
-  });
+  eng::ComponentRegistry::Register(typeName,
+                                   [add](eng::GameObject& o, const nlohmann::json& f,
+                                         eng::TemplateContext& ctx) -> eng::Component* {
+                                     eng::fields::OnlyKnown(f, {}, ctx);
+                                     eng::ui::RectTransform::Of(o);
+                                     return add(o);
+                                   });
 }
 
 }  // namespace detail
 
 void RegisterFormBase() {
   fw::ClassRegistry::Register<GuiGroupHelper>("Ombrel.GuiGroupHelper");
-  eng::ComponentRegistry::Register(
-      "UIBehavior", [](eng::GameObject& o, const nlohmann::json& f, eng::TemplateContext& ctx) -> eng::Component* {
-        eng::fields::OnlyKnown(f, {}, ctx);
-        return o.AddComponent<UIBehavior>();
-      });
+  eng::ComponentRegistry::Register("UIBehavior",
+                                   [](eng::GameObject& o, const nlohmann::json& f,
+                                      eng::TemplateContext& ctx) -> eng::Component* {
+                                     eng::fields::OnlyKnown(f, {}, ctx);
+                                     return o.AddComponent<UIBehavior>();
+                                   });
   // A form with no behaviour of its own yet: it opens, shows its template and closes.
   RegisterFormType<GuiFormEx>("GuiFormEx");
 }

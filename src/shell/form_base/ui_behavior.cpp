@@ -46,12 +46,24 @@ eng::ui::RectTransform* UIBehavior::FindRectTransForm(std::string_view name) con
   return o ? eng::ui::RectTransform::Find(*o) : nullptr;
 }
 
-eng::ui::Image* UIBehavior::FindImage(std::string_view name) const { return Find<eng::ui::Image>(name); }
-eng::ui::RawImage* UIBehavior::FindRawImage(std::string_view name) const { return Find<eng::ui::RawImage>(name); }
-eng::ui::Button* UIBehavior::FindButton(std::string_view name) const { return Find<eng::ui::Button>(name); }
-eng::ui::Toggle* UIBehavior::FindToggle(std::string_view name) const { return Find<eng::ui::Toggle>(name); }
-eng::ui::Slider* UIBehavior::FindSlider(std::string_view name) const { return Find<eng::ui::Slider>(name); }
-eng::ui::Text* UIBehavior::FindText(std::string_view name) const { return Find<eng::ui::Text>(name); }
+eng::ui::Image* UIBehavior::FindImage(std::string_view name) const {
+  return Find<eng::ui::Image>(name);
+}
+eng::ui::RawImage* UIBehavior::FindRawImage(std::string_view name) const {
+  return Find<eng::ui::RawImage>(name);
+}
+eng::ui::Button* UIBehavior::FindButton(std::string_view name) const {
+  return Find<eng::ui::Button>(name);
+}
+eng::ui::Toggle* UIBehavior::FindToggle(std::string_view name) const {
+  return Find<eng::ui::Toggle>(name);
+}
+eng::ui::Slider* UIBehavior::FindSlider(std::string_view name) const {
+  return Find<eng::ui::Slider>(name);
+}
+eng::ui::Text* UIBehavior::FindText(std::string_view name) const {
+  return Find<eng::ui::Text>(name);
+}
 eng::SkeletonAnimation* UIBehavior::FindSkeletonAnimation(std::string_view name) const {
   return Find<eng::SkeletonAnimation>(name);
 }

@@ -65,7 +65,8 @@ class UIBehavior : public eng::Component {
     using is_transparent = void;
     size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
   };
-  mutable std::unordered_map<std::string, eng::Ref<eng::GameObject>, StringHash, std::equal_to<>> dicObject;
+  mutable std::unordered_map<std::string, eng::Ref<eng::GameObject>, StringHash, std::equal_to<>>
+      dicObject;
   mutable bool built_ = false;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "base/data_module/data_component.h"
 #include "data/stores/data_ui.h"
 #include "engine/core/ref.h"
 #include "engine/ui/canvas_group.h"
@@ -12,7 +13,6 @@
 #include "framework/ui/ui_manager.h"
 #include "shell/entry/game_entry.h"
 #include "shell/form_base/gui_form.h"
-#include "base/data_module/data_component.h"
 
 namespace Ombrel {
 
@@ -24,7 +24,9 @@ Data::UIData* FindUIData(int uiFormId) {
   return dataUI ? dataUI->GetUIData(uiFormId) : nullptr;
 }
 
-GuiForm* LogicOf(fw::UIForm* form) { return form ? dynamic_cast<GuiForm*>(form->Logic()) : nullptr; }
+GuiForm* LogicOf(fw::UIForm* form) {
+  return form ? dynamic_cast<GuiForm*>(form->Logic()) : nullptr;
+}
 
 // One value moved towards a target over frames: the first step remembers where it starts.
 template <class Get, class Set>
@@ -52,11 +54,13 @@ StepSequence Approach(Get get, Set set, float target, float duration) {
 
 }  // namespace
 
-std::optional<int> UIExtension::OpenUIForm(fw::UIComponent* uiComponent, EnumUIForm uiFormId, void* userData) {
+std::optional<int> UIExtension::OpenUIForm(fw::UIComponent* uiComponent, EnumUIForm uiFormId,
+                                           void* userData) {
   return OpenUIForm(uiComponent, static_cast<int>(uiFormId), userData);
 }
 
-std::optional<int> UIExtension::OpenUIForm(fw::UIComponent* uiComponent, int uiFormId, void* userData) {
+std::optional<int> UIExtension::OpenUIForm(fw::UIComponent* uiComponent, int uiFormId,
+                                           void* userData) {
   Data::UIData* uiData = FindUIData(uiFormId);
   if (!uiData) {
     fw::Log::Warning("Can not load UI form '{0}' from data table.", uiFormId);
@@ -67,10 +71,11 @@ std::optional<int> UIExtension::OpenUIForm(fw::UIComponent* uiComponent, int uiF
     return std::nullopt;
   }
   const std::string& assetPath = uiData->AssetPath();
-  if (!uiData->AllowMultiInstance() && (uiComponent->IsLoadingUIForm(assetPath) || uiComponent->HasUIForm(assetPath)))
+  if (!uiData->AllowMultiInstance() &&
+      (uiComponent->IsLoadingUIForm(assetPath) || uiComponent->HasUIForm(assetPath)))
     return std::nullopt;
-  return uiComponent->OpenUIForm(assetPath, uiData->UIGroupData()->Name(), kOpenPriority, uiData->PauseCoveredUIForm(),
-                                 userData);
+  return uiComponent->OpenUIForm(assetPath, uiData->UIGroupData()->Name(), kOpenPriority,
+                                 uiData->PauseCoveredUIForm(), userData);
 }
 
 std::optional<int> UIExtension::OpenUIForm(EnumUIForm uiFormId, void* userData) {
@@ -86,7 +91,8 @@ void UIExtension::CloseUIForm(fw::UIComponent* uiComponent, GuiForm* uiForm) {
   uiComponent->CloseUIForm(uiForm->UIForm());
 }
 
-StepSequence UIExtension::FadeToAlpha(eng::ui::CanvasGroup* canvasGroup, float alpha, float duration) {
+StepSequence UIExtension::FadeToAlpha(eng::ui::CanvasGroup* canvasGroup, float alpha,
+                                      float duration) {
   eng::Ref<eng::ui::CanvasGroup> group(canvasGroup);
   return Approach([group] { return group ? group->alpha : 0.0f; },
                   [group](float a) {
@@ -104,7 +110,8 @@ StepSequence UIExtension::SmoothValue(eng::ui::Slider* slider, float value, floa
                   value, duration);
 }
 
-bool UIExtension::HasUIForm(fw::UIComponent* uiComponent, int uiFormId, const std::string& uiGroupName) {
+bool UIExtension::HasUIForm(fw::UIComponent* uiComponent, int uiFormId,
+                            const std::string& uiGroupName) {
   Data::UIData* uiData = FindUIData(uiFormId);
   if (!uiData || !uiComponent) return false;
   if (uiGroupName.empty()) return uiComponent->HasUIForm(uiData->AssetPath());
@@ -112,11 +119,13 @@ bool UIExtension::HasUIForm(fw::UIComponent* uiComponent, int uiFormId, const st
   return group && group->HasUIForm(uiData->AssetPath());
 }
 
-bool UIExtension::HasUIForm(fw::UIComponent* uiComponent, EnumUIForm uiFormId, const std::string& uiGroupName) {
+bool UIExtension::HasUIForm(fw::UIComponent* uiComponent, EnumUIForm uiFormId,
+                            const std::string& uiGroupName) {
   return HasUIForm(uiComponent, static_cast<int>(uiFormId), uiGroupName);
 }
 
-GuiForm* UIExtension::GetUIForm(fw::UIComponent* uiComponent, int uiFormId, const std::string& uiGroupName) {
+GuiForm* UIExtension::GetUIForm(fw::UIComponent* uiComponent, int uiFormId,
+                                const std::string& uiGroupName) {
   Data::UIData* uiData = FindUIData(uiFormId);
   if (!uiData || !uiComponent) return nullptr;
   if (uiGroupName.empty()) return LogicOf(uiComponent->GetUIForm(uiData->AssetPath()));
@@ -124,12 +133,15 @@ GuiForm* UIExtension::GetUIForm(fw::UIComponent* uiComponent, int uiFormId, cons
   return group ? LogicOf(group->GetUIForm(uiData->AssetPath())) : nullptr;
 }
 
-GuiForm* UIExtension::GetUIForm(fw::UIComponent* uiComponent, EnumUIForm uiFormId, const std::string& uiGroupName) {
+GuiForm* UIExtension::GetUIForm(fw::UIComponent* uiComponent, EnumUIForm uiFormId,
+                                const std::string& uiGroupName) {
   return GetUIForm(uiComponent, static_cast<int>(uiFormId), uiGroupName);
 }
 
-bool UIExtension::HasUIFormsActive(fw::UIComponent* uiComponent, const std::vector<EnumUIForm>& uiFormIds) {
-  return std::any_of(uiFormIds.begin(), uiFormIds.end(), [&](EnumUIForm id) { return HasUIForm(uiComponent, id); });
+bool UIExtension::HasUIFormsActive(fw::UIComponent* uiComponent,
+                                   const std::vector<EnumUIForm>& uiFormIds) {
+  return std::any_of(uiFormIds.begin(), uiFormIds.end(),
+                     [&](EnumUIForm id) { return HasUIForm(uiComponent, id); });
 }
 
 int UIExtension::UIFormsCount(fw::UIComponent* uiComponent) {

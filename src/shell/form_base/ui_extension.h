@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "shell/form_base/step_sequence.h"
 #include "base/events/game_enums.h"
+#include "shell/form_base/step_sequence.h"
 
 namespace fw {
 class UIComponent;
@@ -29,8 +29,10 @@ class UIExtension {
 
   // The serial id of the form opened (it finishes opening on a later frame when its template
   // still loads), or nothing.
-  static std::optional<int> OpenUIForm(fw::UIComponent* uiComponent, EnumUIForm uiFormId, void* userData = nullptr);
-  static std::optional<int> OpenUIForm(fw::UIComponent* uiComponent, int uiFormId, void* userData = nullptr);
+  static std::optional<int> OpenUIForm(fw::UIComponent* uiComponent, EnumUIForm uiFormId,
+                                       void* userData = nullptr);
+  static std::optional<int> OpenUIForm(fw::UIComponent* uiComponent, int uiFormId,
+                                       void* userData = nullptr);
   // The same through the game's form manager (GameEntry::UI).
   static std::optional<int> OpenUIForm(EnumUIForm uiFormId, void* userData = nullptr);
   static std::optional<int> OpenUIForm(int uiFormId, void* userData = nullptr);
@@ -42,11 +44,16 @@ class UIExtension {
   static StepSequence SmoothValue(eng::ui::Slider* slider, float value, float duration);
 
   // With an empty group name: whether a form of the id's template is open anywhere.
-  static bool HasUIForm(fw::UIComponent* uiComponent, int uiFormId, const std::string& uiGroupName = "");
-  static bool HasUIForm(fw::UIComponent* uiComponent, EnumUIForm uiFormId, const std::string& uiGroupName = "");
-  static GuiForm* GetUIForm(fw::UIComponent* uiComponent, int uiFormId, const std::string& uiGroupName = "");
-  static GuiForm* GetUIForm(fw::UIComponent* uiComponent, EnumUIForm uiFormId, const std::string& uiGroupName = "");
-  static bool HasUIFormsActive(fw::UIComponent* uiComponent, const std::vector<EnumUIForm>& uiFormIds);
+  static bool HasUIForm(fw::UIComponent* uiComponent, int uiFormId,
+                        const std::string& uiGroupName = "");
+  static bool HasUIForm(fw::UIComponent* uiComponent, EnumUIForm uiFormId,
+                        const std::string& uiGroupName = "");
+  static GuiForm* GetUIForm(fw::UIComponent* uiComponent, int uiFormId,
+                            const std::string& uiGroupName = "");
+  static GuiForm* GetUIForm(fw::UIComponent* uiComponent, EnumUIForm uiFormId,
+                            const std::string& uiGroupName = "");
+  static bool HasUIFormsActive(fw::UIComponent* uiComponent,
+                               const std::vector<EnumUIForm>& uiFormIds);
   static int UIFormsCount(fw::UIComponent* uiComponent);
   static void OpenDownloadForm(fw::UIComponent* uiComponent, void* userData) {}
   static void CloseDownloadForm(fw::UIComponent* uiComponent);

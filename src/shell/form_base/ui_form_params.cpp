@@ -16,7 +16,8 @@ UIBattleSelectBuffParam* UIBattleSelectBuffParam::Create(std::vector<Data::BuffD
   return p;
 }
 
-UISettlementParam* UISettlementParam::Create(bool isWin, const Data::StageData* stageData, int battleCoinNum) {
+UISettlementParam* UISettlementParam::Create(bool isWin, const Data::StageData* stageData,
+                                             int battleCoinNum) {
   auto* p = fw::ReferencePool::Acquire<UISettlementParam>();
   p->IsWin = isWin;
   p->StageData = stageData;
@@ -42,7 +43,8 @@ UIMonsterInfoParam* UIMonsterInfoParam::Create(int chapterId) {
   return p;
 }
 
-UIBattlingParam* UIBattlingParam::Create(LevelType battleType, const Data::StageData* currentStage, int currentWaves) {
+UIBattlingParam* UIBattlingParam::Create(LevelType battleType, const Data::StageData* currentStage,
+                                         int currentWaves) {
   auto* p = fw::ReferencePool::Acquire<UIBattlingParam>();
   p->BattleType = battleType;
   p->CurrentStageData = currentStage;

@@ -5,8 +5,8 @@
 // Nothing gives a parameter back to the pool: the pool frees them when the program ends.
 #include <vector>
 
-#include "framework/pool/reference_pool.h"
 #include "base/events/game_enums.h"
+#include "framework/pool/reference_pool.h"
 
 namespace Ombrel {
 class LevelControl;
@@ -82,7 +82,8 @@ class UIBattlingParam : public UIFormParam {
   LevelType BattleType = LevelType::None;
   const Data::StageData* CurrentStageData = nullptr;
   int CurrentWaves = 0;
-  static UIBattlingParam* Create(LevelType battleType, const Data::StageData* currentStage, int currentWaves);
+  static UIBattlingParam* Create(LevelType battleType, const Data::StageData* currentStage,
+                                 int currentWaves);
   void Clear() override {}
 };
 

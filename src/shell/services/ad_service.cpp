@@ -5,7 +5,8 @@
 #include "shell/services/service_settings.h"
 
 AdService::AdService()
-    : SDKKey(Ombrel::ServiceSettings::Current().adSdkKey), adUnitId(Ombrel::ServiceSettings::Current().adUnitId) {}
+    : SDKKey(Ombrel::ServiceSettings::Current().adSdkKey),
+      adUnitId(Ombrel::ServiceSettings::Current().adUnitId) {}
 
 void AdService::Awake() {
   if (!Claim(this)) world().Destroy(&gameObject());

@@ -24,7 +24,8 @@ class AdService : public eng::Component, public Ombrel::SceneInstance<AdService>
   void LoadRewardedAd() {}
   bool IsRewardedAdReadyOk() const { return false; }
   // Keeps the product; the callback is never called.
-  void ShowAutoAd(std::function<void(bool)> watchAdEndCallBack, std::string productName, std::string productAdId);
+  void ShowAutoAd(std::function<void(bool)> watchAdEndCallBack, std::string productName,
+                  std::string productAdId);
 
  protected:
   // A second AdService destroys its own scene object.

@@ -3,9 +3,9 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/debug_log.h"
+#include "engine/json/json_text.h"
 #include "shell/services/service_settings.h"
 #include "shell/services/web_get_client.h"
-#include "engine/json/json_text.h"
 
 namespace {
 
@@ -17,11 +17,14 @@ void LogReply(const Ombrel::WebGetResult& result) {
   BaseResponse response;
   nlohmann::json reply = eng::ParseJson(result.text);
   if (!reply.is_object()) {
-    eng::DebugLog::Error("Event log reply is not a JSON object: '" + result.text.substr(0, 200) + "'");
+    eng::DebugLog::Error("Event log reply is not a JSON object: '" + result.text.substr(0, 200) +
+                         "'");
     return;
   }
-  if (auto it = reply.find("code"); it != reply.end() && it->is_string()) response.code = it->get<std::string>();
-  if (auto it = reply.find("msg"); it != reply.end() && it->is_string()) response.msg = it->get<std::string>();
+  if (auto it = reply.find("code"); it != reply.end() && it->is_string())
+    response.code = it->get<std::string>();
+  if (auto it = reply.find("msg"); it != reply.end() && it->is_string())
+    response.msg = it->get<std::string>();
   eng::DebugLog::Log("Code:" + response.code + "  Msg:" + response.msg);
 }
 

@@ -17,8 +17,8 @@ class NetUtility : public eng::Component, public Ombrel::SceneInstance<NetUtilit
   // or the failure. Nothing is sent while the event-log endpoint is not configured.
   static void HttpGet(const std::string& url);
   // A record of the event with this device's values; it is not sent.
-  VantorRequestData VantorEvent(const std::string& accid, const std::string& type, const std::string& subactid,
-                                const std::string& actid);
+  VantorRequestData VantorEvent(const std::string& accid, const std::string& type,
+                                const std::string& subactid, const std::string& actid);
 
  protected:
   void Awake() override { Claim(this); }

@@ -14,9 +14,10 @@ namespace {
 
 template <class T>
 void RegisterPlain(const char* name) {
-  eng::ComponentRegistry::Register(name, [](eng::GameObject& owner, eng::FieldReader& read) -> eng::Component* {
-    return owner.AddComponent<T>();
-  });
+  eng::ComponentRegistry::Register(
+      name, [](eng::GameObject& owner, eng::FieldReader& read) -> eng::Component* {
+        return owner.AddComponent<T>();
+      });
 }
 
 }  // namespace
@@ -25,11 +26,12 @@ void RegisterServiceComponents() {
   RegisterPlain<NetUtility>("NetUtility");
   RegisterPlain<Tracking>("Tracking");
   RegisterPlain<GamesServiceManager>("GamesServiceManager");
-  eng::ComponentRegistry::Register("AdService", [](eng::GameObject& owner, eng::FieldReader& read) -> eng::Component* {
-    auto* ad = owner.AddComponent<AdService>();
-    read("IsDebug", ad->IsDebug);
-    return ad;
-  });
+  eng::ComponentRegistry::Register(
+      "AdService", [](eng::GameObject& owner, eng::FieldReader& read) -> eng::Component* {
+        auto* ad = owner.AddComponent<AdService>();
+        read("IsDebug", ad->IsDebug);
+        return ad;
+      });
 }
 
 }  // namespace Ombrel

@@ -4,21 +4,23 @@
 
 #include <nlohmann/json.hpp>
 
-#include "shell/services/base64.h"
-#include "shell/services/service_settings.h"
 #include "base/util/local_calendar.h"
 #include "base/util/time_utility.h"
+#include "shell/services/base64.h"
+#include "shell/services/service_settings.h"
 
 namespace {
 
 // Hours of the local offset from UTC now, minutes dropped (UTC+05:30 gives 5, UTC-03:30 gives -3).
 std::string TimeZoneHours() {
-  return std::to_string(Ombrel::LocalCalendar::UtcOffsetSeconds(Ombrel::TimeUtility::GetCurrentTimeStamp()) / 3600);
+  return std::to_string(
+      Ombrel::LocalCalendar::UtcOffsetSeconds(Ombrel::TimeUtility::GetCurrentTimeStamp()) / 3600);
 }
 
 }  // namespace
 
-VantorRequestData::VantorRequestData(std::string accid_, std::string type_, std::string subactid_, std::string actid_)
+VantorRequestData::VantorRequestData(std::string accid_, std::string type_, std::string subactid_,
+                                     std::string actid_)
     : type(std::move(type_)), subactid(std::move(subactid_)), actid(std::move(actid_)) {
   const Ombrel::DeviceIdentity& device = Ombrel::DeviceIdentity::Current();
   timezone = TimeZoneHours();

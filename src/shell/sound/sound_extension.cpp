@@ -1,5 +1,6 @@
 #include "shell/sound/sound_extension.h"
 
+#include "base/data_module/data_component.h"
 #include "data/stores/data_sound.h"
 #include "engine/core/game_object.h"
 #include "engine/random/random_streams.h"
@@ -12,12 +13,13 @@
 #include "framework/sound/play_sound_params.h"
 #include "framework/sound/sound_manager.h"
 #include "shell/entry/game_entry.h"
-#include "base/data_module/data_component.h"
 
 namespace Ombrel {
 
-std::optional<int> SoundExtension::PlaySound(fw::SoundComponent* sound, int soundId, fw::Entity* bindingEntity, void* userData) {
-  Data::SoundData* row = GameEntry::Data->GetData<Data::DataSound>()->GetSoundDataBySoundId(soundId);
+std::optional<int> SoundExtension::PlaySound(fw::SoundComponent* sound, int soundId,
+                                             fw::Entity* bindingEntity, void* userData) {
+  Data::SoundData* row =
+      GameEntry::Data->GetData<Data::DataSound>()->GetSoundDataBySoundId(soundId);
   if (!row) {
     fw::Log::Warning("Can not play sound id '{0}': the sound table has no such row.", soundId);
     return std::nullopt;
@@ -41,17 +43,20 @@ std::optional<int> SoundExtension::PlaySound(fw::SoundComponent* sound, int soun
                           bindingEntity ? bindingEntity->Handle() : nullptr, userData);
 }
 
-std::optional<int> SoundExtension::PlaySound(fw::SoundComponent* sound, EnumSound enumSound, fw::Entity* bindingEntity, void* userData) {
+std::optional<int> SoundExtension::PlaySound(fw::SoundComponent* sound, EnumSound enumSound,
+                                             fw::Entity* bindingEntity, void* userData) {
   if (enumSound == EnumSound::None) return std::nullopt;
   return PlaySound(sound, static_cast<int>(enumSound), bindingEntity, userData);
 }
 
-std::optional<int> SoundExtension::PlayMusic(fw::SoundComponent* sound, EnumSound enumSound, void* userData) {
+std::optional<int> SoundExtension::PlayMusic(fw::SoundComponent* sound, EnumSound enumSound,
+                                             void* userData) {
   if (enumSound == EnumSound::None) return std::nullopt;
   return PlayMusic(sound, static_cast<int>(enumSound), userData);
 }
 
-std::optional<int> SoundExtension::PlayMusic(fw::SoundComponent* sound, int musicId, void* userData) {
+std::optional<int> SoundExtension::PlayMusic(fw::SoundComponent* sound, int musicId,
+                                             void* userData) {
   StopMusic(sound);
   s_StartingMusic = true;
   s_MusicSerialId = PlaySound(sound, musicId, nullptr, userData);
@@ -78,7 +83,8 @@ fw::SoundGroup* GroupOrWarn(fw::SoundComponent* sound, const std::string& name) 
 fw::SettingManager& Settings() { return fw::ModuleRegistry::Get<fw::SettingManager>(); }
 }  // namespace
 
-void SoundExtension::SetVolume(fw::SoundComponent* sound, const std::string& soundGroupName, float volume) {
+void SoundExtension::SetVolume(fw::SoundComponent* sound, const std::string& soundGroupName,
+                               float volume) {
   fw::SoundGroup* group = GroupOrWarn(sound, soundGroupName);
   if (!group) return;
   group->SetVolume(volume);
@@ -126,30 +132,31 @@ EnumSound RandomSound::GetRandomSound() const {
 }
 
 void RegisterRandomSoundComponent() {
-  eng::ComponentRegistry::Register("RandomSound", [](eng::GameObject& owner, eng::FieldReader& read) -> eng::Component* {
-    auto* random = owner.AddComponent<RandomSound>();
-    const nlohmann::json* it = read.Find("weightedItems");
-    if (!it) return random;
-    if (!it->is_array()) {
-      read.ReportWrongType("weightedItems", "a list of {sound, weight}", *it);
-      return random;
-    }
-    for (const nlohmann::json& entry : *it) {
-      if (!entry.is_object()) {
-        read.ReportWrongType("weightedItems", "a list of {sound, weight}", entry);
-        continue;
-      }
-      eng::FieldReader fields(entry, read.context());
-      WeightedSound item;
-      int sound = 0;
-      fields("sound", sound);
-      fields("weight", item.weight);
-      fields.Finish();
-      item.sound = static_cast<EnumSound>(sound);
-      random->weightedItems.push_back(item);
-    }
-    return random;
-  });
+  eng::ComponentRegistry::Register(
+      "RandomSound", [](eng::GameObject& owner, eng::FieldReader& read) -> eng::Component* {
+        auto* random = owner.AddComponent<RandomSound>();
+        const nlohmann::json* it = read.Find("weightedItems");
+        if (!it) return random;
+        if (!it->is_array()) {
+          read.ReportWrongType("weightedItems", "a list of {sound, weight}", *it);
+          return random;
+        }
+        for (const nlohmann::json& entry : *it) {
+          if (!entry.is_object()) {
+            read.ReportWrongType("weightedItems", "a list of {sound, weight}", entry);
+            continue;
+          }
+          eng::FieldReader fields(entry, read.context());
+          WeightedSound item;
+          int sound = 0;
+          fields("sound", sound);
+          fields("weight", item.weight);
+          fields.Finish();
+          item.sound = static_cast<EnumSound>(sound);
+          random->weightedItems.push_back(item);
+        }
+        return random;
+      });
 }
 
 }  // namespace Ombrel

@@ -24,13 +24,17 @@ class SoundExtension {
 
   // The serial id of the sound; nothing for None or for an id the sound table has no row for
   // (logged as a warning).
-  static std::optional<int> PlaySound(fw::SoundComponent* sound, int soundId, fw::Entity* bindingEntity = nullptr,
+  static std::optional<int> PlaySound(fw::SoundComponent* sound, int soundId,
+                                      fw::Entity* bindingEntity = nullptr,
                                       void* userData = nullptr);
-  static std::optional<int> PlaySound(fw::SoundComponent* sound, EnumSound enumSound, fw::Entity* bindingEntity = nullptr,
+  static std::optional<int> PlaySound(fw::SoundComponent* sound, EnumSound enumSound,
+                                      fw::Entity* bindingEntity = nullptr,
                                       void* userData = nullptr);
   // Stops the music this started, then plays this one; None plays nothing and leaves the music.
-  static std::optional<int> PlayMusic(fw::SoundComponent* sound, EnumSound enumSound, void* userData = nullptr);
-  static std::optional<int> PlayMusic(fw::SoundComponent* sound, int musicId, void* userData = nullptr);
+  static std::optional<int> PlayMusic(fw::SoundComponent* sound, EnumSound enumSound,
+                                      void* userData = nullptr);
+  static std::optional<int> PlayMusic(fw::SoundComponent* sound, int musicId,
+                                      void* userData = nullptr);
   static void StopMusic(fw::SoundComponent* sound);
   static void SetVolume(fw::SoundComponent* sound, const std::string& soundGroupName, float volume);
   static float GetVolume(fw::SoundComponent* sound, const std::string& soundGroupName);

@@ -29,14 +29,16 @@ void UIBattleGainedBuffCell::Awake() {
 void UIBattleGainedBuffCell::ConfigureCell(Data::BuffData* buffData, PopupFunction popupFunction) {
   _buffData = buffData;
   _popupFunction = std::move(popupFunction);
-  if (buffIcon && buffData) buffIcon->SetSprite(SpriteLoadManage::Sprite("BattleSelectBuffIcon", buffData->Icon()));
+  if (buffIcon && buffData)
+    buffIcon->SetSprite(SpriteLoadManage::Sprite("BattleSelectBuffIcon", buffData->Icon()));
   if (!buffPopupBtn) return;
   eng::Ref<UIBattleGainedBuffCell> self(this);
   buffPopupBtn->onClick.AddListener([self] {
     UIBattleGainedBuffCell* cell = self.Get();
     if (!cell) return;
     SoundExtension::PlaySound(GameEntry::Sound, EnumSound::Sound_UI_Button);
-    if (cell->_popupFunction) cell->_popupFunction(cell->_buffData, cell->gameObject().transform().position());
+    if (cell->_popupFunction)
+      cell->_popupFunction(cell->_buffData, cell->gameObject().transform().position());
   });
 }
 
@@ -66,7 +68,8 @@ void UIBattleGainedBuffForm::OnOpen(void* userData) {
         if (UIBattleGainedBuffForm* form = self.Get()) form->ShowPopup(buff, at);
       };
       for (int id : dataPlayer->tempLevelData.SelectedBuffList)
-        if (auto* icon = MakeCell<UIBattleGainedBuffCell>(UIBattleGainedBuffCell::kTemplate, *buffs))
+        if (auto* icon =
+                MakeCell<UIBattleGainedBuffCell>(UIBattleGainedBuffCell::kTemplate, *buffs))
           icon->ConfigureCell(dataBuff->GetBuffData(id), popup);
     }
   }

@@ -29,7 +29,8 @@ class DataPlayer;
 
 class UIBattleGainedBuffCell : public eng::Component {
  public:
-  static constexpr const char* kTemplate = "Assets/GameMain/UI/UIForms/Cells/UIBattleGainedBuffCell.json";
+  static constexpr const char* kTemplate =
+      "Assets/GameMain/UI/UIForms/Cells/UIBattleGainedBuffCell.json";
   using PopupFunction = std::function<void(Data::BuffData*, eng::Vec2)>;
   std::string_view TypeName() const override { return "UIBattleGainedBuffCell"; }
 

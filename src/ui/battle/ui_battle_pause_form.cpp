@@ -38,7 +38,8 @@ void UIBattlePauseForm::OnOpen(void* userData) {
     if (GameEntry::Event) GameEntry::Event->Fire(this, PauseSettleLevelEventArgs::Create());
     Close(false);
   });
-  AddButtonListener(gainedBuffBtn, [] { UIExtension::OpenUIForm(EnumUIForm::UIBattleGainedBuffForm); });
+  AddButtonListener(gainedBuffBtn,
+                    [] { UIExtension::OpenUIForm(EnumUIForm::UIBattleGainedBuffForm); });
 }
 
 }  // namespace Ombrel

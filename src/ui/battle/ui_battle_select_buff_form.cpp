@@ -35,13 +35,16 @@ void UIBattleSelectBuffCell::Awake() {
   buffDescText = _uiBehavior->FindText("buff_desc_text");
 }
 
-void UIBattleSelectBuffCell::ConfigureCell(Data::BuffData* buffData, std::shared_ptr<bool> choiceTaken) {
+void UIBattleSelectBuffCell::ConfigureCell(Data::BuffData* buffData,
+                                           std::shared_ptr<bool> choiceTaken) {
   if (!_eventSubscriber) _eventSubscriber = EventSubscriber::Create(this);
-  _eventSubscriber->Subscribe(SelectBuffEventArgs::EventId, fw::EventHandler(this, &UIBattleSelectBuffCell::OnSelectBuff));
+  _eventSubscriber->Subscribe(SelectBuffEventArgs::EventId,
+                              fw::EventHandler(this, &UIBattleSelectBuffCell::OnSelectBuff));
   _buffData = buffData;
   choiceTaken_ = std::move(choiceTaken);
   if (!buffData) return;
-  if (buffIcon) buffIcon->SetSprite(SpriteLoadManage::Sprite("BattleSelectBuffIcon", buffData->Icon()));
+  if (buffIcon)
+    buffIcon->SetSprite(SpriteLoadManage::Sprite("BattleSelectBuffIcon", buffData->Icon()));
   if (buffTitleText) buffTitleText->SetText(buffData->Name());
   if (buffDescText) buffDescText->SetText(buffData->Desc());
   if (selectBtn) {
@@ -73,7 +76,9 @@ void UIBattleSelectBuffCell::ScaleButton(float to) {
   if (!selectBtn) return;
   selectBtn->SetInteractable(false);
   if (eng::TweenManager* tweens = eng::TweenManager::Of(world()))
-    tweens->Scale(selectBtn->gameObject().transform(), to, kScaleSeconds).SetUpdate(true).SetTarget(&selectBtn->gameObject());
+    tweens->Scale(selectBtn->gameObject().transform(), to, kScaleSeconds)
+        .SetUpdate(true)
+        .SetTarget(&selectBtn->gameObject());
 }
 
 void UIBattleSelectBuffCell::OnDisable() {
@@ -102,12 +107,15 @@ void UIBattleSelectBuffForm::OnOpen(void* userData) {
     UIUtility::DestroyChildren(*buffs, false);
     if (auto* param = UIFormParam::As<UIBattleSelectBuffParam>(userData)) {
       for (Data::BuffData* buff : param->BuffList)
-        if (auto* card = MakeCell<UIBattleSelectBuffCell>(UIBattleSelectBuffCell::kTemplate, *buffs))
+        if (auto* card =
+                MakeCell<UIBattleSelectBuffCell>(UIBattleSelectBuffCell::kTemplate, *buffs))
           card->ConfigureCell(buff, choiceTaken_);
     }
   }
-  AddButtonListener(gainedBuffBtn, [] { UIExtension::OpenUIForm(EnumUIForm::UIBattleGainedBuffForm); });
-  Subscribe(SelectBuffEventArgs::EventId, fw::EventHandler(this, &UIBattleSelectBuffForm::OnSelectOneBuff));
+  AddButtonListener(gainedBuffBtn,
+                    [] { UIExtension::OpenUIForm(EnumUIForm::UIBattleGainedBuffForm); });
+  Subscribe(SelectBuffEventArgs::EventId,
+            fw::EventHandler(this, &UIBattleSelectBuffForm::OnSelectOneBuff));
   SoundExtension::PlaySound(GameEntry::Sound, EnumSound::Sound_UI_ShowCard);
 }
 
@@ -123,13 +131,15 @@ std::vector<UIBattleSelectBuffCell*> UIBattleSelectBuffForm::Cards() const {
 void UIBattleSelectBuffForm::OnSelectOneBuff(void*, fw::GameEventArgs& e) {
   if (finishing_) return;
   finishing_ = true;
-  Data::BuffData* chosen = dataBuff ? dataBuff->GetBuffData(static_cast<SelectBuffEventArgs&>(e).BuffId) : nullptr;
+  Data::BuffData* chosen =
+      dataBuff ? dataBuff->GetBuffData(static_cast<SelectBuffEventArgs&>(e).BuffId) : nullptr;
   std::vector<Data::BuffData*> buffDataList{chosen};
   eng::Ref<UIBattleSelectBuffForm> self(this);
   auto finish = [self, buffDataList] {
     UIBattleSelectBuffForm* form = self.Get();
     if (!form || !form->IsOpen()) return;
-    if (GameEntry::Event) GameEntry::Event->Fire(form, FinishSelectBattleBuffEventArgs::Create(buffDataList));
+    if (GameEntry::Event)
+      GameEntry::Event->Fire(form, FinishSelectBattleBuffEventArgs::Create(buffDataList));
     form->Close(false);
   };
   eng::TweenManager* tweens = eng::TweenManager::Of(world());
@@ -137,7 +147,11 @@ void UIBattleSelectBuffForm::OnSelectOneBuff(void*, fw::GameEventArgs& e) {
     finish();
     return;
   }
-  tweens->Sequence().AppendInterval(kFinishDelaySeconds).AppendCallback(finish).SetUpdate(true).SetTarget(this);
+  tweens->Sequence()
+      .AppendInterval(kFinishDelaySeconds)
+      .AppendCallback(finish)
+      .SetUpdate(true)
+      .SetTarget(this);
 }
 
 void UIBattleSelectBuffForm::OnClose(bool isShutdown, void* userData) {

@@ -37,7 +37,8 @@ class DataBuff;
 // card of that opening do nothing.
 class UIBattleSelectBuffCell : public eng::Component {
  public:
-  static constexpr const char* kTemplate = "Assets/GameMain/UI/UIForms/Cells/UIBattleSelectBuffCell.json";
+  static constexpr const char* kTemplate =
+      "Assets/GameMain/UI/UIForms/Cells/UIBattleSelectBuffCell.json";
   static constexpr float kScaleSeconds = 0.5f;
   static constexpr float kChosenScale = 1.05f;
   std::string_view TypeName() const override { return "UIBattleSelectBuffCell"; }

@@ -62,8 +62,10 @@ void UIBattlingForm::OnOpen(void* userData) {
   SetGuideShown(false);
   isInGuide = false;
   battleCoinNum = 0;
-  Subscribe(BattleStateChangedEventArgs::EventId, fw::EventHandler(this, &UIBattlingForm::OnBattleStateChanged));
-  if (GameEntry::Event) GameEntry::Event->Fire(AsSender(), UIFormOpenedEventArgs::Create(EnumUIForm::UIBattlingForm));
+  Subscribe(BattleStateChangedEventArgs::EventId,
+            fw::EventHandler(this, &UIBattlingForm::OnBattleStateChanged));
+  if (GameEntry::Event)
+    GameEntry::Event->Fire(AsSender(), UIFormOpenedEventArgs::Create(EnumUIForm::UIBattlingForm));
   SoundExtension::PlayMusic(GameEntry::Sound, EnumSound::BGM_Battle);
   if (dataPlayer && dataPlayer->CheckGuideShouldBeShow(GuideStep::FocusFire)) {
     isInGuide = true;

@@ -37,16 +37,19 @@ void UISettlementForm::OnOpen(void* userData) {
   const bool isWin = param && param->IsWin;
   const int gold = param ? param->BattleCoinNum : 0;
   SoundExtension::StopMusic(GameEntry::Sound);
-  SoundExtension::PlaySound(GameEntry::Sound, isWin ? EnumSound::Sound_UI_Win : EnumSound::Sound_UI_Lose);
+  SoundExtension::PlaySound(GameEntry::Sound,
+                            isWin ? EnumSound::Sound_UI_Win : EnumSound::Sound_UI_Lose);
   if (winSkeleton) winSkeleton->gameObject().SetActive(isWin);
   if (loseSkeleton) loseSkeleton->gameObject().SetActive(!isWin);
   PlayShown(isWin ? winSkeleton : loseSkeleton);
-  if (chapterText) chapterText->SetText(param && param->StageData ? param->StageData->Name() : std::string());
+  if (chapterText)
+    chapterText->SetText(param && param->StageData ? param->StageData->Name() : std::string());
   if (goldNumText) goldNumText->SetText(std::to_string(gold));
   AddButtonListener(homeBtn, [this] {
     // Runs once: the form is closing after it, and a closing form's buttons do nothing.
     Close(false);
-    if (GameEntry::Event) GameEntry::Event->Fire(this, ChangeBattleStateEventArgs::Create(BattleState::Stop));
+    if (GameEntry::Event)
+      GameEntry::Event->Fire(this, ChangeBattleStateEventArgs::Create(BattleState::Stop));
   });
   // Credited here, once per opening; the store saves a credit at once.
   if (dataPlayer) dataPlayer->AddRewardItem(EnumRewardItem::Coin, gold, true);

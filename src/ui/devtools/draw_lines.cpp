@@ -50,7 +50,8 @@ void DrawLines::start() {
 bool DrawLines::EnsureCanvas() {
   eng::ui::Image* image = canvasImage.Get();
   if (!image) return false;
-  if (canvas_ && canvasSprite_ && image->sprite() == canvasSprite_ && canvasSprite_->texture) return true;
+  if (canvas_ && canvasSprite_ && image->sprite() == canvasSprite_ && canvasSprite_->texture)
+    return true;
   eng::Renderer* renderer = world().Service<eng::Renderer>();
   if (!renderer) return false;
   eng::Vec2 size = image->rectTransform().size();

@@ -10,7 +10,9 @@ std::uint8_t ToByte(float v) { return std::uint8_t(std::lround(eng::Clamp01(v) *
 }  // namespace
 
 PaintCanvas::PaintCanvas(int width, int height, eng::Color fill)
-    : width_(std::max(1, width)), height_(std::max(1, height)), pixels_(std::size_t(width_) * height_ * 4) {
+    : width_(std::max(1, width)),
+      height_(std::max(1, height)),
+      pixels_(std::size_t(width_) * height_ * 4) {
   for (int y = 0; y < height_; ++y)
     for (int x = 0; x < width_; ++x) SetPixel({x, y}, fill);
 }

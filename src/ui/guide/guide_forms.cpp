@@ -29,28 +29,33 @@ void RegisterGuideForms() {
   RegisterFormType<UIGuideMaskForm>("UIGuideMaskForm");
   RegisterFormType<UITipsForm>("UITipsForm");
   RegisterFormType<UIEffectForm>("UIEffectForm");
-  eng::ComponentRegistry::Register("UIDroppedCost", [](eng::GameObject& o, const nlohmann::json& f,
-                                                       eng::TemplateContext& ctx) -> eng::Component* {
-    eng::fields::OnlyKnown(f, {}, ctx);
-    return o.AddComponent<UIDroppedCost>();
-  });
-  eng::ComponentRegistry::Register("GuideHollowOut", [](eng::GameObject& o, const nlohmann::json& f,
-                                                        eng::TemplateContext& ctx) -> eng::Component* {
-    eng::fields::OnlyKnown(f, {"inner_trans", "realtimeRefresh", "alwaysFilter", "color", "raycastTarget"}, ctx);
-    eng::ui::RectTransform::Of(o);
-    auto* mask = o.AddComponent<GuideHollowOut>();
-    eng::fields::Read(f, "realtimeRefresh", mask->realtimeRefresh, ctx);
-    eng::fields::Read(f, "alwaysFilter", mask->alwaysFilter, ctx);
-    eng::Color color = mask->color();
-    eng::fields::Read(f, "color", color, ctx);
-    mask->SetColor(color);
-    eng::fields::Read(f, "raycastTarget", mask->raycastTarget, ctx);
-    eng::Ref<GuideHollowOut> self(mask);
-    ctx.ReferenceComponent<eng::ui::RectTransform>(f, "inner_trans", [self](eng::ui::RectTransform& target) {
-      if (self) self->SetInnerRect(&target);
-    });
-    return mask;
-  });
+  eng::ComponentRegistry::Register("UIDroppedCost",
+                                   [](eng::GameObject& o, const nlohmann::json& f,
+                                      eng::TemplateContext& ctx) -> eng::Component* {
+                                     eng::fields::OnlyKnown(f, {}, ctx);
+                                     return o.AddComponent<UIDroppedCost>();
+                                   });
+  eng::ComponentRegistry::Register(
+      "GuideHollowOut",
+      [](eng::GameObject& o, const nlohmann::json& f,
+         eng::TemplateContext& ctx) -> eng::Component* {
+        eng::fields::OnlyKnown(
+            f, {"inner_trans", "realtimeRefresh", "alwaysFilter", "color", "raycastTarget"}, ctx);
+        eng::ui::RectTransform::Of(o);
+        auto* mask = o.AddComponent<GuideHollowOut>();
+        eng::fields::Read(f, "realtimeRefresh", mask->realtimeRefresh, ctx);
+        eng::fields::Read(f, "alwaysFilter", mask->alwaysFilter, ctx);
+        eng::Color color = mask->color();
+        eng::fields::Read(f, "color", color, ctx);
+        mask->SetColor(color);
+        eng::fields::Read(f, "raycastTarget", mask->raycastTarget, ctx);
+        eng::Ref<GuideHollowOut> self(mask);
+        ctx.ReferenceComponent<eng::ui::RectTransform>(f, "inner_trans",
+                                                       [self](eng::ui::RectTransform& target) {
+                                                         if (self) self->SetInnerRect(&target);
+                                                       });
+        return mask;
+      });
 }
 
 }  // namespace Ombrel

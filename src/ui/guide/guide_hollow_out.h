@@ -18,7 +18,9 @@ class GuideHollowOut : public eng::ui::HoleFrameGraphic, public eng::ui::IRaycas
   bool alwaysFilter = false;                     // block touches in the hole too
 
   bool IsFilter() const { return isFilter_; }
-  void SetInnerRect(eng::ui::RectTransform* rtf) { inner_trans = eng::Ref<eng::ui::RectTransform>(rtf); }
+  void SetInnerRect(eng::ui::RectTransform* rtf) {
+    inner_trans = eng::Ref<eng::ui::RectTransform>(rtf);
+  }
   eng::ui::RectTransform* InnerTrans() const { return inner_trans.Get(); }
   void CalcBounds() override;
   bool HasHole() const override { return bool(inner_trans); }

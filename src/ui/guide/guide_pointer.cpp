@@ -24,7 +24,8 @@ void GuidePanel::Find(const UIBehavior& ui) {
   if (text.desGg) text.desDefaultPosition = text.desGg->transform().localPosition();
 }
 
-eng::ui::RectTransform* PlaceGuideHole(GuideHollowOut& mask, eng::GameObject& target, const Data::GuideData* guide,
+eng::ui::RectTransform* PlaceGuideHole(GuideHollowOut& mask, eng::GameObject& target,
+                                       const Data::GuideData* guide,
                                        eng::ui::RectTransform* spareHole) {
   if (auto* rect = eng::ui::RectTransform::Find(target)) {
     mask.SetInnerRect(rect);
@@ -39,7 +40,8 @@ eng::ui::RectTransform* PlaceGuideHole(GuideHollowOut& mask, eng::GameObject& ta
   if (!mask.rectTransform().ScreenPointToLocal(screenPoint, local)) return nullptr;
   spareHole->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
   spareHole->SetPivot({0.5f, 0.5f});
-  spareHole->SetSizeDelta({float(guide ? guide->RectWidth() : 0), float(guide ? guide->RectHeight() : 0)});
+  spareHole->SetSizeDelta(
+      {float(guide ? guide->RectWidth() : 0), float(guide ? guide->RectHeight() : 0)});
   // The mask is stretched over its form with its pivot in the middle: local points are offsets
   // from its centre, where the spare hole's anchors sit.
   spareHole->SetAnchoredPosition(local);

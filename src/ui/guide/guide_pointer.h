@@ -33,7 +33,8 @@ struct GuidePanel {
 };
 
 // Makes the mask's hole over target; the hole's rect, or null when there is none to make.
-eng::ui::RectTransform* PlaceGuideHole(GuideHollowOut& mask, eng::GameObject& target, const Data::GuideData* guide,
+eng::ui::RectTransform* PlaceGuideHole(GuideHollowOut& mask, eng::GameObject& target,
+                                       const Data::GuideData* guide,
                                        eng::ui::RectTransform* spareHole);
 
 }  // namespace Ombrel

@@ -10,8 +10,10 @@
 namespace Ombrel {
 
 void UIDroppedCost::Awake() {
-  if (eng::GameObject* img = gameObject().FindDeep("cost_img")) costImg = img->GetComponent<eng::ui::Image>();
-  if (eng::GameObject* num = gameObject().FindDeep("cost_num")) costNum = num->GetComponent<eng::ui::Text>();
+  if (eng::GameObject* img = gameObject().FindDeep("cost_img"))
+    costImg = img->GetComponent<eng::ui::Image>();
+  if (eng::GameObject* num = gameObject().FindDeep("cost_num"))
+    costNum = num->GetComponent<eng::ui::Text>();
 }
 
 void UIDroppedCost::PlayEffect(int num) {

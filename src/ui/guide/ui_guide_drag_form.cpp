@@ -33,11 +33,14 @@ void UIGuideDragForm::OnOpen(void* userData) {
     eng::ui::RectTransform* rect = eng::ui::RectTransform::Find(*target);
     PlaceGuideHole(*panel.Mask, *target, param_->GuideData, panel.hole);
     // A UI target: the finger starts on the rect's centre.
-    if (rect && finger) finger->transform().SetPosition(rect->transform().TransformPoint(rect->rect().Center()));
+    if (rect && finger)
+      finger->transform().SetPosition(rect->transform().TransformPoint(rect->rect().Center()));
   }
   if (auto* tweens = eng::TweenManager::Of(world()); tweens && finger) {
     tweens->Kill(&finger->transform());
-    tweens->Move(finger->transform(), param_->VecDragTarget, 1.0f).SetLoops(-1).SetTarget(&finger->transform());
+    tweens->Move(finger->transform(), param_->VecDragTarget, 1.0f)
+        .SetLoops(-1)
+        .SetTarget(&finger->transform());
   }
 }
 
@@ -63,7 +66,8 @@ void UIGuideDragForm::OnUpdate(float elapseSeconds, float realElapseSeconds) {
 
 void UIGuideDragForm::OnClose(bool isShutdown, void* userData) {
   GuiFormEx::OnClose(isShutdown, userData);
-  if (auto* tweens = eng::TweenManager::Of(world()); tweens && finger) tweens->Kill(&finger->transform());
+  if (auto* tweens = eng::TweenManager::Of(world()); tweens && finger)
+    tweens->Kill(&finger->transform());
   if (param_ && param_->CloseCallBack) param_->CloseCallBack();
   param_ = nullptr;
   touchDown = false;

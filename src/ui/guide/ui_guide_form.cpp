@@ -23,8 +23,10 @@ void UIGuideForm::OnOpen(void* userData) {
   GuiFormEx::OnOpen(userData);
   if (maskImage) maskImage->gameObject().SetActive(false);
   if (printFingerSkeleton) printFingerSkeleton->SetActive(false);
-  Subscribe(ShowGuidePrintFingerEventArgs::EventId, fw::EventHandler(this, &UIGuideForm::OnShowFinger));
-  Subscribe(HideGuidePrintFingerEventArgs::EventId, fw::EventHandler(this, &UIGuideForm::OnHideFinger));
+  Subscribe(ShowGuidePrintFingerEventArgs::EventId,
+            fw::EventHandler(this, &UIGuideForm::OnShowFinger));
+  Subscribe(HideGuidePrintFingerEventArgs::EventId,
+            fw::EventHandler(this, &UIGuideForm::OnHideFinger));
 }
 
 void UIGuideForm::OnShowFinger(void*, fw::GameEventArgs& e) {

@@ -24,7 +24,8 @@ void UIGuideHintForm::OnOpen(void* userData) {
   panel.text.Show(param_->GuideData);
   eng::GameObject* target = param_->Target.Get();
   eng::ui::RectTransform* hole =
-      panel.Mask && target ? PlaceGuideHole(*panel.Mask, *target, param_->GuideData, panel.hole) : nullptr;
+      panel.Mask && target ? PlaceGuideHole(*panel.Mask, *target, param_->GuideData, panel.hole)
+                           : nullptr;
   if (hole && Hint) {
     // The highlight covers the hole: twice its extents, at its centre, in the mask's space.
     eng::Rect b = panel.Mask->rectTransform().RelativeBoundsOf(*hole);

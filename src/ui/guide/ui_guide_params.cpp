@@ -5,7 +5,8 @@
 namespace Ombrel {
 
 UIGuideDragParam* UIGuideDragParam::Create(eng::GameObject* target, eng::Vec2 dragTarget,
-                                           const Data::GuideData* guideData, std::function<void()> closeBack) {
+                                           const Data::GuideData* guideData,
+                                           std::function<void()> closeBack) {
   auto* p = fw::ReferencePool::Acquire<UIGuideDragParam>();
   p->Target = eng::Ref<eng::GameObject>(target);
   p->VecDragTarget = dragTarget;
@@ -21,7 +22,8 @@ void UIGuideDragParam::Clear() {
 }
 
 UIGuideParam* UIGuideParam::Create(eng::GameObject* target, const Data::GuideData* guideData,
-                                   std::function<void()> closeBack, std::function<void()> skipBack) {
+                                   std::function<void()> closeBack,
+                                   std::function<void()> skipBack) {
   auto* p = fw::ReferencePool::Acquire<UIGuideParam>();
   p->Target = eng::Ref<eng::GameObject>(target);
   p->GuideData = guideData;

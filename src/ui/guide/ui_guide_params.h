@@ -21,7 +21,8 @@ class UIGuideDragParam : public UIFormParam {
   const Data::GuideData* GuideData = nullptr;
   std::function<void()> CloseCallBack;
 
-  static UIGuideDragParam* Create(eng::GameObject* target, eng::Vec2 dragTarget, const Data::GuideData* guideData,
+  static UIGuideDragParam* Create(eng::GameObject* target, eng::Vec2 dragTarget,
+                                  const Data::GuideData* guideData,
                                   std::function<void()> closeBack);
   void Clear() override;
 };

@@ -1,9 +1,9 @@
 #include "ui/guide/ui_tips_form.h"
 
+#include "base/events/game_events.h"
 #include "engine/core/world.h"
 #include "engine/tween/tween_manager.h"
 #include "shell/form_base/ui_behavior.h"
-#include "base/events/game_events.h"
 
 namespace Ombrel {
 
@@ -22,7 +22,9 @@ void UITipsForm::OnOpen(void* userData) {
   GuiFormEx::OnOpen(userData);
   isShowTips = true;
   Subscribe(TipsEventArgs::EventId,
-            fw::EventHandler::Keyed(this, 0, [this](void* sender, fw::GameEventArgs& e) { OnEquipSlotFull(sender, e); }));
+            fw::EventHandler::Keyed(this, 0, [this](void* sender, fw::GameEventArgs& e) {
+              OnEquipSlotFull(sender, e);
+            }));
 }
 
 void UITipsForm::OnEquipSlotFull(void*, fw::GameEventArgs& e) {
@@ -46,7 +48,8 @@ void UITipsForm::OnEquipSlotFull(void*, fw::GameEventArgs& e) {
 
 void UITipsForm::OnClose(bool isShutdown, void* userData) {
   GuiFormEx::OnClose(isShutdown, userData);  // drops the tips subscription
-  if (auto* tweens = eng::TweenManager::Of(world()); tweens && fullTipsBg) tweens->Kill(&fullTipsBg->transform());
+  if (auto* tweens = eng::TweenManager::Of(world()); tweens && fullTipsBg)
+    tweens->Kill(&fullTipsBg->transform());
   if (fullTipsBg) fullTipsBg->SetActive(false);
 }
 

@@ -14,14 +14,16 @@
 namespace Ombrel {
 
 std::vector<int> StableOrderBy(std::vector<std::pair<int, int>> idAndOrder) {
-  std::stable_sort(idAndOrder.begin(), idAndOrder.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
+  std::stable_sort(idAndOrder.begin(), idAndOrder.end(),
+                   [](const auto& a, const auto& b) { return a.second < b.second; });
   std::vector<int> ids;
   ids.reserve(idAndOrder.size());
   for (const auto& e : idAndOrder) ids.push_back(e.first);
   return ids;
 }
 
-std::vector<int> ArmyDisplayOrder(const Data::DataPlayer& player, const Data::DataEquip& equip, bool unlockedOnly) {
+std::vector<int> ArmyDisplayOrder(const Data::DataPlayer& player, const Data::DataEquip& equip,
+                                  bool unlockedOnly) {
   std::vector<std::pair<int, int>> entries;
   for (const auto& [id, info] : player.userData.currentEquipInfoDic) {
     if (unlockedOnly && !info.isUnlock) continue;
@@ -35,10 +37,12 @@ std::vector<int> ArmyDisplayOrder(const Data::DataPlayer& player, const Data::Da
   return StableOrderBy(std::move(entries));
 }
 
-void RequestPreview(eng::SkeletonGraphic* graphic, const std::string& skeletonName, std::function<bool()> stillWanted) {
+void RequestPreview(eng::SkeletonGraphic* graphic, const std::string& skeletonName,
+                    std::function<bool()> stillWanted) {
   if (!graphic) return;
   eng::Ref<eng::SkeletonGraphic> target(graphic);
-  SkeletonLoadManage::Skeleton(skeletonName, [target, wanted = std::move(stillWanted)](const std::shared_ptr<eng::SkeletonData>& data) {
+  SkeletonLoadManage::Skeleton(skeletonName, [target, wanted = std::move(stillWanted)](
+                                                 const std::shared_ptr<eng::SkeletonData>& data) {
     eng::SkeletonGraphic* g = target.Get();
     if (!g || !data || (wanted && !wanted())) return;
     g->SetSkeletonData(data);

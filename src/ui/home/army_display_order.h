@@ -22,10 +22,12 @@ std::vector<int> StableOrderBy(std::vector<std::pair<int, int>> idAndOrder);
 
 // Every saved family (unlockedOnly: only the unlocked ones), in display order. Families missing
 // from the equipment table are logged and left out.
-std::vector<int> ArmyDisplayOrder(const Data::DataPlayer& player, const Data::DataEquip& equip, bool unlockedOnly);
+std::vector<int> ArmyDisplayOrder(const Data::DataPlayer& player, const Data::DataEquip& equip,
+                                  bool unlockedOnly);
 
 // Asks for a preview skeleton by name. When it arrives (at once or on a later frame) it goes into
 // the graphic, replacing the one shown, but only while the graphic lives and stillWanted() holds.
-void RequestPreview(eng::SkeletonGraphic* graphic, const std::string& skeletonName, std::function<bool()> stillWanted);
+void RequestPreview(eng::SkeletonGraphic* graphic, const std::string& skeletonName,
+                    std::function<bool()> stillWanted);
 
 }  // namespace Ombrel

@@ -19,12 +19,13 @@ namespace Ombrel {
 namespace {
 template <class T>
 void RegisterCell(const char* typeName) {
-  eng::ComponentRegistry::Register(
-      typeName, [](eng::GameObject& o, const nlohmann::json& f, eng::TemplateContext& ctx) -> eng::Component* {
-        eng::fields::OnlyKnown(f, {}, ctx);
-        eng::ui::RectTransform::Of(o);
-        return o.AddComponent<T>();
-      });
+  eng::ComponentRegistry::Register(typeName,
+                                   [](eng::GameObject& o, const nlohmann::json& f,
+                                      eng::TemplateContext& ctx) -> eng::Component* {
+                                     eng::fields::OnlyKnown(f, {}, ctx);
+                                     eng::ui::RectTransform::Of(o);
+                                     return o.AddComponent<T>();
+                                   });
 }
 }  // namespace
 

@@ -86,7 +86,8 @@ void UIArmyDetailInfoForm::OnOpen(void* userData) {
   GuiFormEx::OnOpen(userData);
   auto* param = UIFormParam::As<UIArmyDetailInfoParam>(userData);
   _CurrentEquipId = param ? param->EquipId : 0;
-  _EquipIdList = dataPlayer && dataEquip ? ArmyDisplayOrder(*dataPlayer, *dataEquip, true) : std::vector<int>{};
+  _EquipIdList = dataPlayer && dataEquip ? ArmyDisplayOrder(*dataPlayer, *dataEquip, true)
+                                         : std::vector<int>{};
   // Opened without a family the army shows (only a tool does that), it shows the first one.
   if (std::find(_EquipIdList.begin(), _EquipIdList.end(), _CurrentEquipId) == _EquipIdList.end()) {
     if (_EquipIdList.empty()) {
@@ -101,13 +102,16 @@ void UIArmyDetailInfoForm::OnOpen(void* userData) {
   FillView();
   AddButtonListener(closeBtn, [this] { Close(false); });
   // The upgrade plays its own sound, and none when it is refused.
-  AddButtonListener(upgradeBtn, [this] { OnUpgrade(); }, false);
+  AddButtonListener(
+      upgradeBtn, [this] { OnUpgrade(); }, false);
   ShowUpgradeState();
   EnumOpReason reason = EnumOpReason::None;
-  if (dataPlayer->CheckEquipCanUpgrade(_CurrentEquipId, reason) && dataPlayer->CheckGuideShouldBeShow(GuideStep::EquipLevelUp) &&
-      upgradeBtn && GameEntry::Event) {
+  if (dataPlayer->CheckEquipCanUpgrade(_CurrentEquipId, reason) &&
+      dataPlayer->CheckGuideShouldBeShow(GuideStep::EquipLevelUp) && upgradeBtn &&
+      GameEntry::Event) {
     eng::GameObject& target = upgradeBtn->gameObject();
-    GameEntry::Event->Fire(this, ShowGuidePrintFingerEventArgs::Create(&target, target.transform().position(), true));
+    GameEntry::Event->Fire(
+        this, ShowGuidePrintFingerEventArgs::Create(&target, target.transform().position(), true));
   }
   AddButtonListener(leftBtn, [this] { OnPage(-1); });
   AddButtonListener(rightBtn, [this] { OnPage(1); });
@@ -125,8 +129,12 @@ std::vector<std::string> UIArmyDetailInfoForm::AbilityTexts(int equipId) const {
     auto [text, buffId] = equip->GetUnlockBuffDesc(static_cast<int>(i));
     if (buffId != 0) {
       const Data::BuffData* buff = dataBuff ? dataBuff->GetBuffData(buffId) : nullptr;
-      if (buff) text = fw::Log::Format(text, buff->Name());
-      else fw::Log::Error("Ability {0} of weapon family '{1}' names buff '{2}', which is not in the buff table.", i, equipId, buffId);
+      if (buff)
+        text = fw::Log::Format(text, buff->Name());
+      else
+        fw::Log::Error(
+            "Ability {0} of weapon family '{1}' names buff '{2}', which is not in the buff table.",
+            i, equipId, buffId);
     }
     texts.push_back(std::move(text));
   }
@@ -135,18 +143,22 @@ std::vector<std::string> UIArmyDetailInfoForm::AbilityTexts(int equipId) const {
 
 void UIArmyDetailInfoForm::FillView() {
   const Data::EquipData* equip = dataEquip ? dataEquip->GetEquipData(_CurrentEquipId) : nullptr;
-  const auto* info = dataPlayer ? dataPlayer->userData.currentEquipInfoDic.Find(_CurrentEquipId) : nullptr;
+  const auto* info =
+      dataPlayer ? dataPlayer->userData.currentEquipInfoDic.Find(_CurrentEquipId) : nullptr;
   if (!equip || !info || !dataEquipLevel) {
-    fw::Log::Error("Weapon family '{0}' has no table record or no saved progress.", _CurrentEquipId);
+    fw::Log::Error("Weapon family '{0}' has no table record or no saved progress.",
+                   _CurrentEquipId);
     return;
   }
   const Data::EquipLevelData* row = dataEquipLevel->GetEquipLevelData(_CurrentEquipId, info->level);
   if (goldNumText)
-    goldNumText->SetText(IntStringUtility::BigIntegerToString3(BigInteger(static_cast<long>(dataPlayer->GetRewardItemNum(EnumRewardItem::Coin)))));
+    goldNumText->SetText(IntStringUtility::BigIntegerToString3(
+        BigInteger(static_cast<long>(dataPlayer->GetRewardItemNum(EnumRewardItem::Coin)))));
   int shown = _CurrentEquipId;
-  RequestPreview(equipSkeleton, equip->ShowSkeletonName(), [self = eng::Ref<UIArmyDetailInfoForm>(this), shown] {
-    return self && self->_CurrentEquipId == shown;
-  });
+  RequestPreview(equipSkeleton, equip->ShowSkeletonName(),
+                 [self = eng::Ref<UIArmyDetailInfoForm>(this), shown] {
+                   return self && self->_CurrentEquipId == shown;
+                 });
   if (equipNameText) equipNameText->SetText(equip->Name());
   if (equipIcon) equipIcon->SetSprite(SpriteLoadManage::Sprite("ArmyCardIcon", equip->Icon()));
   if (row) {
@@ -154,7 +166,8 @@ void UIArmyDetailInfoForm::FillView() {
     if (atkStatNumText) atkStatNumText->SetText(std::to_string(row->Atk()));
     if (hpStatNumText) hpStatNumText->SetText(std::to_string(row->Hp()));
   } else {
-    fw::Log::Error("Weapon family '{0}' has no level row for level {1}.", _CurrentEquipId, info->level);
+    fw::Log::Error("Weapon family '{0}' has no level row for level {1}.", _CurrentEquipId,
+                   info->level);
   }
   if (introductionDetailText) introductionDetailText->SetText(equip->Desc());
   if (cdStatNumText) cdStatNumText->SetText(fw::Log::Format("{0}s", equip->CD()));
@@ -180,8 +193,11 @@ void UIArmyDetailInfoForm::ShowUpgradeState() {
   if (maxText) maxText->gameObject().SetActive(top);
   if (top) return;
   const auto* info = dataPlayer->userData.currentEquipInfoDic.Find(_CurrentEquipId);
-  const Data::EquipLevelData* next = info && dataEquipLevel ? dataEquipLevel->GetEquipLevelData(_CurrentEquipId, info->level + 1) : nullptr;
-  if (costNumText && next) costNumText->SetText(IntStringUtility::BigIntegerToString3(BigInteger(next->UnlockCost())));
+  const Data::EquipLevelData* next =
+      info && dataEquipLevel ? dataEquipLevel->GetEquipLevelData(_CurrentEquipId, info->level + 1)
+                             : nullptr;
+  if (costNumText && next)
+    costNumText->SetText(IntStringUtility::BigIntegerToString3(BigInteger(next->UnlockCost())));
 }
 
 void UIArmyDetailInfoForm::RefreshUI() {
@@ -194,7 +210,8 @@ void UIArmyDetailInfoForm::OnUpgrade() {
   EnumOpReason reason = EnumOpReason::None;
   if (!dataPlayer->CheckEquipCanUpgrade(_CurrentEquipId, reason)) return;
   auto* info = dataPlayer->userData.currentEquipInfoDic.Find(_CurrentEquipId);
-  const Data::EquipLevelData* next = info ? dataEquipLevel->GetEquipLevelData(_CurrentEquipId, info->level + 1) : nullptr;
+  const Data::EquipLevelData* next =
+      info ? dataEquipLevel->GetEquipLevelData(_CurrentEquipId, info->level + 1) : nullptr;
   if (!next) return;
   SoundExtension::PlaySound(GameEntry::Sound, EnumSound::Sound_UI_Upgrade);
   dataPlayer->AddRewardItem(EnumRewardItem::Coin, -next->UnlockCost(), true);
@@ -202,7 +219,8 @@ void UIArmyDetailInfoForm::OnUpgrade() {
   dataPlayer->SaveData();
   RefreshUI();
   if (GameEntry::Event) GameEntry::Event->Fire(this, RefreshArmyEventArgs::Create());
-  if (dataPlayer->CheckGuideShouldBeShow(GuideStep::EquipLevelUp)) dataPlayer->FinishGuide(GuideStep::EquipLevelUp);
+  if (dataPlayer->CheckGuideShouldBeShow(GuideStep::EquipLevelUp))
+    dataPlayer->FinishGuide(GuideStep::EquipLevelUp);
 }
 
 void UIArmyDetailInfoForm::OnPage(int step) {

@@ -32,7 +32,8 @@ class DataPlayer;
 
 class UIArmyDetailSkillCell : public eng::Component {
  public:
-  static constexpr const char* kTemplate = "Assets/GameMain/UI/UIForms/Cells/UIArmyDetailSkillCell.json";
+  static constexpr const char* kTemplate =
+      "Assets/GameMain/UI/UIForms/Cells/UIArmyDetailSkillCell.json";
   std::string_view TypeName() const override { return "UIArmyDetailSkillCell"; }
   void ConfigureCell(int level, const std::string& stat, bool isUnlock);
   eng::ui::Text* LevelNumText() const { return levelNumText; }

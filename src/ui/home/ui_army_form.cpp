@@ -54,7 +54,8 @@ void UIArmyCardCell::ConfigureCell(bool unlock, int equipId) {
   if (lockImg) lockImg->gameObject().SetActive(!unlock);
   if (!unlock) {
     if (lockImg) lockImg->SetSprite(SpriteLoadManage::Sprite("ArmyLockIcon", equip->LockImg()));
-    if (unlockText) unlockText->SetText(fw::Log::Format("chapter {0} unlock", equip->UnlockCondition()));
+    if (unlockText)
+      unlockText->SetText(fw::Log::Format("chapter {0} unlock", equip->UnlockCondition()));
     return;
   }
   if (detailInfoBtn) {
@@ -74,13 +75,16 @@ void UIArmyCardCell::RefreshCell() {
   if (!info) return;
   EnumOpReason reason = EnumOpReason::None;
   if (redPoint) redPoint->gameObject().SetActive(info->isNew);
-  if (upgradeTip) upgradeTip->gameObject().SetActive(!info->isNew && dataPlayer->CheckEquipCanUpgrade(_EquipId, reason));
+  if (upgradeTip)
+    upgradeTip->gameObject().SetActive(!info->isNew &&
+                                       dataPlayer->CheckEquipCanUpgrade(_EquipId, reason));
   if (levelNumText) levelNumText->SetText(std::to_string(info->level));
 }
 
 void UIArmyCardCell::OnDetail() {
   SoundExtension::PlaySound(GameEntry::Sound, EnumSound::Sound_UI_Button);
-  UIExtension::OpenUIForm(EnumUIForm::UIArmyDetailInfoForm, UIArmyDetailInfoParam::Create(_EquipId));
+  UIExtension::OpenUIForm(EnumUIForm::UIArmyDetailInfoForm,
+                          UIArmyDetailInfoParam::Create(_EquipId));
 }
 
 void UIArmyForm::OnInit(void* userData) {
@@ -104,20 +108,25 @@ void UIArmyForm::OnOpen(void* userData) {
       bool unlocked = dataPlayer->userData.currentEquipInfoDic.Find(id)->isUnlock;
       eng::GameObject* parent = unlocked ? unlockCards : lockCards;
       if (!parent) continue;
-      if (auto* card = MakeCell<UIArmyCardCell>(UIArmyCardCell::kTemplate, *parent)) card->ConfigureCell(unlocked, id);
+      if (auto* card = MakeCell<UIArmyCardCell>(UIArmyCardCell::kTemplate, *parent))
+        card->ConfigureCell(unlocked, id);
     }
   }
-  if (GameEntry::Event) GameEntry::Event->Fire(this, UIFormOpenedEventArgs::Create(EnumUIForm::UIArmyForm));
+  if (GameEntry::Event)
+    GameEntry::Event->Fire(this, UIFormOpenedEventArgs::Create(EnumUIForm::UIArmyForm));
   Subscribe(RefreshArmyEventArgs::EventId, fw::EventHandler(this, &UIArmyForm::OnRefreshArmy));
-  Subscribe(MainFormTogglesEventArgs::EventId, fw::EventHandler(this, &UIArmyForm::OnMainFormToggles));
-  if (!dataPlayer || !unlockCards || !dataPlayer->CheckGuideShouldBeShow(GuideStep::EquipLevelUp)) return;
+  Subscribe(MainFormTogglesEventArgs::EventId,
+            fw::EventHandler(this, &UIArmyForm::OnMainFormToggles));
+  if (!dataPlayer || !unlockCards || !dataPlayer->CheckGuideShouldBeShow(GuideStep::EquipLevelUp))
+    return;
   for (size_t i = 0; i < unlockCards->childCount(); ++i) {
     auto* card = unlockCards->GetChild(i)->GetComponent<UIArmyCardCell>();
     EnumOpReason reason = EnumOpReason::None;
     if (!card || !dataPlayer->CheckEquipCanUpgrade(card->EquipId(), reason)) continue;
     eng::GameObject& target = card->gameObject();
     if (GameEntry::Event)
-      GameEntry::Event->Fire(this, ShowGuidePrintFingerEventArgs::Create(&target, target.transform().position(), true));
+      GameEntry::Event->Fire(this, ShowGuidePrintFingerEventArgs::Create(
+                                       &target, target.transform().position(), true));
     break;
   }
 }
@@ -129,7 +138,8 @@ void UIArmyForm::OnRefreshArmy(void*, fw::GameEventArgs&) {
 }
 
 void UIArmyForm::OnMainFormToggles(void*, fw::GameEventArgs& e) {
-  if (static_cast<MainFormTogglesEventArgs&>(e).ToggleType != MainFormToggleType::Army) Close(false);
+  if (static_cast<MainFormTogglesEventArgs&>(e).ToggleType != MainFormToggleType::Army)
+    Close(false);
 }
 
 }  // namespace Ombrel

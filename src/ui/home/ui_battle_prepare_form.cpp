@@ -47,22 +47,30 @@ void UIBattlePrepareForm::OnOpen(void* userData) {
   AddButtonListener(rightBtn, [this] { OnPage(1); });
   AddButtonListener(settingsBtn, [this] { OnSettings(); });
   RefreshView();
-  Subscribe(MainFormTogglesEventArgs::EventId, fw::EventHandler(this, &UIBattlePrepareForm::OnMainFormToggles));
-  Subscribe(UIFormOpenedEventArgs::EventId, fw::EventHandler(this, &UIBattlePrepareForm::OnUIFormOpened));
-  Subscribe(PlayerItemChangeEventArgs::EventId, fw::EventHandler(this, &UIBattlePrepareForm::OnPlayerItemChange));
-  Subscribe(LanguageChangeEventArgs::EventId, fw::EventHandler(this, &UIBattlePrepareForm::OnLanguageChange));
-  if (dataPlayer && dataPlayer->CheckGuideShouldBeShow(GuideStep::Battle) && battleBtn && GameEntry::Event) {
+  Subscribe(MainFormTogglesEventArgs::EventId,
+            fw::EventHandler(this, &UIBattlePrepareForm::OnMainFormToggles));
+  Subscribe(UIFormOpenedEventArgs::EventId,
+            fw::EventHandler(this, &UIBattlePrepareForm::OnUIFormOpened));
+  Subscribe(PlayerItemChangeEventArgs::EventId,
+            fw::EventHandler(this, &UIBattlePrepareForm::OnPlayerItemChange));
+  Subscribe(LanguageChangeEventArgs::EventId,
+            fw::EventHandler(this, &UIBattlePrepareForm::OnLanguageChange));
+  if (dataPlayer && dataPlayer->CheckGuideShouldBeShow(GuideStep::Battle) && battleBtn &&
+      GameEntry::Event) {
     eng::GameObject& target = battleBtn->gameObject();
-    GameEntry::Event->Fire(this, ShowGuidePrintFingerEventArgs::Create(&target, target.transform().position(), true));
+    GameEntry::Event->Fire(
+        this, ShowGuidePrintFingerEventArgs::Create(&target, target.transform().position(), true));
   }
-  if (GameEntry::Event) GameEntry::Event->Fire(this, UIFormOpenedEventArgs::Create(EnumUIForm::UIBattlePrepareForm));
+  if (GameEntry::Event)
+    GameEntry::Event->Fire(this, UIFormOpenedEventArgs::Create(EnumUIForm::UIBattlePrepareForm));
 }
 
 void UIBattlePrepareForm::RefreshView() {
   if (!dataPlayer || !dataLevel) return;
   int shown = dataPlayer->stageDisplayNum;
   stageData = dataLevel->GetStageData(shown);
-  if (levelIcon && stageData) levelIcon->SetSprite(SpriteLoadManage::Sprite("UIBattlePrepareForm", stageData->StageIcon()));
+  if (levelIcon && stageData)
+    levelIcon->SetSprite(SpriteLoadManage::Sprite("UIBattlePrepareForm", stageData->StageIcon()));
   if (leftBtn) leftBtn->gameObject().SetActive(shown > 1);
   if (rightBtn) rightBtn->gameObject().SetActive(shown < dataPlayer->userData.currentHighestStage);
   RefreshText();
@@ -70,7 +78,8 @@ void UIBattlePrepareForm::RefreshView() {
 
 void UIBattlePrepareForm::RefreshText() {
   if (!dataPlayer) return;
-  if (chapterText) chapterText->SetText(fw::Log::Format("Chapter {0}", dataPlayer->stageDisplayNum));
+  if (chapterText)
+    chapterText->SetText(fw::Log::Format("Chapter {0}", dataPlayer->stageDisplayNum));
   if (chapterNameText && stageData) chapterNameText->SetText(stageData->Name());
 }
 
@@ -80,7 +89,8 @@ void UIBattlePrepareForm::OnPage(int step) {
 }
 
 void UIBattlePrepareForm::OnBattle() {
-  if (dataPlayer && dataPlayer->CheckGuideShouldBeShow(GuideStep::Battle)) dataPlayer->FinishGuide(GuideStep::Battle);
+  if (dataPlayer && dataPlayer->CheckGuideShouldBeShow(GuideStep::Battle))
+    dataPlayer->FinishGuide(GuideStep::Battle);
   SoundExtension::StopMusic(GameEntry::Sound);
   if (GameEntry::Event && stageData)
     GameEntry::Event->Fire(this, StartLevelEventArgs::Create(LevelType::MainLine, stageData->Id()));
@@ -89,15 +99,16 @@ void UIBattlePrepareForm::OnBattle() {
 }
 
 void UIBattlePrepareForm::OnMonsterInfo() {
-  if (dataPlayer) UIExtension::OpenUIForm(EnumUIForm::UIMonsterInfoForm, UIMonsterInfoParam::Create(dataPlayer->stageDisplayNum));
+  if (dataPlayer)
+    UIExtension::OpenUIForm(EnumUIForm::UIMonsterInfoForm,
+                            UIMonsterInfoParam::Create(dataPlayer->stageDisplayNum));
 }
 
-void UIBattlePrepareForm::OnSettings() {
-  UIExtension::OpenUIForm(EnumUIForm::UISettingForm);
-}
+void UIBattlePrepareForm::OnSettings() { UIExtension::OpenUIForm(EnumUIForm::UISettingForm); }
 
 void UIBattlePrepareForm::OnMainFormToggles(void*, fw::GameEventArgs& e) {
-  if (static_cast<MainFormTogglesEventArgs&>(e).ToggleType != MainFormToggleType::Battle) Close(false);
+  if (static_cast<MainFormTogglesEventArgs&>(e).ToggleType != MainFormToggleType::Battle)
+    Close(false);
 }
 
 }  // namespace Ombrel

@@ -33,7 +33,8 @@ void UICaptainAttributeCell::Awake() {
   attributeValueText = Below<eng::ui::Text>(gameObject(), "attribute_value_text");
 }
 
-void UICaptainAttributeCell::ConfigureCell(bool showBg, const std::string& attributeName, const std::string& attributeValue) {
+void UICaptainAttributeCell::ConfigureCell(bool showBg, const std::string& attributeName,
+                                           const std::string& attributeValue) {
   if (bg) bg->gameObject().SetActive(showBg);
   if (attributeNameText) attributeNameText->SetText(attributeName);
   if (attributeValueText) attributeValueText->SetText(attributeValue);
@@ -82,7 +83,8 @@ void UICaptainDetailInfoForm::OnOpen(void* userData) {
       continue;
     }
     if (skill->Type() == EnumSkillType::Value) {
-      if (auto* row = MakeCell<UICaptainAttributeCell>(UICaptainAttributeCell::kTemplate, *attributeInfo))
+      if (auto* row =
+              MakeCell<UICaptainAttributeCell>(UICaptainAttributeCell::kTemplate, *attributeInfo))
         row->ConfigureCell(attributes % 2 == 0, skill->Name(), fw::Log::Format("+{0}%", value));
       ++attributes;
     } else if (skill->Type() == EnumSkillType::Function) {

@@ -26,9 +26,11 @@ class DataPlayer;
 
 class UICaptainAttributeCell : public eng::Component {
  public:
-  static constexpr const char* kTemplate = "Assets/GameMain/UI/UIForms/Cells/UICaptainAttributeCell.json";
+  static constexpr const char* kTemplate =
+      "Assets/GameMain/UI/UIForms/Cells/UICaptainAttributeCell.json";
   std::string_view TypeName() const override { return "UICaptainAttributeCell"; }
-  void ConfigureCell(bool showBg, const std::string& attributeName, const std::string& attributeValue);
+  void ConfigureCell(bool showBg, const std::string& attributeName,
+                     const std::string& attributeValue);
   eng::ui::Image* bg = nullptr;
   eng::ui::Text* attributeNameText = nullptr;
   eng::ui::Text* attributeValueText = nullptr;
@@ -39,7 +41,8 @@ class UICaptainAttributeCell : public eng::Component {
 
 class UICaptainEntryCell : public eng::Component {
  public:
-  static constexpr const char* kTemplate = "Assets/GameMain/UI/UIForms/Cells/UICaptainEntryCell.json";
+  static constexpr const char* kTemplate =
+      "Assets/GameMain/UI/UIForms/Cells/UICaptainEntryCell.json";
   std::string_view TypeName() const override { return "UICaptainEntryCell"; }
   void ConfigureCell(bool showBg, const std::string& entryDesc);
   eng::ui::Image* bg = nullptr;

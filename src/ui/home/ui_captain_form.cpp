@@ -88,8 +88,12 @@ void UICaptainSkillNodeCell::Awake() {
 }
 
 void UICaptainSkillNodeCell::ConfigureCell(int captainSkillTreeId, PopupFunction popupFunction) {
-  _currentTreeNodeData = dataCaptainSkillTree ? dataCaptainSkillTree->GetCaptainSkillTreeData(captainSkillTreeId) : nullptr;
-  _currentSkillData = _currentTreeNodeData && dataCaptainSkill ? dataCaptainSkill->GetCaptainSkillData(_currentTreeNodeData->Type()) : nullptr;
+  _currentTreeNodeData = dataCaptainSkillTree
+                             ? dataCaptainSkillTree->GetCaptainSkillTreeData(captainSkillTreeId)
+                             : nullptr;
+  _currentSkillData = _currentTreeNodeData && dataCaptainSkill
+                          ? dataCaptainSkill->GetCaptainSkillData(_currentTreeNodeData->Type())
+                          : nullptr;
   _popupFunction = std::move(popupFunction);
   if (!_currentTreeNodeData || !_currentSkillData) {
     fw::Log::Error("Captain tree node '{0}' has no tree row or no skill.", captainSkillTreeId);
@@ -106,8 +110,11 @@ void UICaptainSkillNodeCell::RefreshCell() {
   if (!_currentTreeNodeData || !_currentSkillData || !dataPlayer) return;
   bool unlocked = dataPlayer->CheckCaptainSkillTreeNodeUnlocked(_currentTreeNodeData->Id());
   if (icon)
-    icon->SetSprite(SpriteLoadManage::Sprite("CaptainSkillsIcon", unlocked ? _currentSkillData->Icon() : _currentSkillData->LockIcon()));
-  if (upgradeTip) upgradeTip->gameObject().SetActive(dataPlayer->CheckCaptainSkillTreeNodeCanUpgrade(*_currentTreeNodeData));
+    icon->SetSprite(SpriteLoadManage::Sprite(
+        "CaptainSkillsIcon", unlocked ? _currentSkillData->Icon() : _currentSkillData->LockIcon()));
+  if (upgradeTip)
+    upgradeTip->gameObject().SetActive(
+        dataPlayer->CheckCaptainSkillTreeNodeCanUpgrade(*_currentTreeNodeData));
 }
 
 void UICaptainSkillNodeCell::OnTap() {
@@ -135,9 +142,13 @@ void UICaptainSkillPopup::Awake() {
 }
 
 void UICaptainSkillPopup::Configure(int captainSkillTreeId, std::function<void()> refreshUI) {
-  _currentTreeNodeData = dataCaptainSkillTree ? dataCaptainSkillTree->GetCaptainSkillTreeData(captainSkillTreeId) : nullptr;
+  _currentTreeNodeData = dataCaptainSkillTree
+                             ? dataCaptainSkillTree->GetCaptainSkillTreeData(captainSkillTreeId)
+                             : nullptr;
   const Data::CaptainSkillData* skill =
-      _currentTreeNodeData && dataCaptainSkill ? dataCaptainSkill->GetCaptainSkillData(_currentTreeNodeData->Type()) : nullptr;
+      _currentTreeNodeData && dataCaptainSkill
+          ? dataCaptainSkill->GetCaptainSkillData(_currentTreeNodeData->Type())
+          : nullptr;
   _refreshOuterUI = std::move(refreshUI);
   if (!_currentTreeNodeData || !skill || !dataPlayer) {
     fw::Log::Error("Captain tree node '{0}' has no tree row or no skill.", captainSkillTreeId);
@@ -147,26 +158,34 @@ void UICaptainSkillPopup::Configure(int captainSkillTreeId, std::function<void()
   if (skillEffectText) skillEffectText->SetText(skill->Desc());
   bool can = dataPlayer->CheckCaptainSkillTreeNodeCanUpgrade(*_currentTreeNodeData);
   if (upgradeBtn) {
-    upgradeBtn->gameObject().SetActive(!dataPlayer->CheckCaptainSkillTreeNodeUnlocked(captainSkillTreeId));
+    upgradeBtn->gameObject().SetActive(
+        !dataPlayer->CheckCaptainSkillTreeNodeUnlocked(captainSkillTreeId));
     upgradeBtn->onClick.RemoveAllListeners();
     upgradeBtn->onClick.AddListener([this] { OnUpgrade(); });
     upgradeBtn->SetInteractable(can);
   }
-  if (costNumText) costNumText->SetText(IntStringUtility::BigIntegerToString3(BigInteger(_currentTreeNodeData->UnlockCost())));
-  if (can && upgradeBtn && GameEntry::Event && dataPlayer->CheckGuideShouldBeShow(GuideStep::CaptainSkillLevelUp)) {
+  if (costNumText)
+    costNumText->SetText(
+        IntStringUtility::BigIntegerToString3(BigInteger(_currentTreeNodeData->UnlockCost())));
+  if (can && upgradeBtn && GameEntry::Event &&
+      dataPlayer->CheckGuideShouldBeShow(GuideStep::CaptainSkillLevelUp)) {
     eng::GameObject& target = upgradeBtn->gameObject();
-    GameEntry::Event->Fire(this, ShowGuidePrintFingerEventArgs::Create(&target, target.transform().position(), false));
+    GameEntry::Event->Fire(
+        this, ShowGuidePrintFingerEventArgs::Create(&target, target.transform().position(), false));
   }
 }
 
 void UICaptainSkillPopup::OnUpgrade() {
-  if (!_currentTreeNodeData || !dataPlayer || !dataPlayer->CheckCaptainSkillTreeNodeCanUpgrade(*_currentTreeNodeData)) return;
+  if (!_currentTreeNodeData || !dataPlayer ||
+      !dataPlayer->CheckCaptainSkillTreeNodeCanUpgrade(*_currentTreeNodeData))
+    return;
   SoundExtension::PlaySound(GameEntry::Sound, EnumSound::Sound_UI_Upgrade);
   dataPlayer->AddRewardItem(EnumRewardItem::Coin, -_currentTreeNodeData->UnlockCost(), true);
   dataPlayer->UnlockCaptainSkillTreeNode(_currentTreeNodeData->Id());
   gameObject().SetActive(false);
   if (_refreshOuterUI) _refreshOuterUI();
-  if (dataPlayer->CheckGuideShouldBeShow(GuideStep::CaptainSkillLevelUp)) dataPlayer->FinishGuide(GuideStep::CaptainSkillLevelUp);
+  if (dataPlayer->CheckGuideShouldBeShow(GuideStep::CaptainSkillLevelUp))
+    dataPlayer->FinishGuide(GuideStep::CaptainSkillLevelUp);
 }
 
 // ---- Form ----
@@ -193,24 +212,31 @@ void UICaptainForm::OnInit(void* userData) {
 
 void UICaptainForm::OnOpen(void* userData) {
   GuiFormEx::OnOpen(userData);
-  AddButtonListener(captainDetailInfoBtn, [] { UIExtension::OpenUIForm(EnumUIForm::UICaptainDetailInfoForm); });
+  AddButtonListener(captainDetailInfoBtn,
+                    [] { UIExtension::OpenUIForm(EnumUIForm::UICaptainDetailInfoForm); });
   SetUpTree();
   PlaceTree();
   WritePower();
   if (skillPopup) skillPopup->SetActive(false);
-  Subscribe(MainFormTogglesEventArgs::EventId, fw::EventHandler(this, &UICaptainForm::OnMainFormToggles));
-  if (GameEntry::Event) GameEntry::Event->Fire(this, UIFormOpenedEventArgs::Create(EnumUIForm::UICaptainForm));
-  if (!dataPlayer || !dataCaptainSkillTree || !GameEntry::Event || !dataPlayer->CheckGuideShouldBeShow(GuideStep::CaptainSkillLevelUp))
+  Subscribe(MainFormTogglesEventArgs::EventId,
+            fw::EventHandler(this, &UICaptainForm::OnMainFormToggles));
+  if (GameEntry::Event)
+    GameEntry::Event->Fire(this, UIFormOpenedEventArgs::Create(EnumUIForm::UICaptainForm));
+  if (!dataPlayer || !dataCaptainSkillTree || !GameEntry::Event ||
+      !dataPlayer->CheckGuideShouldBeShow(GuideStep::CaptainSkillLevelUp))
     return;
   for (const auto& entry : dataPlayer->userData.captainSkillDic) {
-    const Data::CaptainSkillTreeData* node = dataCaptainSkillTree->GetCaptainSkillTreeData(entry.first);
+    const Data::CaptainSkillTreeData* node =
+        dataCaptainSkillTree->GetCaptainSkillTreeData(entry.first);
     if (!node || !dataPlayer->CheckCaptainSkillTreeNodeCanUpgrade(*node)) continue;
     eng::GameObject* target = NodeObject(entry.first);
     if (!target) {
-      fw::Log::Warning("Captain tree node '{0}' has no '{1}' object for the finger.", entry.first, fw::Log::Format(kNodeFormat, entry.first));
+      fw::Log::Warning("Captain tree node '{0}' has no '{1}' object for the finger.", entry.first,
+                       fw::Log::Format(kNodeFormat, entry.first));
       continue;
     }
-    GameEntry::Event->Fire(this, ShowGuidePrintFingerEventArgs::Create(target, target->transform().position(), true));
+    GameEntry::Event->Fire(
+        this, ShowGuidePrintFingerEventArgs::Create(target, target->transform().position(), true));
   }
 }
 
@@ -229,7 +255,8 @@ void UICaptainForm::SetUpTree() {
       auto* cell = child->GetComponent<UICaptainSkillLineCell>();
       std::optional<int> id = LineDependId(child->name());
       if (!cell || !id) {
-        fw::Log::Error("Captain tree line '{0}' is not a line named x_A-B; skipped.", child->name());
+        fw::Log::Error("Captain tree line '{0}' is not a line named x_A-B; skipped.",
+                       child->name());
         continue;
       }
       cell->ConfigureCell(*id);
@@ -241,19 +268,27 @@ void UICaptainForm::SetUpTree() {
       auto* cell = child->GetComponent<UICaptainSkillNodeCell>();
       std::optional<int> id = NodeTreeId(child->name());
       if (!cell || !id) {
-        fw::Log::Error("Captain tree node '{0}' is not a node named skill_tree_node_{{id}}; skipped.", child->name());
+        fw::Log::Error(
+            "Captain tree node '{0}' is not a node named skill_tree_node_{{id}}; skipped.",
+            child->name());
         continue;
       }
-      cell->ConfigureCell(*id, [this](const Data::CaptainSkillTreeData& node, eng::Vec2 at) { ShowPopup(node, at); });
+      cell->ConfigureCell(*id, [this](const Data::CaptainSkillTreeData& node, eng::Vec2 at) {
+        ShowPopup(node, at);
+      });
     }
   }
 }
 
 void UICaptainForm::PlaceTree() {
-  const Data::CaptainSkillTreeData* deepest = dataPlayer ? dataPlayer->GetHighestCaptainSkillTreeNode() : nullptr;
+  const Data::CaptainSkillTreeData* deepest =
+      dataPlayer ? dataPlayer->GetHighestCaptainSkillTreeNode() : nullptr;
   float r = deepest ? static_cast<float>(deepest->RowIdx()) : 0;
-  if (skillTree && skillTree->content()) skillTree->content()->SetAnchoredPosition({0, kRowSpacing - kRowSpacing * r});
-  if (verticalLine) eng::ui::RectTransform::Of(verticalLine->gameObject()).SetAnchoredPosition({0, kRowSpacing * r + kBandBase});
+  if (skillTree && skillTree->content())
+    skillTree->content()->SetAnchoredPosition({0, kRowSpacing - kRowSpacing * r});
+  if (verticalLine)
+    eng::ui::RectTransform::Of(verticalLine->gameObject())
+        .SetAnchoredPosition({0, kRowSpacing * r + kBandBase});
   if (unlockBg) {
     auto& rt = eng::ui::RectTransform::Of(unlockBg->gameObject());
     rt.SetSizeDelta({rt.sizeDelta().x, kRowSpacing * r + kBandBase});
@@ -262,16 +297,19 @@ void UICaptainForm::PlaceTree() {
 
 void UICaptainForm::WritePower() {
   if (powerNumText && dataPlayer)
-    powerNumText->SetText(IntStringUtility::BigIntegerToString3(BigInteger(dataPlayer->CalculateCaptainPower())));
+    powerNumText->SetText(
+        IntStringUtility::BigIntegerToString3(BigInteger(dataPlayer->CalculateCaptainPower())));
 }
 
 void UICaptainForm::RefreshUI() {
   if (lines)
     for (size_t i = 0; i < lines->childCount(); ++i)
-      if (auto* cell = lines->GetChild(i)->GetComponent<UICaptainSkillLineCell>()) cell->RefreshCell();
+      if (auto* cell = lines->GetChild(i)->GetComponent<UICaptainSkillLineCell>())
+        cell->RefreshCell();
   if (skillsNodes)
     for (size_t i = 0; i < skillsNodes->childCount(); ++i)
-      if (auto* cell = skillsNodes->GetChild(i)->GetComponent<UICaptainSkillNodeCell>()) cell->RefreshCell();
+      if (auto* cell = skillsNodes->GetChild(i)->GetComponent<UICaptainSkillNodeCell>())
+        cell->RefreshCell();
   PlaceTree();
   WritePower();
   if (skillPopup) skillPopup->SetActive(false);
@@ -281,11 +319,13 @@ void UICaptainForm::ShowPopup(const Data::CaptainSkillTreeData& node, eng::Vec2 
   if (!skillPopup) return;
   skillPopup->transform().SetPosition(position);
   skillPopup->SetActive(true);
-  if (auto* popup = skillPopup->GetComponent<UICaptainSkillPopup>()) popup->Configure(node.Id(), [this] { RefreshUI(); });
+  if (auto* popup = skillPopup->GetComponent<UICaptainSkillPopup>())
+    popup->Configure(node.Id(), [this] { RefreshUI(); });
 }
 
 void UICaptainForm::OnMainFormToggles(void*, fw::GameEventArgs& e) {
-  if (static_cast<MainFormTogglesEventArgs&>(e).ToggleType != MainFormToggleType::Captain) Close(false);
+  if (static_cast<MainFormTogglesEventArgs&>(e).ToggleType != MainFormToggleType::Captain)
+    Close(false);
 }
 
 }  // namespace Ombrel

@@ -29,7 +29,8 @@ struct TabInfo {
 
 constexpr TabInfo kTabs[] = {
     {MainFormToggleType::Captain, EnumUIForm::UICaptainForm, FunctionTipEnum::CaptainForm},
-    {MainFormToggleType::Battle, EnumUIForm::UIBattlePrepareForm, FunctionTipEnum::BattlePrepareForm},
+    {MainFormToggleType::Battle, EnumUIForm::UIBattlePrepareForm,
+     FunctionTipEnum::BattlePrepareForm},
     {MainFormToggleType::Army, EnumUIForm::UIArmyForm, FunctionTipEnum::ArmyForm},
 };
 
@@ -61,9 +62,12 @@ void UIMainForm::OnInit(void* userData) {
 
 eng::ui::Toggle* UIMainForm::ToggleOf(MainFormToggleType type) const {
   switch (type) {
-    case MainFormToggleType::Captain: return captainToggle;
-    case MainFormToggleType::Battle: return battleToggle;
-    case MainFormToggleType::Army: return armyToggle;
+    case MainFormToggleType::Captain:
+      return captainToggle;
+    case MainFormToggleType::Battle:
+      return battleToggle;
+    case MainFormToggleType::Army:
+      return armyToggle;
   }
   return nullptr;
 }
@@ -78,19 +82,26 @@ void UIMainForm::OnOpen(void* userData) {
   uiMainParam = UIFormParam::As<UIMainParam>(userData);
   if (!dataPlayer && GameEntry::Data) dataPlayer = GameEntry::Data->GetData<Data::DataPlayer>();
 
-  Subscribe(PlayerItemChangeEventArgs::EventId, fw::EventHandler(this, &UIMainForm::OnPlayerItemChange));
-  Subscribe(BattleStateChangedEventArgs::EventId, fw::EventHandler(this, &UIMainForm::OnBattleStateChanged));
+  Subscribe(PlayerItemChangeEventArgs::EventId,
+            fw::EventHandler(this, &UIMainForm::OnPlayerItemChange));
+  Subscribe(BattleStateChangedEventArgs::EventId,
+            fw::EventHandler(this, &UIMainForm::OnBattleStateChanged));
   Subscribe(ResetMainFormEventArgs::EventId, fw::EventHandler(this, &UIMainForm::OnResetMainForm));
-  Subscribe(RefreshMainFormEventArgs::EventId, fw::EventHandler(this, &UIMainForm::OnRefreshMainForm));
+  Subscribe(RefreshMainFormEventArgs::EventId,
+            fw::EventHandler(this, &UIMainForm::OnRefreshMainForm));
   Subscribe(UIFormOpenedEventArgs::EventId, fw::EventHandler(this, &UIMainForm::OnUIFormOpened));
-  Subscribe(OnRefreshMainFormTipsEventArgs::EventId, fw::EventHandler(this, &UIMainForm::OnRefreshMainFormTips));
-  Subscribe(LanguageChangeEventArgs::EventId, fw::EventHandler(this, &UIMainForm::OnLanguageChange));
+  Subscribe(OnRefreshMainFormTipsEventArgs::EventId,
+            fw::EventHandler(this, &UIMainForm::OnRefreshMainFormTips));
+  Subscribe(LanguageChangeEventArgs::EventId,
+            fw::EventHandler(this, &UIMainForm::OnLanguageChange));
 
   for (const TabInfo& tab : kTabs)
     if (eng::ui::Toggle* toggle = ToggleOf(tab.type))
-      toggle->onValueChanged.AddListener([this, type = tab.type](bool on) { OnToggleChanged(type, on); });
+      toggle->onValueChanged.AddListener(
+          [this, type = tab.type](bool on) { OnToggleChanged(type, on); });
   if (battleToggle) battleToggle->SetIsOn(true);
-  for (const TabInfo& tab : kTabs) SetShown(Below(ToggleOf(tab.type), "select_bg"), tab.type == MainFormToggleType::Battle);
+  for (const TabInfo& tab : kTabs)
+    SetShown(Below(ToggleOf(tab.type), "select_bg"), tab.type == MainFormToggleType::Battle);
 
   RefreshAllTips();
   RefreshGoldText();
@@ -121,14 +132,16 @@ void UIMainForm::RefreshTips(MainFormToggleType type) {
   eng::ui::Toggle* toggle = ToggleOf(type);
   eng::GameObject* redPoint = Below(toggle, "icon/red_point");
   SetShown(redPoint, false);
-  if (toggle && toggle->interactable() && dataPlayer && dataPlayer->CheckTips(Tab(type).tip) == TipType::RedPoint)
+  if (toggle && toggle->interactable() && dataPlayer &&
+      dataPlayer->CheckTips(Tab(type).tip) == TipType::RedPoint)
     SetShown(redPoint, true);
 }
 
 void UIMainForm::ShowFingerOn(eng::ui::Toggle* toggle) {
   if (!toggle || !GameEntry::Event) return;
   eng::GameObject& target = toggle->gameObject();
-  GameEntry::Event->Fire(this, ShowGuidePrintFingerEventArgs::Create(&target, target.transform().position(), true));
+  GameEntry::Event->Fire(
+      this, ShowGuidePrintFingerEventArgs::Create(&target, target.transform().position(), true));
 }
 
 void UIMainForm::RefreshAllTips() {
@@ -184,7 +197,8 @@ void UIMainForm::OnBattleStateChanged(void*, fw::GameEventArgs& e) {
       RefreshGoldText();
       SoundExtension::PlayMusic(GameEntry::Sound, EnumSound::BGM_Main);
       break;
-    case BattleState::Settlement: break;
+    case BattleState::Settlement:
+      break;
   }
 }
 
@@ -201,7 +215,8 @@ void UIMainForm::OnUIFormOpened(void*, fw::GameEventArgs& e) {
   auto& args = static_cast<UIFormOpenedEventArgs&>(e);
   for (const TabInfo& tab : kTabs)
     if (tab.form == args.OpenedUIForm) {
-      if (GameEntry::Event) GameEntry::Event->Fire(this, MainFormTogglesEventArgs::Create(tab.type));
+      if (GameEntry::Event)
+        GameEntry::Event->Fire(this, MainFormTogglesEventArgs::Create(tab.type));
       return;
     }
 }
@@ -209,10 +224,18 @@ void UIMainForm::OnUIFormOpened(void*, fw::GameEventArgs& e) {
 void UIMainForm::OnRefreshMainFormTips(void*, fw::GameEventArgs& e) {
   auto& args = static_cast<OnRefreshMainFormTipsEventArgs&>(e);
   switch (args.functionTipEnum) {
-    case FunctionTipEnum::AllForm: RefreshAllTips(); break;
-    case FunctionTipEnum::CaptainForm: RefreshTips(MainFormToggleType::Captain); break;
-    case FunctionTipEnum::BattlePrepareForm: RefreshTips(MainFormToggleType::Battle); break;
-    case FunctionTipEnum::ArmyForm: RefreshTips(MainFormToggleType::Army); break;
+    case FunctionTipEnum::AllForm:
+      RefreshAllTips();
+      break;
+    case FunctionTipEnum::CaptainForm:
+      RefreshTips(MainFormToggleType::Captain);
+      break;
+    case FunctionTipEnum::BattlePrepareForm:
+      RefreshTips(MainFormToggleType::Battle);
+      break;
+    case FunctionTipEnum::ArmyForm:
+      RefreshTips(MainFormToggleType::Army);
+      break;
   }
 }
 

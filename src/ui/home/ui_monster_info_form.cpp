@@ -122,11 +122,13 @@ void UIMonsterInfoForm::OnInit(void* userData) {
 void UIMonsterInfoForm::OnOpen(void* userData) {
   GuiFormEx::OnOpen(userData);
   auto* param = UIFormParam::As<UIMonsterInfoParam>(userData);
-  const Data::StageData* stage = param && dataLevel ? dataLevel->GetStageData(param->ChapterId) : nullptr;
+  const Data::StageData* stage =
+      param && dataLevel ? dataLevel->GetStageData(param->ChapterId) : nullptr;
   AddButtonListener(closeBtn, [this] { Close(false); });
   if (titleText && stage) titleText->SetText(stage->Name());
   ShowCards(stage ? CardIds(*stage) : std::vector<int>{});
-  if (GameEntry::Event) GameEntry::Event->Fire(this, UIFormOpenedEventArgs::Create(EnumUIForm::UIMonsterInfoForm));
+  if (GameEntry::Event)
+    GameEntry::Event->Fire(this, UIFormOpenedEventArgs::Create(EnumUIForm::UIMonsterInfoForm));
 }
 
 std::vector<int> UIMonsterInfoForm::CardIds(const Data::StageData& stage) {
@@ -140,7 +142,8 @@ void UIMonsterInfoForm::ShowCards(const std::vector<int>& ids) {
   if (!monsters) return;
   UIUtility::DestroyChildren(*monsters, true);
   for (int id : ids)
-    if (auto* cell = MakeCell<UIMonsterInfoCell>(UIMonsterInfoCell::kTemplate, *monsters)) cell->ConfigureCell(id);
+    if (auto* cell = MakeCell<UIMonsterInfoCell>(UIMonsterInfoCell::kTemplate, *monsters))
+      cell->ConfigureCell(id);
 }
 
 }  // namespace Ombrel

@@ -32,7 +32,8 @@ class StageData;
 // One ability row of a card's popup.
 class UIMonsterStatCell : public eng::Component {
  public:
-  static constexpr const char* kTemplate = "Assets/GameMain/UI/UIForms/Cells/UIMonsterStatCell.json";
+  static constexpr const char* kTemplate =
+      "Assets/GameMain/UI/UIForms/Cells/UIMonsterStatCell.json";
   std::string_view TypeName() const override { return "UIMonsterStatCell"; }
   void ConfigureCell(const std::string& stat);
   eng::ui::Text* statText = nullptr;
@@ -46,7 +47,8 @@ class UIMonsterStatCell : public eng::Component {
 
 class UIMonsterInfoCell : public eng::Component {
  public:
-  static constexpr const char* kTemplate = "Assets/GameMain/UI/UIForms/Cells/UIMonsterInfoCell.json";
+  static constexpr const char* kTemplate =
+      "Assets/GameMain/UI/UIForms/Cells/UIMonsterInfoCell.json";
   std::string_view TypeName() const override { return "UIMonsterInfoCell"; }
   void ConfigureCell(int monsterId);
   eng::GameObject* Popup() const { return popup; }

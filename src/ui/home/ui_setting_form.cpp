@@ -47,19 +47,24 @@ void UISettingForm::OnOpen(void* userData) {
   GuiFormEx::OnOpen(userData);
   // The sound-effect switch and the links play no click of their own (see their handlers).
   AddButtonListener(ambinenceSwitichButton, [this] { OnMusicSwitch(); });
-  AddButtonListener(soundEffectSwitichButton, [this] { OnSoundEffectSwitch(); }, false);
-  AddButtonListener(rateusButton, [this] { OpenLink(RateUSurl); }, false);
-  AddButtonListener(privacyButton, [this] { OpenLink(Privacyurl); }, false);
+  AddButtonListener(
+      soundEffectSwitichButton, [this] { OnSoundEffectSwitch(); }, false);
+  AddButtonListener(
+      rateusButton, [this] { OpenLink(RateUSurl); }, false);
+  AddButtonListener(
+      privacyButton, [this] { OpenLink(Privacyurl); }, false);
   AddButtonListener(closeBtn, [this] { OnCloseButton(); });
   isAnimeActive = false;
   if (dataPlayer) {
     ChangeSwitchState(dataPlayer->userData.isOpenAmbinence, ambinenceButtonBG, ambinenceButtonImg);
-    ChangeSwitchState(dataPlayer->userData.isOpenSoundEffect, soundEffectButtonBG, soundEffectButtonImg);
+    ChangeSwitchState(dataPlayer->userData.isOpenSoundEffect, soundEffectButtonBG,
+                      soundEffectButtonImg);
   }
   isAnimeActive = true;
 }
 
-void UISettingForm::ChangeSwitchState(bool isOpen, eng::ui::Image* background, eng::ui::RectTransform* knob) {
+void UISettingForm::ChangeSwitchState(bool isOpen, eng::ui::Image* background,
+                                      eng::ui::RectTransform* knob) {
   auto sprite = SpriteLoadManage::Sprite("UISettingForm", isOpen ? "green_bottom" : "gray_bottom");
   float x = isOpen ? 0 : kKnobOffX;
   eng::TweenManager* tweens = eng::TweenManager::Of(world());
@@ -68,7 +73,9 @@ void UISettingForm::ChangeSwitchState(bool isOpen, eng::ui::Image* background, e
     if (knob && tweens) {
       eng::Transform& t = knob->gameObject().transform();
       tweens->Kill(&knob->gameObject());  // a second press takes the knob from where it is
-      tweens->LocalMoveX(t, x, kSwitchSeconds).SetEase(eng::Ease::InOutQuart).SetTarget(&knob->gameObject());
+      tweens->LocalMoveX(t, x, kSwitchSeconds)
+          .SetEase(eng::Ease::InOutQuart)
+          .SetTarget(&knob->gameObject());
     }
     return;
   }
@@ -96,7 +103,9 @@ void UISettingForm::OnSoundEffectSwitch() {
   if (!dataPlayer) return;
   bool& on = dataPlayer->userData.isOpenSoundEffect;
   on = !on;
-  if (on) PlayUISound(static_cast<int>(EnumSound::Sound_UI_Button));  // heard only when sound effects come back on
+  if (on)
+    PlayUISound(static_cast<int>(
+        EnumSound::Sound_UI_Button));  // heard only when sound effects come back on
   ChangeSwitchState(on, soundEffectButtonBG, soundEffectButtonImg);
   SoundExtension::SetVolume(GameEntry::Sound, "SFX", on ? 1.0f : 0.0f);
   SoundExtension::SetVolume(GameEntry::Sound, "SFX/UI", on ? 1.0f : 0.0f);

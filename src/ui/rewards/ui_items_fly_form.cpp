@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "base/assets/sprite_load_manage.h"
 #include "engine/core/debug_log.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
@@ -12,7 +13,6 @@
 #include "engine/templates/template_instantiator.h"
 #include "engine/tween/tween_manager.h"
 #include "framework/resource/resource_asset_provider.h"
-#include "base/assets/sprite_load_manage.h"
 #include "shell/form_base/ui_behavior.h"
 
 namespace Ombrel {
@@ -24,12 +24,18 @@ eng::RandomStream& FlyRandom() { return eng::RandomStreams::Get("ui.fly"); }
 
 const char* SpriteOf(ItemType type) {
   switch (type) {
-    case ItemType::COIN: return "icon_jinbi_xiao";
-    case ItemType::GEM: return "icon_baoshi_xiao";
-    case ItemType::BLUEBOTTLE: return "icon_lanping";
-    case ItemType::REDBOTTLE: return "icon_hongping";
-    case ItemType::BATTLECOIN: return "icon_jinbi_xiao";
-    case ItemType::ADTICKET: return "icon_guanggaoquan_xiao";
+    case ItemType::COIN:
+      return "icon_jinbi_xiao";
+    case ItemType::GEM:
+      return "icon_baoshi_xiao";
+    case ItemType::BLUEBOTTLE:
+      return "icon_lanping";
+    case ItemType::REDBOTTLE:
+      return "icon_hongping";
+    case ItemType::BATTLECOIN:
+      return "icon_jinbi_xiao";
+    case ItemType::ADTICKET:
+      return "icon_guanggaoquan_xiao";
   }
   return nullptr;
 }
@@ -49,7 +55,9 @@ void UIItemsFlyForm::OnInit(void* userData) {
   GuiFormEx::OnInit(userData);
   uiBehavior_ = gameObject().GetComponent<UIBehavior>();
   if (!uiBehavior_) return;
-  auto find = [this](const char* name) { return eng::Ref<eng::GameObject>(uiBehavior_->FindGameObject(name)); };
+  auto find = [this](const char* name) {
+    return eng::Ref<eng::GameObject>(uiBehavior_->FindGameObject(name));
+  };
   itemRoot_ = find("ItemRoot");
   item_ = find("Item");
   coinEndPoint = find("coinEndPoint");
@@ -73,9 +81,15 @@ void UIItemsFlyForm::OnOpen(void* userData) {
   Adapt();
   PrepareIcons();
   switch (uIItemsFlyParam->FlyType) {
-    case FlyTrackType::PointExplosion_PointBack: PointExplosionPointBack(); break;
-    case FlyTrackType::PointToPoint: PointToPoint(); break;
-    case FlyTrackType::SceneDropCoin: SceneDropCoin(); break;
+    case FlyTrackType::PointExplosion_PointBack:
+      PointExplosionPointBack();
+      break;
+    case FlyTrackType::PointToPoint:
+      PointToPoint();
+      break;
+    case FlyTrackType::SceneDropCoin:
+      SceneDropCoin();
+      break;
   }
 }
 
@@ -102,7 +116,8 @@ void UIItemsFlyForm::Adapt() {
   if (!scale) return;
   if (eng::GameObject* adapt = adaptTrans.Get()) adapt->transform().SetLocalScale({*scale, *scale});
   eng::GameObject* templ = item_.Get();
-  if (templ && templ->childCount() > 0) templ->GetChild(0)->transform().SetLocalScale({*scale, *scale});
+  if (templ && templ->childCount() > 0)
+    templ->GetChild(0)->transform().SetLocalScale({*scale, *scale});
 }
 
 void UIItemsFlyForm::PrepareIcons() {
@@ -110,13 +125,16 @@ void UIItemsFlyForm::PrepareIcons() {
   eng::GameObject* root = itemRoot_.Get();
   if (!root) return;
   auto flyItemOf = [](eng::GameObject* o) {
-    eng::ui::Image* icon = o->childCount() > 0 ? o->GetChild(0)->GetComponent<eng::ui::Image>() : nullptr;
+    eng::ui::Image* icon =
+        o->childCount() > 0 ? o->GetChild(0)->GetComponent<eng::ui::Image>() : nullptr;
     return FlyItem{eng::Ref<eng::GameObject>(o), eng::Ref<eng::ui::Image>(icon)};
   };
   for (size_t i = 0; i < root->childCount(); ++i) flyItems_.push_back(flyItemOf(root->GetChild(i)));
 
   const char* spriteName = SpriteOf(uIItemsFlyParam->FlyItemType);
-  if (!spriteName) eng::DebugLog::Error("Fly item has no icon: type = " + std::to_string(int(uIItemsFlyParam->FlyItemType)));
+  if (!spriteName)
+    eng::DebugLog::Error("Fly item has no icon: type = " +
+                         std::to_string(int(uIItemsFlyParam->FlyItemType)));
   eng::SpritePtr sprite = spriteName ? SpriteLoadManage::Sprite(kIconsAtlas, spriteName) : nullptr;
   if (spriteName && !SpriteLoadManage::Atlas(kIconsAtlas)) {
     // The game loads no "Icons" at start: an opener that did not load it first sees the icons as
@@ -135,7 +153,8 @@ void UIItemsFlyForm::PrepareIcons() {
   }
   for (int i = 0; i < uIItemsFlyParam->ItemCount; ++i) {
     if (size_t(i) >= flyItems_.size()) {
-      // The engine copies no live object: a new icon is made from the template "Item" was made from.
+      // The engine copies no live object: a new icon is made from the template "Item" was made
+      // from.
       eng::TemplateInstantiator instantiator(world(), fw::DefaultAssetProvider());
       eng::InstantiateResult made = instantiator.Instantiate(kItemTemplate, root);
       if (!made.root) break;  // the template's errors are logged by the instantiator
@@ -152,12 +171,22 @@ void UIItemsFlyForm::PrepareIcons() {
 eng::Vec2 UIItemsFlyForm::EndPosition() const {
   const eng::Ref<eng::GameObject>* end = nullptr;
   switch (uIItemsFlyParam->FlyItemType) {
-    case ItemType::COIN: end = &coinEndPoint; break;
-    case ItemType::GEM: end = &gemEndPoint; break;
+    case ItemType::COIN:
+      end = &coinEndPoint;
+      break;
+    case ItemType::GEM:
+      end = &gemEndPoint;
+      break;
     case ItemType::BLUEBOTTLE:
-    case ItemType::REDBOTTLE: end = &bottleEndPoint; break;
-    case ItemType::BATTLECOIN: end = &battlesCoinEndPoint; break;
-    case ItemType::ADTICKET: end = &ticketEndPoint; break;
+    case ItemType::REDBOTTLE:
+      end = &bottleEndPoint;
+      break;
+    case ItemType::BATTLECOIN:
+      end = &battlesCoinEndPoint;
+      break;
+    case ItemType::ADTICKET:
+      end = &ticketEndPoint;
+      break;
   }
   if (!end) {
     eng::DebugLog::Log("xxxx");
@@ -176,7 +205,8 @@ eng::Vec2 UIItemsFlyForm::StartLocal() const {
 void UIItemsFlyForm::Arrived() {
   ++arrivals_;
   if (uIItemsFlyParam && uIItemsFlyParam->competedCallback) uIItemsFlyParam->competedCallback();
-  int count = uIItemsFlyParam ? std::min<int>(uIItemsFlyParam->ItemCount, int(flyItems_.size())) : 0;
+  int count =
+      uIItemsFlyParam ? std::min<int>(uIItemsFlyParam->ItemCount, int(flyItems_.size())) : 0;
   if (arrivals_ >= count && IsOpen()) Close();
 }
 
@@ -243,7 +273,8 @@ void UIItemsFlyForm::SceneDropCoin() {
       .SetTarget(&t)
       .OnComplete([self] {
         if (!self) return;
-        if (self->uIItemsFlyParam && self->uIItemsFlyParam->competedCallback) self->uIItemsFlyParam->competedCallback();
+        if (self->uIItemsFlyParam && self->uIItemsFlyParam->competedCallback)
+          self->uIItemsFlyParam->competedCallback();
         if (self->IsOpen()) self->Close();
       });
 }
@@ -260,10 +291,17 @@ void UIItemsFlyForm::PlayFlyType3() {
   // A random offset of 100 to 199 on each axis, in a quadrant drawn from 1 to 4.
   float ox = float(FlyRandom().Range(100, 200)), oy = float(FlyRandom().Range(100, 200));
   switch (FlyRandom().Range(1, 5)) {
-    case 2: ox = -ox; break;
-    case 3: ox = -ox, oy = -oy; break;
-    case 4: oy = -oy; break;
-    default: break;
+    case 2:
+      ox = -ox;
+      break;
+    case 3:
+      ox = -ox, oy = -oy;
+      break;
+    case 4:
+      oy = -oy;
+      break;
+    default:
+      break;
   }
   const eng::Vec2 offset{ox, oy};
   const float peakFactor = FlyRandom().Range(0.6f, 1.0f);

@@ -56,7 +56,8 @@ class UIItemsFlyForm : public GuiFormEx {
   eng::Ref<eng::GameObject> itemRoot_;
   eng::Ref<eng::GameObject> item_;
   UIItemsFlyParam* uIItemsFlyParam = nullptr;
-  eng::Ref<eng::GameObject> coinEndPoint, gemEndPoint, shopPoint, battlesCoinEndPoint, bottleEndPoint, ticketEndPoint;
+  eng::Ref<eng::GameObject> coinEndPoint, gemEndPoint, shopPoint, battlesCoinEndPoint,
+      bottleEndPoint, ticketEndPoint;
   eng::Ref<eng::GameObject> adaptTrans;
   std::vector<FlyItem> flyItems_;
   int arrivals_ = 0;

@@ -9,7 +9,14 @@
 
 namespace Ombrel {
 
-enum class ItemType { COIN = 0, GEM = 1, BLUEBOTTLE = 2, REDBOTTLE = 3, BATTLECOIN = 4, ADTICKET = 5 };
+enum class ItemType {
+  COIN = 0,
+  GEM = 1,
+  BLUEBOTTLE = 2,
+  REDBOTTLE = 3,
+  BATTLECOIN = 4,
+  ADTICKET = 5
+};
 enum class FlyTrackType { PointExplosion_PointBack = 0, PointToPoint = 1, SceneDropCoin = 2 };
 
 class UIItemsFlyParam : public UIFormParam {

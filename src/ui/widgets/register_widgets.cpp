@@ -18,11 +18,12 @@ namespace {
 
 template <class T>
 void RegisterPlain(const char* typeName) {
-  eng::ComponentRegistry::Register(
-      typeName, [](eng::GameObject& o, const nlohmann::json& f, eng::TemplateContext& ctx) -> eng::Component* {
-        eng::fields::OnlyKnown(f, {}, ctx);
-        return o.AddComponent<T>();
-      });
+  eng::ComponentRegistry::Register(typeName,
+                                   [](eng::GameObject& o, const nlohmann::json& f,
+                                      eng::TemplateContext& ctx) -> eng::Component* {
+                                     eng::fields::OnlyKnown(f, {}, ctx);
+                                     return o.AddComponent<T>();
+                                   });
 }
 
 }  // namespace
@@ -30,7 +31,8 @@ void RegisterPlain(const char* typeName) {
 void RegisterWidgetComponents() {
   using nlohmann::json;
   eng::ComponentRegistry::Register(
-      "UIBtnBgEffect", [](eng::GameObject& o, const json& f, eng::TemplateContext& ctx) -> eng::Component* {
+      "UIBtnBgEffect",
+      [](eng::GameObject& o, const json& f, eng::TemplateContext& ctx) -> eng::Component* {
         eng::fields::OnlyKnown(f, {"btnBaseImg", "btnBg", "goInBtn"}, ctx);
         auto* effect = o.AddComponent<UIBtnBgEffect>();
         eng::Ref<UIBtnBgEffect> self(effect);
@@ -46,7 +48,8 @@ void RegisterWidgetComponents() {
         return effect;
       });
   eng::ComponentRegistry::Register(
-      "UIBtnHold", [](eng::GameObject& o, const json& f, eng::TemplateContext& ctx) -> eng::Component* {
+      "UIBtnHold",
+      [](eng::GameObject& o, const json& f, eng::TemplateContext& ctx) -> eng::Component* {
         eng::fields::OnlyKnown(f, {"setHoldDuration", "preHoldTime"}, ctx);
         auto* hold = o.AddComponent<UIBtnHold>();
         eng::fields::Read(f, "setHoldDuration", hold->setHoldDuration, ctx);

@@ -16,7 +16,9 @@ class Image;
 
 namespace Ombrel {
 
-class UIBtnBgEffect : public eng::Component, public eng::ui::IPointerDownHandler, public eng::ui::IPointerUpHandler {
+class UIBtnBgEffect : public eng::Component,
+                      public eng::ui::IPointerDownHandler,
+                      public eng::ui::IPointerUpHandler {
  public:
   std::string_view TypeName() const override { return "UIBtnBgEffect"; }
 

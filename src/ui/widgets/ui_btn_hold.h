@@ -13,7 +13,9 @@ class Button;
 
 namespace Ombrel {
 
-class UIBtnHold : public eng::Component, public eng::ui::IPointerDownHandler, public eng::ui::IPointerUpHandler {
+class UIBtnHold : public eng::Component,
+                  public eng::ui::IPointerDownHandler,
+                  public eng::ui::IPointerUpHandler {
  public:
   std::string_view TypeName() const override { return "UIBtnHold"; }
 

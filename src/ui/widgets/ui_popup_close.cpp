@@ -4,8 +4,8 @@
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/ui/ui_system.h"
-#include "shell/sound/sound_extension.h"
 #include "shell/entry/game_entry.h"
+#include "shell/sound/sound_extension.h"
 
 namespace Ombrel {
 

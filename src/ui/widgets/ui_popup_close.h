@@ -7,7 +7,9 @@
 
 namespace Ombrel {
 
-class UIPopupClose : public eng::Component, public eng::ui::IPointerEnterHandler, public eng::ui::IPointerExitHandler {
+class UIPopupClose : public eng::Component,
+                     public eng::ui::IPointerEnterHandler,
+                     public eng::ui::IPointerExitHandler {
  public:
   std::string_view TypeName() const override { return "UIPopupClose"; }
   bool isPointerInside = false;

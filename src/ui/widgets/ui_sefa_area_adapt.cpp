@@ -28,7 +28,8 @@ eng::Rect ScreenSafeArea(const eng::World& world, eng::Vec2& screenSize) {
 
 }  // namespace
 
-std::optional<SafeAreaFit> FitSafeArea(eng::Vec2 screenSize, eng::Rect safeArea, eng::Vec2 reference, float m) {
+std::optional<SafeAreaFit> FitSafeArea(eng::Vec2 screenSize, eng::Rect safeArea,
+                                       eng::Vec2 reference, float m) {
   const float W = screenSize.x, H = screenSize.y;
   if (!(W > 0) || !(H > 0)) return std::nullopt;
   SafeAreaFit fit;
@@ -37,7 +38,8 @@ std::optional<SafeAreaFit> FitSafeArea(eng::Vec2 screenSize, eng::Rect safeArea,
   fit.unitsPerPixel = reference.y * m / H + reference.x * (1 - m) / W;
   const float k = fit.unitsPerPixel;
   fit.offsetMin = {0, 0};
-  fit.offsetMax = {k * (safeArea.x + safeArea.w) - fit.canvasWidth, k * (safeArea.y + safeArea.h) - fit.canvasHeight};
+  fit.offsetMax = {k * (safeArea.x + safeArea.w) - fit.canvasWidth,
+                   k * (safeArea.y + safeArea.h) - fit.canvasHeight};
   return fit;
 }
 
@@ -49,7 +51,8 @@ std::optional<float> AdaptScale(eng::Rect safeArea) {
 
 void UISefaAreaAdapt::Awake() {
   rectTransform = &eng::ui::RectTransform::Of(gameObject());
-  if (auto* behavior = gameObject().GetComponent<UIBehavior>()) adaptTrans = behavior->FindGameObject("adapt");
+  if (auto* behavior = gameObject().GetComponent<UIBehavior>())
+    adaptTrans = behavior->FindGameObject("adapt");
 }
 
 void UISefaAreaAdapt::Start() {
@@ -86,7 +89,8 @@ void UISefaAreaAdapt::SrceenAdapt() {
   rectTransform->SetAnchorMax({1, 1});
   rectTransform->SetOffsetMin(fit->offsetMin);
   rectTransform->SetOffsetMax(fit->offsetMax);
-  eng::DebugLog::Log(fw::Log::Format("offsetMin: {0}, offsetMax:{1}", Text(fit->offsetMin), Text(fit->offsetMax)));
+  eng::DebugLog::Log(
+      fw::Log::Format("offsetMin: {0}, offsetMax:{1}", Text(fit->offsetMin), Text(fit->offsetMax)));
 }
 
 void UISefaAreaAdapt::ScaleAdapt() {

@@ -30,8 +30,8 @@ struct SafeAreaFit {
 
 // The offsets for a screen of W x H pixels and its safe area, with the scaler's reference
 // resolution and width-or-height match; nothing while the screen is 0 wide or high.
-std::optional<SafeAreaFit> FitSafeArea(eng::Vec2 screenSize, eng::Rect safeArea, eng::Vec2 referenceResolution,
-                                       float match);
+std::optional<SafeAreaFit> FitSafeArea(eng::Vec2 screenSize, eng::Rect safeArea,
+                                       eng::Vec2 referenceResolution, float match);
 // The "adapt" scale for a safe area: nothing at a height / width of 2.08 or more (or no size).
 std::optional<float> AdaptScale(eng::Rect safeArea);
 

@@ -32,7 +32,8 @@ void UIUtility::RefreshContentFitter(eng::ui::RectTransform* transform) {
   eng::GameObject& object = transform->gameObject();
   for (size_t i = 0; i < object.childCount(); ++i)
     RefreshContentFitter(eng::ui::RectTransform::Find(*object.GetChild(i)));
-  if (object.GetComponent<eng::ui::ContentSizeFitter>()) eng::ui::LayoutRebuilder::ForceRebuildLayoutImmediate(*transform);
+  if (object.GetComponent<eng::ui::ContentSizeFitter>())
+    eng::ui::LayoutRebuilder::ForceRebuildLayoutImmediate(*transform);
 }
 
 float UIUtility::LineAngle(eng::Vec2 d) {

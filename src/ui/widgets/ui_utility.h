@@ -17,7 +17,9 @@ class UIUtility {
   // Destroys every child of parent, last first: at once, or at the end of the frame (the children
   // stay in place, and counted, until then).
   static void DestroyChildren(eng::GameObject& parent, bool immediate);
-  static void RefreshContentFitters(eng::ui::RectTransform* transform) { RefreshContentFitter(transform); }
+  static void RefreshContentFitters(eng::ui::RectTransform* transform) {
+    RefreshContentFitter(transform);
+  }
   // Skips a missing or inactive transform; children first, then its own content-size fitter.
   static void RefreshContentFitter(eng::ui::RectTransform* transform);
   // Adds a 4-unit-wide black image to obj, turned from the downward direction to endPos - startPos

@@ -100,7 +100,8 @@ TEST(ProbeScript, BadLinesStopTheWholeScriptWithTheirLineNumber) {
 
 TEST(ProbeOptions, RequiredAndMalformedOptions) {
   std::string error;
-  auto ok = ParseProbeOptions({"--data-dir", "d", "--script", "s", "--screen", "750x1560", "--shots", "o"}, error);
+  auto ok = ParseProbeOptions(
+      {"--data-dir", "d", "--script", "s", "--screen", "750x1560", "--shots", "o"}, error);
   ASSERT_TRUE(ok) << error;
   EXPECT_EQ(ok->screenWidth, 750);
   EXPECT_EQ(ok->screenHeight, 1560);
@@ -111,13 +112,16 @@ TEST(ProbeOptions, RequiredAndMalformedOptions) {
   EXPECT_FALSE(ParseProbeOptions({"--data-dir", "d", "--script", "s", "--screen", "1080x"}, error));
   EXPECT_FALSE(ParseProbeOptions({"--data-dir", "d", "--script", "s", "--fast"}, error));
   EXPECT_EQ(error, "unknown option --fast");
-  auto area = ParseProbeOptions({"--data-dir", "d", "--script", "s", "--safe-area", "0,0,1080,2240", "--no-render"}, error);
+  auto area = ParseProbeOptions(
+      {"--data-dir", "d", "--script", "s", "--safe-area", "0,0,1080,2240", "--no-render"}, error);
   ASSERT_TRUE(area) << error;
   ASSERT_TRUE(area->safeArea.has_value());
   EXPECT_EQ((*area->safeArea)[3], 2240);
   EXPECT_FALSE(area->render);
-  EXPECT_FALSE(ParseProbeOptions({"--data-dir", "d", "--script", "s", "--safe-area", "0,0,-1,5"}, error));
-  EXPECT_FALSE(ParseProbeOptions({"--data-dir", "d", "--script", "s", "--safe-area", "0,0,5"}, error));
+  EXPECT_FALSE(
+      ParseProbeOptions({"--data-dir", "d", "--script", "s", "--safe-area", "0,0,-1,5"}, error));
+  EXPECT_FALSE(
+      ParseProbeOptions({"--data-dir", "d", "--script", "s", "--safe-area", "0,0,5"}, error));
 }
 
 TEST(ProbeClick, PathSuffixMatchesWholeNamesOnly) {

@@ -31,10 +31,12 @@ class SceneDumpTest : public ::testing::Test {
     auto* form = world.CreateObject("MainForm");
     auto* hidden = world.CreateObject("hidden", form);
     hidden->SetActive(false);
-    world.CreateObject("Accept", hidden)->AddComponent<Widget>(eng::Rect{0, 0, 10, 10}, "hidden one");
+    world.CreateObject("Accept", hidden)
+        ->AddComponent<Widget>(eng::Rect{0, 0, 10, 10}, "hidden one");
     world.CreateObject("Accept", form);  // no rect: not a widget
     auto* toggles = world.CreateObject("bottom_toggles", form);
-    world.CreateObject("army_toggle", toggles)->AddComponent<Widget>(eng::Rect{100, 50, 40, 20}, "Army");
+    world.CreateObject("army_toggle", toggles)
+        ->AddComponent<Widget>(eng::Rect{100, 50, 40, 20}, "Army");
     world.CreateObject("NotAccept", form)->AddComponent<Widget>(eng::Rect{5, 5, 1, 1}, "no");
     world.CreateObject("Accept", toggles)->AddComponent<Widget>(eng::Rect{300, 300, 20, 20}, "OK");
     world.RunUpdate(0);

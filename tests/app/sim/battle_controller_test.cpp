@@ -6,11 +6,11 @@
 #include "battle/records/entity_data_unit.h"
 #include "battle/route/alpha_mix.h"
 #include "battle/route/camera_control.h"
-#include "engine/core/transform.h"
-#include "engine/render/camera.h"
 #include "battle/route/level_manager.h"
 #include "battle/route/reveal_brush.h"
 #include "data/player/data_player.h"
+#include "engine/core/transform.h"
+#include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "support/battle_game.h"
 
@@ -44,7 +44,8 @@ TEST_F(BattleControllerTest, BattlingWaitsForTheHeadAndTheDisplayAndASecondStart
   ASSERT_FALSE(control->Units().empty()) << "the head stands";
   EntityUnitLogicBase* head = control->Units().front();
   ASSERT_NE(head->entityDataUnit, nullptr);
-  EXPECT_FLOAT_EQ(head->entityDataUnit->BattlingUnit->AttackBase, float(control->dataPlayer->CalculateCaptainPower()));
+  EXPECT_FLOAT_EQ(head->entityDataUnit->BattlingUnit->AttackBase,
+                  float(control->dataPlayer->CalculateCaptainPower()));
   EXPECT_EQ(head->transform().position(), BattleRoute::kStartPos);
   EXPECT_NEAR(head->transform().rotation(), -29.45f, 0.01f);
   // The camera on this 750 x 1560 screen: widened to the start and moved to keep it in view.
@@ -88,7 +89,8 @@ TEST_F(BattleControllerTest, PauseFreezesRouteTimeAndContinueGoesOn) {
   EXPECT_TRUE(control->Units().front()->IsPause()) << "pause reaches every entity";
   game->Fire(OnBattleContinueEventsArgs::Create());
   game->Frames(64);
-  EXPECT_NEAR(control->levelMoveTime, before + 1.0f, 1.0f / 64 + 1e-4f);  // a second, less the frame the event lands in
+  EXPECT_NEAR(control->levelMoveTime, before + 1.0f,
+              1.0f / 64 + 1e-4f);  // a second, less the frame the event lands in
   EXPECT_FALSE(control->Units().front()->IsPause());
   // The head follows the route.
   RoutePlace place = control->CalculateCarriagePosAndRot(0);
@@ -102,11 +104,16 @@ TEST_F(BattleControllerTest, FocusFireStepFinishesOnlyAfterAFullHold) {
   ASSERT_EQ(control->battleState, BattleState::Battling);
   auto& guide = control->dataPlayer->userData.GuideInfo;
   const eng::Vec2 field{375, 900};
-  struct Case { int64_t pointer; int frames; bool finishes; eng::PointerPhase end; };
+  struct Case {
+    int64_t pointer;
+    int frames;
+    bool finishes;
+    eng::PointerPhase end;
+  };
   const Case cases[] = {
-      {0, 95, false, eng::PointerPhase::Up},                        // touch 1.484 s
-      {0, 96, false, eng::PointerPhase::Cancel},                    // a cancelled touch never finishes it
-      {0, 96, true, eng::PointerPhase::Up},                         // touch 1.5 s
+      {0, 95, false, eng::PointerPhase::Up},      // touch 1.484 s
+      {0, 96, false, eng::PointerPhase::Cancel},  // a cancelled touch never finishes it
+      {0, 96, true, eng::PointerPhase::Up},       // touch 1.5 s
       {eng::PointerEvent::kMouseId, 127, false, eng::PointerPhase::Up},  // mouse 1.984 s
       {eng::PointerEvent::kMouseId, 128, true, eng::PointerPhase::Up},   // mouse 2 s
   };

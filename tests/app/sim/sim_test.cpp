@@ -10,15 +10,19 @@ namespace {
 
 TEST(SimOptionsTest, StageAndSeedAreRequiredAndValuesChecked) {
   std::string error;
-  auto o = ParseSimOptions({"--stage", "3", "--seed", "7", "--picker", "weighted", "--dt", "0.02", "--screen", "750x1560"}, error);
+  auto o = ParseSimOptions({"--stage", "3", "--seed", "7", "--picker", "weighted", "--dt", "0.02",
+                            "--screen", "750x1560"},
+                           error);
   ASSERT_TRUE(o) << error;
   EXPECT_EQ(o->stage, 3);
   EXPECT_EQ(o->seed, 7u);
   EXPECT_EQ(o->picker, BuffPicker::Weighted);
   EXPECT_EQ(o->screenWidth, 750);
-  for (const std::vector<std::string>& bad :
-       {std::vector<std::string>{"--stage", "1"}, {"--stage", "1", "--seed", "-1"}, {"--stage", "1", "--seed", "1", "--dt", "0"},
-        {"--stage", "1", "--seed", "1", "--picker", "best"}, {"--stage", "1", "--seed", "1", "--fast", "1"}}) {
+  for (const std::vector<std::string>& bad : {std::vector<std::string>{"--stage", "1"},
+                                              {"--stage", "1", "--seed", "-1"},
+                                              {"--stage", "1", "--seed", "1", "--dt", "0"},
+                                              {"--stage", "1", "--seed", "1", "--picker", "best"},
+                                              {"--stage", "1", "--seed", "1", "--fast", "1"}}) {
     EXPECT_FALSE(ParseSimOptions(bad, error)) << bad.back();
     EXPECT_FALSE(error.empty());
   }
@@ -26,7 +30,10 @@ TEST(SimOptionsTest, StageAndSeedAreRequiredAndValuesChecked) {
 
 TEST(SimScenarioTest, ReadsTheCommandsAndNamesTheFirstBadLine) {
   std::string error;
-  auto s = ParseSimScenario("# focus fire\nseconds 10\ntouch 100 200 1.5 cancel\npause\ncontinue\nquit\nstart 2\ncarriage 101\n", error);
+  auto s = ParseSimScenario(
+      "# focus fire\nseconds 10\ntouch 100 200 1.5 cancel\npause\ncontinue\nquit\nstart "
+      "2\ncarriage 101\n",
+      error);
   ASSERT_TRUE(s) << error;
   ASSERT_EQ(s->commands.size(), 7u);
   EXPECT_EQ(s->commands[6].op, SimOp::Carriage);
@@ -47,7 +54,8 @@ TEST(SimScenarioTest, AMonsterLineTakesAnIdAndACountOfOneToAThousand) {
   EXPECT_EQ(s->commands[0].op, SimOp::Monster);
   EXPECT_EQ(s->commands[0].id, 300101);
   EXPECT_EQ(s->commands[0].count, 3);
-  for (const char* bad : {"monster 300101\n", "monster 300101 0\n", "monster 300101 1001\n", "monster x 2\n", "monster 1 2 3\n"})
+  for (const char* bad : {"monster 300101\n", "monster 300101 0\n", "monster 300101 1001\n",
+                          "monster x 2\n", "monster 1 2 3\n"})
     EXPECT_FALSE(ParseSimScenario(bad, error)) << bad;
 }
 
@@ -60,7 +68,8 @@ TEST(SimScenarioTest, WavesSwitchAndTheScriptPickersBuffsInOrder) {
   EXPECT_EQ(s->commands[0].count, 0);
   EXPECT_EQ(s->commands[2].count, 1);
   EXPECT_EQ(s->buffScript, (std::vector<int>{10100, 10001}));
-  for (const char* bad : {"waves\n", "waves maybe\n", "buff\n", "buff 0\n", "buff x\n", "buff 1 2\n"})
+  for (const char* bad :
+       {"waves\n", "waves maybe\n", "buff\n", "buff 0\n", "buff x\n", "buff 1 2\n"})
     EXPECT_FALSE(ParseSimScenario(bad, error)) << bad;
   std::vector<std::string> args = {"--stage", "1", "--seed", "1", "--picker", "script"};
   EXPECT_EQ(ParseSimOptions(args, error)->picker, BuffPicker::Script);

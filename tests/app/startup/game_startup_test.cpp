@@ -4,13 +4,13 @@
 #include <filesystem>
 #include <fstream>
 
+#include "../../shell/procedures/preload/startup_assets.h"
 #include "app/host/game_host.h"
 #include "app/startup/game_startup.h"
 #include "framework/core/framework_module.h"
 #include "framework/log/log.h"
 #include "framework/setting/setting_manager.h"
 #include "nlohmann/json.hpp"
-#include "../../shell/procedures/preload/startup_assets.h"
 #include "support/temp_dir.h"
 
 namespace fs = std::filesystem;
@@ -25,7 +25,8 @@ class GameStartupTest : public ::testing::Test {
     options.dataDir = dataDir.string();
     // The preload waits for every default atlas and background, and for the agreement: stand-ins
     // for the art not made yet, and an agreement given on an earlier run.
-    assetsDir = Ombrel::Testing::MakeStartupAssets(std::getenv("OMBREL_ASSETS"), dataDir.string() + "_assets");
+    assetsDir = Ombrel::Testing::MakeStartupAssets(std::getenv("OMBREL_ASSETS"),
+                                                   dataDir.string() + "_assets");
     options.assetsDir = assetsDir.string();
     std::ofstream(dataDir / "settings.json") << R"({"Agreement": true})";
   }
@@ -50,9 +51,10 @@ TEST_F(GameStartupTest, ProceduresRunFromLaunchToTheLevelWithTheirMessages) {
   Ombrel::App::GameHost host(options);
   ASSERT_TRUE(Ombrel::App::StartGameShell(host));
   Run(host, 60 + 160);  // the loading screen shows 2.5 s of progress
-  for (const char* line : {"Init current variant complete.current variant :en-us.", "Package resource mode detected.",
-                           "Init resources complete.", "Load scene 'Assets/GameMain/Scenes/Level/Level.json' OK.",
-                           "Enter level procedure."})
+  for (const char* line :
+       {"Init current variant complete.current variant :en-us.", "Package resource mode detected.",
+        "Init resources complete.", "Load scene 'Assets/GameMain/Scenes/Level/Level.json' OK.",
+        "Enter level procedure."})
     EXPECT_TRUE(log.Contains(fw::LogLevel::Info, line)) << line;
   EXPECT_EQ(log.CountAt(fw::LogLevel::Error), 0u);
   EXPECT_EQ(host.status().procedureName(), "Ombrel.ProcedureLevel");

@@ -3,12 +3,12 @@
 #include <filesystem>
 #include <fstream>
 
-#include "framework/log/log.h"
-#include "framework/resource/resource_manager.h"
 #include "base/assets/asset_utility.h"
 #include "base/assets/prefab_load_manage.h"
 #include "base/assets/skeleton_load_manage.h"
 #include "base/assets/sprite_load_manage.h"
+#include "framework/log/log.h"
+#include "framework/resource/resource_manager.h"
 #include "support/temp_dir.h"
 
 namespace fs = std::filesystem;
@@ -20,16 +20,16 @@ class AssetCachesTest : public ::testing::Test {
   void SetUp() override {
     fs::create_directories(root / "GameMain/Res/Skeleton");
     fs::create_directories(root / "GameMain/Res/Prefab");
-    std::ofstream(root / "GameMain/Res/Skeleton/hero.asset") << R"({"bones": [{"name": "root"}], "slots": []})";
+    std::ofstream(root / "GameMain/Res/Skeleton/hero.asset")
+        << R"({"bones": [{"name": "root"}], "slots": []})";
     std::ofstream(root / "GameMain/Res/Skeleton/broken.asset") << R"({"bones": []})";
-    std::ofstream(root / "GameMain/Res/Prefab/BattleBg_1.json") << R"({"root": {"name": "BattleBg_1"}})";
+    std::ofstream(root / "GameMain/Res/Prefab/BattleBg_1.json")
+        << R"({"root": {"name": "BattleBg_1"}})";
     resources.SetReadOnlyPath(root.string());
     resources.decoders().Register("asset", fw::AssetKind::Json, *resources.decoders().Find("json"));
     Ombrel::SetCacheResources(&resources);
   }
-  void TearDown() override {
-    Ombrel::SetCacheResources(nullptr);
-  }
+  void TearDown() override { Ombrel::SetCacheResources(nullptr); }
   void Frame() { resources.Update(1 / 60.0f, 1 / 60.0f); }
 
   TempDir root{"ombrel_caches"};
@@ -37,11 +37,16 @@ class AssetCachesTest : public ::testing::Test {
 };
 
 TEST(AssetUtility, PathPatterns) {
-  EXPECT_EQ(Ombrel::AssetUtility::GetSceneAsset("Level"), "Assets/GameMain/Scenes/Level/Level.json");
-  EXPECT_EQ(Ombrel::AssetUtility::GetConfigAsset("DefaultConfig", false), "Assets/GameMain/Configs/DefaultConfig.txt");
-  EXPECT_EQ(Ombrel::AssetUtility::GetDataTableAsset("Buff", true), "Assets/GameMain/DataTables/Buff.bytes");
-  EXPECT_EQ(Ombrel::AssetUtility::GetSkeletonDataAsset("hero"), "Assets/GameMain/Res/Skeleton/hero.asset");
-  EXPECT_EQ(Ombrel::AssetUtility::GetUIAtlasAsset("UIMainForm"), "Assets/GameMain/Res/Atlas/UIMainForm.atlas");
+  EXPECT_EQ(Ombrel::AssetUtility::GetSceneAsset("Level"),
+            "Assets/GameMain/Scenes/Level/Level.json");
+  EXPECT_EQ(Ombrel::AssetUtility::GetConfigAsset("DefaultConfig", false),
+            "Assets/GameMain/Configs/DefaultConfig.txt");
+  EXPECT_EQ(Ombrel::AssetUtility::GetDataTableAsset("Buff", true),
+            "Assets/GameMain/DataTables/Buff.bytes");
+  EXPECT_EQ(Ombrel::AssetUtility::GetSkeletonDataAsset("hero"),
+            "Assets/GameMain/Res/Skeleton/hero.asset");
+  EXPECT_EQ(Ombrel::AssetUtility::GetUIAtlasAsset("UIMainForm"),
+            "Assets/GameMain/Res/Atlas/UIMainForm.atlas");
 }
 
 TEST_F(AssetCachesTest, ThreeWaitsForOneSkeletonMakeOneLoadAndRunInOrder) {
@@ -49,7 +54,12 @@ TEST_F(AssetCachesTest, ThreeWaitsForOneSkeletonMakeOneLoadAndRunInOrder) {
   std::shared_ptr<eng::SkeletonData> seen[4];
   size_t before = Ombrel::SkeletonLoadManage::Cache().RequestCount();
   for (int i = 0; i < 3; ++i)
-    EXPECT_EQ(Ombrel::SkeletonLoadManage::Skeleton("hero", [&, i](const auto& d) { order.push_back(i); seen[i] = d; }), nullptr);
+    EXPECT_EQ(Ombrel::SkeletonLoadManage::Skeleton("hero",
+                                                   [&, i](const auto& d) {
+                                                     order.push_back(i);
+                                                     seen[i] = d;
+                                                   }),
+              nullptr);
   EXPECT_EQ(Ombrel::SkeletonLoadManage::Cache().RequestCount(), before + 1);
   EXPECT_FALSE(Ombrel::SkeletonLoadManage::IsPreloadReady());
   EXPECT_TRUE(order.empty()) << "loads complete on a later frame";
@@ -59,7 +69,8 @@ TEST_F(AssetCachesTest, ThreeWaitsForOneSkeletonMakeOneLoadAndRunInOrder) {
   EXPECT_EQ(seen[1], seen[0]);
   EXPECT_EQ(seen[2], seen[0]);
   bool ranAtOnce = false;
-  auto data = Ombrel::SkeletonLoadManage::Skeleton("hero", [&](const auto& d) { ranAtOnce = d == seen[0]; });
+  auto data = Ombrel::SkeletonLoadManage::Skeleton(
+      "hero", [&](const auto& d) { ranAtOnce = d == seen[0]; });
   EXPECT_TRUE(ranAtOnce) << "a fourth call after the load runs before Skeleton returns";
   EXPECT_EQ(data, seen[0]);
   EXPECT_TRUE(Ombrel::SkeletonLoadManage::IsPreloadReady());
@@ -74,7 +85,8 @@ TEST_F(AssetCachesTest, ABrokenOrMissingAssetLeavesTheCacheWaitingAndLogsThePath
   EXPECT_FALSE(Ombrel::SpriteLoadManage::IsPreloadReady());
   EXPECT_TRUE(log.Contains(fw::LogLevel::Error, "Assets/GameMain/Res/Skeleton/broken.asset"));
   EXPECT_TRUE(log.Contains(fw::LogLevel::Error, "Assets/GameMain/Res/Atlas/Nowhere.atlas"));
-  EXPECT_EQ(Ombrel::SpriteLoadManage::Sprite("Icons", "coin"), nullptr) << "an atlas never loaded gives nothing";
+  EXPECT_EQ(Ombrel::SpriteLoadManage::Sprite("Icons", "coin"), nullptr)
+      << "an atlas never loaded gives nothing";
 }
 
 TEST_F(AssetCachesTest, PrefabLoadsOnceAndIsThereForTheRun) {

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "base/data_module/data_component.h"
 #include "engine/core/world.h"
 #include "framework/core/class_registry.h"
 #include "framework/core/framework_exception.h"
 #include "framework/log/log.h"
-#include "base/data_module/data_component.h"
 
 namespace {
 
@@ -88,7 +88,8 @@ TEST_F(DataModuleTest, ComponentCreatesConfiguredStoresInOrderOrNoneAtAll) {
   auto* component = world.CreateObject("Data")->AddComponent<fw::data::DataComponent>();
   component->dataItems = {{true, "Test.Data.StoreThree"}, {false, "Test.Data.StoreOne"}};
   component->CreateConfiguredData();
-  EXPECT_EQ(g_calls, (std::vector<std::string>{"init3", "init1"})) << "configured order; enable plays no part";
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"init3", "init1"}))
+      << "configured order; enable plays no part";
   g_calls.clear();
   component->LoadAllData();
   EXPECT_EQ(g_calls, (std::vector<std::string>{"load3", "load1"}));

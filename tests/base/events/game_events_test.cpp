@@ -2,24 +2,42 @@
 
 #include <set>
 
+#include "base/events/game_events.h"
 #include "engine/core/world.h"
 #include "framework/event/event_pool.h"
-#include "base/events/game_events.h"
 
 namespace {
 
 using namespace Ombrel;
 
 TEST(GameEvents, EveryClassHasItsOwnId) {
-  std::set<int> ids{BattleStateChangedEventArgs::EventId, ChangeBattleStateEventArgs::EventId, ChangeSceneEventArgs::EventId,
-                    ChangeStageBgEventArgs::EventId, FinishSelectBattleBuffEventArgs::EventId, HideGuidePrintFingerEventArgs::EventId,
-                    LanguageChangeEventArgs::EventId, LevelSpeedUpEventArgs::EventId, MainFormTogglesEventArgs::EventId,
-                    OnBattleContinueEventsArgs::EventId, OnBattlePauseEventsArgs::EventId, OnRefreshMainFormTipsEventArgs::EventId,
-                    OpenMainFormSuccessEventArgs::EventId, PauseSettleLevelEventArgs::EventId, PlayerItemChangeEventArgs::EventId,
-                    RefreshArmyEventArgs::EventId, RefreshCaptainSkillEventArgs::EventId, RefreshMainFormEventArgs::EventId,
-                    ResetMainFormEventArgs::EventId, ReturnUIMainFormEventArgs::EventId, SelectBuffEventArgs::EventId,
-                    ShowGuidePrintFingerEventArgs::EventId, StartLevelEventArgs::EventId, TipsEventArgs::EventId,
-                    TriggerGuideEventArgs::EventId, UIEffectEventArgs::EventId, UIFormOpenedEventArgs::EventId,
+  std::set<int> ids{BattleStateChangedEventArgs::EventId,
+                    ChangeBattleStateEventArgs::EventId,
+                    ChangeSceneEventArgs::EventId,
+                    ChangeStageBgEventArgs::EventId,
+                    FinishSelectBattleBuffEventArgs::EventId,
+                    HideGuidePrintFingerEventArgs::EventId,
+                    LanguageChangeEventArgs::EventId,
+                    LevelSpeedUpEventArgs::EventId,
+                    MainFormTogglesEventArgs::EventId,
+                    OnBattleContinueEventsArgs::EventId,
+                    OnBattlePauseEventsArgs::EventId,
+                    OnRefreshMainFormTipsEventArgs::EventId,
+                    OpenMainFormSuccessEventArgs::EventId,
+                    PauseSettleLevelEventArgs::EventId,
+                    PlayerItemChangeEventArgs::EventId,
+                    RefreshArmyEventArgs::EventId,
+                    RefreshCaptainSkillEventArgs::EventId,
+                    RefreshMainFormEventArgs::EventId,
+                    ResetMainFormEventArgs::EventId,
+                    ReturnUIMainFormEventArgs::EventId,
+                    SelectBuffEventArgs::EventId,
+                    ShowGuidePrintFingerEventArgs::EventId,
+                    StartLevelEventArgs::EventId,
+                    TipsEventArgs::EventId,
+                    TriggerGuideEventArgs::EventId,
+                    UIEffectEventArgs::EventId,
+                    UIFormOpenedEventArgs::EventId,
                     UIMainGuideCheckEventArgs::EventId};
   EXPECT_EQ(ids.size(), 28u);
   auto* e = StartLevelEventArgs::Create(LevelType::MainLine, 3);
@@ -39,7 +57,8 @@ class Listener {
 TEST(GameEvents, FiredQueuedWith64BitNumbersAndResetOnRelease) {
   fw::EventPool pool;
   Listener listener;
-  pool.Subscribe(PlayerItemChangeEventArgs::EventId, fw::EventHandler(&listener, &Listener::OnItem));
+  pool.Subscribe(PlayerItemChangeEventArgs::EventId,
+                 fw::EventHandler(&listener, &Listener::OnItem));
   auto* e = PlayerItemChangeEventArgs::Create(EnumRewardItem::Coin, 2147483647LL, 3000000000LL);
   pool.Fire(nullptr, e);
   EXPECT_TRUE(listener.seen.empty()) << "nothing is delivered inside Fire";
@@ -61,7 +80,8 @@ TEST(GameEvents, ClearResetsOnlyWhatItLists) {
   fw::ReferencePool::Release(scene);
   auto* state = BattleStateChangedEventArgs::Create(BattleState::Battling, BattleState::Settlement);
   state->Clear();
-  EXPECT_EQ(state->StateAfterChange, BattleState::Settlement) << "this event's reset clears nothing";
+  EXPECT_EQ(state->StateAfterChange, BattleState::Settlement)
+      << "this event's reset clears nothing";
   fw::ReferencePool::Release(state);
 }
 

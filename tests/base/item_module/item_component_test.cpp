@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "base/item_module/item_events.h"
+#include "base/item_module/show_item_info.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "framework/core/framework_driver.h"
@@ -13,8 +15,6 @@
 #include "framework/log/log.h"
 #include "framework/resource/resource_component.h"
 #include "framework/resource/resource_manager.h"
-#include "base/item_module/item_events.h"
-#include "base/item_module/show_item_info.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -63,7 +63,8 @@ class ItemComponentTest : public ::testing::Test {
     CrateLogic::throwOnShow = false;
     fw::item::RegisterItemComponent();
     fs::create_directories(folder / "GameMain/Items");
-    std::ofstream(folder / "GameMain/Items/Crate.json") << R"({"root": {"name": "Crate", "children": [{"name": "Lid"}]}})";
+    std::ofstream(folder / "GameMain/Items/Crate.json")
+        << R"({"root": {"name": "Crate", "children": [{"name": "Lid"}]}})";
     fw::ModuleRegistry::Get<fw::ResourceManager>().SetReadOnlyPath(folder.string());
     root = world.CreateObject("GameFramework");
     root->AddComponent<fw::BaseComponent>();
@@ -78,15 +79,14 @@ class ItemComponentTest : public ::testing::Test {
                        shown.push_back({s.Item, s.UserData});
                        shownLogic.push_back(s.ItemLogicType);
                      }));
-    events.Subscribe(fw::item::ShowItemFailureEventArgs::EventId,
-                     fw::EventHandler::Keyed(this, 2, [this](void*, fw::GameEventArgs& e) {
-                       failures.push_back(static_cast<fw::item::ShowItemFailureEventArgs&>(e).ErrorMessage);
-                     }));
+    events.Subscribe(
+        fw::item::ShowItemFailureEventArgs::EventId,
+        fw::EventHandler::Keyed(this, 2, [this](void*, fw::GameEventArgs& e) {
+          failures.push_back(static_cast<fw::item::ShowItemFailureEventArgs&>(e).ErrorMessage);
+        }));
     Frame();  // the component sets itself up before its first frame
   }
-  void TearDown() override {
-    fw::ModuleRegistry::ShutdownAll();
-  }
+  void TearDown() override { fw::ModuleRegistry::ShutdownAll(); }
   void Frame() {
     world.RunUpdate(0.02f);
     fw::ModuleRegistry::Update(0.02f, 0.02f);
@@ -137,7 +137,8 @@ TEST_F(ItemComponentTest, AShowArrivesQueuedWithItsLogicClassAndCallerData) {
   EXPECT_EQ(item->HandleObject()->parent(), root->Find("Item Instances/Item Group - Pickup"));
   EXPECT_TRUE(item->Logic()->Available());
   EXPECT_EQ(item->Logic()->Item(), item);
-  EXPECT_EQ(fw::ReferencePool::UsingCount<fw::item::ShowItemInfo>(), 0u) << "the show info went back after the load";
+  EXPECT_EQ(fw::ReferencePool::UsingCount<fw::item::ShowItemInfo>(), 0u)
+      << "the show info went back after the load";
 }
 
 TEST_F(ItemComponentTest, AReusedInstanceKeepsItsLogicAndGetsItsPlaceBack) {
@@ -162,7 +163,8 @@ TEST_F(ItemComponentTest, AReusedInstanceKeepsItsLogicAndGetsItsPlaceBack) {
   EXPECT_EQ(t.localPosition(), position);
   EXPECT_FLOAT_EQ(t.localRotation(), 0);
   EXPECT_EQ(t.localScale(), (eng::Vec2{1, 1}));
-  EXPECT_EQ(object->GetChild(0)->layer(), 0) << "hiding restores the layer of the object and its children";
+  EXPECT_EQ(object->GetChild(0)->layer(), 0)
+      << "hiding restores the layer of the object and its children";
 
   component->ShowItem<CrateLogic>(2, kCrate, "Pickup");
   ASSERT_TRUE(component->HasItem(2)) << "from the pool, at once";
@@ -176,7 +178,8 @@ TEST_F(ItemComponentTest, AReusedInstanceKeepsItsLogicAndGetsItsPlaceBack) {
   Frame();
   component->ShowItem<OtherLogic>(3, kCrate, "Pickup");
   Frame();
-  EXPECT_NE(dynamic_cast<OtherLogic*>(component->GetItem(3)->Logic()), nullptr) << "another class replaces the logic";
+  EXPECT_NE(dynamic_cast<OtherLogic*>(component->GetItem(3)->Logic()), nullptr)
+      << "another class replaces the logic";
 }
 
 TEST_F(ItemComponentTest, AnItemWithoutLogicIsHiddenByItsObject) {
@@ -199,26 +202,32 @@ TEST_F(ItemComponentTest, HidingWhileLoadingGivesTheShowInfoBackAndNothingAppear
   EXPECT_FALSE(component->HasItem(1));
   EXPECT_TRUE(shown.empty());
   EXPECT_EQ(calls.init, 0);
-  EXPECT_EQ(fw::ModuleRegistry::Get<fw::ResourceManager>().loadedAssetCount(), 0u) << "the arriving template went back";
+  EXPECT_EQ(fw::ModuleRegistry::Get<fw::ResourceManager>().loadedAssetCount(), 0u)
+      << "the arriving template went back";
 }
 
 TEST_F(ItemComponentTest, FailuresAreLoggedAndFiredAndLogicErrorsStayWithTheirItem) {
   fw::LogCapture log;
   component->ShowItem<CrateLogic>(1, "Assets/GameMain/Items/Missing.json", "Pickup");
   EXPECT_THROW(component->ShowItem<CrateLogic>(2, kCrate, "Nowhere"), fw::FrameworkException);
-  EXPECT_THROW(component->ShowItem<CrateLogic>(1, kCrate, "Pickup"), fw::FrameworkException) << "1 is loading";
-  EXPECT_EQ(fw::ReferencePool::UsingCount<fw::item::ShowItemInfo>(), 1u) << "a refused show keeps no info";
+  EXPECT_THROW(component->ShowItem<CrateLogic>(1, kCrate, "Pickup"), fw::FrameworkException)
+      << "1 is loading";
+  EXPECT_EQ(fw::ReferencePool::UsingCount<fw::item::ShowItemInfo>(), 1u)
+      << "a refused show keeps no info";
   Frame();
-  EXPECT_TRUE(log.Contains(fw::LogLevel::Warning,
-                           "Show item failure, item id '1', asset name 'Assets/GameMain/Items/Missing.json', item group "
-                           "name 'Pickup', error message 'Load Item failure, asset name "
-                           "'Assets/GameMain/Items/Missing.json', status 'NotExist'"));
+  EXPECT_TRUE(log.Contains(
+      fw::LogLevel::Warning,
+      "Show item failure, item id '1', asset name 'Assets/GameMain/Items/Missing.json', item group "
+      "name 'Pickup', error message 'Load Item failure, asset name "
+      "'Assets/GameMain/Items/Missing.json', status 'NotExist'"));
   EXPECT_EQ(failures.size(), 1u);
 
   CrateLogic::throwOnShow = true;
   component->ShowItem<CrateLogic>(3, kCrate, "Pickup");
   Frame();
-  EXPECT_TRUE(log.Contains(fw::LogLevel::Error, "Item '[3]Assets/GameMain/Items/Crate.json' OnShow with exception 'boom'."));
+  EXPECT_TRUE(
+      log.Contains(fw::LogLevel::Error,
+                   "Item '[3]Assets/GameMain/Items/Crate.json' OnShow with exception 'boom'."));
   EXPECT_TRUE(component->HasItem(3)) << "the item stands; its logic's error was swallowed";
   Frame();
   EXPECT_GE(calls.update, 1);

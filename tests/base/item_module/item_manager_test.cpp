@@ -32,7 +32,8 @@ class FakeItem : public IItem {
   const std::string& ItemAssetName() const override { return asset; }
   void* Handle() const override { return handle_; }
   IItemGroup* ItemGroup() const override { return group; }
-  void OnInit(int itemId, const std::string& itemAssetName, IItemGroup* itemGroup, bool isNewInstance, void*) override {
+  void OnInit(int itemId, const std::string& itemAssetName, IItemGroup* itemGroup,
+              bool isNewInstance, void*) override {
     id = itemId;
     asset = itemAssetName;
     group = itemGroup;
@@ -78,7 +79,9 @@ class FakeHelper : public fw::item::IItemHelper {
     released.push_back({asset ? asset->name() : "", instance});
     if (asset) fw::ModuleRegistry::Get<fw::ResourceManager>().UnloadAsset(asset);
   }
-  FakeItem* ItemOf(void* instance) { return items.count(instance) ? items[instance].get() : nullptr; }
+  FakeItem* ItemOf(void* instance) {
+    return items.count(instance) ? items[instance].get() : nullptr;
+  }
 
   std::vector<std::unique_ptr<int>> tokens;
   std::map<void*, std::unique_ptr<FakeItem>> items;
@@ -103,12 +106,12 @@ class ItemManagerTest : public ::testing::Test {
       successes.push_back({e.Item->Id(), e.Duration});
     });
   }
-  void TearDown() override {
-    fw::ModuleRegistry::ShutdownAll();
-  }
+  void TearDown() override { fw::ModuleRegistry::ShutdownAll(); }
   void Frame() { fw::ModuleRegistry::Update(0.02f, 0.02f); }
   FakeItem* Shown(int id) { return static_cast<FakeItem*>(manager->GetItem(id)); }
-  size_t LoadedAssets() { return fw::ModuleRegistry::Get<fw::ResourceManager>().loadedAssetCount(); }
+  size_t LoadedAssets() {
+    return fw::ModuleRegistry::Get<fw::ResourceManager>().loadedAssetCount();
+  }
 
   TempDir folder{"item_manager"};
   FakeHelper helper;
@@ -141,26 +144,37 @@ TEST_F(ItemManagerTest, MisuseRaisesTheExpectedTexts) {
     std::string expected;
   };
   std::vector<Case> cases = {
-      {"an id shown twice while it loads", [&] { manager->ShowItem(3, kBall, "Pickup"); }, "Item '3' is already being loaded."},
-      {"an id shown twice after it shows", [&] { manager->ShowItem(2, kBall, "Pickup"); }, "Item id '2' is already exist."},
-      {"a missing group", [&] { manager->ShowItem(9, kBox, "Nowhere"); }, "Item group 'Nowhere' is not exist."},
-      {"an empty asset name", [&] { manager->ShowItem(9, "", "Pickup"); }, "Item asset name is invalid."},
-      {"an empty group name", [&] { manager->ShowItem(9, kBox, ""); }, "Item group name is invalid."},
+      {"an id shown twice while it loads", [&] { manager->ShowItem(3, kBall, "Pickup"); },
+       "Item '3' is already being loaded."},
+      {"an id shown twice after it shows", [&] { manager->ShowItem(2, kBall, "Pickup"); },
+       "Item id '2' is already exist."},
+      {"a missing group", [&] { manager->ShowItem(9, kBox, "Nowhere"); },
+       "Item group 'Nowhere' is not exist."},
+      {"an empty asset name", [&] { manager->ShowItem(9, "", "Pickup"); },
+       "Item asset name is invalid."},
+      {"an empty group name", [&] { manager->ShowItem(9, kBox, ""); },
+       "Item group name is invalid."},
       {"hiding an unknown id", [&] { manager->HideItem(42); }, "Can not find item '42'."},
-      {"hiding a none item", [&] { manager->HideItem(static_cast<IItem*>(nullptr)); }, "Item is invalid."},
+      {"hiding a none item", [&] { manager->HideItem(static_cast<IItem*>(nullptr)); },
+       "Item is invalid."},
       {"a none results list", [&] { manager->GetAllLoadedItems(nullptr); }, "Results is invalid."},
-      {"a group without helper", [&] { manager->AddItemGroup("Other", 1, 1, 1, 0, nullptr); }, "Item group helper is invalid."},
-      {"no resource manager", [&] { bare.ShowItem(1, kBox, "Pickup"); }, "You must set resource manager first."},
+      {"a group without helper", [&] { manager->AddItemGroup("Other", 1, 1, 1, 0, nullptr); },
+       "Item group helper is invalid."},
+      {"no resource manager", [&] { bare.ShowItem(1, kBox, "Pickup"); },
+       "You must set resource manager first."},
       {"no item helper",
        [&] {
          bare.SetResourceManager(&fw::ModuleRegistry::Get<fw::ResourceManager>());
          bare.ShowItem(1, kBox, "Pickup");
        },
        "You must set item helper first."},
-      {"no object pool manager", [&] { bare.AddItemGroup("G", 1, 1, 1, 0, &marker); }, "You must set object pool manager first."},
+      {"no object pool manager", [&] { bare.AddItemGroup("G", 1, 1, 1, 0, &marker); },
+       "You must set object pool manager first."},
       {"a none helper", [&] { bare.SetItemHelper(nullptr); }, "Item helper is invalid."},
-      {"a none resource manager", [&] { bare.SetResourceManager(nullptr); }, "Resource manager is invalid."},
-      {"a none pool manager", [&] { bare.SetObjectPoolManager(nullptr); }, "Object pool manager is invalid."},
+      {"a none resource manager", [&] { bare.SetResourceManager(nullptr); },
+       "Resource manager is invalid."},
+      {"a none pool manager", [&] { bare.SetObjectPoolManager(nullptr); },
+       "Object pool manager is invalid."},
   };
   for (const Case& c : cases) EXPECT_EQ(ErrorOf(c.call), c.expected) << c.what;
   EXPECT_EQ(manager->ItemCount(), 2) << "nothing refused changed the manager";
@@ -179,7 +193,8 @@ TEST_F(ItemManagerTest, HidingWhileLoadingFreesTheIdAtOnceAndReleasesTheArriving
   EXPECT_EQ(manager->GetItem(7)->ItemAssetName(), kBall) << "only the second show stands";
   EXPECT_EQ(successes.size(), 1u);
   ASSERT_EQ(helper.released.size(), 1u);
-  EXPECT_EQ(helper.released[0], (std::pair<std::string, void*>{kBox, nullptr})) << "the dropped asset went back";
+  EXPECT_EQ(helper.released[0], (std::pair<std::string, void*>{kBox, nullptr}))
+      << "the dropped asset went back";
   EXPECT_EQ(helper.tokens.size(), 1u) << "the dropped asset was never instantiated";
   EXPECT_EQ(LoadedAssets(), 1u);
 }
@@ -257,8 +272,9 @@ TEST_F(ItemManagerTest, AddingAGroupTwiceKeepsTheFirstSettings) {
   EXPECT_EQ(group->InstancePriority(), 2);
   EXPECT_EQ(group->Helper(), &marker);
   EXPECT_EQ(manager->ItemGroupCount(), 2);
-  EXPECT_TRUE(fw::ModuleRegistry::Get<fw::ObjectPoolManager>().HasObjectPool<fw::item::ItemInstanceObject>(
-      "Item Instance Pool (Effect)"));
+  EXPECT_TRUE(
+      fw::ModuleRegistry::Get<fw::ObjectPoolManager>().HasObjectPool<fw::item::ItemInstanceObject>(
+          "Item Instance Pool (Effect)"));
 }
 
 TEST_F(ItemManagerTest, ALoadFailureGoesToTheSubscribersOrIsRaised) {
@@ -266,8 +282,11 @@ TEST_F(ItemManagerTest, ALoadFailureGoesToTheSubscribersOrIsRaised) {
   manager->ShowItem(1, "Assets/GameMain/Items/Missing.json", "Pickup");
   Frame();
   EXPECT_FALSE(manager->IsLoadingItem(1)) << "the id is free after a failure";
-  EXPECT_TRUE(log.Contains(fw::LogLevel::Error, "Load Item failure, asset name 'Assets/GameMain/Items/Missing.json', status 'NotExist'"))
-      << "with nobody subscribed the failure is raised (and logged by the resource manager's guard)";
+  EXPECT_TRUE(log.Contains(
+      fw::LogLevel::Error,
+      "Load Item failure, asset name 'Assets/GameMain/Items/Missing.json', status 'NotExist'"))
+      << "with nobody subscribed the failure is raised (and logged by the resource manager's "
+         "guard)";
 
   std::vector<std::pair<int, std::string>> failures;
   manager->AddShowItemFailure(this, [&](void*, fw::item::core::ShowItemFailureEventArgs& e) {
@@ -301,9 +320,11 @@ TEST_F(ItemManagerTest, HideCompleteReportsAndShutdownHidesWithTheShutdownFlag) 
   EXPECT_EQ(manager->ItemCount(), 0);
   EXPECT_EQ(manager->ItemGroupCount(), 0);
   EXPECT_EQ(helper.released.size(), 2u) << "both instances were freed with their group's pool";
-  for (auto& [asset, instance] : helper.released) EXPECT_EQ(asset, "") << "no asset is handed back at shutdown";
-  EXPECT_FALSE(fw::ModuleRegistry::Get<fw::ObjectPoolManager>().HasObjectPool<fw::item::ItemInstanceObject>(
-      "Item Instance Pool (Pickup)"));
+  for (auto& [asset, instance] : helper.released)
+    EXPECT_EQ(asset, "") << "no asset is handed back at shutdown";
+  EXPECT_FALSE(
+      fw::ModuleRegistry::Get<fw::ObjectPoolManager>().HasObjectPool<fw::item::ItemInstanceObject>(
+          "Item Instance Pool (Pickup)"));
 }
 
 }  // namespace

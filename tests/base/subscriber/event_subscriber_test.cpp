@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "framework/core/framework_exception.h"
-#include "framework/event/event_pool.h"
 #include "base/events/game_events.h"
 #include "base/subscriber/event_subscriber.h"
+#include "framework/core/framework_exception.h"
+#include "framework/event/event_pool.h"
 
 namespace {
 
@@ -53,7 +53,9 @@ TEST_F(EventSubscriberTest, WrongSubscriptionsRaise) {
     s->UnSubscribe(Ombrel::SelectBuffEventArgs::EventId, handler);
     FAIL();
   } catch (const fw::FrameworkException& e) {
-    EXPECT_EQ(std::string(e.what()), "Event '" + std::to_string(Ombrel::SelectBuffEventArgs::EventId) + "' not exists specified handler.");
+    EXPECT_EQ(std::string(e.what()), "Event '" +
+                                         std::to_string(Ombrel::SelectBuffEventArgs::EventId) +
+                                         "' not exists specified handler.");
   }
   fw::ReferencePool::Release(s);
 }

@@ -98,8 +98,9 @@ TEST(BIorFTest, BigTimesFactorUsesTheFactorRoundedToSevenDigitsAndFourPlaces) {
     float factor;
     long k;  // the factor's four places, x 10000
   };
-  const Case cases[] = {{1.5f, 15000}, {0.7f, 7000}, {0.12345678f, 1234}, {0.00001234f, 0},
-                        {1000.0f, 10000000}, {-2.25f, -22500}, {0.0f, 0}};
+  const Case cases[] = {{1.5f, 15000},    {0.7f, 7000},        {0.12345678f, 1234},
+                        {0.00001234f, 0}, {1000.0f, 10000000}, {-2.25f, -22500},
+                        {0.0f, 0}};
   BIorF big{TenTo(40)};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.factor);
@@ -178,7 +179,8 @@ TEST(BIorFTest, IntConversionSaturates) {
   EXPECT_EQ(static_cast<int32_t>(BIorF(12345)), 12345);
   EXPECT_EQ(static_cast<int32_t>(BIorF(-7.9f)), -7);
   EXPECT_EQ(static_cast<int32_t>(BIorF{TenTo(20)}), std::numeric_limits<int32_t>::max());
-  EXPECT_EQ(static_cast<int32_t>(BIorF{BigInteger(-TenTo(20))}), std::numeric_limits<int32_t>::min());
+  EXPECT_EQ(static_cast<int32_t>(BIorF{BigInteger(-TenTo(20))}),
+            std::numeric_limits<int32_t>::min());
   EXPECT_EQ(static_cast<int32_t>(BIorF(int64_t{1} << 31)), std::numeric_limits<int32_t>::max());
 }
 

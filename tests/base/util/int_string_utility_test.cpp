@@ -27,22 +27,41 @@ TEST(IntStringUtilityTest, UnitSymbols) {
 
 TEST(IntStringUtilityTest, BigIntegerToString3CutsToThreeDigits) {
   const BigCase cases[] = {
-      {0, "0"},           {999, "999"},       {1000, "1.00k"},        {1234, "1.23k"},
-      {1999, "1.99k"},    {12345, "12.3k"},   {123456, "123k"},       {1234567, "1.23m"},
-      {TenTo(15), "1.00A"}, {TenTo(90), "1.00Z"}, {TenTo(92) * 9, "900Z"}, {-1234, "-1.23k"},
+      {0, "0"},
+      {999, "999"},
+      {1000, "1.00k"},
+      {1234, "1.23k"},
+      {1999, "1.99k"},
+      {12345, "12.3k"},
+      {123456, "123k"},
+      {1234567, "1.23m"},
+      {TenTo(15), "1.00A"},
+      {TenTo(90), "1.00Z"},
+      {TenTo(92) * 9, "900Z"},
+      {-1234, "-1.23k"},
       // Past "Z" the unit stays "Z" and the extra digits stand before it.
-      {TenTo(93), "1000Z"}, {TenTo(95) + 1, "100000Z"},
+      {TenTo(93), "1000Z"},
+      {TenTo(95) + 1, "100000Z"},
   };
-  for (const BigCase& c : cases) EXPECT_EQ(IntStringUtility::BigIntegerToString3(c.number), c.text) << c.number;
+  for (const BigCase& c : cases)
+    EXPECT_EQ(IntStringUtility::BigIntegerToString3(c.number), c.text) << c.number;
 }
 
 TEST(IntStringUtilityTest, BigIntegerToString02KeepsTwoMoreDigits) {
   const BigCase cases[] = {
-      {7, "7"},           {999, "999"},          {1000, "1.00k"},      {1234, "1.23k"},
-      {12345, "12.34k"},  {123456, "123.45k"},   {1234567, "1.23m"},   {TenTo(15) * 4, "4.00A"},
-      {-12345, "-12.34k"}, {TenTo(93) + TenTo(89) * 5, "1000.50Z"},
+      {7, "7"},
+      {999, "999"},
+      {1000, "1.00k"},
+      {1234, "1.23k"},
+      {12345, "12.34k"},
+      {123456, "123.45k"},
+      {1234567, "1.23m"},
+      {TenTo(15) * 4, "4.00A"},
+      {-12345, "-12.34k"},
+      {TenTo(93) + TenTo(89) * 5, "1000.50Z"},
   };
-  for (const BigCase& c : cases) EXPECT_EQ(IntStringUtility::BigIntegerToString02(c.number), c.text) << c.number;
+  for (const BigCase& c : cases)
+    EXPECT_EQ(IntStringUtility::BigIntegerToString02(c.number), c.text) << c.number;
 }
 
 TEST(IntStringUtilityTest, BIorFToString3) {
@@ -51,11 +70,13 @@ TEST(IntStringUtilityTest, BIorFToString3) {
     const char* text;
   };
   const Case cases[] = {
-      {BIorF(5.678f), "5.68"}, {BIorF(56.78f), "56.8"}, {BIorF(567.8f), "568"}, {BIorF(1234), "1.23k"},
-      {BIorF(5.0f), "5"},      {BIorF(5.5f), "5.5"},    {BIorF(-5.678f), "-5.68"}, {BIorF(-1234), "-1.23k"},
-      {BIorF(999.6f), "1000"}, {BIorF(0.125f), "0.13"}, {BIorF(-0.001f), "0"},
+      {BIorF(5.678f), "5.68"},   {BIorF(56.78f), "56.8"},  {BIorF(567.8f), "568"},
+      {BIorF(1234), "1.23k"},    {BIorF(5.0f), "5"},       {BIorF(5.5f), "5.5"},
+      {BIorF(-5.678f), "-5.68"}, {BIorF(-1234), "-1.23k"}, {BIorF(999.6f), "1000"},
+      {BIorF(0.125f), "0.13"},   {BIorF(-0.001f), "0"},
   };
-  for (const Case& c : cases) EXPECT_EQ(IntStringUtility::BIorFToString3(c.number), c.text) << c.number.f;
+  for (const Case& c : cases)
+    EXPECT_EQ(IntStringUtility::BIorFToString3(c.number), c.text) << c.number.f;
 }
 
 TEST(IntStringUtilityTest, IntToStringFamily) {
@@ -96,7 +117,8 @@ TEST(IntStringUtilityTest, LongToUniform) {
       {-5000, -5000},
       {std::numeric_limits<int64_t>::max(), 9223371776000000000},  // the quotient in float
   };
-  for (const Case& c : cases) EXPECT_EQ(IntStringUtility::longToUniform(c.number), c.uniform) << c.number;
+  for (const Case& c : cases)
+    EXPECT_EQ(IntStringUtility::longToUniform(c.number), c.uniform) << c.number;
 }
 
 }  // namespace

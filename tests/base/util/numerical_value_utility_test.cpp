@@ -14,7 +14,8 @@ TEST(NumericalValueUtilityTest, GrowthFormulas) {
   };
   const Case cases[] = {
       {"FoodSpeedUpgradeCost(0)", NumericalValueUtility::FoodSpeedUpgradeCost(0), 7},
-      {"FoodSpeedUpgradeCost(2)", NumericalValueUtility::FoodSpeedUpgradeCost(2), 9},  // 97468 / 10000
+      {"FoodSpeedUpgradeCost(2)", NumericalValueUtility::FoodSpeedUpgradeCost(2),
+       9},  // 97468 / 10000
       {"BaseHealthUpgradeCost(1, 0)", NumericalValueUtility::BaseHealthUpgradeCost(1, 0), 25},
       {"BaseHealthUpgradeCost(2, 1)", NumericalValueUtility::BaseHealthUpgradeCost(2, 1), 240},
       {"AgeUpgradeCost(2, 1)", NumericalValueUtility::AgeUpgradeCost(2, 1), 2000},
@@ -43,7 +44,7 @@ TEST(NumericalValueUtilityTest, DifficultyFactors) {
   EXPECT_EQ(third.bi, 1);  // 144 / 100
   EXPECT_FLOAT_EQ(third.f, 1.44f);
   BIorF rush = NumericalValueUtility::ZombieRushEnemyDifficulty(11);
-  EXPECT_EQ(rush.bi, 6);  // 12^10 / 10^10
+  EXPECT_EQ(rush.bi, 6);                // 12^10 / 10^10
   EXPECT_FLOAT_EQ(rush.f, 6.1917391f);  // 1.2f^10 in float
 }
 

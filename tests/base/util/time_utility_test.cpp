@@ -4,8 +4,8 @@
 
 #include <stdexcept>
 
-#include "support/scoped_time_zone.h"
 #include "base/util/local_calendar.h"
+#include "support/scoped_time_zone.h"
 
 namespace Ombrel {
 namespace {
@@ -67,14 +67,17 @@ TEST(TimeUtilityTest, CountdownTexts) {
 
 TEST(TimeUtilityTest, TimestampsAndUtcDates) {
   auto at = [](int64_t t) { return system_clock::from_time_t(t); };
-  EXPECT_EQ(TimeUtility::ConvertDateTimeToTimestamp(at(kFriday2024_03_15_2000Utc) + milliseconds(999)),
-            kFriday2024_03_15_2000Utc);
+  EXPECT_EQ(
+      TimeUtility::ConvertDateTimeToTimestamp(at(kFriday2024_03_15_2000Utc) + milliseconds(999)),
+      kFriday2024_03_15_2000Utc);
   EXPECT_EQ(TimeUtility::ConvertDateTimeToTimestamp(at(0) - milliseconds(1500)), -1);
 
   ScopedTimeZone zone("IST-5:30");  // dates are UTC whatever the zone
   const auto dates = TimeUtility::ConvertTimeStampListToUniqueDateList(
-      {kFriday2024_03_15_2000Utc, kFriday2024_03_15_2000Utc + 3600, 1710460799, kFriday2024_03_15_2000Utc + 86400});
-  const std::vector<year_month_day> expected = {2024y / March / 15, 2024y / March / 14, 2024y / March / 16};
+      {kFriday2024_03_15_2000Utc, kFriday2024_03_15_2000Utc + 3600, 1710460799,
+       kFriday2024_03_15_2000Utc + 86400});
+  const std::vector<year_month_day> expected = {2024y / March / 15, 2024y / March / 14,
+                                                2024y / March / 16};
   EXPECT_EQ(dates, expected);
 }
 

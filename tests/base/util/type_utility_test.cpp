@@ -18,8 +18,10 @@ struct SampleEntityLogic {};
 
 TEST(TypeUtilityTest, EntityTypeComesFromTheClassRegistry) {
   fw::ClassRegistry::Register<SampleEntityLogic>("Ombrel.SampleEntityLogic");
-  EXPECT_EQ(TypeUtility::GetEntityType("SampleEntityLogic"), std::type_index(typeid(SampleEntityLogic)));
-  EXPECT_EQ(TypeUtility::GetEntityType("Ombrel.SampleEntityLogic"), std::type_index(typeid(SampleEntityLogic)));
+  EXPECT_EQ(TypeUtility::GetEntityType("SampleEntityLogic"),
+            std::type_index(typeid(SampleEntityLogic)));
+  EXPECT_EQ(TypeUtility::GetEntityType("Ombrel.SampleEntityLogic"),
+            std::type_index(typeid(SampleEntityLogic)));
   EXPECT_FALSE(TypeUtility::GetEntityType("MissingEntityLogic").has_value());
   EXPECT_FALSE(TypeUtility::GetEntityType("").has_value());
 }

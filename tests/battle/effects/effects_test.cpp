@@ -42,10 +42,10 @@ class EffectsTest : public Testing::ParkedBattleTest {
   std::vector<T*> Shown() const {
     std::vector<T*> found;
     for (fw::Entity* e : GameEntry::Entity->GetAllLoadedEntities())
-      if (auto* logic = e ? dynamic_cast<T*>(e->Logic()) : nullptr; logic && logic->Available()) found.push_back(logic);
+      if (auto* logic = e ? dynamic_cast<T*>(e->Logic()) : nullptr; logic && logic->Available())
+        found.push_back(logic);
     return found;
   }
-
 };
 
 TEST_F(EffectsTest, ABlastHitsUpToItsRadiusAtItsShowAndItsTriggerReachesAMonsterItKilled) {
@@ -57,16 +57,18 @@ TEST_F(EffectsTest, ABlastHitsUpToItsRadiusAtItsShowAndItsTriggerReachesAMonster
   ASSERT_EQ(edge->HitPointPosition().x, 2.f);
   const float beyondHealth = beyond->HealthValue();
   std::vector<int> triggered;
-  auto* record = EntityDataBoom::Create(control, EnumEntity::Boom_100, {0, 0, 0}, 2, BattleFixture::Damage(1e9f),
-                                        [&](eng::Vec2, LevelControl*, EntityMonsterLogicBase* m, const DamageContextPtr&) {
-                                          triggered.push_back(m->Id());
-                                        });
+  auto* record = EntityDataBoom::Create(
+      control, EnumEntity::Boom_100, {0, 0, 0}, 2, BattleFixture::Damage(1e9f),
+      [&](eng::Vec2, LevelControl*, EntityMonsterLogicBase* m, const DamageContextPtr&) {
+        triggered.push_back(m->Id());
+      });
   const int edgeId = edge->Id();
   control->CreateBoom(record);
   ASSERT_TRUE(battle->FramesUntil([&] { return !Shown<EntityBoom>().empty(); }, 64 * 3));
   EXPECT_TRUE(edge->IsDead()) << "the monster at the radius is hit";
   EXPECT_EQ(beyond->HealthValue(), beyondHealth) << "the monster 0.01 beyond is not";
-  EXPECT_EQ(triggered, std::vector<int>{edgeId}) << "the trigger also runs for the monster the blast killed";
+  EXPECT_EQ(triggered, std::vector<int>{edgeId})
+      << "the trigger also runs for the monster the blast killed";
   // The explosion plays once and the blast goes with its end.
   EXPECT_TRUE(battle->FramesUntil([&] { return Shown<EntityBoom>().empty(); }, 64 * 2));
 }
@@ -77,7 +79,8 @@ TEST_F(EffectsTest, ABlastShownWhilePausedHitsAtOnceAndHidesOnlyAfterTheResume) 
   ASSERT_NE(m, nullptr);
   const float full = m->HealthValue();
   control->Pause();
-  control->CreateBoom(EntityDataBoom::Create(control, EnumEntity::Boom_100, {0, 0, 0}, 1, BattleFixture::Damage(1), nullptr));
+  control->CreateBoom(EntityDataBoom::Create(control, EnumEntity::Boom_100, {0, 0, 0}, 1,
+                                             BattleFixture::Damage(1), nullptr));
   ASSERT_TRUE(battle->FramesUntil([&] { return !Shown<EntityBoom>().empty(); }, 64 * 3));
   EXPECT_EQ(m->HealthValue(), full - 1) << "the damage comes at the show, paused or not";
   battle->Seconds(2);  // far longer than the explosion
@@ -95,11 +98,12 @@ TEST_F(EffectsTest, ATrapHitsAtItsFirstUpdateThenEachIntervalAndEndsOnce) {
   control->SpeedUp(8);
   auto frame = [&] { return std::lround(battle->now() * 64); };
   std::vector<long> hits, ends;
-  auto* record = EntityDataTrap::Create(control, EnumEntity::Trap_105, {0, 0, 0}, 1, BattleFixture::Damage(0), 2, 0.5f,
-                                        [&](eng::Vec2, LevelControl*, EntityMonsterLogicBase*, const DamageContextPtr&) {
-                                          hits.push_back(frame());
-                                        });
-  record->SetHideTrigger([&](eng::Vec2, LevelControl*, const DamageContextPtr&) { ends.push_back(frame()); });
+  auto* record = EntityDataTrap::Create(control, EnumEntity::Trap_105, {0, 0, 0}, 1,
+                                        BattleFixture::Damage(0), 2, 0.5f,
+                                        [&](eng::Vec2, LevelControl*, EntityMonsterLogicBase*,
+                                            const DamageContextPtr&) { hits.push_back(frame()); });
+  record->SetHideTrigger(
+      [&](eng::Vec2, LevelControl*, const DamageContextPtr&) { ends.push_back(frame()); });
   control->CreateTrap(record);
   ASSERT_TRUE(battle->FramesUntil([&] { return !hits.empty(); }, 64 * 3));
   ASSERT_EQ(Shown<EntityTrap>().size(), 1u);
@@ -147,7 +151,8 @@ TEST_F(EffectsTest, BlastsAndTrapsLaidByAFamilyCountForItByPathWithTheirCrits) {
 TEST_F(EffectsTest, AShockRunsItsTriggerOnceAtItsEndAndGoes) {
   LevelControl* control = battle->control();
   int triggered = 0;
-  control->CreateShock(EntityDataShock::Create(control, EnumEntity::ElectricShock_104, {0, 0, 0}, {1, 0}, [&] { ++triggered; }));
+  control->CreateShock(EntityDataShock::Create(control, EnumEntity::ElectricShock_104, {0, 0, 0},
+                                               {1, 0}, [&] { ++triggered; }));
   ASSERT_TRUE(battle->FramesUntil([&] { return !Shown<EntityShock>().empty(); }, 64 * 3));
   EntityShock* shock = Shown<EntityShock>().front();
   EXPECT_EQ(triggered, 0) << "nothing before the arc has played";
@@ -166,7 +171,8 @@ TEST_F(EffectsTest, ACollectedCoinHidesOnce) {
     coin = shown;
     ++shows;
   });
-  control->entityLoader->ShowEntity(int(EnumEntity::MapCoin), fw::EntityLogicType::ByName(kMapCoinLogicClass), nullptr, record);
+  control->entityLoader->ShowEntity(
+      int(EnumEntity::MapCoin), fw::EntityLogicType::ByName(kMapCoinLogicClass), nullptr, record);
   ASSERT_TRUE(battle->FramesUntil([&] { return coin != nullptr; }, 64 * 3));
   const int id = coin->Id();
   coin->Collected();

@@ -40,7 +40,8 @@ TEST_F(ElectricGunTest, ABoltWithTwoRicochetsStrikesThreeTimesAndStops) {
   electric->RicochetCount = 2;
   // The unit gives its bolt the family's ricochets and damage rate (no monster stands yet, so the
   // unit fires nothing of its own).
-  auto* unit = battle->PlaceUnit<EntityUnit104>(battle->UnitStats(100), BattleFixture::WeaponSkeleton(0.5f, 0.25f));
+  auto* unit = battle->PlaceUnit<EntityUnit104>(battle->UnitStats(100),
+                                                BattleFixture::WeaponSkeleton(0.5f, 0.25f));
   ASSERT_NE(unit, nullptr);
   BallisticContextPtr unitShot = battle->ShotContext(int(EnumEntity::Bullet_104), 8, 1);
   unit->CreateBallistic(unitShot, centre, centre + eng::Vec2{0, -1});
@@ -90,7 +91,8 @@ TEST_F(ElectricGunTest, TheBlastParalysesOnlyOnceItsPalsyBuffIsPicked) {
     StandingMonster* near = Monster({1.5f, 0.4f});
     ASSERT_TRUE(a && near);
     ASSERT_NE(battle->ShowShot<EntityBullet104>(Bolt(0), centre, a->HitPointPosition()), nullptr);
-    ASSERT_TRUE(battle->FramesUntil([&] { return Damage(near) > 0; }, 64 * 2)) << "the blast reaches the near monster";
+    ASSERT_TRUE(battle->FramesUntil([&] { return Damage(near) > 0; }, 64 * 2))
+        << "the blast reaches the near monster";
     const Buff* palsy = Status(near, BuffTag::Palsy104);
     if (boomPalsy > 0) {
       ASSERT_NE(palsy, nullptr);
@@ -119,16 +121,19 @@ TEST_F(ElectricGunTest, ARelayShocksOnceAndThenNeitherTheShockNorTheBoltThatLaid
   const Buff* status = Status(relay, BuffTag::HitElectricShock10408);
   ASSERT_NE(status, nullptr);
   EXPECT_EQ(status->buffTriggerType, BuffTriggerType::Hit);
-  EXPECT_FLOAT_EQ(status->hitTriggerDamageContext->damageRate.f, electric->ElectricShockDamageRate());
+  EXPECT_FLOAT_EQ(status->hitTriggerDamageContext->damageRate.f,
+                  electric->ElectricShockDamageRate());
 
-  // A fresh bolt strikes the relay: one shock to the other relay, whose tagged damage passes on nothing.
+  // A fresh bolt strikes the relay: one shock to the other relay, whose tagged damage passes on
+  // nothing.
   ASSERT_NE(battle->ShowShot<EntityBullet104>(Bolt(0), centre, relay->HitPointPosition()), nullptr);
   Run(1);
   EXPECT_EQ(ShowsOf("EntityShock").size(), 1u);
   EXPECT_GT(Damage(other), 0);
   EXPECT_EQ(Damage(far), 0);
   EXPECT_EQ(battle->HitTimes(relay->Id()).size(), 1u) << "no shock came back";
-  EXPECT_TRUE(layer->DamageContext->HasTag(DamageTag::HitTrigger)) << "the relay's damage shares the bolt's tags";
+  EXPECT_TRUE(layer->DamageContext->HasTag(DamageTag::HitTrigger))
+      << "the relay's damage shares the bolt's tags";
 
   // The bolt whose context laid the relays now strikes: it sets off none.
   const float otherBefore = Damage(other);

@@ -26,12 +26,13 @@ class HowitzerTest : public Testing::WeaponSuite {
     if (HasFatalFailure()) return;
     howitzer = Attributes<EquipAttribute101>();
     ASSERT_NE(howitzer, nullptr);
-    howitzer->vHitDamageRate.BaseValue = 1.5f;  // EV[0]
+    howitzer->vHitDamageRate.BaseValue = 1.5f;   // EV[0]
     howitzer->vBoomDamageRate.BaseValue = 0.8f;  // EV[1]
   }
   // A carriage whose own attack event lies far beyond the test, so only the test fires it.
   EntityUnit101* PlaceHowitzer() {
-    return battle->PlaceUnit<EntityUnit101>(battle->UnitStats(1), Testing::BattleFixture::WeaponSkeleton(60, 59));
+    return battle->PlaceUnit<EntityUnit101>(battle->UnitStats(1),
+                                            Testing::BattleFixture::WeaponSkeleton(60, 59));
   }
   // Fires through the unit's own step: a shell of attack 100 from start to target.
   void Fire(EntityUnit101* unit, eng::Vec2 start, eng::Vec2 target, float speed = 2) {
@@ -60,7 +61,8 @@ class HowitzerTest : public Testing::WeaponSuite {
   static constexpr float kTough = 10000;
   // (tough false: its own health, which a burn's share of maximum health can end.)
   StandingMonster* Tough(eng::Vec2 offset, bool tough = true) {
-    StandingMonster* m = battle->PlaceMonster<AgeingMonster>({centre.x + offset.x, centre.y + offset.y});
+    StandingMonster* m =
+        battle->PlaceMonster<AgeingMonster>({centre.x + offset.x, centre.y + offset.y});
     if (m) ownMaxHealth[m->Id()] = m->HealthValue();
     if (m && tough) m->maxHealth = m->health = BIorF(kTough);
     return m;
@@ -76,9 +78,12 @@ TEST_F(HowitzerTest, TheFamilyClassesStandUnderTheEquipmentMapsNames) {
   const auto& units = EntityDataUnit::Equip2EntityUnit();
   const auto& shots = EntityDataBallisticObject::Equip2EntityBallistic();
   EXPECT_EQ(fw::ClassRegistry::TypeOf(units.at(101)), std::type_index(typeid(EntityUnit101)));
-  EXPECT_EQ(fw::ClassRegistry::TypeOf(shots.at(EnumEntity::Bullet_101)), std::type_index(typeid(EntityBullet101)));
-  EXPECT_EQ(fw::ClassRegistry::TypeOf(shots.at(EnumEntity::Bullet_101_1)), std::type_index(typeid(EntityBullet101_1)));
-  EXPECT_FALSE(shots.contains(EnumEntity::Bullet_101_2)) << "the upgraded shot is a plain straight shot";
+  EXPECT_EQ(fw::ClassRegistry::TypeOf(shots.at(EnumEntity::Bullet_101)),
+            std::type_index(typeid(EntityBullet101)));
+  EXPECT_EQ(fw::ClassRegistry::TypeOf(shots.at(EnumEntity::Bullet_101_1)),
+            std::type_index(typeid(EntityBullet101_1)));
+  EXPECT_FALSE(shots.contains(EnumEntity::Bullet_101_2))
+      << "the upgraded shot is a plain straight shot";
 }
 
 TEST_F(HowitzerTest, TheBlastHitsTheStruckMonsterAndThoseWithinItsRadiusAndPushesThemOut) {
@@ -139,7 +144,8 @@ TEST_F(HowitzerTest, TheUpgradedShotPiercesThreeMonstersWithoutBlast) {
 
 TEST_F(HowitzerTest, FireShotsFanFromTheStruckMonsterAndNeverStrikeIt) {
   EXPECT_EQ(EntityBullet101::SmallFireAngles(2), (std::vector<float>{0, -5}));
-  EXPECT_EQ(EntityBullet101::SmallFireAngles(5), (std::vector<float>{0, -5, 5})) << "the table holds three";
+  EXPECT_EQ(EntityBullet101::SmallFireAngles(5), (std::vector<float>{0, -5, 5}))
+      << "the table holds three";
   howitzer->SmallFireCount = 2;
   howitzer->vBoomDamageRate.BaseValue = 0;
   EntityUnit101* unit = PlaceHowitzer();
@@ -196,7 +202,7 @@ TEST_F(HowitzerTest, ABurningMonsterKilledAfter10111BlastsAtItsHitPointWithoutAN
   howitzer->BoomFire = true;
   howitzer->BoomFireDuration = 3;
   howitzer->BoomFireKilledBoom = true;
-  howitzer->BoomFireExtraDamageRate = 1;  // the first tick kills
+  howitzer->BoomFireExtraDamageRate = 1;   // the first tick kills
   howitzer->vHitDamageRate.BaseValue = 0;  // the shell and its blast leave it standing
   howitzer->vBoomDamageRate.BaseValue = 0;
   howitzer->vBoomRepulseForce.BaseValue = 0;

@@ -36,26 +36,30 @@ class IceElectricBuffCoverageTest : public Testing::WeaponSuite {
   std::string Outcome(int family, const std::vector<Data::BuffData*>& buffs) {
     LevelControl* c = battle->control();
     eng::RandomStreams::SetMasterSeed(BattleFixture::kSeed);
-    c->CurrentEquipsAttribute =
-        CreateEquipAttributes(c, [c](int id) -> const Data::EquipData* { return c->dataEquip->GetEquipData(id); });
+    c->CurrentEquipsAttribute = CreateEquipAttributes(
+        c, [c](int id) -> const Data::EquipData* { return c->dataEquip->GetEquipData(id); });
     c->levelBattlingData.gainedBuffDic.clear();
     const size_t unitsBefore = c->Units().size();
     for (Data::BuffData* b : buffs) c->FinishSelectBuff({b});
     shows.clear();
     std::vector<StandingMonster*> group;
     std::vector<int> ids;
-    for (eng::Vec2 p : {eng::Vec2{1.5f, 0}, eng::Vec2{2.3f, 0}, eng::Vec2{3.1f, 0}, eng::Vec2{1.5f, 0.5f}, eng::Vec2{1.5f, -0.58f}, eng::Vec2{-1.5f, 1}}) {
+    for (eng::Vec2 p : {eng::Vec2{1.5f, 0}, eng::Vec2{2.3f, 0}, eng::Vec2{3.1f, 0},
+                        eng::Vec2{1.5f, 0.5f}, eng::Vec2{1.5f, -0.58f}, eng::Vec2{-1.5f, 1}}) {
       group.push_back(Monster(p));
       ids.push_back(group.back() ? group.back()->Id() : -1);
     }
     if (!group[0]) return "no monster";
     auto* unit = family == 103
-                     ? static_cast<EntityUnitLogicBase*>(battle->PlaceUnit<EntityUnit103>(battle->UnitStats(100), BattleFixture::WeaponSkeleton(0.5f, 0.25f)))
-                     : static_cast<EntityUnitLogicBase*>(battle->PlaceUnit<EntityUnit104>(battle->UnitStats(100), BattleFixture::WeaponSkeleton(0.5f, 0.25f)));
+                     ? static_cast<EntityUnitLogicBase*>(battle->PlaceUnit<EntityUnit103>(
+                           battle->UnitStats(100), BattleFixture::WeaponSkeleton(0.5f, 0.25f)))
+                     : static_cast<EntityUnitLogicBase*>(battle->PlaceUnit<EntityUnit104>(
+                           battle->UnitStats(100), BattleFixture::WeaponSkeleton(0.5f, 0.25f)));
     std::ostringstream out;
     if (!unit) return "no unit";
     const int entity = family == 103 ? int(EnumEntity::Bullet_103) : int(EnumEntity::Bullet_104);
-    out << "cd " << unit->GetRealizeAttackDuration() << " anim " << unit->GetAttackSpeedRate() << "\n";
+    out << "cd " << unit->GetRealizeAttackDuration() << " anim " << unit->GetAttackSpeedRate()
+        << "\n";
     unit->CreateBallistic(battle->ShotContext(entity, 8, 1), centre, group[0]->HitPointPosition());
     c->HideEntity(unit->Id());
     Run(2);
@@ -70,8 +74,10 @@ class IceElectricBuffCoverageTest : public Testing::WeaponSuite {
         out << "m gone\n";
         continue;
       }
-      out << "m " << std::lround(Damage(m) * 1000) << " v " << std::lround(Speed(m).x * 100) << "," << std::lround(Speed(m).y * 100);
-      for (auto& st : Statuses(m)) out << " " << int(st.tag) << "x" << st.stacks << "@" << std::lround(st.timeLeft * 10);
+      out << "m " << std::lround(Damage(m) * 1000) << " v " << std::lround(Speed(m).x * 100) << ","
+          << std::lround(Speed(m).y * 100);
+      for (auto& st : Statuses(m))
+        out << " " << int(st.tag) << "x" << st.stacks << "@" << std::lround(st.timeLeft * 10);
       out << "\n";
       c->HideEntity(m->Id());
     }

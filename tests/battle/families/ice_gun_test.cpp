@@ -60,9 +60,11 @@ TEST_F(IceGunTest, EachNameOfTheIceAndElectricEquipmentMapsIsTheFamilysOwnClass)
 
 TEST_F(IceGunTest, TheFanHasOneToThreeBoltsAtZeroPlusAndMinusTenDegrees) {
   const std::vector<std::vector<float>> expected = {{0}, {0, 10}, {0, 10, -10}, {0, 10, -10}};
-  for (int count = 0; count <= 3; ++count) EXPECT_EQ(EntityUnit103::FanAngles(count), expected[count]) << count;
+  for (int count = 0; count <= 3; ++count)
+    EXPECT_EQ(EntityUnit103::FanAngles(count), expected[count]) << count;
 
-  auto* unit = battle->PlaceUnit<EntityUnit103>(battle->UnitStats(1), BattleFixture::WeaponSkeleton(0.5f, 0.25f));
+  auto* unit = battle->PlaceUnit<EntityUnit103>(battle->UnitStats(1),
+                                                BattleFixture::WeaponSkeleton(0.5f, 0.25f));
   ASSERT_NE(unit, nullptr);
   ice->BulletAreaCount = 2;
   const eng::Vec2 target = centre + eng::Vec2{1, 0};
@@ -104,7 +106,8 @@ TEST_F(IceGunTest, IcePiecesBurstOnlyAtTheFirstStrikeAndNeverHitTheirMonster) {
       EXPECT_NEAR(p.start.x, a0.x, 0.05);
       EXPECT_NEAR(p.start.y, a0.y, 0.05);
     }
-    EXPECT_EQ(battle->HitTimes(a->Id()).size(), 1u) << "the pieces spare the monster they burst from";
+    EXPECT_EQ(battle->HitTimes(a->Id()).size(), 1u)
+        << "the pieces spare the monster they burst from";
     EXPECT_EQ(battle->HitTimes(b->Id()).size(), 1u);
     EXPECT_EQ(battle->HitTimes(d->Id()).size(), 1u);
     for (StandingMonster* m : {a, b, d}) battle->control()->HideEntity(m->Id());
@@ -118,7 +121,9 @@ TEST_F(IceGunTest, TheBiggerBoltSplitsIntoFourOrdinaryBoltsDiagonalToItsPath) {
   StandingMonster* a = Monster({1.5f, 0});
   ASSERT_NE(a, nullptr);
   const eng::Vec2 aim = a->HitPointPosition() - centre;
-  ASSERT_NE(battle->ShowShot<EntityBullet103_2>(Bolt(EnumEntity::Bullet_103_2, 1), centre, a->HitPointPosition()), nullptr);
+  ASSERT_NE(battle->ShowShot<EntityBullet103_2>(Bolt(EnumEntity::Bullet_103_2, 1), centre,
+                                                a->HitPointPosition()),
+            nullptr);
   Run(0.5);
   const auto splits = ShowsOf("EntityBullet103");
   ASSERT_EQ(splits.size(), 4u);
@@ -129,7 +134,8 @@ TEST_F(IceGunTest, TheBiggerBoltSplitsIntoFourOrdinaryBoltsDiagonalToItsPath) {
     EXPECT_NEAR(s.start.x, a->HitPointPosition().x, 1e-3);
   }
   std::sort(turns.begin(), turns.end());
-  const std::vector<float> expected = {-145, -55, 45, 135};  // 215 and 305 seen as turns of -145, -55
+  const std::vector<float> expected = {-145, -55, 45,
+                                       135};  // 215 and 305 seen as turns of -145, -55
   for (size_t i = 0; i < 4; ++i) EXPECT_NEAR(turns[i], expected[i], 1e-2);
   EXPECT_EQ(battle->HitTimes(a->Id()).size(), 1u) << "the split bolts spare the monster struck";
   EXPECT_EQ(Status(a, BuffTag::IceDamage103), nullptr);
@@ -143,7 +149,9 @@ TEST_F(IceGunTest, IceDamageStacksToItsLimitAndEachStrikeRefreshesItAndFreezeRol
   StandingMonster* a = Monster({1.5f, 0});
   ASSERT_NE(a, nullptr);
   for (int stacks : {1, 2, 2}) {
-    ASSERT_NE(battle->ShowShot<EntityBullet103>(Bolt(EnumEntity::Bullet_103, 1), centre, a->HitPointPosition()), nullptr);
+    ASSERT_NE(battle->ShowShot<EntityBullet103>(Bolt(EnumEntity::Bullet_103, 1), centre,
+                                                a->HitPointPosition()),
+              nullptr);
     battle->Seconds(0.5);
     const Buff* status = Status(a, BuffTag::IceDamage103);
     ASSERT_NE(status, nullptr);
@@ -159,12 +167,14 @@ TEST_F(IceGunTest, IceDamageStacksToItsLimitAndEachStrikeRefreshesItAndFreezeRol
 }
 
 TEST_F(IceGunTest, TheCooldownFollowsTheFamilyRateAndARateAtOrBelowZeroIsClamped) {
-  auto* unit = battle->PlaceUnit<EntityUnit103>(battle->UnitStats(1), BattleFixture::WeaponSkeleton(0.5f, 0.25f));
+  auto* unit = battle->PlaceUnit<EntityUnit103>(battle->UnitStats(1),
+                                                BattleFixture::WeaponSkeleton(0.5f, 0.25f));
   ASSERT_NE(unit, nullptr);
   struct Case {
     float rate, duration, animation;
   };
-  for (Case c : {Case{1, 1, 1}, Case{0.8f, 0.8f, 1.25f}, Case{0, Kit::kMinCooldownRate, 1 / Kit::kMinCooldownRate},
+  for (Case c : {Case{1, 1, 1}, Case{0.8f, 0.8f, 1.25f},
+                 Case{0, Kit::kMinCooldownRate, 1 / Kit::kMinCooldownRate},
                  Case{-1, Kit::kMinCooldownRate, 1 / Kit::kMinCooldownRate}}) {
     ice->BulletCDRate = c.rate;
     EXPECT_FLOAT_EQ(unit->GetRealizeAttackDuration(), c.duration) << c.rate;

@@ -49,7 +49,8 @@ class OilBarrelTest : public Testing::WeaponSuite {
     return battle->ShowShot<EntityBullet102>(context, p, p + eng::Vec2{5, 0}, serial);
   }
   EntityUnit102* PlaceBarrelUnit(float cdBase) {
-    return battle->PlaceUnit<EntityUnit102>(battle->UnitStats(cdBase), Testing::BattleFixture::WeaponSkeleton(60, 59));
+    return battle->PlaceUnit<EntityUnit102>(battle->UnitStats(cdBase),
+                                            Testing::BattleFixture::WeaponSkeleton(60, 59));
   }
 
   EquipAttribute102* barrel = nullptr;
@@ -57,9 +58,11 @@ class OilBarrelTest : public Testing::WeaponSuite {
 
 TEST_F(OilBarrelTest, AllThreeBarrelsAreTheFamilysBarrel) {
   const auto& shots = EntityDataBallisticObject::Equip2EntityBallistic();
-  EXPECT_EQ(fw::ClassRegistry::TypeOf(EntityDataUnit::Equip2EntityUnit().at(102)), std::type_index(typeid(EntityUnit102)));
+  EXPECT_EQ(fw::ClassRegistry::TypeOf(EntityDataUnit::Equip2EntityUnit().at(102)),
+            std::type_index(typeid(EntityUnit102)));
   for (EnumEntity e : {EnumEntity::Bullet_102, EnumEntity::Bullet_102_1, EnumEntity::Bullet_102_2})
-    EXPECT_EQ(fw::ClassRegistry::TypeOf(shots.at(e)), std::type_index(typeid(EntityBullet102))) << int(e);
+    EXPECT_EQ(fw::ClassRegistry::TypeOf(shots.at(e)), std::type_index(typeid(EntityBullet102)))
+        << int(e);
 }
 
 TEST_F(OilBarrelTest, ALastingContactHitsEveryFifthOfASecondOfBattleTimeAndNeverWhilePaused) {
@@ -101,7 +104,8 @@ TEST_F(OilBarrelTest, EachHitSlowsToHalfSpeedForTwoSecondsAndReHitsRefreshIt) {
   EXPECT_FLOAT_EQ(m->Battling()->MoveSpeedRate, 0.5f);
   EXPECT_EQ(Status(m, BuffTag::SlowDown102)->overlayLimit, 1);
   battle->Seconds(0.3);  // re-hit at 0.2 s
-  EXPECT_NEAR(Status(m, BuffTag::SlowDown102)->duration, 2 - 0.1, 2.0 / 64) << "refreshed by the re-hit";
+  EXPECT_NEAR(Status(m, BuffTag::SlowDown102)->duration, 2 - 0.1, 2.0 / 64)
+      << "refreshed by the re-hit";
   EXPECT_EQ(Status(m, BuffTag::SlowDown102)->overlayCount, 1);
   battle->control()->HideEntity(shot->Id());
   battle->Seconds(2.1);
@@ -119,7 +123,8 @@ TEST_F(OilBarrelTest, ASecondStunPickReplacesTheChanceAndDuration) {
   ASSERT_TRUE(row.CheckBuffUseful(10205, gained));
   EXPECT_FLOAT_EQ(set.StunProbability, gained.data->GetBuffValue(1));
   EXPECT_FLOAT_EQ(set.StunDuration, gained.data->GetBuffValue(2));
-  EXPECT_FLOAT_EQ(set.vBulletRepulseForce.RateValue, 1 + 2 * gained.data->GetBuffValue(0)) << "the push adds up";
+  EXPECT_FLOAT_EQ(set.vBulletRepulseForce.RateValue, 1 + 2 * gained.data->GetBuffValue(0))
+      << "the push adds up";
 }
 
 TEST_F(OilBarrelTest, SpeedAndCooldownRatesSpeedTheBarrelShortenTheCooldownAndQuickenTheAnimation) {
@@ -152,7 +157,9 @@ TEST_F(OilBarrelTest, TheMarkStunAndBurnAreLaidAtAHitAndThePushFollowsThePath) {
   ASSERT_NE(LayBarrel(m, nullptr), nullptr);
   ASSERT_TRUE(battle->FramesUntil([&] { return !battle->HitTimes(m->Id()).empty(); }, 16));
   battle->Frame();
-  for (auto [tag, duration] : {std::pair{BuffTag::DamageIncrease10204, 6.f}, {BuffTag::Stun, 1.5f}, {BuffTag::Burn10210, 5.f}}) {
+  for (auto [tag, duration] : {std::pair{BuffTag::DamageIncrease10204, 6.f},
+                               {BuffTag::Stun, 1.5f},
+                               {BuffTag::Burn10210, 5.f}}) {
     const Buff* status = Status(m, tag);
     ASSERT_NE(status, nullptr) << int(tag);
     EXPECT_NEAR(status->duration, duration, 3.0 / 64) << int(tag);

@@ -35,8 +35,8 @@ class RifleTest : public Testing::ParkedBattleTest {
     ParkedBattleTest::SetUp();
     if (HasFatalFailure()) return;
     LevelControl* c = battle->control();
-    c->CurrentEquipsAttribute =
-        CreateEquipAttributes(nullptr, [c](int id) -> const Data::EquipData* { return c->dataEquip->GetEquipData(id); });
+    c->CurrentEquipsAttribute = CreateEquipAttributes(
+        nullptr, [c](int id) -> const Data::EquipData* { return c->dataEquip->GetEquipData(id); });
     rifle = FindEquipAttribute<EquipAttribute100>(c->CurrentEquipsAttribute);
     ASSERT_NE(rifle, nullptr);
     centre = battle->ViewCentre();
@@ -56,12 +56,15 @@ class RifleTest : public Testing::ParkedBattleTest {
   template <class T>
   void Watch(std::map<int, Seen>& seen) const {
     for (fw::Entity* e : GameEntry::Entity->GetAllLoadedEntities())
-      if (auto* shot = e ? dynamic_cast<T*>(e->Logic()) : nullptr; shot && shot->Available() && shot->Record())
-        seen.try_emplace(shot->Id(), Seen{battle->now(), shot->Record()->StartPos, shot->velocity(), shot->Context()->DamageContext});
+      if (auto* shot = e ? dynamic_cast<T*>(e->Logic()) : nullptr;
+          shot && shot->Available() && shot->Record())
+        seen.try_emplace(shot->Id(), Seen{battle->now(), shot->Record()->StartPos, shot->velocity(),
+                                          shot->Context()->DamageContext});
   }
   // A rifle unit of the test's own stats that fires nothing by itself (no monster stands).
   EntityUnit100* PlaceRifle(float cdBase = 1) {
-    return battle->PlaceUnit<EntityUnit100>(battle->UnitStats(cdBase), BattleFixture::WeaponSkeleton(0.5f, 0.25f));
+    return battle->PlaceUnit<EntityUnit100>(battle->UnitStats(cdBase),
+                                            BattleFixture::WeaponSkeleton(0.5f, 0.25f));
   }
 
   EquipAttribute100* rifle = nullptr;
@@ -69,8 +72,10 @@ class RifleTest : public Testing::ParkedBattleTest {
 };
 
 TEST_F(RifleTest, TheFanWidensWithEachExtraDirectionAndStopsAtTheTable) {
-  const std::vector<std::vector<float>> expected = {{0}, {0, 10}, {0, 10, -10}, {0, 10, -10, 20}, {0, 10, -10, 20}};
-  for (int count = 0; count <= 4; ++count) EXPECT_EQ(EntityUnit100::FanAngles(count), expected[count]) << count;
+  const std::vector<std::vector<float>> expected = {
+      {0}, {0, 10}, {0, 10, -10}, {0, 10, -10, 20}, {0, 10, -10, 20}};
+  for (int count = 0; count <= 4; ++count)
+    EXPECT_EQ(EntityUnit100::FanAngles(count), expected[count]) << count;
 }
 
 TEST_F(RifleTest, ThreeVolleysOfThreeDirectionsFireNineBulletsATenthOfASecondApart) {
@@ -117,7 +122,9 @@ TEST_F(RifleTest, ASubBulletPairFliesFromTheStruckMonsterPastTheCentreAndNeverSt
   ASSERT_NE(struck, nullptr);
   const float full = struck->HealthValue();
   std::map<int, Seen> subs;
-  ASSERT_NE(battle->ShowShot<EntityBullet100>(battle->ShotContext(), centre, struck->HitPointPosition()), nullptr);
+  ASSERT_NE(
+      battle->ShowShot<EntityBullet100>(battle->ShotContext(), centre, struck->HitPointPosition()),
+      nullptr);
   const eng::Vec2 p = struck->HitPointPosition();
   for (int i = 0; i < 64 * 2; ++i) {
     battle->Frame();
@@ -135,7 +142,8 @@ TEST_F(RifleTest, ASubBulletPairFliesFromTheStruckMonsterPastTheCentreAndNeverSt
   std::sort(turns.begin(), turns.end());
   // The targets -p turned by -5 and +5 degrees about the origin, seen from p.
   std::vector<float> expected;
-  for (float a : {-5.f, 5.f}) expected.push_back(Turn(eng::Vec2{-p.x, -p.y} - p, Kit::Rotate({-p.x, -p.y}, a) - p));
+  for (float a : {-5.f, 5.f})
+    expected.push_back(Turn(eng::Vec2{-p.x, -p.y} - p, Kit::Rotate({-p.x, -p.y}, a) - p));
   std::sort(expected.begin(), expected.end());
   EXPECT_NEAR(turns[0], expected[0], 1e-3);
   EXPECT_NEAR(turns[1], expected[1], 1e-3);
@@ -152,13 +160,15 @@ TEST_F(RifleTest, AStrikeWithTheBlastBuffBlastsWhereTheBulletIsAtTheBlastRate) {
   const float full = near->HealthValue();
   BallisticContextPtr context = battle->ShotContext();
   context->DamageContext->sourceAtk = BIorF(10.f);
-  ASSERT_NE(battle->ShowShot<EntityBullet100>(context, centre, struck->HitPointPosition()), nullptr);
+  ASSERT_NE(battle->ShowShot<EntityBullet100>(context, centre, struck->HitPointPosition()),
+            nullptr);
   ASSERT_TRUE(battle->FramesUntil([&] { return near->HealthValue() < full; }, 64 * 2));
   // The blast's own copy of the bullet's damage at BoomDamageRate (0.3) of attack 10.
   EXPECT_FLOAT_EQ(near->HealthValue(), full - 3);
   EXPECT_FLOAT_EQ(struck->HealthValue(), full - 10 - 3) << "the struck monster is in the blast too";
   EXPECT_EQ(far->HealthValue(), full);
-  EXPECT_FLOAT_EQ(context->DamageContext->damageRate.f, 1) << "the bullet's own damage is untouched";
+  EXPECT_FLOAT_EQ(context->DamageContext->damageRate.f, 1)
+      << "the bullet's own damage is untouched";
 }
 
 TEST_F(RifleTest, ShootSpeedRateHalvesTheCooldownAndDoublesTheAnimation) {

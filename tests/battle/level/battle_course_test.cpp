@@ -84,7 +84,9 @@ class BattleCourseTest : public Testing::BattleGameTest {
     c->waveSpawner.spawnedMonsterNum = c->waveSpawner.totalMonsterNum;
   }
   int Reward(int i) const { return c->currentStage->GetReward(i); }
-  int64_t Coins() const { return *c->dataPlayer->userData.rewardItemDataDic.Find(EnumRewardItem::Coin); }
+  int64_t Coins() const {
+    return *c->dataPlayer->userData.rewardItemDataDic.Find(EnumRewardItem::Coin);
+  }
   int Need(int level) const { return c->dataHeroLevel->GetHeroLevelData(level)->Exp(); }
 
   std::unique_ptr<BattleFixture> battle;
@@ -102,11 +104,15 @@ TEST_F(BattleCourseTest, OneHugeFrameCrossesEveryThresholdInOrderEachOnce) {
   c->BattlingUpdate(400, 0);
   std::vector<std::string> course;
   for (const std::string& e : events)
-    if (e.rfind("coin", 0) == 0 || e.rfind("spawn", 0) == 0) course.push_back(e.substr(0, e.find(" monster") == std::string::npos ? e.size() : e.find(" monster")));
-  EXPECT_EQ(course, (std::vector<std::string>{"coin 0 gold 20", "coin 1 gold 20", "spawn elite", "coin 2 gold 30", "spawn boss"}));
+    if (e.rfind("coin", 0) == 0 || e.rfind("spawn", 0) == 0)
+      course.push_back(
+          e.substr(0, e.find(" monster") == std::string::npos ? e.size() : e.find(" monster")));
+  EXPECT_EQ(course, (std::vector<std::string>{"coin 0 gold 20", "coin 1 gold 20", "spawn elite",
+                                              "coin 2 gold 30", "spawn boss"}));
   EXPECT_EQ(c->levelProgress, (std::array<bool, 4>{true, true, true, true}));
   EXPECT_EQ(c->levelBattlingData.GainedCoinNum, Reward(0) + Reward(1) + Reward(2));
-  EXPECT_EQ(display.coinValues, (std::vector<int>{Reward(0), Reward(0) + Reward(1), Reward(0) + Reward(1) + Reward(2)}));
+  EXPECT_EQ(display.coinValues, (std::vector<int>{Reward(0), Reward(0) + Reward(1),
+                                                  Reward(0) + Reward(1) + Reward(2)}));
   EXPECT_EQ(display.bossBanners, 1);
   EXPECT_EQ(c->waveTally.spawned.size(), 2u) << "the elite and the boss";
 }
@@ -185,8 +191,9 @@ TEST_F(BattleCourseTest, AWinOnTheHighestStageBelowTheLastRaisesUnlocksAndSavesE
     int stage;
     int expectedHighest;
   };
-  for (const Case& k : {Case{"the highest stage", 1, 1, 2}, Case{"a stage below the highest", 3, 2, 3},
-                        Case{"the last stage", maxStage, maxStage, maxStage}}) {
+  for (const Case& k :
+       {Case{"the highest stage", 1, 1, 2}, Case{"a stage below the highest", 3, 2, 3},
+        Case{"the last stage", maxStage, maxStage, maxStage}}) {
     SCOPED_TRACE(k.name);
     c->dataPlayer->userData.currentHighestStage = k.highest;
     const int display = c->dataPlayer->stageDisplayNum;
@@ -215,7 +222,8 @@ TEST_F(BattleCourseTest, AKillRaisesAtMostOneLevelAndKeepsTheSurplus) {
   EXPECT_EQ(c->currentExp, n2 + 5);
   ASSERT_FALSE(display.bar.empty());
   EXPECT_EQ(display.bar.back().first, 2);
-  EXPECT_FLOAT_EQ(display.bar.back().second, float(n2 + 5) / float(n2)) << "the ratio as a float, not an integer quotient";
+  EXPECT_FLOAT_EQ(display.bar.back().second, float(n2 + 5) / float(n2))
+      << "the ratio as a float, not an integer quotient";
   EXPECT_EQ(Lines("form 111"), 1);
   EXPECT_TRUE(c->levelBattlingData.isPause);
   game->Frames(2);  // the pick, a frame later
@@ -301,7 +309,8 @@ TEST_F(BattleCourseTest, APickIsCountedListedAndThePoolFilteredAnewAtOnce) {
   EXPECT_FALSE(pool.count(10001)) << "taken NumLimit times";
   EXPECT_TRUE(pool.count(10007) && pool.count(10008)) << "their PreBuff is taken";
   EXPECT_EQ(c->levelBattlingData.gainedBuffDic.at(10001).second, 2);
-  EXPECT_EQ(c->dataPlayer->tempLevelData.SelectedBuffList, (std::vector<int>{10000, 10001, 10001, 10004}));
+  EXPECT_EQ(c->dataPlayer->tempLevelData.SelectedBuffList,
+            (std::vector<int>{10000, 10001, 10001, 10004}));
   GainedBuff gained;
   EXPECT_TRUE(c->CheckBuffUseful(10004, gained));
   EXPECT_EQ(gained.count, 1);
@@ -351,9 +360,11 @@ TEST_F(BattleCourseTest, AShotWhoseKillWinsTheBattleOutlivesItsOwnHide) {
     BallisticContextPtr context = battle->ShotContext(k.entity);
     context->DamageContext->sourceAtk = BIorF(1e9f);
     context->Duration = 5;
-    EntityLogicEx* shot = k.entity == int(EnumEntity::Bullet_100)
-                              ? static_cast<EntityLogicEx*>(battle->ShowShot<EntityPublicBallisticLogicBase>(context, {0, 0}, {0, 3}))
-                              : battle->ShowShot<EntityContinuedBallisticLogicBase>(context, {0, 0}, {0, 3});
+    EntityLogicEx* shot =
+        k.entity == int(EnumEntity::Bullet_100)
+            ? static_cast<EntityLogicEx*>(
+                  battle->ShowShot<EntityPublicBallisticLogicBase>(context, {0, 0}, {0, 3}))
+            : battle->ShowShot<EntityContinuedBallisticLogicBase>(context, {0, 0}, {0, 3});
     ASSERT_NE(shot, nullptr);
     const int shotId = shot->Id();
     context.reset();  // the shot's record holds the context alone, as a unit's shot does
@@ -361,7 +372,9 @@ TEST_F(BattleCourseTest, AShotWhoseKillWinsTheBattleOutlivesItsOwnHide) {
     EXPECT_EQ(c->battleState, BattleState::Settlement);
     EXPECT_FALSE(c->entityLoader->HasEntity(shotId));
     const std::string hitLine = fmt::format("hit {} by 100", last->Id());
-    EXPECT_EQ(std::count_if(events.begin(), events.end(), [&](const std::string& e) { return e.rfind(hitLine, 0) == 0; }), 1)
+    EXPECT_EQ(std::count_if(events.begin(), events.end(),
+                            [&](const std::string& e) { return e.rfind(hitLine, 0) == 0; }),
+              1)
         << "the hit is still counted";
     game->Frames(3);
     EXPECT_EQ(Lines("form 113"), 1);

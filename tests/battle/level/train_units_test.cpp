@@ -32,7 +32,8 @@ class RecordingUnit : public EntityUnitLogicBase {
     attackStarts.push_back(clock ? clock() : 0);
     return EntityUnitLogicBase::GetRealizeAttackDuration();
   }
-  void CreateBallistic(const BallisticContextPtr&, eng::Vec2 startPos, eng::Vec2 targetPos) override {
+  void CreateBallistic(const BallisticContextPtr&, eng::Vec2 startPos,
+                       eng::Vec2 targetPos) override {
     shots.push_back(clock ? clock() : 0);
     shotStarts.push_back(startPos);
     shotTargets.push_back(targetPos);
@@ -41,8 +42,10 @@ class RecordingUnit : public EntityUnitLogicBase {
 
 class TrainUnitsTest : public Testing::ParkedBattleTest {
  protected:
-  RecordingUnit* PlaceRecordingUnit(float cdBase, float attackClip, float eventTime, float maxHp = 10) {
-    auto* unit = battle->PlaceUnit<RecordingUnit>(battle->UnitStats(cdBase, maxHp), BattleFixture::WeaponSkeleton(attackClip, eventTime));
+  RecordingUnit* PlaceRecordingUnit(float cdBase, float attackClip, float eventTime,
+                                    float maxHp = 10) {
+    auto* unit = battle->PlaceUnit<RecordingUnit>(
+        battle->UnitStats(cdBase, maxHp), BattleFixture::WeaponSkeleton(attackClip, eventTime));
     if (unit) unit->clock = [this] { return battle->now(); };
     return unit;
   }
@@ -56,7 +59,8 @@ TEST_F(TrainUnitsTest, AUnitFiresAtItsClipsEventOncePerCooldownFromEachAttackSta
     float clip;
     double period;
   };
-  const Case cases[] = {{"a clip shorter than the cooldown", 0.5f, 1.0}, {"a clip longer than the cooldown", 1.5f, 1.5}};
+  const Case cases[] = {{"a clip shorter than the cooldown", 0.5f, 1.0},
+                        {"a clip longer than the cooldown", 1.5f, 1.5}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     RecordingUnit* unit = PlaceRecordingUnit(1, c.clip, 0.3f);
@@ -67,7 +71,8 @@ TEST_F(TrainUnitsTest, AUnitFiresAtItsClipsEventOncePerCooldownFromEachAttackSta
     ASSERT_GE(unit->attackStarts.size(), 3u);
     ASSERT_GE(unit->shots.size(), 3u);
     for (size_t i = 0; i + 1 < unit->attackStarts.size(); ++i)
-      EXPECT_NEAR(unit->attackStarts[i + 1] - unit->attackStarts[i], c.period, kFrame + 1e-9) << "attack " << i;
+      EXPECT_NEAR(unit->attackStarts[i + 1] - unit->attackStarts[i], c.period, kFrame + 1e-9)
+          << "attack " << i;
     for (size_t i = 0; i < unit->shots.size(); ++i)
       EXPECT_NEAR(unit->shots[i] - unit->attackStarts[i], 0.3, kFrame + 1e-9) << "shot " << i;
     EXPECT_NEAR(eng::Vec2::Distance(unit->shotStarts[0], unit->transform().position()), 0.5f, 1e-4f)
@@ -109,7 +114,8 @@ TEST_F(TrainUnitsTest, ExactlyNoHealthLeftDestroysAndAHitOnADestroyedUnitDoesNot
   EXPECT_NEAR(unit->healthFill->transform().localScale().x, 0.1f, 1e-6f);
   unit->ReceiveDamage(BattleFixture::Damage(1));
   EXPECT_TRUE(unit->InDestroyed);
-  EXPECT_FALSE(unit->unitSkeleton->gameObject().activeSelf()) << "the weapon is gone while destroyed";
+  EXPECT_FALSE(unit->unitSkeleton->gameObject().activeSelf())
+      << "the weapon is gone while destroyed";
   unit->ReceiveDamage(BattleFixture::Damage(5));
   EXPECT_FLOAT_EQ(unit->Battling()->CurrentHp, 0) << "a destroyed unit takes nothing";
   EXPECT_EQ(battle->control()->unitTally.carriages[unit->carriageIndex].destructions, 1);
@@ -154,7 +160,8 @@ TEST_F(TrainUnitsTest, CarriagesJoinTheTrainInTheOrderTheyFinishShowing) {
   std::vector<EntityUnitLogicBase*> units = control->Units();
   ASSERT_EQ(units.size(), 2u);
   EXPECT_NE(units[0]->carriageIndex, units[1]->carriageIndex);
-  EXPECT_NE(units[0]->transform().position(), units[1]->transform().position()) << "each stands on its own place";
+  EXPECT_NE(units[0]->transform().position(), units[1]->transform().position())
+      << "each stands on its own place";
 }
 
 TEST_F(TrainUnitsTest, AFloatingNumberLastsOneAndAHalfSecondsOfUnpausedTime) {
@@ -185,13 +192,15 @@ TEST_F(TrainUnitsTest, NothingIsShownForABattleAfterItsSettlement) {
   BallisticContextPtr late = battle->ShotContext();
   control->SettleLevel(false);  // in the same frame: the skeleton is still on its way
   battle->Frames(3);
-  ASSERT_EQ(control->battleState, BattleState::Stop) << "the settlement form returned the battle to Stop";
+  ASSERT_EQ(control->battleState, BattleState::Stop)
+      << "the settlement form returned the battle to Stop";
   control->CreateUnitBallistic(late, battle->ViewCentre(), battle->ViewCentre() + eng::Vec2{1, 0});
   control->CreateNumberWordsEntity(battle->ViewCentre(), "1", eng::Color::White());
   battle->Seconds(1);
   EXPECT_TRUE(control->entityLoader->GetAllEntities().empty());
   EXPECT_TRUE(control->Units().empty());
-  EXPECT_TRUE(log.Contains(fw::LogLevel::Info, "The unit of weapon 103 arrived after its battle ended"));
+  EXPECT_TRUE(
+      log.Contains(fw::LogLevel::Info, "The unit of weapon 103 arrived after its battle ended"));
 }
 
 }  // namespace

@@ -22,12 +22,14 @@ struct Spawning {
     return spawner.Start(
         stage, [this](int id) { return waves.count(id) ? waves[id] : nullptr; },
         [knownMonsters](int id) {
-          return knownMonsters.empty() || std::find(knownMonsters.begin(), knownMonsters.end(), id) != knownMonsters.end();
+          return knownMonsters.empty() ||
+                 std::find(knownMonsters.begin(), knownMonsters.end(), id) != knownMonsters.end();
         });
   }
 };
 
-TEST(WaveSpawnerTest, SpawnsEveryZeroPointFourSecondsAndWaitsThreeSecondsPerWaveChangeEmptyWavesIncluded) {
+TEST(WaveSpawnerTest,
+     SpawnsEveryZeroPointFourSecondsAndWaitsThreeSecondsPerWaveChangeEmptyWavesIncluded) {
   Spawning s;
   s.waves[1] = &s.rows.Wave(1, "1_2|2_1", 1.5f);
   s.waves[2] = &s.rows.Wave(2, "1_0");
@@ -43,7 +45,8 @@ TEST(WaveSpawnerTest, SpawnsEveryZeroPointFourSecondsAndWaitsThreeSecondsPerWave
       spawns.emplace_back(frame, monster);
       waveAtSpawn.push_back(s.spawner.LastSpawnWave());
     });
-  const std::vector<std::pair<int, int>> expected = {{1, 300101}, {5, 300101}, {9, 300102}, {57, 300102}, {61, 300102}};
+  const std::vector<std::pair<int, int>> expected = {
+      {1, 300101}, {5, 300101}, {9, 300102}, {57, 300102}, {61, 300102}};
   EXPECT_EQ(spawns, expected);
   EXPECT_EQ(waveAtSpawn, (std::vector<int>{0, 0, 0, 2, 2}));
   EXPECT_TRUE(s.spawner.AllSpawned());
@@ -73,14 +76,32 @@ TEST(WaveSpawnerTest, AFaultyStageIsRefusedWithTheTableAndRowAndNothingChanges) 
     std::string expected;  // a piece of the reason
   };
   const std::vector<Case> cases = {
-      {"wave id without a row", {.waveIds = "1,7"}, "1_1", "table Stage, row 9: wave 7 of WaveId is not in table Waves"},
-      {"spawn position past Monsters", {}, "2_1", "table Waves, row 1: spawn position 2 lies outside the 1 Monsters"},
+      {"wave id without a row",
+       {.waveIds = "1,7"},
+       "1_1",
+       "table Stage, row 9: wave 7 of WaveId is not in table Waves"},
+      {"spawn position past Monsters",
+       {},
+       "2_1",
+       "table Waves, row 1: spawn position 2 lies outside the 1 Monsters"},
       {"spawn position 0", {}, "0_1", "table Waves, row 1: spawn position 0"},
       {"malformed spawn list", {}, "1-1", "table Waves, row 1: SpawnConfig can not be read"},
-      {"three rewards", {.reward = "20_20_30"}, "1_1", "table Stage, row 9: Reward has 3 of its 4 values"},
-      {"unknown monster", {.monsters = "300101,399999"}, "1_1", "table Stage, row 9: monster 399999 of Monsters"},
-      {"unknown elite", {.elites = "399998"}, "1_1", "table Stage, row 9: elite 399998 is not in table Monster"},
-      {"unknown boss", {.bosses = "399997"}, "1_1", "table Stage, row 9: boss 399997 is not in table Monster"},
+      {"three rewards",
+       {.reward = "20_20_30"},
+       "1_1",
+       "table Stage, row 9: Reward has 3 of its 4 values"},
+      {"unknown monster",
+       {.monsters = "300101,399999"},
+       "1_1",
+       "table Stage, row 9: monster 399999 of Monsters"},
+      {"unknown elite",
+       {.elites = "399998"},
+       "1_1",
+       "table Stage, row 9: elite 399998 is not in table Monster"},
+      {"unknown boss",
+       {.bosses = "399997"},
+       "1_1",
+       "table Stage, row 9: boss 399997 is not in table Monster"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -40,7 +40,8 @@ nlohmann::json MonsterSkeleton(float attackClip, std::vector<float> eventTimes) 
 nlohmann::json SilentWeapon() {
   return {{"format", "ombrel-skeleton/1"},
           {"bones", {{{"name", "root"}}}},
-          {"animations", {{{"name", "idle"}, {"duration", 1}}, {{"name", "attack"}, {"duration", 0.5}}}}};
+          {"animations",
+           {{{"name", "idle"}, {"duration", 1}}, {{"name", "attack"}, {"duration", 0.5}}}}};
 }
 
 // The real monster logic on a skeleton of the test's own, remembering the battle time of every
@@ -59,12 +60,15 @@ class ClipMonster : public EntityMonsterLogicBase {
     strikeTimes.clear();
     EntityMonsterLogicBase::OnShow(userData);
     if (monsterSkeleton && monsterSkeleton->animationState())
-      listener_ = monsterSkeleton->animationState()->Event.Add([this](eng::TrackEntry& entry, const eng::EventData& e) {
-        if (entry.animationName() == "attack" && e.name == "attack") strikeTimes.push_back(clock ? clock() : 0);
-      });
+      listener_ = monsterSkeleton->animationState()->Event.Add(
+          [this](eng::TrackEntry& entry, const eng::EventData& e) {
+            if (entry.animationName() == "attack" && e.name == "attack")
+              strikeTimes.push_back(clock ? clock() : 0);
+          });
   }
   void OnHide(bool isShutdown, void* userData) override {
-    if (listener_ && monsterSkeleton && monsterSkeleton->animationState()) monsterSkeleton->animationState()->Event.Remove(listener_);
+    if (listener_ && monsterSkeleton && monsterSkeleton->animationState())
+      monsterSkeleton->animationState()->Event.Remove(listener_);
     listener_ = 0;
     EntityMonsterLogicBase::OnHide(isShutdown, userData);
   }
@@ -107,16 +111,21 @@ class MonstersTest : public Testing::ParkedBattleTest {
     EXPECT_NE(row, nullptr);
     if (!row) return nullptr;
     std::string error;
-    ClipMonster::nextSkeleton = eng::SkeletonData::Parse(MonsterSkeleton(attackClip, eventTimes), "test_monster", error);
+    ClipMonster::nextSkeleton =
+        eng::SkeletonData::Parse(MonsterSkeleton(attackClip, eventTimes), "test_monster", error);
     EXPECT_TRUE(ClipMonster::nextSkeleton) << error;
-    auto* record = EntityDataMonster::Create(std::make_shared<BattlingMonster>(*row), {pos.x, pos.y, 0}, control(),
-                                             [c = control()](EntityMonsterLogicBase* m) { c->levelBattlingData.dicMonsters[m->Id()] = m; });
+    auto* record =
+        EntityDataMonster::Create(std::make_shared<BattlingMonster>(*row), {pos.x, pos.y, 0},
+                                  control(), [c = control()](EntityMonsterLogicBase* m) {
+                                    c->levelBattlingData.dicMonsters[m->Id()] = m;
+                                  });
     auto* monster = battle->Show<ClipMonster>(row->MonsterEntityId(), record);
     if (monster) monster->clock = [this] { return battle->now(); };
     return monster;
   }
   // A point at `gap` from the right side of the carriage's box, for a monster's circle.
-  eng::Vec2 AtGap(const EntityUnitLogicBase* unit, const EntityMonsterLogicBase* monster, float gap) const {
+  eng::Vec2 AtGap(const EntityUnitLogicBase* unit, const EntityMonsterLogicBase* monster,
+                  float gap) const {
     const float half = unit->carriageCollider->size().x / 2;
     return unit->transform().position() + eng::Vec2{half + monster->ColliderRadius() + gap, 0};
   }
@@ -126,7 +135,8 @@ class MonstersTest : public Testing::ParkedBattleTest {
   int NumbersShown() const {
     int n = 0;
     for (fw::Entity* e : GameEntry::Entity->GetAllLoadedEntities())
-      if (auto* words = dynamic_cast<EntityNumberWords*>(e->Logic()); words && words->Available()) ++n;
+      if (auto* words = dynamic_cast<EntityNumberWords*>(e->Logic()); words && words->Available())
+        ++n;
     return n;
   }
   static std::vector<double> Periods(const std::vector<double>& times) {
@@ -134,7 +144,8 @@ class MonstersTest : public Testing::ParkedBattleTest {
     for (size_t i = 1; i < times.size(); ++i) d.push_back(times[i] - times[i - 1]);
     return d;
   }
-  EntityMonsterBallisticObject* Spit(const Data::MonsterData& row, eng::Vec2 from, eng::Vec2 to, DamageContextPtr damage) {
+  EntityMonsterBallisticObject* Spit(const Data::MonsterData& row, eng::Vec2 from, eng::Vec2 to,
+                                     DamageContextPtr damage) {
     auto data = std::make_shared<MonsterBallisticData>(row);
     data->DamageContext = std::move(damage);
     auto* record = EntityDataMonsterBallisticObject::Create(control(), data, from, to);
@@ -249,9 +260,11 @@ TEST_F(MonstersTest, AHitToExactlyNoHealthKillsOnceAndLaterHitsShowNoNumber) {
   std::vector<BuffTag> killedTriggers;  // laid burn first, then stun: they run in laying order
   for (BuffTag tag : {BuffTag::Burn10107, BuffTag::Stun}) {
     BuffPtr buff = Buff::Create(tag, {}, 10, 1);
-    buff->SetKilledTrigger([&killedTriggers, tag](LevelControl*, EntityMonsterLogicBase*, const DamageContextPtr&) {
-      killedTriggers.push_back(tag);
-    }, std::make_shared<DamageContext>());
+    buff->SetKilledTrigger(
+        [&killedTriggers, tag](LevelControl*, EntityMonsterLogicBase*, const DamageContextPtr&) {
+          killedTriggers.push_back(tag);
+        },
+        std::make_shared<DamageContext>());
     monster->AddBuff(buff);
   }
   const int numbersBefore = NumbersShown();
@@ -265,7 +278,9 @@ TEST_F(MonstersTest, AHitToExactlyNoHealthKillsOnceAndLaterHitsShowNoNumber) {
   EXPECT_FALSE(control()->entityLoader->HasEntity(id));
   EXPECT_EQ(control()->monsterTally.kills, 1);
   EXPECT_EQ(control()->monsterTally.experience, exp);
-  EXPECT_EQ(std::count_if(events.begin(), events.end(), [](const std::string& e) { return e.rfind("killed monster", 0) == 0; }), 1);
+  EXPECT_EQ(std::count_if(events.begin(), events.end(),
+                          [](const std::string& e) { return e.rfind("killed monster", 0) == 0; }),
+            1);
 }
 
 TEST_F(MonstersTest, HealthBeyondTheFloatRangeDiesOnlyWhenItIsUsedUp) {
@@ -290,10 +305,12 @@ TEST_F(MonstersTest, AHitStatusRunsOnEveryHitButNotOnTheDamageItsOwnTriggerDeals
   BuffPtr shock = Buff::Create(BuffTag::HitElectricShock10408, {}, 0, 1);
   auto shockDamage = BattleFixture::Damage(1);
   shockDamage->AddTag(DamageTag::HitTrigger);
-  shock->SetHitTrigger([&triggered](LevelControl*, EntityMonsterLogicBase* m, const DamageContextPtr& d) {
-    ++triggered;
-    m->ReceiveDamage(d);  // the shock's own damage, tagged so that it sets off nothing again
-  }, shockDamage);
+  shock->SetHitTrigger(
+      [&triggered](LevelControl*, EntityMonsterLogicBase* m, const DamageContextPtr& d) {
+        ++triggered;
+        m->ReceiveDamage(d);  // the shock's own damage, tagged so that it sets off nothing again
+      },
+      shockDamage);
   monster->AddBuff(shock);
   monster->ReceiveDamage(BattleFixture::Damage(10));
   monster->ReceiveDamage(BattleFixture::Damage(10));
@@ -388,19 +405,23 @@ TEST_F(MonstersTest, ARangedStrikeLandsAfterItsMonsterDied) {
 TEST_F(MonstersTest, ASpitWithNoWayAcrossLandsAtItsFirstUpdateWhereItStands) {
   const Data::MonsterData* row = Row(true);
   ASSERT_NE(row, nullptr);
-  auto* record = EntityDataMonsterBallisticObject::Create(control(), std::make_shared<MonsterBallisticData>(*row), centre,
-                                                         {centre.x + 5e-6f, centre.y + 2});
-  const int id = control()->entityLoader->ShowEntity(row->ProjectileEntityId(),
-                                                     fw::EntityLogicType::Of<EntityMonsterBallisticObject>(), nullptr, record);
+  auto* record = EntityDataMonsterBallisticObject::Create(
+      control(), std::make_shared<MonsterBallisticData>(*row), centre,
+      {centre.x + 5e-6f, centre.y + 2});
+  const int id = control()->entityLoader->ShowEntity(
+      row->ProjectileEntityId(), fw::EntityLogicType::Of<EntityMonsterBallisticObject>(), nullptr,
+      record);
   bool seen = false;
-  battle->FramesUntil([&] {
-    fw::Entity* e = GameEntry::Entity->GetEntity(id);
-    if (e) {
-      seen = true;
-      EXPECT_EQ(e->Logic()->transform().position(), centre) << "it never moves";
-    }
-    return seen && !control()->entityLoader->HasEntity(id);
-  }, 16);
+  battle->FramesUntil(
+      [&] {
+        fw::Entity* e = GameEntry::Entity->GetEntity(id);
+        if (e) {
+          seen = true;
+          EXPECT_EQ(e->Logic()->transform().position(), centre) << "it never moves";
+        }
+        return seen && !control()->entityLoader->HasEntity(id);
+      },
+      16);
   EXPECT_FALSE(control()->entityLoader->HasEntity(id));
 }
 
@@ -413,7 +434,8 @@ TEST_F(MonstersTest, ASpawnedMonsterStandsOneUnitFromTheCentreWithItsHealthScale
   const size_t before = control()->levelBattlingData.dicMonsters.size();
   control()->CreateMonster(row->Id(), true);
   control()->CreateMonster(row->Id(), false);
-  ASSERT_TRUE(battle->FramesUntil([&] { return control()->levelBattlingData.dicMonsters.size() == before + 2; }, 64));
+  ASSERT_TRUE(battle->FramesUntil(
+      [&] { return control()->levelBattlingData.dicMonsters.size() == before + 2; }, 64));
   std::vector<float> healths;
   for (const auto& [id, m] : control()->levelBattlingData.dicMonsters) {
     if (m->Battling()->MonsterId != row->Id()) continue;
@@ -452,7 +474,8 @@ TEST_F(StatusesTest, ARefreshTakesTheNewDurationAndStacksUpToTheLimitOnTheCarrie
   ClipMonster* monster = PlaceMonster(centre);
   ASSERT_NE(monster, nullptr);
   BuffPtr first = Buff::Create(BuffTag::IceDamage103, {}, 2, 3);
-  for (int i = 0; i < 4; ++i) monster->AddBuff(i == 0 ? first : Buff::Create(BuffTag::IceDamage103, {}, 2, 3));
+  for (int i = 0; i < 4; ++i)
+    monster->AddBuff(i == 0 ? first : Buff::Create(BuffTag::IceDamage103, {}, 2, 3));
   EXPECT_EQ(monster->GetBuff(BuffTag::IceDamage103), first);
   EXPECT_EQ(first->overlayCount, 3);
 
@@ -468,8 +491,12 @@ TEST_F(StatusesTest, ABurnOfThreeSecondsTickingEverySecondTicksAtOneTwoAndThreeS
   ASSERT_NE(monster, nullptr);
   std::vector<double> ticks;
   BuffPtr burn = Buff::Create(BuffTag::Burn10107, {}, 3, 1);
-  burn->SetIntervalTrigger(1, [&](LevelControl*, EntityMonsterLogicBase*, const DamageContextPtr&) { ticks.push_back(battle->now()); },
-                           std::make_shared<DamageContext>());
+  burn->SetIntervalTrigger(
+      1,
+      [&](LevelControl*, EntityMonsterLogicBase*, const DamageContextPtr&) {
+        ticks.push_back(battle->now());
+      },
+      std::make_shared<DamageContext>());
   const double laid = battle->now();
   monster->AddBuff(burn);
   battle->Seconds(5);
@@ -482,7 +509,10 @@ TEST_F(StatusesTest, SlowsMergeToTheStrongestAndASpeedUpCombinesWithIt) {
   ClipMonster* monster = PlaceMonster(centre);
   ASSERT_NE(monster, nullptr);
   auto slow = [](BuffTag tag, float value, float duration) {
-    return Buff::Create(tag, {EffectValueInfo(EnumEffectType::MoveSpeedRate, BIorF(value), EnumEffectCalculateType::Add)}, duration, 1);
+    return Buff::Create(tag,
+                        {EffectValueInfo(EnumEffectType::MoveSpeedRate, BIorF(value),
+                                         EnumEffectCalculateType::Add)},
+                        duration, 1);
   };
   monster->AddBuff(slow(BuffTag::SlowDown102, -0.5f, 0.5f));
   monster->AddBuff(slow(BuffTag::SlowDown109, -0.3f, 2));
@@ -505,10 +535,13 @@ TEST_F(StatusesTest, FreezeAndPalsyHoldAMonsterStillWithNoStrikeUntilBothEnd) {
   monster->Battling()->Range = 2;
   monster->Battling()->MoveSpeed = 0.5f;
   monster->Battling()->AttackDurationBase = 3;
-  ASSERT_TRUE(battle->FramesUntil([&] {
-    eng::TrackEntry* entry = monster->monsterSkeleton->animationState()->GetCurrent(0);
-    return entry && entry->animationName() == "attack";
-  }, 8)) << "it has begun a strike";
+  ASSERT_TRUE(battle->FramesUntil(
+      [&] {
+        eng::TrackEntry* entry = monster->monsterSkeleton->animationState()->GetCurrent(0);
+        return entry && entry->animationName() == "attack";
+      },
+      8))
+      << "it has begun a strike";
   ASSERT_TRUE(monster->strikeTimes.empty());
   monster->AddBuff(Buff::Create(BuffTag::Freeze103, {}, 1, 1));
   monster->AddBuff(Buff::Create(BuffTag::Palsy104, {}, 2, 1));
@@ -538,9 +571,12 @@ TEST_F(StatusesTest, KindsAreListedOnceInFirstSeenOrderAndAKindIsRemovedWithEver
   monster->AddBuff(Buff::Create(BuffTag::Freeze103, {}, 5, 1));
   monster->AddBuff(Buff::Create(BuffTag::Burn10107, {}, 5, 1));
   monster->AddBuff(Buff::Create(BuffTag::Freeze10911, {}, 5, 1));
-  EXPECT_EQ(monster->GetBuffClassifications(), (std::vector<BuffClassification>{BuffClassification::Freeze, BuffClassification::Burn}));
+  EXPECT_EQ(
+      monster->GetBuffClassifications(),
+      (std::vector<BuffClassification>{BuffClassification::Freeze, BuffClassification::Burn}));
   monster->RemoveBuffByClassification(BuffClassification::Freeze);
-  EXPECT_EQ(monster->GetBuffClassifications(), (std::vector<BuffClassification>{BuffClassification::Burn}));
+  EXPECT_EQ(monster->GetBuffClassifications(),
+            (std::vector<BuffClassification>{BuffClassification::Burn}));
   EXPECT_FALSE(monster->IsInMoveLimitBuff());
   EXPECT_EQ(monster->monsterSkeleton->animationState()->timeScale, 1) << "the skeleton moves again";
 }
@@ -550,8 +586,9 @@ TEST_F(StatusesTest, NothingAgesOrTicksWhilePaused) {
   ASSERT_NE(monster, nullptr);
   int ticks = 0;
   BuffPtr burn = Buff::Create(BuffTag::Burn10107, {}, 3, 1);
-  burn->SetIntervalTrigger(1, [&ticks](LevelControl*, EntityMonsterLogicBase*, const DamageContextPtr&) { ++ticks; },
-                           std::make_shared<DamageContext>());
+  burn->SetIntervalTrigger(
+      1, [&ticks](LevelControl*, EntityMonsterLogicBase*, const DamageContextPtr&) { ++ticks; },
+      std::make_shared<DamageContext>());
   monster->AddBuff(burn);
   const float strike = monster->strikeDuration;
   control()->Pause();
@@ -582,7 +619,8 @@ TEST_F(MonstersTest, AfterASettlementNothingShowsAndNoHiddenMonsterIsTouched) {
   EXPECT_EQ(monster->GetBuff(BuffTag::Stun), nullptr);
   const int loaded = GameEntry::Entity->EntityCount();
   control()->CreateMonster(Row(false)->Id(), true);
-  control()->CreateMonsterBallistic(std::make_shared<MonsterBallisticData>(*ranged), centre, {centre.x - 1, centre.y});
+  control()->CreateMonsterBallistic(std::make_shared<MonsterBallisticData>(*ranged), centre,
+                                    {centre.x - 1, centre.y});
   battle->Frames(3);
   EXPECT_EQ(GameEntry::Entity->EntityCount(), loaded);
   EXPECT_EQ(NumbersShown(), numbers);

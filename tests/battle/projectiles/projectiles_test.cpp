@@ -44,8 +44,8 @@ TEST_F(ProjectilesTest, AStraightShotPiercesAsManyMonstersAsItsCountAllows) {
   struct Case {
     const char* name;
     int hits;
-    int ignored;      // index of the monster the shot must not hit, -1 none
-    int aimedAt;      // index of the monster aimed at
+    int ignored;  // index of the monster the shot must not hit, -1 none
+    int aimedAt;  // index of the monster aimed at
     std::vector<bool> damaged;
   };
   const Case cases[] = {
@@ -57,17 +57,20 @@ TEST_F(ProjectilesTest, AStraightShotPiercesAsManyMonstersAsItsCountAllows) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     std::vector<StandingMonster*> line;
-    for (int i = 0; i < 4; ++i) line.push_back(battle->PlaceMonster({centre.x + 0.7f * i, centre.y}));
+    for (int i = 0; i < 4; ++i)
+      line.push_back(battle->PlaceMonster({centre.x + 0.7f * i, centre.y}));
     for (auto* m : line) ASSERT_NE(m, nullptr);
     const float full = line[0]->HealthValue();
     BallisticContextPtr context = battle->ShotContext(int(EnumEntity::Bullet_100), 8, c.hits);
     if (c.ignored >= 0) context->IgnoreEntityList->push_back(line[c.ignored]->Id());
-    auto* shot = battle->ShowShot<EntityPublicBallisticLogicBase>(context, {centre.x - 1.5f, centre.y},
-                                                                   line[c.aimedAt]->transform().position());
+    auto* shot = battle->ShowShot<EntityPublicBallisticLogicBase>(
+        context, {centre.x - 1.5f, centre.y}, line[c.aimedAt]->transform().position());
     ASSERT_NE(shot, nullptr);
     int shotId = shot->Id();
-    battle->FramesUntil([&] { return !battle->control()->entityLoader->HasEntity(shotId); }, 64 * 2);
-    EXPECT_FALSE(battle->control()->entityLoader->HasEntity(shotId)) << "the shot is hidden once its count is used up";
+    battle->FramesUntil([&] { return !battle->control()->entityLoader->HasEntity(shotId); },
+                        64 * 2);
+    EXPECT_FALSE(battle->control()->entityLoader->HasEntity(shotId))
+        << "the shot is hidden once its count is used up";
     for (int i = 0; i < 4; ++i) {
       EXPECT_EQ(line[i]->HealthValue() < full, c.damaged[i]) << "monster " << i;
       if (c.damaged[i]) {
@@ -87,7 +90,8 @@ TEST_F(ProjectilesTest, AMonsterNoLongerAvailableStopsTheShotUndamaged) {
   battle->control()->HideEntity(gone->Id());
   battle->Frames(2);
   ASSERT_FALSE(gone->Available());
-  auto* shot = battle->ShowShot<EntityPublicBallisticLogicBase>(battle->ShotContext(), centre, {centre.x + 1, centre.y});
+  auto* shot = battle->ShowShot<EntityPublicBallisticLogicBase>(battle->ShotContext(), centre,
+                                                                {centre.x + 1, centre.y});
   ASSERT_NE(shot, nullptr);
   int shotId = shot->Id();
   shot->PublicBallisticObjectHit(gone);
@@ -99,8 +103,8 @@ TEST_F(ProjectilesTest, AMonsterNoLongerAvailableStopsTheShotUndamaged) {
 
 TEST_F(ProjectilesTest, ANormalShotFliesPastItsPointAndIsHiddenOnlyOnLeavingTheView) {
   eng::Vec2 half = battle->ViewHalfSize();
-  auto* shot = battle->ShowShot<EntityPublicBallisticLogicBase>(battle->ShotContext(int(EnumEntity::Bullet_100), 8), centre,
-                                                                 {centre.x + 1, centre.y});
+  auto* shot = battle->ShowShot<EntityPublicBallisticLogicBase>(
+      battle->ShotContext(int(EnumEntity::Bullet_100), 8), centre, {centre.x + 1, centre.y});
   ASSERT_NE(shot, nullptr);
   int shotId = shot->Id();
   float lastX = 0;
@@ -115,8 +119,10 @@ TEST_F(ProjectilesTest, ANormalShotFliesPastItsPointAndIsHiddenOnlyOnLeavingTheV
 }
 
 TEST_F(ProjectilesTest, ACycleShotTurnsBackOnceAtItsPoint) {
-  BallisticContextPtr context = battle->ShotContext(int(EnumEntity::Bullet_100), 4, 1, BulletFlyType::Cycle);
-  auto* shot = battle->ShowShot<EntityPublicBallisticLogicBase>(context, centre, {centre.x + 1, centre.y});
+  BallisticContextPtr context =
+      battle->ShotContext(int(EnumEntity::Bullet_100), 4, 1, BulletFlyType::Cycle);
+  auto* shot =
+      battle->ShowShot<EntityPublicBallisticLogicBase>(context, centre, {centre.x + 1, centre.y});
   ASSERT_NE(shot, nullptr);
   int shotId = shot->Id();
   float maxX = centre.x;
@@ -135,8 +141,9 @@ TEST_F(ProjectilesTest, ACycleShotTurnsBackOnceAtItsPoint) {
 }
 
 TEST_F(ProjectilesTest, ATargetHideShotRunsItsHookAndIsHiddenAtItsPoint) {
-  auto* shot = battle->ShowShot<CountingShot>(battle->ShotContext(int(EnumEntity::Bullet_100), 4, 1, BulletFlyType::TargetHide),
-                                              centre, {centre.x + 1, centre.y});
+  auto* shot = battle->ShowShot<CountingShot>(
+      battle->ShotContext(int(EnumEntity::Bullet_100), 4, 1, BulletFlyType::TargetHide), centre,
+      {centre.x + 1, centre.y});
   ASSERT_NE(shot, nullptr);
   int shotId = shot->Id();
   battle->FramesUntil([&] { return !battle->control()->entityLoader->HasEntity(shotId); });
@@ -146,7 +153,8 @@ TEST_F(ProjectilesTest, ATargetHideShotRunsItsHookAndIsHiddenAtItsPoint) {
 
 TEST_F(ProjectilesTest, APointShotSnapsOntoItsPointWithinOneStep) {
   eng::Vec2 target{centre.x + 1.03f, centre.y + 0.4f};
-  auto* shot = battle->ShowShot<LandingShot>(battle->ShotContext(int(EnumEntity::Bullet_105), 8), centre, target);
+  auto* shot = battle->ShowShot<LandingShot>(battle->ShotContext(int(EnumEntity::Bullet_105), 8),
+                                             centre, target);
   ASSERT_NE(shot, nullptr);
   int shotId = shot->Id();
   battle->FramesUntil([&] { return !battle->control()->entityLoader->HasEntity(shotId); });
@@ -170,7 +178,8 @@ TEST_F(ProjectilesTest, AShotThatCanNotFlyIsHiddenAndLogged) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     fw::LogCapture log;
-    BallisticContextPtr context = battle->ShotContext(int(c.point ? EnumEntity::Bullet_105 : EnumEntity::Bullet_100), c.speed);
+    BallisticContextPtr context = battle->ShotContext(
+        int(c.point ? EnumEntity::Bullet_105 : EnumEntity::Bullet_100), c.speed);
     int serial = 0;
     if (c.point)
       battle->ShowShot<LandingShot>(context, centre, centre + c.target, &serial);
@@ -178,13 +187,17 @@ TEST_F(ProjectilesTest, AShotThatCanNotFlyIsHiddenAndLogged) {
       battle->ShowShot<EntityPublicBallisticLogicBase>(context, centre, centre + c.target, &serial);
     battle->Frames(2);
     EXPECT_FALSE(BattleFixture::IsShownOrLoading(serial)) << "hidden at its show";
-    EXPECT_TRUE(log.Contains(fw::LogLevel::Warning, fmt::format("Shot '{}' (entity {}) can not fly", serial, context->BallisticEntityId)));
+    EXPECT_TRUE(log.Contains(
+        fw::LogLevel::Warning,
+        fmt::format("Shot '{}' (entity {}) can not fly", serial, context->BallisticEntityId)));
   }
 }
 
 TEST_F(ProjectilesTest, NothingFliesWhilePaused) {
-  auto* straight = battle->ShowShot<EntityPublicBallisticLogicBase>(battle->ShotContext(), centre, {centre.x + 1, centre.y});
-  auto* point = battle->ShowShot<LandingShot>(battle->ShotContext(int(EnumEntity::Bullet_105), 2), centre, {centre.x, centre.y + 2});
+  auto* straight = battle->ShowShot<EntityPublicBallisticLogicBase>(battle->ShotContext(), centre,
+                                                                    {centre.x + 1, centre.y});
+  auto* point = battle->ShowShot<LandingShot>(battle->ShotContext(int(EnumEntity::Bullet_105), 2),
+                                              centre, {centre.x, centre.y + 2});
   ASSERT_NE(straight, nullptr);
   ASSERT_NE(point, nullptr);
   battle->control()->Pause();
@@ -210,7 +223,8 @@ TEST_F(ProjectilesTest, ALastingShotHitsAMonsterInItAtContactAndAfterEachWait) {
   battle->FramesUntil([&] { return !battle->control()->entityLoader->HasEntity(shotId); }, 64 * 4);
   std::vector<double> hits = battle->HitTimes(monster->Id());
   ASSERT_EQ(hits.size(), 4u);
-  for (size_t i = 0; i < 4; ++i) EXPECT_NEAR(hits[i] - hits[0], 0.5 * double(i), 1e-9) << "hit " << i;
+  for (size_t i = 0; i < 4; ++i)
+    EXPECT_NEAR(hits[i] - hits[0], 0.5 * double(i), 1e-9) << "hit " << i;
 }
 
 }  // namespace

@@ -11,8 +11,14 @@ namespace {
 
 TEST(BattlingMonster, MadeFromItsRecord) {
   TestSupport::CombatRows rows;
-  const auto& data = rows.Monster(101, {.atk = 7, .hp = 40, .range = 150, .moveSpeed = 80, .atkSpeed = 2000,
-                                        .projectileEntityId = 210010, .projectileSpeed = 6, .exp = 3});
+  const auto& data = rows.Monster(101, {.atk = 7,
+                                        .hp = 40,
+                                        .range = 150,
+                                        .moveSpeed = 80,
+                                        .atkSpeed = 2000,
+                                        .projectileEntityId = 210010,
+                                        .projectileSpeed = 6,
+                                        .exp = 3});
   BattlingMonster monster(data);
   EXPECT_EQ(monster.MonsterId, 101);
   EXPECT_EQ(monster.MonsterData, &data);
@@ -38,9 +44,12 @@ TEST(BattlingMonster, ACopyKeepsScaledBaseValuesAndResetsItsRates) {
   TestSupport::CombatRows rows;
   BattlingMonster monster(rows.Monster(102, {.hp = 100}));
   monster.SetEffectValue({EnumEffectType::HP, BIorF(3), EnumEffectCalculateType::Multi});
-  monster.SetEffectValue({EnumEffectType::MoveSpeedRate, BIorF(-0.5f), EnumEffectCalculateType::Add});
-  monster.SetEffectValue({EnumEffectType::DamageReduce, BIorF(-0.2f), EnumEffectCalculateType::Add});
-  monster.SetEffectValue({EnumEffectType::CriticalChance, BIorF(1), EnumEffectCalculateType::Assignment});
+  monster.SetEffectValue(
+      {EnumEffectType::MoveSpeedRate, BIorF(-0.5f), EnumEffectCalculateType::Add});
+  monster.SetEffectValue(
+      {EnumEffectType::DamageReduce, BIorF(-0.2f), EnumEffectCalculateType::Add});
+  monster.SetEffectValue(
+      {EnumEffectType::CriticalChance, BIorF(1), EnumEffectCalculateType::Assignment});
   EXPECT_EQ(monster.MaxHealth.f, 300);
   EXPECT_EQ(monster.MoveSpeedRate, 0.5f);
 

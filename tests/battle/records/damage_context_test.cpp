@@ -121,10 +121,14 @@ TEST(DamageContext, SourceAndTargetFromAUnit) {
 
 TEST(DamageContext, ExtraDamageInfoAdjustsOnlyItsThreeNumbers) {
   DamageContext context = Example();
-  context.SetExtraDamageInfo({EnumEffectType::DamageReduce, BIorF(-0.3f), EnumEffectCalculateType::Add});
-  context.SetExtraDamageInfo({EnumEffectType::DamageIncrease, BIorF(2), EnumEffectCalculateType::Multi});
-  context.SetExtraDamageInfo({EnumEffectType::CriticalChance, BIorF(0.5f), EnumEffectCalculateType::Assignment});
-  context.SetExtraDamageInfo({EnumEffectType::AttackBase, BIorF(99), EnumEffectCalculateType::Assignment});
+  context.SetExtraDamageInfo(
+      {EnumEffectType::DamageReduce, BIorF(-0.3f), EnumEffectCalculateType::Add});
+  context.SetExtraDamageInfo(
+      {EnumEffectType::DamageIncrease, BIorF(2), EnumEffectCalculateType::Multi});
+  context.SetExtraDamageInfo(
+      {EnumEffectType::CriticalChance, BIorF(0.5f), EnumEffectCalculateType::Assignment});
+  context.SetExtraDamageInfo(
+      {EnumEffectType::AttackBase, BIorF(99), EnumEffectCalculateType::Assignment});
   EXPECT_NEAR(context.targetDamageReduce.f, 0.2f, 1e-6);
   EXPECT_NEAR(context.damageIncrease.f, 0.4f, 1e-6);
   EXPECT_EQ(context.criticalChance, 0.5f);
@@ -138,14 +142,18 @@ TEST(BattlingUnit, EffectsChangeTheirStatsAndHpOnlyTheMaximum) {
   unit.AttackBase = 10;
   unit.CriticalDamage = BIorF(2);
   unit.SetEffectValue({EnumEffectType::HP, BIorF(2), EnumEffectCalculateType::Multi});
-  unit.SetEffectValue({EnumEffectType::AttackBase, BIorF(1234), EnumEffectCalculateType::Assignment});
+  unit.SetEffectValue(
+      {EnumEffectType::AttackBase, BIorF(1234), EnumEffectCalculateType::Assignment});
   unit.SetEffectValue({EnumEffectType::CriticalDamage, BIorF(0.5f), EnumEffectCalculateType::Add});
-  unit.SetEffectValue({EnumEffectType::MoveSpeedRate, BIorF(9), EnumEffectCalculateType::Assignment});
+  unit.SetEffectValue(
+      {EnumEffectType::MoveSpeedRate, BIorF(9), EnumEffectCalculateType::Assignment});
   EXPECT_EQ(unit.MaxHp, 200);
   EXPECT_EQ(unit.CurrentHp, 80);
   EXPECT_EQ(unit.AttackBase, 1234);
   EXPECT_EQ(unit.CriticalDamage.f, 2.5f);
-  EXPECT_EQ(BattlingUnit::CalculateValue(BIorF(5), {BIorF(3), static_cast<EnumEffectCalculateType>(9)}).f, 0);
+  EXPECT_EQ(
+      BattlingUnit::CalculateValue(BIorF(5), {BIorF(3), static_cast<EnumEffectCalculateType>(9)}).f,
+      0);
 }
 
 TEST(BallisticContext, ACopyHasItsOwnDamageNumbersAndSharesTheIgnoreList) {

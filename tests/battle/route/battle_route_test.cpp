@@ -26,9 +26,13 @@ TEST(BattleRouteTest, StartPlacesTheHeadAtTheStartFacingItsWayAndTheCarriagesBeh
 
 TEST(BattleRouteTest, FollowPointsAtTheQuartersOfTheRoute) {
   BattleRoute route;
-  struct Case { float t; eng::Vec2 follow; };
-  const Case cases[] = {
-      {73.7925f, {1.5697f, -9.1458f}}, {147.585f, {8.9486f, 7.8806f}}, {221.3775f, {-13.9727f, 4.1393f}}};
+  struct Case {
+    float t;
+    eng::Vec2 follow;
+  };
+  const Case cases[] = {{73.7925f, {1.5697f, -9.1458f}},
+                        {147.585f, {8.9486f, 7.8806f}},
+                        {221.3775f, {-13.9727f, 4.1393f}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.t);
     ExpectNear(route.FollowPoint(c.t), c.follow, 2e-3f);
@@ -45,7 +49,8 @@ TEST(BattleRouteTest, RouteEndRadiusSpeedFactorAndCarriageLag) {
   // The head and the first carriage stand about one chord of 1.5 apart, however far out (the
   // carriage sits on the slightly smaller radius that the head had there).
   for (float t : {0.0f, 100.0f, end}) {
-    float gap = eng::Vec2::Distance(route.CarriagePlace(0, t).position, route.CarriagePlace(1, t).position);
+    float gap =
+        eng::Vec2::Distance(route.CarriagePlace(0, t).position, route.CarriagePlace(1, t).position);
     EXPECT_NEAR(gap, 1.5f, 0.05f) << t;
   }
 }
@@ -67,7 +72,8 @@ TEST(CameraFollowTest, SizesAndPlacesOnAPhoneScreen) {
   // Follow the whole route at 60 frames a second: the size stops at 16 and y at the map's edge.
   BattleRoute route;
   CameraView view = start;
-  for (float t = 0; t <= BattleRoute::kLevelAllTime; t += 1.0f / 60) view = CameraFollow::Follow(view, route.FollowPoint(t), 750, 1560);
+  for (float t = 0; t <= BattleRoute::kLevelAllTime; t += 1.0f / 60)
+    view = CameraFollow::Follow(view, route.FollowPoint(t), 750, 1560);
   EXPECT_FLOAT_EQ(view.orthographicSize, 16.0f);
   EXPECT_FLOAT_EQ(view.position.y, -4.0f);
 }

@@ -7,7 +7,10 @@ namespace {
 
 TEST(RevealBrushTest, AMovePaintsItsEndAndEveryStepAlongIt) {
   const eng::Vec2 from{1, 1};
-  struct Case { float move; size_t points; };
+  struct Case {
+    float move;
+    size_t points;
+  };
   for (Case c : {Case{0.11f, 6}, Case{0.04f, 1}, Case{0.07f, 4}}) {
     SCOPED_TRACE(c.move);
     std::vector<eng::Vec2> points = RevealBrush::PathPoints(&from, from + eng::Vec2{c.move, 0});

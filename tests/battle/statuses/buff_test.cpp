@@ -19,7 +19,8 @@ TEST(Buff, ANewStatusStartsOnceStackedWithoutTickOrTriggers) {
   EXPECT_EQ(slow.currentTriggerTime, 0);
   EXPECT_EQ(slow.buffSourceType, BuffSourceType::None);
   EXPECT_FALSE(slow.monsterTrigger || slow.monsterKilledTrigger || slow.hitTrigger);
-  ASSERT_TRUE(slow.triggerDamageContext && slow.killedTriggerDamageContext && slow.hitTriggerDamageContext);
+  ASSERT_TRUE(slow.triggerDamageContext && slow.killedTriggerDamageContext &&
+              slow.hitTriggerDamageContext);
   EXPECT_NE(slow.triggerDamageContext, slow.hitTriggerDamageContext);
   EXPECT_EQ(slow.triggerDamageContext->sourceAtk.f, 0);
   EXPECT_TRUE(slow.ChangesStats());
@@ -44,7 +45,8 @@ TEST(Buff, TheVisualFollowsTheFirstKindThatHasOne) {
       {{}, EnumPreferenceEffect::None},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(Buff(BuffTag::Stun, c.kinds, BuffTriggerType::Forever, {}, 1, 1).buffPreference, c.visual);
+    EXPECT_EQ(Buff(BuffTag::Stun, c.kinds, BuffTriggerType::Forever, {}, 1, 1).buffPreference,
+              c.visual);
 }
 
 TEST(Buff, StacksStopAtTheLimit) {
@@ -59,8 +61,9 @@ TEST(Buff, TriggersKeepTheirOwnContexts) {
   Buff burn(BuffTag::Burn10210, {C::Burn}, BuffTriggerType::Interval, {}, 5, 1);
   auto tick = std::make_shared<DamageContext>();
   int ticks = 0;
-  burn.SetIntervalTrigger(1, [&ticks](LevelControl*, EntityMonsterLogicBase*, const DamageContextPtr&) { ++ticks; },
-                          tick);
+  burn.SetIntervalTrigger(
+      1, [&ticks](LevelControl*, EntityMonsterLogicBase*, const DamageContextPtr&) { ++ticks; },
+      tick);
   EXPECT_EQ(burn.intervalTriggerTime, 1);
   EXPECT_EQ(burn.currentTriggerTime, 1);
   EXPECT_EQ(burn.triggerDamageContext, tick);
@@ -68,7 +71,8 @@ TEST(Buff, TriggersKeepTheirOwnContexts) {
   EXPECT_EQ(ticks, 1);
 
   auto killed = std::make_shared<DamageContext>();
-  burn.SetKilledTrigger([](LevelControl*, EntityMonsterLogicBase*, const DamageContextPtr&) {}, killed);
+  burn.SetKilledTrigger([](LevelControl*, EntityMonsterLogicBase*, const DamageContextPtr&) {},
+                        killed);
   EXPECT_EQ(burn.killedTriggerDamageContext, killed);
   EXPECT_TRUE(burn.monsterKilledTrigger);
   EXPECT_NE(burn.hitTriggerDamageContext, killed);

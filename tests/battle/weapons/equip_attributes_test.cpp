@@ -45,10 +45,12 @@ class EquipAttributesTest : public ::testing::Test {
  protected:
   void SetUp() override {
     const std::map<int, std::string> equipValues = {
-        {100, "0.5"}, {101, "1.2|0.8"}, {102, "1"}, {103, "1|2.7"}, {104, "1|3.9"}, {105, "1.5"},
-        {106, "0.9|0.4"}, {107, "1"}, {108, "1"}, {109, "1|4|0.5|0.6"}, {110, "1"}};
+        {100, "0.5"},   {101, "1.2|0.8"},     {102, "1"},       {103, "1|2.7"},
+        {104, "1|3.9"}, {105, "1.5"},         {106, "0.9|0.4"}, {107, "1"},
+        {108, "1"},     {109, "1|4|0.5|0.6"}, {110, "1"}};
     for (const auto& [id, values] : equipValues) equips[id] = &rows.Equip(id, values);
-    sets = CreateEquipAttributes(&battle, [this](int id) { return equips.count(id) ? equips[id] : nullptr; });
+    sets = CreateEquipAttributes(
+        &battle, [this](int id) { return equips.count(id) ? equips[id] : nullptr; });
   }
   // The battle takes the buff and every set is offered it.
   void Pick(int buffId, const std::string& values, int equip) {

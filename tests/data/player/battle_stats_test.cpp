@@ -12,9 +12,9 @@ class BattleStatsTest : public PlayerFixture {
   void SetUp() override {
     PlayerFixture::SetUp();
     // The tree with one more node, 108, granting skill 6 (CriticalDamage 50).
-    Table("CaptainSkillTree", {"102\t1\t1\t1\t0\t100", "103\t2\t2\t1\t102\t200", "104\t2\t2\t2\t0\t50",
-                               "105\t3\t3\t1\t103,104\t300", "106\t4\t3\t2\t0\t0", "107\t5\t3\t3\t0\t0",
-                               "108\t6\t4\t1\t0\t0"});
+    Table("CaptainSkillTree", {"102\t1\t1\t1\t0\t100", "103\t2\t2\t1\t102\t200",
+                               "104\t2\t2\t2\t0\t50", "105\t3\t3\t1\t103,104\t300",
+                               "106\t4\t3\t2\t0\t0", "107\t5\t3\t3\t0\t0", "108\t6\t4\t1\t0\t0"});
     player = &Start();
   }
   void Unlock(const std::vector<int>& nodes) {
@@ -58,7 +58,8 @@ TEST_F(BattleStatsTest, CaptainWeaponTable) {
 TEST_F(BattleStatsTest, CaptainAttributeSumsSkillsInTheOrderFirstMet) {
   Unlock({104, 102, 103});
   OrderedMap<int, float> attributes = player->GetCaptainAttribute();
-  EXPECT_EQ(attributes.Keys(), (std::vector<int>{1, 2}));  // tree order: 102 (skill 1), then 103 (skill 2)
+  EXPECT_EQ(attributes.Keys(),
+            (std::vector<int>{1, 2}));  // tree order: 102 (skill 1), then 103 (skill 2)
   EXPECT_FLOAT_EQ(attributes.At(2), 10);
   EXPECT_FLOAT_EQ(attributes.At(1), 10);
 }

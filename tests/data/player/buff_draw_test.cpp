@@ -18,8 +18,8 @@ class BuffDrawTest : public ::testing::Test {
   // A buff of this id and weight (other columns unused here).
   BuffData* Buff(int id, int weight) {
     auto row = std::make_unique<DRBuff>();
-    EXPECT_TRUE(row->ParseDataRow("\t" + std::to_string(id) + "\ti\tn\td\t1\t0\t100\t" + std::to_string(weight) +
-                                      "\t1\t0_0\t0\t1\t0\t0\t0",
+    EXPECT_TRUE(row->ParseDataRow("\t" + std::to_string(id) + "\ti\tn\td\t1\t0\t100\t" +
+                                      std::to_string(weight) + "\t1\t0_0\t0\t1\t0\t0\t0",
                                   nullptr));
     records.push_back(std::make_unique<BuffData>(row.get()));
     rows.push_back(std::move(row));
@@ -50,7 +50,8 @@ TEST_F(BuffDrawTest, DrawsWithoutRepeatsAndTakesTheDrawnOutOfTheList) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     std::vector<BuffData*> list;
-    for (size_t i = 0; i < c.weights.size(); ++i) list.push_back(Buff(static_cast<int>(i + 1), c.weights[i]));
+    for (size_t i = 0; i < c.weights.size(); ++i)
+      list.push_back(Buff(static_cast<int>(i + 1), c.weights[i]));
     const std::vector<BuffData*> before = list;
     std::vector<BuffData*> drawn = DataPlayer::RandomSelectNBuffData(list, c.num, stream);
     EXPECT_EQ(drawn.size(), c.drawn);

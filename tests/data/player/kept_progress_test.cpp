@@ -35,20 +35,25 @@ TEST_F(KeptProgressTest, ValuesChangedOnLoadAreLoggedWithTheirKey) {
     std::function<void(const UserData&)> expect;
   };
   const std::vector<Case> cases = {
-      {"gold of 2^64-1", R"({"rewardItemDataDic": {"Coin": 18446744073709551615, "Diamond": 0}})", "'rewardItemDataDic.Coin'",
+      {"gold of 2^64-1", R"({"rewardItemDataDic": {"Coin": 18446744073709551615, "Diamond": 0}})",
+       "'rewardItemDataDic.Coin'",
        [](const UserData& u) {
-         EXPECT_EQ(u.rewardItemDataDic.At(EnumRewardItem::Coin), std::numeric_limits<int64_t>::max());
+         EXPECT_EQ(u.rewardItemDataDic.At(EnumRewardItem::Coin),
+                   std::numeric_limits<int64_t>::max());
        }},
       {"battle count of 9,999,999,999", R"({"BattleCountNum": 9999999999})", "'BattleCountNum'",
        [](const UserData& u) { EXPECT_EQ(u.BattleCountNum, std::numeric_limits<int>::max()); }},
-      {"a negative balance", R"({"rewardItemDataDic": {"Coin": 10, "Diamond": -20}})", "'rewardItemDataDic.Diamond'",
+      {"a negative balance", R"({"rewardItemDataDic": {"Coin": 10, "Diamond": -20}})",
+       "'rewardItemDataDic.Diamond'",
        [](const UserData& u) { EXPECT_EQ(u.rewardItemDataDic.At(EnumRewardItem::Diamond), -20); }},
       {"a stage beyond the table", R"({"currentHighestStage": 999})", "'currentHighestStage'",
        [](const UserData& u) { EXPECT_EQ(u.currentHighestStage, 5); }},
-      {"a level beyond its rows", R"({"currentEquipInfoDic": {"102": {"level": 99}}})", "'currentEquipInfoDic.102.level'",
+      {"a level beyond its rows", R"({"currentEquipInfoDic": {"102": {"level": 99}}})",
+       "'currentEquipInfoDic.102.level'",
        [](const UserData& u) { EXPECT_EQ(u.currentEquipInfoDic.At(102).level, 5); }},
       {"a level of 12345678901", R"({"currentEquipInfoDic": {"102": {"level": 12345678901}}})",
-       "'currentEquipInfoDic.102.level'", [](const UserData& u) { EXPECT_EQ(u.currentEquipInfoDic.At(102).level, 5); }},
+       "'currentEquipInfoDic.102.level'",
+       [](const UserData& u) { EXPECT_EQ(u.currentEquipInfoDic.At(102).level, 5); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -90,8 +95,10 @@ TEST_F(KeptProgressTest, AShorterTableLosesNoProgress) {
   UserData saved;
   saved.currentHighestStage = 4;
   saved.rewardItemDataDic = {{EnumRewardItem::Coin, 900}, {EnumRewardItem::Diamond, 3}};
-  saved.captainSkillDic = {{102, true}, {103, true}, {104, false}, {105, true}, {106, false}, {107, true}};
-  saved.currentEquipInfoDic = {{101, {true, 4, false}}, {102, {true, 5, false}}, {103, {true, 3, true}}};
+  saved.captainSkillDic = {{102, true}, {103, true},  {104, false},
+                           {105, true}, {106, false}, {107, true}};
+  saved.currentEquipInfoDic = {
+      {101, {true, 4, false}}, {102, {true, 5, false}}, {103, {true, 3, true}}};
   struct Case {
     const char* name;
     std::function<void()> cut;
@@ -99,17 +106,26 @@ TEST_F(KeptProgressTest, AShorterTableLosesNoProgress) {
   };
   const std::vector<Case> cases = {
       {"Equip cut to its first rows",
-       [this] { Table("Equip", {EquipRow(100, 1, 0.5f, 50, 1000), EquipRow(101, 1, 1, 0, 0)}); },
+       [this] {
+         Table("Equip", {EquipRow(100, 1, 0.5f, 50, 1000), EquipRow(101, 1, 1, 0, 0)});
+       },
        [](const UserData& u) { EXPECT_EQ(u.currentEquipInfoDic.Keys(), (std::vector<int>{101})); }},
-      {"EquipLevel cut to its first row", [this] { ServeLevels({{101, 1}}); },
+      {"EquipLevel cut to its first row",
+       [this] {
+         ServeLevels({{101, 1}});
+       },
        [](const UserData& u) {
          EXPECT_EQ(u.currentEquipInfoDic.At(101).level, 1);
          EXPECT_EQ(u.currentEquipInfoDic.At(102).level, 1);
        }},
-      {"Stage cut to its first row", [this] { Table("Stage", {"1\t1\t1\tS\tc\t1_2_3_4\tm\ti\t1\t1\t1\t1"}); },
+      {"Stage cut to its first row",
+       [this] { Table("Stage", {"1\t1\t1\tS\tc\t1_2_3_4\tm\ti\t1\t1\t1\t1"}); },
        [](const UserData& u) { EXPECT_EQ(u.currentHighestStage, 1); }},
-      {"CaptainSkillTree cut to its first row", [this] { Table("CaptainSkillTree", {"102\t1\t1\t1\t0\t100"}); },
-       [](const UserData& u) { EXPECT_EQ(u.captainSkillDic, (OrderedMap<int, bool>{{102, true}})); }},
+      {"CaptainSkillTree cut to its first row",
+       [this] { Table("CaptainSkillTree", {"102\t1\t1\t1\t0\t100"}); },
+       [](const UserData& u) {
+         EXPECT_EQ(u.captainSkillDic, (OrderedMap<int, bool>{{102, true}}));
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -18,7 +18,9 @@ class ProgressRulesTest : public PlayerFixture {
     PlayerFixture::SetUp();
     player = &Start();
   }
-  void SetCoins(int64_t coins) { player->userData.rewardItemDataDic.Set(EnumRewardItem::Coin, coins); }
+  void SetCoins(int64_t coins) {
+    player->userData.rewardItemDataDic.Set(EnumRewardItem::Coin, coins);
+  }
   int64_t SavedCoins() const { return SavedUserData()["rewardItemDataDic"]["Coin"].get<int64_t>(); }
   // Counts the writes of the save file (the seam lets them through).
   struct SaveCounter {
@@ -42,9 +44,9 @@ TEST_F(ProgressRulesTest, AddRewardItemTable) {
     bool fires;
   };
   const std::vector<Case> cases = {
-      {30, 0, true, 30, false},         // 0 does nothing
-      {30, -50, true, -20, true},       // no lower bound
-      {30, 70, false, 100, false},      // no event unless asked
+      {30, 0, true, 30, false},            // 0 does nothing
+      {30, -50, true, -20, true},          // no lower bound
+      {30, 70, false, 100, false},         // no event unless asked
       {kMax - 10, 100, true, kMax, true},  // saturates instead of overflowing
       {kMin + 10, -100, true, kMin, true},
   };
@@ -140,12 +142,14 @@ TEST_F(ProgressRulesTest, EquipTipTakesTheFirstQualifyingFamilyInMapOrder) {
     std::vector<std::pair<int, CurrentEquipInfo>> equips;  // in map order
     TipType tip;
   };
-  const CurrentEquipInfo lockedNew{false, 1, true}, upgradable{true, 1, false}, unlockedNew{true, 1, true},
-      atTop{true, 5, false};
+  const CurrentEquipInfo lockedNew{false, 1, true}, upgradable{true, 1, false},
+      unlockedNew{true, 1, true}, atTop{true, 5, false};
   const std::vector<Case> cases = {
       {"upgradable before new", {{101, upgradable}, {102, unlockedNew}}, TipType::UpgradeArrow},
       {"new before upgradable", {{102, unlockedNew}, {101, upgradable}}, TipType::RedPoint},
-      {"a locked new one is passed over", {{101, lockedNew}, {102, upgradable}}, TipType::UpgradeArrow},
+      {"a locked new one is passed over",
+       {{101, lockedNew}, {102, upgradable}},
+       TipType::UpgradeArrow},
       {"one at its top is passed over", {{101, atTop}, {103, unlockedNew}}, TipType::RedPoint},
       {"nothing qualifies", {{101, lockedNew}, {102, atTop}}, TipType::None},
   };
@@ -195,7 +199,8 @@ TEST_F(ProgressRulesTest, SkillTreeNodeCanUpgradeTable) {
     for (auto& [id, unlocked] : player->userData.captainSkillDic) unlocked = false;
     for (int id : c.unlocked) player->userData.captainSkillDic.At(id) = true;
     SetCoins(c.coins);
-    EXPECT_EQ(player->CheckCaptainSkillTreeNodeCanUpgrade(*tree->GetCaptainSkillTreeData(c.node)), c.can);
+    EXPECT_EQ(player->CheckCaptainSkillTreeNodeCanUpgrade(*tree->GetCaptainSkillTreeData(c.node)),
+              c.can);
   }
   // A node the record does not hold can never be upgraded.
   player->userData.captainSkillDic.Erase(104);
@@ -225,7 +230,9 @@ TEST_F(ProgressRulesTest, HighestNodeTable) {
   };
   const std::vector<Case> cases = {
       {"nothing unlocked", {{102, false}, {105, false}}, 102},
-      {"rows 3, 2, 3 in map order: the later row 3", {{105, true}, {104, true}, {107, true}, {106, false}}, 107},
+      {"rows 3, 2, 3 in map order: the later row 3",
+       {{105, true}, {104, true}, {107, true}, {106, false}},
+       107},
       {"only row 2", {{103, true}, {102, true}}, 103},
   };
   for (const Case& c : cases) {
@@ -245,7 +252,8 @@ TEST_F(ProgressRulesTest, GuideSteps) {
   player->userData.GuideInfo.Erase(GuideStep::FocusFire);
   {
     SaveCounter saves;
-    EXPECT_TRUE(player->CheckGuideShouldBeShow(GuideStep::FocusFire));  // added, unfinished, not saved
+    EXPECT_TRUE(
+        player->CheckGuideShouldBeShow(GuideStep::FocusFire));  // added, unfinished, not saved
     EXPECT_EQ(player->userData.GuideInfo.Keys().back(), GuideStep::FocusFire);
     EXPECT_EQ(saves.count, 0);
     player->FinishGuide(GuideStep::Battle);
@@ -274,7 +282,8 @@ TEST_F(ProgressRulesTest, TabTips) {
        },
        TipType::UpgradeArrow},
       {"viewed, too poor", [&] { SetCoins(199); }, TipType::None},
-      {"new but locked", [&] {
+      {"new but locked",
+       [&] {
          for (auto& [id, info] : equips) info = {false, 1, true};
          SetCoins(1000);
        },
@@ -285,7 +294,8 @@ TEST_F(ProgressRulesTest, TabTips) {
     c.arrange();
     EXPECT_EQ(player->IsShowEquipTip(), c.equipTip);
     // An upgrade arrow also shows the army tab's red point.
-    EXPECT_EQ(player->CheckTips(FunctionTipEnum::ArmyForm), c.equipTip == TipType::None ? TipType::None : TipType::RedPoint);
+    EXPECT_EQ(player->CheckTips(FunctionTipEnum::ArmyForm),
+              c.equipTip == TipType::None ? TipType::None : TipType::RedPoint);
     EXPECT_EQ(player->CheckTips(FunctionTipEnum::BattlePrepareForm), TipType::None);
     EXPECT_EQ(player->CheckTips(FunctionTipEnum::AllForm), TipType::None);
   }

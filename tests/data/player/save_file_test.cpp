@@ -40,33 +40,43 @@ TEST_F(SaveFileTest, FirstRunWritesTheFirstRunRecord) {
 
   Json u = SavedUserData();
   ASSERT_TRUE(u.is_object()) << ReadSave();
-  EXPECT_EQ(KeysOf(u), (std::vector<std::string>{"userID", "currentHighestStage", "rewardItemDataDic", "captainSkillDic",
-                                                  "currentEquipInfoDic", "isOpenAmbinence", "isOpenSoundEffect",
-                                                  "BattleCountNum", "GuideInfo"}));
+  EXPECT_EQ(KeysOf(u),
+            (std::vector<std::string>{"userID", "currentHighestStage", "rewardItemDataDic",
+                                      "captainSkillDic", "currentEquipInfoDic", "isOpenAmbinence",
+                                      "isOpenSoundEffect", "BattleCountNum", "GuideInfo"}));
   EXPECT_EQ(u["userID"].get<std::string>().size(), 36u);
   EXPECT_EQ(u["currentHighestStage"], 1);
   EXPECT_EQ(u["rewardItemDataDic"], Json::parse(R"({"Coin": 0, "Diamond": 0})"));
-  EXPECT_EQ(u["captainSkillDic"],
-            Json::parse(R"({"102": false, "103": false, "104": false, "105": false, "106": false, "107": false})"));
-  EXPECT_EQ(u["currentEquipInfoDic"], Json::parse(R"({"101": {"isUnlock": true, "level": 1, "isNew": true},
+  EXPECT_EQ(
+      u["captainSkillDic"],
+      Json::parse(
+          R"({"102": false, "103": false, "104": false, "105": false, "106": false, "107": false})"));
+  EXPECT_EQ(u["currentEquipInfoDic"],
+            Json::parse(R"({"101": {"isUnlock": true, "level": 1, "isNew": true},
                                                       "102": {"isUnlock": true, "level": 1, "isNew": true},
                                                       "103": {"isUnlock": false, "level": 1, "isNew": true}})"));
   EXPECT_EQ(u["isOpenAmbinence"], true);
   EXPECT_EQ(u["isOpenSoundEffect"], true);
   EXPECT_EQ(u["BattleCountNum"], 0);
-  EXPECT_EQ(u["GuideInfo"],
-            Json::parse(R"({"Battle": false, "FocusFire": false, "CaptainSkillLevelUp": false, "EquipLevelUp": false})"));
+  EXPECT_EQ(
+      u["GuideInfo"],
+      Json::parse(
+          R"({"Battle": false, "FocusFire": false, "CaptainSkillLevelUp": false, "EquipLevelUp": false})"));
 }
 
 TEST_F(SaveFileTest, RoundTripKeepsEntriesInTheirOrder) {
   UserData saved;
   saved.currentHighestStage = 4;
   saved.rewardItemDataDic = {{EnumRewardItem::Diamond, 7}, {EnumRewardItem::Coin, 1234567890123LL}};
-  saved.captainSkillDic = {{105, true}, {102, true}, {107, false}, {103, true}, {106, false}, {104, true}};
-  saved.currentEquipInfoDic = {{103, {true, 5, false}}, {101, {true, 2, true}}, {102, {false, 1, false}}};
+  saved.captainSkillDic = {{105, true}, {102, true},  {107, false},
+                           {103, true}, {106, false}, {104, true}};
+  saved.currentEquipInfoDic = {
+      {103, {true, 5, false}}, {101, {true, 2, true}}, {102, {false, 1, false}}};
   saved.isOpenAmbinence = false;
   saved.BattleCountNum = 9;
-  saved.GuideInfo = {{GuideStep::EquipLevelUp, true}, {GuideStep::Battle, true}, {GuideStep::FocusFire, false},
+  saved.GuideInfo = {{GuideStep::EquipLevelUp, true},
+                     {GuideStep::Battle, true},
+                     {GuideStep::FocusFire, false},
                      {GuideStep::CaptainSkillLevelUp, false}};
   WriteSave(Json{{"userData", UserDataToJson(saved)}}.dump());
 
@@ -76,13 +86,14 @@ TEST_F(SaveFileTest, RoundTripKeepsEntriesInTheirOrder) {
   UserData again;
   ASSERT_TRUE(UserDataFromJson(SavedUserData(), &again, nullptr, nullptr));
   EXPECT_EQ(again, saved);
-  EXPECT_EQ(KeysOf(SavedUserData()["captainSkillDic"]), (std::vector<std::string>{"105", "102", "107", "103", "106", "104"}));
+  EXPECT_EQ(KeysOf(SavedUserData()["captainSkillDic"]),
+            (std::vector<std::string>{"105", "102", "107", "103", "106", "104"}));
 }
 
 struct DamagedCase {
   const char* name;
   std::string bytes;
-  bool movedAside;                               // kept as player.es3.damaged-1 and a new game starts
+  bool movedAside;  // kept as player.es3.damaged-1 and a new game starts
   std::function<void(const UserData&)> expect;  // the record after start-up
 };
 
@@ -100,21 +111,26 @@ TEST_F(SaveFileTest, DamagedAndOddSavesTable) {
       {"not an object", "[1, 2, 3]", true, fresh},
       {"record not an object", R"({"userData": 5})", true, fresh},
       {"stage is text", R"({"userData": {"currentHighestStage": "three"}})", true, fresh},
-      {"level is a fraction", R"({"userData": {"currentEquipInfoDic": {"101": {"level": 2.5}}}})", true, fresh},
-      {"equipment key not a number", R"({"userData": {"currentEquipInfoDic": {"gun": {"level": 2}}}})", true, fresh},
+      {"level is a fraction", R"({"userData": {"currentEquipInfoDic": {"101": {"level": 2.5}}}})",
+       true, fresh},
+      {"equipment key not a number",
+       R"({"userData": {"currentEquipInfoDic": {"gun": {"level": 2}}}})", true, fresh},
       {"flag is a number", R"({"userData": {"captainSkillDic": {"102": 1}}})", true, fresh},
-      {"missing fields take first-run values", R"({"userData": {"currentHighestStage": 3, "rewardItemDataDic": {"Coin": 40}}})",
-       false,
+      {"missing fields take first-run values",
+       R"({"userData": {"currentHighestStage": 3, "rewardItemDataDic": {"Coin": 40}}})", false,
        [](const UserData& u) {
          EXPECT_EQ(u.currentHighestStage, 3);
-         EXPECT_EQ(u.rewardItemDataDic, (OrderedMap<EnumRewardItem, int64_t>{{EnumRewardItem::Coin, 40}, {EnumRewardItem::Diamond, 0}}));
+         EXPECT_EQ(u.rewardItemDataDic,
+                   (OrderedMap<EnumRewardItem, int64_t>{{EnumRewardItem::Coin, 40},
+                                                        {EnumRewardItem::Diamond, 0}}));
          EXPECT_TRUE(u.currentEquipInfoDic.At(103).isUnlock);  // stage 3 reached
          EXPECT_TRUE(u.isOpenSoundEffect);
          EXPECT_EQ(u.GuideInfo.size(), 4u);
        }},
-      {"nested 100,000 deep", "{\"userData\": " + std::string(100000, '[') + std::string(100000, ']') + "}", true, fresh},
-      {"stage 999 is played at the table's top", R"({"userData": {"currentHighestStage": 999}})", false,
-       [](const UserData& u) { EXPECT_EQ(u.currentHighestStage, 5); }},
+      {"nested 100,000 deep",
+       "{\"userData\": " + std::string(100000, '[') + std::string(100000, ']') + "}", true, fresh},
+      {"stage 999 is played at the table's top", R"({"userData": {"currentHighestStage": 999}})",
+       false, [](const UserData& u) { EXPECT_EQ(u.currentHighestStage, 5); }},
       {"stage 0 is clamped", R"({"userData": {"currentHighestStage": 0}})", false,
        [](const UserData& u) { EXPECT_EQ(u.currentHighestStage, 1); }},
       {"levels are clamped",
@@ -132,7 +148,9 @@ TEST_F(SaveFileTest, DamagedAndOddSavesTable) {
                         "GuideInfo": {"Dance": true, "Battle": true}}})",
        false,
        [](const UserData& u) {
-         EXPECT_EQ(u.rewardItemDataDic, (OrderedMap<EnumRewardItem, int64_t>{{EnumRewardItem::Coin, 3}, {EnumRewardItem::Diamond, 1}}));
+         EXPECT_EQ(u.rewardItemDataDic,
+                   (OrderedMap<EnumRewardItem, int64_t>{{EnumRewardItem::Coin, 3},
+                                                        {EnumRewardItem::Diamond, 1}}));
          EXPECT_EQ(u.captainSkillDic, (OrderedMap<int, bool>{{102, true}}));
          EXPECT_EQ(u.currentEquipInfoDic.Keys(), (std::vector<int>{102, 101, 103}));
          EXPECT_EQ(u.currentEquipInfoDic.At(102).level, 3);
@@ -172,10 +190,13 @@ TEST_F(SaveFileTest, SomethingOtherThanAFileInPlaceOfTheSaveIsKeptAsideOnce) {
     std::function<void(const std::string&)> make;
   };
   const std::vector<Case> cases = {
-      {"a folder", [](const std::string& path) { std::filesystem::create_directories(path + "/inner"); }},
-      {"an empty folder", [](const std::string& path) { std::filesystem::create_directories(path); }},
+      {"a folder",
+       [](const std::string& path) { std::filesystem::create_directories(path + "/inner"); }},
+      {"an empty folder",
+       [](const std::string& path) { std::filesystem::create_directories(path); }},
       {"a FIFO", [](const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }},
-      {"a dangling link", [](const std::string& path) { std::filesystem::create_symlink(path + ".nowhere", path); }},
+      {"a dangling link",
+       [](const std::string& path) { std::filesystem::create_symlink(path + ".nowhere", path); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -216,7 +237,8 @@ TEST_F(SaveFileTest, AFailedWriteLeavesTheOldFileAndReportsFailure) {
   const std::string before = ReadSave();
   player.userData.currentHighestStage = 4;
   {
-    fw::ScopedWriteFault fault([](const std::string&) { return std::optional<std::string>("disk full"); });
+    fw::ScopedWriteFault fault(
+        [](const std::string&) { return std::optional<std::string>("disk full"); });
     fw::LogCapture log;
     EXPECT_FALSE(player.SaveData());
     EXPECT_TRUE(log.Contains(fw::LogLevel::Error, "disk full"));
@@ -230,7 +252,8 @@ TEST_F(SaveFileTest, ADamagedSaveIsNeverWrittenOverBeforeItsCopyIsMade) {
   WriteSave("garbage");
   {
     fw::ScopedWriteFault fault([](const std::string& path) {
-      return path.find(".damaged-") != std::string::npos ? std::optional<std::string>("read-only") : std::nullopt;
+      return path.find(".damaged-") != std::string::npos ? std::optional<std::string>("read-only")
+                                                         : std::nullopt;
     });
     DataPlayer& player = Start();  // the start-up save is refused
     EXPECT_FALSE(player.SaveData());
@@ -267,7 +290,8 @@ TEST_F(SaveFileTest, TheEquipmentListIsCompletedByFamilyId) {
     std::vector<std::string> savedKeys;  // a family the table does not hold stays in the save
   };
   const std::vector<Case> cases = {
-      {"a family added after the save", R"({"101": {"isUnlock": true, "level": 3, "isNew": false}, "102": {"level": 2}})",
+      {"a family added after the save",
+       R"({"101": {"isUnlock": true, "level": 3, "isNew": false}, "102": {"level": 2}})",
        {101, 102, 103},
        {"101", "102", "103"}},
       {"as many entries as the table but other ids",
@@ -278,8 +302,10 @@ TEST_F(SaveFileTest, TheEquipmentListIsCompletedByFamilyId) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Reset();
-    WriteSave(std::string(R"({"userData": {"currentHighestStage": 2, "captainSkillDic": {"102": true}, "currentEquipInfoDic": )") +
-              c.equips + "}}");
+    WriteSave(
+        std::string(
+            R"({"userData": {"currentHighestStage": 2, "captainSkillDic": {"102": true}, "currentEquipInfoDic": )") +
+        c.equips + "}}");
     DataPlayer& player = Start();
     const auto& equips = player.userData.currentEquipInfoDic;
     EXPECT_EQ(equips.Keys(), c.keys);
@@ -314,7 +340,8 @@ TEST_F(SaveFileTest, AFamilyWhoseLevelsStopLowerKeepsToItsOwnTop) {
 TEST_F(SaveFileTest, ViewedFiresOnlyWhileTheFamilyIsNew) {
   DataPlayer& player = Start();
   std::vector<void*> senders;
-  OnEvent<RefreshArmyEventArgs>([&](void* sender, RefreshArmyEventArgs&) { senders.push_back(sender); });
+  OnEvent<RefreshArmyEventArgs>(
+      [&](void* sender, RefreshArmyEventArgs&) { senders.push_back(sender); });
   CurrentEquipInfo& info = player.userData.currentEquipInfoDic.At(101);
   info.Viewed();
   info.Viewed();

@@ -23,14 +23,12 @@ namespace {
 class CatalogueStoresTest : public StoreFixture {
  protected:
   void ServeCatalogue() {
-    Table("AssetsPath", {"1\tc\tAssets/GameMain/Scenes/Level/Level.json\t0",
-                         "11\tc\tAssets/GameMain/Sounds/A.wav\t0",
-                         "12\tc\tAssets/GameMain/Sounds/B.wav\t0",
-                         "13\tc\tAssets/GameMain/Sounds/M.wav\t0",
-                         "21\tc\tAssets/GameMain/UI/UIForms/F.json\t0",
-                         "31\tc\tAssets/GameMain/Entities/E1.json\t0",
-                         "32\tc\tAssets/GameMain/Entities/E2.json\t0",
-                         "41\tc\tAssets/GameMain/Items/I.json\t0"});
+    Table("AssetsPath",
+          {"1\tc\tAssets/GameMain/Scenes/Level/Level.json\t0",
+           "11\tc\tAssets/GameMain/Sounds/A.wav\t0", "12\tc\tAssets/GameMain/Sounds/B.wav\t0",
+           "13\tc\tAssets/GameMain/Sounds/M.wav\t0", "21\tc\tAssets/GameMain/UI/UIForms/F.json\t0",
+           "31\tc\tAssets/GameMain/Entities/E1.json\t0",
+           "32\tc\tAssets/GameMain/Entities/E2.json\t0", "41\tc\tAssets/GameMain/Items/I.json\t0"});
     Table("PoolParam", {"1\tc\tUnits\t60\t16\t60\t0"});
     Table("Scene", {"2\tc\tLevel\t1\tProcedureLevel"});
     Table("Sound", {"1\tc\tA\t11\t2\t1", "2\tc\tB\t12\t2\t1", "40\tc\tM\t13\t1\t2"});
@@ -58,7 +56,8 @@ class CatalogueStoresTest : public StoreFixture {
     Manager().InitAllData();
     Manager().PreLoadAllData();
     Pump();
-    for (auto* d : Manager().GetAllData()) ASSERT_TRUE(static_cast<DataBase*>(d)->IsPreloadReady()) << d->Name();
+    for (auto* d : Manager().GetAllData())
+      ASSERT_TRUE(static_cast<DataBase*>(d)->IsPreloadReady()) << d->Name();
   }
   static std::string ErrorOf(const std::function<void()>& f) {
     try {
@@ -140,7 +139,9 @@ TEST_F(CatalogueStoresTest, MissingRowsAndTablesFailWithTheirTexts) {
     std::string message;
   };
   const Case cases[] = {
-      {"Scene", {"2\tc\tLevel\t77\tProcedureLevel"}, "Can not find assetId 77 from data table AssetsPath"},
+      {"Scene",
+       {"2\tc\tLevel\t77\tProcedureLevel"},
+       "Can not find assetId 77 from data table AssetsPath"},
       {"Sound", {"1\tc\tA\t11\t7\t1"}, "Can not find SoundGroup id :7"},
       {"Sound", {"1\tc\tA\t11\t2\t9"}, "Can not find SoundPlayParam id :9"},
       {"UIForm", {"101\tc\tF\t5\t21\tFalse\tFalse"}, "Can not find UIGroup id :5"},
@@ -174,18 +175,19 @@ TEST_F(CatalogueStoresTest, EveryTableLogsItsLoadAndASettingStoreIsReadyAtOnce) 
   ServeCatalogue();
   fw::LogCapture log;
   AddAllAndPreload();
-  for (const char* t : {"AssetsPath", "PoolParam", "Scene", "Sound", "SoundGroup", "SoundPlayParam", "UIForm",
-                        "UIGroup", "Entity", "EntityGroup", "Item", "ItemGroup"}) {
-    EXPECT_EQ(log.Count(fw::LogLevel::Info, "Load data table 'Assets/GameMain/DataTables/" + std::string(t) +
-                                                 ".bytes' OK."),
+  for (const char* t : {"AssetsPath", "PoolParam", "Scene", "Sound", "SoundGroup", "SoundPlayParam",
+                        "UIForm", "UIGroup", "Entity", "EntityGroup", "Item", "ItemGroup"}) {
+    EXPECT_EQ(log.Count(fw::LogLevel::Info, "Load data table 'Assets/GameMain/DataTables/" +
+                                                std::string(t) + ".bytes' OK."),
               1u)
         << t;
   }
   EXPECT_TRUE(Manager().GetData<DataSetting>()->LoadedFlags().empty());
   // The data component creates the stores by these full names.
-  for (const char* name : {"Ombrel.Data.DataAssetsPath", "Ombrel.Data.DataPoolParam", "Ombrel.Data.DataScene",
-                           "Ombrel.Data.DataSound", "Ombrel.Data.DataUI", "Ombrel.Data.DataEntity",
-                           "Ombrel.Data.DataItem", "Ombrel.Data.DataSetting"}) {
+  for (const char* name :
+       {"Ombrel.Data.DataAssetsPath", "Ombrel.Data.DataPoolParam", "Ombrel.Data.DataScene",
+        "Ombrel.Data.DataSound", "Ombrel.Data.DataUI", "Ombrel.Data.DataEntity",
+        "Ombrel.Data.DataItem", "Ombrel.Data.DataSetting"}) {
     auto store = fw::ClassRegistry::Create<fw::data::Data>(name);
     ASSERT_NE(store, nullptr) << name;
     EXPECT_EQ(store->Name(), name);

@@ -44,7 +44,8 @@ TEST_F(DataBaseTest, StepsRunTheirHooks) {
   store.Load();
   store.Unload();  // never subscribed through Subscribe: only the hook runs
   store.Shutdown();
-  EXPECT_EQ(store.calls, (std::vector<std::string>{"init", "preload", "load", "unload", "shutdown"}));
+  EXPECT_EQ(store.calls,
+            (std::vector<std::string>{"init", "preload", "load", "unload", "shutdown"}));
 }
 
 TEST_F(DataBaseTest, ReadyOnlyOnceItsOwnSuccessEventArrives) {
@@ -82,11 +83,15 @@ TEST_F(DataBaseTest, AFailedTableLeavesTheStoreNotReadyAndNamesTheAssetTwice) {
   EXPECT_FALSE(store.IsPreloadReady());
   ASSERT_EQ(log.CountAt(fw::LogLevel::Error), 1u);
   const std::string& line = log.lines().back().text;
-  EXPECT_EQ(line.rfind("Can not load data table '" + kHeroLevel + "' from '" + kHeroLevel + "' with error message '", 0), 0u)
+  EXPECT_EQ(line.rfind("Can not load data table '" + kHeroLevel + "' from '" + kHeroLevel +
+                           "' with error message '",
+                       0),
+            0u)
       << line;
   // Kept for the start-up, which stops on it instead of waiting for ever.
   ASSERT_EQ(store.LoadErrors().size(), 1u);
-  EXPECT_EQ(store.LoadErrors()[0].rfind("data table '" + kHeroLevel + "': ", 0), 0u) << store.LoadErrors()[0];
+  EXPECT_EQ(store.LoadErrors()[0].rfind("data table '" + kHeroLevel + "': ", 0), 0u)
+      << store.LoadErrors()[0];
   store.Load();
 }
 
@@ -100,7 +105,8 @@ TEST_F(DataBaseTest, ACorruptTableFileFailsThroughTheFailureEvent) {
   Pump(5);
   EXPECT_FALSE(store.IsPreloadReady());
   ASSERT_EQ(log.CountAt(fw::LogLevel::Error), 1u);
-  EXPECT_NE(log.lines().back().text.find("Can not load data table '" + kHeroLevel + "'"), std::string::npos);
+  EXPECT_NE(log.lines().back().text.find("Can not load data table '" + kHeroLevel + "'"),
+            std::string::npos);
   store.Load();
 }
 
@@ -109,13 +115,16 @@ TEST_F(DataBaseTest, ConfigAndDictionaryEventsMarkTheirAssets) {
   store.Preload();
   auto& events = fw::ModuleRegistry::Get<fw::EventPool>();
   fw::LogCapture log;
-  events.Fire(nullptr, fw::LoadConfigSuccessEventArgs::Create("Assets/GameMain/Configs/DefaultConfig.txt", 0, &store));
+  events.Fire(nullptr, fw::LoadConfigSuccessEventArgs::Create(
+                           "Assets/GameMain/Configs/DefaultConfig.txt", 0, &store));
   events.Fire(nullptr, fw::LoadDictionaryFailureEventArgs::Create("D.json", "broken", &store));
   events.Update(0, 0);
   EXPECT_EQ(store.LoadedFlags().at("Assets/GameMain/Configs/DefaultConfig.txt"), true);
-  EXPECT_TRUE(log.Contains(fw::LogLevel::Info, "Load config 'Assets/GameMain/Configs/DefaultConfig.txt' OK."));
-  EXPECT_TRUE(log.Contains(fw::LogLevel::Error,
-                           "Can not load dictionary 'D.json' from 'D.json' with error message 'broken'."));
+  EXPECT_TRUE(log.Contains(fw::LogLevel::Info,
+                           "Load config 'Assets/GameMain/Configs/DefaultConfig.txt' OK."));
+  EXPECT_TRUE(
+      log.Contains(fw::LogLevel::Error,
+                   "Can not load dictionary 'D.json' from 'D.json' with error message 'broken'."));
   store.Load();
   // After Load the handlers are gone: a late event is not taken.
   events.Fire(nullptr, fw::LoadConfigSuccessEventArgs::Create("Late.txt", 0, &store));

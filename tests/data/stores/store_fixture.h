@@ -8,14 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "base/assets/asset_utility.h"
+#include "base/data_module/data_manager.h"
 #include "data/stores/catalogue_stores.h"
 #include "data/tables/data_table_extension.h"
 #include "data/tables/row_classes.h"
 #include "framework/datatable/data_table_manager.h"
 #include "framework/event/event_pool.h"
 #include "framework/file/asset_source.h"
-#include "base/assets/asset_utility.h"
-#include "base/data_module/data_manager.h"
 
 namespace Ombrel::Data {
 
@@ -51,7 +51,9 @@ class StoreFixture : public ::testing::Test {
     fw::AssetSource::SetReader(nullptr);
   }
 
-  static fw::data::DataManager& Manager() { return fw::ModuleRegistry::Get<fw::data::DataManager>(); }
+  static fw::data::DataManager& Manager() {
+    return fw::ModuleRegistry::Get<fw::data::DataManager>();
+  }
 
   // Serves table `name` with these text rows (cells from cell 1, Id first, comment cells included).
   void Table(const std::string& name, const std::vector<std::string>& rows) {

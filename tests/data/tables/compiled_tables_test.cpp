@@ -33,18 +33,20 @@
 #include "data/tables/dr_unit.h"
 #include "data/tables/dr_waves.h"
 #include "data/tables/row_classes.h"
-#include "framework/datatable/data_table_manager.h"
 #include "data/tables/text_cells.h"
+#include "framework/datatable/data_table_manager.h"
 
 namespace Ombrel {
 namespace {
 
 namespace fs = std::filesystem;
 
-const char* const kGameTables[] = {"AssetsPath", "PoolParam", "Scene", "Sound", "SoundGroup", "SoundPlayParam",
-                                   "UIForm", "UIGroup", "Entity", "EntityGroup", "Item", "ItemGroup",
-                                   "Buff", "CaptainSkill", "CaptainSkillTree", "Equip", "EquipLevel", "Guide",
-                                   "HeroLevel", "Stage", "Waves", "Monster", "RewardItem", "Unit"};
+const char* const kGameTables[] = {
+    "AssetsPath",     "PoolParam",  "Scene",      "Sound",        "SoundGroup",
+    "SoundPlayParam", "UIForm",     "UIGroup",    "Entity",       "EntityGroup",
+    "Item",           "ItemGroup",  "Buff",       "CaptainSkill", "CaptainSkillTree",
+    "Equip",          "EquipLevel", "Guide",      "HeroLevel",    "Stage",
+    "Waves",          "Monster",    "RewardItem", "Unit"};
 
 // The entity type ids the game's code names.
 std::set<int> EntityTypeIds() {
@@ -72,12 +74,14 @@ class CompiledTables : public ::testing::Test {
       fs::path file = fs::path(assets) / "GameMain" / "DataTables" / (std::string(name) + ".bytes");
       std::ifstream in(file, std::ios::binary);
       ASSERT_TRUE(in) << file << " is missing: build the assets first";
-      std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+      std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                 std::istreambuf_iterator<char>());
       fw::DataTableBase* table = manager_->CreateDataTable("Ombrel.DR" + std::string(name), "");
       ASSERT_NE(table, nullptr) << name;
       std::string error;
-      ASSERT_TRUE(table->ParseData(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), true,
-                                   nullptr, &error))
+      ASSERT_TRUE(table->ParseData(
+          std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), true,
+          nullptr, &error))
           << name << ": " << error;
       tables_->emplace(name, table);
     }
@@ -102,15 +106,14 @@ class CompiledTables : public ::testing::Test {
       if (r->Id() == id) return r;
     return nullptr;
   }
-  static bool Has(const std::string& table, int id) {
-    return tables_->at(table)->HasDataRow(id);
-  }
+  static bool Has(const std::string& table, int id) { return tables_->at(table)->HasDataRow(id); }
   // Records a failure naming the row and column when `id` is not a row of `target`.
-  void Ref(const fw::DataRowBase& base, const std::string& column, int id, const std::string& target) {
+  void Ref(const fw::DataRowBase& base, const std::string& column, int id,
+           const std::string& target) {
     const auto& row = static_cast<const TableRow&>(base);
     if (!Has(target, id)) {
-      ADD_FAILURE() << row.TableName() << " row " << row.Id() << ": " << column << " " << id << " names no "
-                    << target << " row";
+      ADD_FAILURE() << row.TableName() << " row " << row.Id() << ": " << column << " " << id
+                    << " names no " << target << " row";
     }
   }
 
@@ -124,7 +127,8 @@ TEST_F(CompiledTables, EveryTableHasRowsWithUniqueIds) {
   for (const auto& [name, table] : *tables_) {
     EXPECT_GT(table->Count(), 0) << name;
     std::set<int> seen;
-    for (const auto& r : table->Rows()) EXPECT_TRUE(seen.insert(r->Id()).second) << name << " row " << r->Id() << " repeats its id";
+    for (const auto& r : table->Rows())
+      EXPECT_TRUE(seen.insert(r->Id()).second) << name << " row " << r->Id() << " repeats its id";
   }
 }
 
@@ -158,14 +162,17 @@ TEST_F(CompiledTables, GameplayReferencesResolve) {
     if (r->PreBuff() != "0_0") {
       for (auto pair : split(r->PreBuff(), '|')) {
         auto parts = TextCells::Split(pair, '_');
-        ASSERT_EQ(parts.size(), 2u) << "Buff row " << r->Id() << ": PreBuff '" << r->PreBuff() << "'";
+        ASSERT_EQ(parts.size(), 2u)
+            << "Buff row " << r->Id() << ": PreBuff '" << r->PreBuff() << "'";
         Ref(*r, "PreBuff", TextCells::ParseInt(parts[0]), "Buff");
       }
     }
     if (r->ConflictBuff() != "0")
-      for (auto id : split(r->ConflictBuff(), '|')) Ref(*r, "ConflictBuff", TextCells::ParseInt(id), "Buff");
+      for (auto id : split(r->ConflictBuff(), '|'))
+        Ref(*r, "ConflictBuff", TextCells::ParseInt(id), "Buff");
     if (r->ReplaceBuffId() != 0) Ref(*r, "ReplaceBuffId", r->ReplaceBuffId(), "Buff");
-    for (auto v : split(r->BuffValue(), '|')) EXPECT_NO_THROW(TextCells::ParseFloat(v)) << "Buff row " << r->Id();
+    for (auto v : split(r->BuffValue(), '|'))
+      EXPECT_NO_THROW(TextCells::ParseFloat(v)) << "Buff row " << r->Id();
   }
   for (auto* r : Rows<DRCaptainSkillTree>()) {
     Ref(*r, "Type", r->Type(), "CaptainSkill");
@@ -180,12 +187,14 @@ TEST_F(CompiledTables, GameplayReferencesResolve) {
       if (pieces.size() == 2 && TextCells::ParseInt(pieces[1]) != 0)
         Ref(*r, "UnlockBuffDesc" + std::to_string(i + 1), TextCells::ParseInt(pieces[1]), "Buff");
     }
-    for (auto v : split(r->EquipValues(), '|')) EXPECT_NO_THROW(TextCells::ParseFloat(v)) << "Equip row " << r->Id();
+    for (auto v : split(r->EquipValues(), '|'))
+      EXPECT_NO_THROW(TextCells::ParseFloat(v)) << "Equip row " << r->Id();
   }
   for (auto* r : Rows<DREquipLevel>()) Ref(*r, "EquipId", r->EquipId(), "Equip");
   for (auto* r : Rows<DRMonster>()) {
     Ref(*r, "MonsterEntityId", r->MonsterEntityId(), "Entity");
-    if (r->ProjectileEntityId() != 0) Ref(*r, "ProjectileEntityId", r->ProjectileEntityId(), "Entity");
+    if (r->ProjectileEntityId() != 0)
+      Ref(*r, "ProjectileEntityId", r->ProjectileEntityId(), "Entity");
   }
   for (auto* r : Rows<DRUnit>())
     if (r->BallisticEntityId() != 0) Ref(*r, "BallisticEntityId", r->BallisticEntityId(), "Entity");
@@ -196,24 +205,27 @@ TEST_F(CompiledTables, GameplayReferencesResolve) {
     for (int m : stage->Elites()) Ref(*stage, "Elites", m, "Monster");
     for (int m : stage->Bosses()) Ref(*stage, "Bosses", m, "Monster");
     auto reward = split(stage->Reward(), '_');
-    EXPECT_EQ(reward.size(), 4u) << "Stage row " << stage->Id() << ": Reward '" << stage->Reward() << "'";
+    EXPECT_EQ(reward.size(), 4u) << "Stage row " << stage->Id() << ": Reward '" << stage->Reward()
+                                 << "'";
     for (int waveId : stage->WaveId()) {
       Ref(*stage, "WaveId", waveId, "Waves");
       const DRWaves* wave = Find<DRWaves>(waveId);
       if (!wave) continue;
       for (auto pair : split(wave->SpawnConfig(), '|')) {
         auto parts = TextCells::Split(pair, '_');
-        ASSERT_EQ(parts.size(), 2u) << "Waves row " << waveId << ": SpawnConfig '" << wave->SpawnConfig() << "'";
+        ASSERT_EQ(parts.size(), 2u)
+            << "Waves row " << waveId << ": SpawnConfig '" << wave->SpawnConfig() << "'";
         int position = TextCells::ParseInt(parts[0]);
         EXPECT_TRUE(position >= 1 && position <= static_cast<int>(stage->Monsters().size()))
-            << "Waves row " << waveId << ": SpawnConfig position " << position << " is outside the Monsters of Stage row "
-            << stage->Id();
+            << "Waves row " << waveId << ": SpawnConfig position " << position
+            << " is outside the Monsters of Stage row " << stage->Id();
       }
     }
   }
   // Stage ids run from 1 without gaps, and the code's fixed rows exist.
   auto stages = Rows<DRStage>();
-  for (size_t i = 0; i < stages.size(); ++i) EXPECT_TRUE(Find<DRStage>(static_cast<int>(i) + 1)) << "Stage row " << i + 1;
+  for (size_t i = 0; i < stages.size(); ++i)
+    EXPECT_TRUE(Find<DRStage>(static_cast<int>(i) + 1)) << "Stage row " << i + 1;
   EXPECT_TRUE(Find<DRBuff>(10000)) << "Buff row 10000 (the captain's starting buff)";
   EXPECT_TRUE(Has("HeroLevel", 1));
 }
@@ -232,7 +244,8 @@ TEST_F(CompiledTables, CatalogueHoldsWhatTheCodeNames) {
     if (!group || !play) continue;  // reported by the reference test
     groupsUsed.insert(group->Name());
     const bool music = r->Id() == 40 || r->Id() == 41;
-    EXPECT_EQ(group->Name() == "Music", music) << "Sound row " << r->Id() << " plays in group '" << group->Name() << "'";
+    EXPECT_EQ(group->Name() == "Music", music)
+        << "Sound row " << r->Id() << " plays in group '" << group->Name() << "'";
     EXPECT_EQ(play->Loop(), music) << "Sound row " << r->Id() << ": only music loops";
   }
   std::set<int> expectedSounds;
@@ -243,7 +256,8 @@ TEST_F(CompiledTables, CatalogueHoldsWhatTheCodeNames) {
   std::set<int> formIds;
   for (auto* r : Rows<DRUIForm>()) {
     formIds.insert(r->Id());
-    EXPECT_FALSE(r->AllowMultiInstance()) << "UIForm row " << r->Id() << " allows several instances";
+    EXPECT_FALSE(r->AllowMultiInstance())
+        << "UIForm row " << r->Id() << " allows several instances";
   }
   std::set<int> expectedForms;
   for (int i = 101; i <= 115; ++i) expectedForms.insert(i);
@@ -259,7 +273,8 @@ TEST_F(CompiledTables, EveryAssetPathIsAFileOfOurs) {
   const std::string root = "Assets/GameMain/";
   for (auto* r : Rows<DRAssetsPath>()) {
     const std::string& path = r->AssetPath();
-    ASSERT_EQ(path.rfind(root, 0), 0u) << "AssetsPath row " << r->Id() << ": '" << path << "' is outside " << root;
+    ASSERT_EQ(path.rfind(root, 0), 0u)
+        << "AssetsPath row " << r->Id() << ": '" << path << "' is outside " << root;
     fs::path rel = path.substr(root.size());
     fs::path source;
     if (*rel.begin() == "Sounds") {
@@ -271,8 +286,8 @@ TEST_F(CompiledTables, EveryAssetPathIsAFileOfOurs) {
     } else {
       source = content / "templates" / rel;
     }
-    EXPECT_TRUE(fs::is_regular_file(source)) << "AssetsPath row " << r->Id() << ": '" << path << "' has no source "
-                                             << source;
+    EXPECT_TRUE(fs::is_regular_file(source))
+        << "AssetsPath row " << r->Id() << ": '" << path << "' has no source " << source;
   }
 }
 

@@ -22,16 +22,17 @@ class LoadDataTableTest : public ::testing::Test {
  protected:
   void SetUp() override {
     RegisterDataRowClasses();
-    fw::AssetSource::SetReader([this](const std::string& name, int priority, fw::AssetSource::Done done) {
-      requested.push_back(name);
-      priorities.push_back(priority);
-      auto it = files.find(name);
-      if (it == files.end()) {
-        done(false, "", "no such file");
-      } else {
-        done(true, it->second, "");
-      }
-    });
+    fw::AssetSource::SetReader(
+        [this](const std::string& name, int priority, fw::AssetSource::Done done) {
+          requested.push_back(name);
+          priorities.push_back(priority);
+          auto it = files.find(name);
+          if (it == files.end()) {
+            done(false, "", "no such file");
+          } else {
+            done(true, it->second, "");
+          }
+        });
   }
   void TearDown() override {
     fw::AssetSource::SetReader(nullptr);
@@ -101,10 +102,12 @@ TEST_F(LoadDataTableTest, TheTableLoadsOnALaterUpdateAndReportsWithTheUserData) 
 
 TEST_F(LoadDataTableTest, EveryTableOfTheBuildLoadsByItsBareName) {
   fw::AssetSource::SetReader(nullptr);  // this build's Assets folder
-  const char* const tables[] = {"AssetsPath", "PoolParam", "Scene", "Sound", "SoundGroup", "SoundPlayParam",
-                                "UIForm", "UIGroup", "Entity", "EntityGroup", "Item", "ItemGroup",
-                                "Buff", "CaptainSkill", "CaptainSkillTree", "Equip", "EquipLevel", "Guide",
-                                "HeroLevel", "Stage", "Waves", "Monster", "RewardItem", "Unit"};
+  const char* const tables[] = {
+      "AssetsPath",     "PoolParam",  "Scene",      "Sound",        "SoundGroup",
+      "SoundPlayParam", "UIForm",     "UIGroup",    "Entity",       "EntityGroup",
+      "Item",           "ItemGroup",  "Buff",       "CaptainSkill", "CaptainSkillTree",
+      "Equip",          "EquipLevel", "Guide",      "HeroLevel",    "Stage",
+      "Waves",          "Monster",    "RewardItem", "Unit"};
   auto& events = fw::ModuleRegistry::Get<fw::EventPool>();
   int ok = 0, failed = 0;
   std::string failure;

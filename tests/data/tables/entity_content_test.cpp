@@ -54,7 +54,8 @@ class EntityContent : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     manager_ = new fw::DataTableManager();
-    tables_ = test_support::LoadCompiledTables(*manager_, {"Entity", "AssetsPath", "Equip", "EquipLevel", "Monster"});
+    tables_ = test_support::LoadCompiledTables(
+        *manager_, {"Entity", "AssetsPath", "Equip", "EquipLevel", "Monster"});
     eng::RegisterCoreComponents();
     eng::RegisterRenderComponents();
     eng::RegisterSkeletonComponents();
@@ -72,7 +73,8 @@ class EntityContent : public ::testing::Test {
     // Sprites "Atlas/name" from the packed atlases of the build.
     assets_.SetLoader<eng::Sprite>([this](std::string_view name) -> std::shared_ptr<eng::Sprite> {
       auto slash = name.find('/');
-      if (slash == std::string_view::npos || !AtlasSprites(std::string(name.substr(0, slash))).count(std::string(name.substr(slash + 1))))
+      if (slash == std::string_view::npos || !AtlasSprites(std::string(name.substr(0, slash)))
+                                                  .count(std::string(name.substr(slash + 1))))
         return nullptr;
       auto sprite = std::make_shared<eng::Sprite>();
       sprite->name = std::string(name);
@@ -82,13 +84,17 @@ class EntityContent : public ::testing::Test {
       if (name != "DejaVuSans" && name != "DejaVuSans-Bold") return nullptr;
       return std::make_shared<NamedFont>(std::string(name));
     });
-    assets_.SetLoader<eng::Material>([](std::string_view) -> std::shared_ptr<eng::Material> { return nullptr; });
-    assets_.SetLoader<eng::SkeletonData>([](std::string_view name) -> std::shared_ptr<eng::SkeletonData> {
-      std::string error;
-      auto data = eng::LoadSkeletonFile(GameMain() / "Res" / "Skeleton" / (std::string(name) + ".asset"), std::string(name), error);
-      if (!data) ADD_FAILURE() << "skeleton '" << name << "': " << error;
-      return data;
-    });
+    assets_.SetLoader<eng::Material>(
+        [](std::string_view) -> std::shared_ptr<eng::Material> { return nullptr; });
+    assets_.SetLoader<eng::SkeletonData>(
+        [](std::string_view name) -> std::shared_ptr<eng::SkeletonData> {
+          std::string error;
+          auto data = eng::LoadSkeletonFile(
+              GameMain() / "Res" / "Skeleton" / (std::string(name) + ".asset"), std::string(name),
+              error);
+          if (!data) ADD_FAILURE() << "skeleton '" << name << "': " << error;
+          return data;
+        });
   }
 
   const std::set<std::string>& AtlasSprites(const std::string& atlas) {
@@ -102,7 +108,9 @@ class EntityContent : public ::testing::Test {
     return names;
   }
 
-  std::shared_ptr<eng::SkeletonData> Skeleton(const std::string& name) { return assets_.Find<eng::SkeletonData>(name); }
+  std::shared_ptr<eng::SkeletonData> Skeleton(const std::string& name) {
+    return assets_.Find<eng::SkeletonData>(name);
+  }
 
   // The entity's template, built inactive; null (with a failure) when it does not build.
   eng::GameObject* Build(const DREntity& row) {
@@ -125,7 +133,9 @@ class EntityContent : public ::testing::Test {
     builder.logErrors = false;
     builder.activateRoots = false;
     auto made = builder.InstantiateDocument(doc, path->AssetPath(), nullptr);
-    if (!made) ADD_FAILURE() << "Entity row " << row.Id() << " (" << row.Name() << "):\n" << made.ErrorText();
+    if (!made)
+      ADD_FAILURE() << "Entity row " << row.Id() << " (" << row.Name() << "):\n"
+                    << made.ErrorText();
     return made.root;
   }
 
@@ -148,19 +158,27 @@ struct Needs {
 
 void ExpectSkeleton(const eng::SkeletonData* data, const Needs& needs, const std::string& where) {
   ASSERT_NE(data, nullptr) << where << ": no skeleton data";
-  for (auto& c : needs.clips) EXPECT_NE(data->FindAnimation(c), nullptr) << where << ": skeleton '" << data->name() << "' has no clip '" << c << "'";
-  for (auto& s : needs.slots) EXPECT_GE(data->FindSlot(s), 0) << where << ": skeleton '" << data->name() << "' has no slot '" << s << "'";
-  for (auto& s : needs.skins) EXPECT_NE(data->FindSkin(s), nullptr) << where << ": skeleton '" << data->name() << "' has no skin '" << s << "'";
+  for (auto& c : needs.clips)
+    EXPECT_NE(data->FindAnimation(c), nullptr)
+        << where << ": skeleton '" << data->name() << "' has no clip '" << c << "'";
+  for (auto& s : needs.slots)
+    EXPECT_GE(data->FindSlot(s), 0)
+        << where << ": skeleton '" << data->name() << "' has no slot '" << s << "'";
+  for (auto& s : needs.skins)
+    EXPECT_NE(data->FindSkin(s), nullptr)
+        << where << ": skeleton '" << data->name() << "' has no skin '" << s << "'";
   if (needs.attackEvent) {
     const eng::Animation* attack = data->FindAnimation("attack");
     ASSERT_NE(attack, nullptr) << where;
-    EXPECT_TRUE(std::any_of(attack->events.begin(), attack->events.end(), [](auto& e) { return e.name == "attack"; }))
+    EXPECT_TRUE(std::any_of(attack->events.begin(), attack->events.end(),
+                            [](auto& e) { return e.name == "attack"; }))
         << where << ": skeleton '" << data->name() << "': its attack clip has no \"attack\" event";
   }
 }
 
 // The skeleton on a child, checked for what its code plays.
-void ExpectSkeletonChild(eng::GameObject* root, const std::string& path, const Needs& needs, const std::string& where) {
+void ExpectSkeletonChild(eng::GameObject* root, const std::string& path, const Needs& needs,
+                         const std::string& where) {
   eng::GameObject* child = root->Find(path);
   ASSERT_NE(child, nullptr) << where << ": no child '" << path << "'";
   auto* skeleton = child->GetComponent<eng::SkeletonAnimation>();
@@ -169,7 +187,8 @@ void ExpectSkeletonChild(eng::GameObject* root, const std::string& path, const N
 }
 
 // A collider on the root with its body: a trigger, or solid when `solid`.
-void ExpectBody(eng::GameObject* root, eng::RigidbodyType2D type, bool solid, const std::string& where) {
+void ExpectBody(eng::GameObject* root, eng::RigidbodyType2D type, bool solid,
+                const std::string& where) {
   auto* body = root->GetComponent<eng::Rigidbody2D>();
   ASSERT_NE(body, nullptr) << where << ": no body";
   EXPECT_EQ(body->bodyType(), type) << where;
@@ -186,8 +205,9 @@ void ExpectAboveTheGround(eng::GameObject* root, const std::string& where) {
   root->GetComponentsInChildren(drawables, /*includeInactive=*/true);
   for (auto* d : drawables) {
     if (d->drawSpace() != eng::DrawSpace::World) continue;
-    EXPECT_GT(d->sortingLayer(), 0) << where << ": '" << dynamic_cast<eng::Component*>(d)->gameObject().name()
-                                    << "' draws on the ground's sorting layer";
+    EXPECT_GT(d->sortingLayer(), 0)
+        << where << ": '" << dynamic_cast<eng::Component*>(d)->gameObject().name()
+        << "' draws on the ground's sorting layer";
   }
 }
 
@@ -196,7 +216,8 @@ TEST_F(EntityContent, EveryEntityTemplateBuildsWithWhatItsLogicLooksUp) {
   for (auto* m : RowsOf<DRMonster>(tables_)) monsters[m->MonsterEntityId()] = m;
   const std::set<int> pointShots = {201050, 201060, 201090};
   const std::set<int> beams = {201070, 201071, 201072, 201080, 201081};
-  const std::map<int, std::string> areaClips = {{400006, "animation"}, {400201, "attack"}, {400203, "effect2"}};
+  const std::map<int, std::string> areaClips = {
+      {400006, "animation"}, {400201, "attack"}, {400203, "effect2"}};
   auto rows = RowsOf<DREntity>(tables_);
   ASSERT_FALSE(rows.empty());
   for (auto* row : rows) {
@@ -207,7 +228,8 @@ TEST_F(EntityContent, EveryEntityTemplateBuildsWithWhatItsLogicLooksUp) {
     ExpectAboveTheGround(root, where);
     if (id == 100001 || id == 100002) {
       ExpectBody(root, eng::RigidbodyType2D::Kinematic, false, where);
-      EXPECT_NE(dynamic_cast<eng::BoxCollider2D*>(root->GetComponent<eng::Collider2D>()), nullptr) << where << ": monsters measure to a box";
+      EXPECT_NE(dynamic_cast<eng::BoxCollider2D*>(root->GetComponent<eng::Collider2D>()), nullptr)
+          << where << ": monsters measure to a box";
       ExpectSkeletonChild(root, "carriage_skeleton", {{"move", "idle"}, {}, {}, false}, where);
       ExpectSkeletonChild(root, "unit_skeleton", {{"attack", "idle"}, {"bullet"}, {}, true}, where);
       eng::GameObject* fill = root->Find("carriage_skeleton/health/fill");
@@ -216,17 +238,22 @@ TEST_F(EntityContent, EveryEntityTemplateBuildsWithWhatItsLogicLooksUp) {
       ASSERT_NE(bar, nullptr) << where;
       ASSERT_NE(bar->sprite, nullptr) << where;
       EXPECT_EQ(bar->sprite->name, "SceneBattleElement/ui_xuetiao") << where;
-      if (id == 100001) ExpectSkeletonChild(root, "carriage_skeleton/drill_skeleton", {{"action", "idle"}, {}, {}, false}, where);
+      if (id == 100001)
+        ExpectSkeletonChild(root, "carriage_skeleton/drill_skeleton",
+                            {{"action", "idle"}, {}, {}, false}, where);
     } else if (id / 1000 == 201 || id == 210010) {
       ExpectSkeletonChild(root, "bullet_skeleton", {}, where);
       EXPECT_NE(root->Find("bullet_skeleton/start_point"), nullptr) << where;
       EXPECT_NE(root->Find("bullet_skeleton/end_point"), nullptr) << where;
       if (id == 210010 || pointShots.count(id)) {
-        EXPECT_EQ(root->GetComponent<eng::Collider2D>(), nullptr) << where << ": resolves at its point, touches nothing";
+        EXPECT_EQ(root->GetComponent<eng::Collider2D>(), nullptr)
+            << where << ": resolves at its point, touches nothing";
       } else {
         ExpectBody(root, eng::RigidbodyType2D::Kinematic, false, where);
         if (beams.count(id)) {
-          EXPECT_NE(dynamic_cast<eng::BoxCollider2D*>(root->GetComponent<eng::Collider2D>()), nullptr) << where << ": a beam is a box";
+          EXPECT_NE(dynamic_cast<eng::BoxCollider2D*>(root->GetComponent<eng::Collider2D>()),
+                    nullptr)
+              << where << ": a beam is a box";
         }
       }
       if (id == 201100) {
@@ -237,23 +264,30 @@ TEST_F(EntityContent, EveryEntityTemplateBuildsWithWhatItsLogicLooksUp) {
       const DRMonster* m = monsters.at(id);
       EXPECT_EQ(root->tag(), "Monster") << where << ": shots find monsters by this tag";
       ExpectBody(root, eng::RigidbodyType2D::Dynamic, true, where);
-      EXPECT_NE(dynamic_cast<eng::CircleCollider2D*>(root->GetComponent<eng::Collider2D>()), nullptr) << where;
+      EXPECT_NE(dynamic_cast<eng::CircleCollider2D*>(root->GetComponent<eng::Collider2D>()),
+                nullptr)
+          << where;
       std::vector<std::string> slots;
       if (m->ProjectileSpeed() > 0) slots.push_back("bullet_pos");
-      ExpectSkeletonChild(root, "base_monster/monster_skeleton", {{"move", "attack", "hit_die"}, slots, {}, true}, where);
-      auto* skeleton = root->Find("base_monster/monster_skeleton")->GetComponent<eng::SkeletonAnimation>();
+      ExpectSkeletonChild(root, "base_monster/monster_skeleton",
+                          {{"move", "attack", "hit_die"}, slots, {}, true}, where);
+      auto* skeleton =
+          root->Find("base_monster/monster_skeleton")->GetComponent<eng::SkeletonAnimation>();
       if (skeleton && skeleton->skeletonData()) {
         EXPECT_EQ(skeleton->skeletonData()->name(), "monster_" + std::to_string(m->Id())) << where;
         const eng::Animation* attack = skeleton->skeletonData()->FindAnimation("attack");
         if (attack) {
-          EXPECT_LT(attack->duration, m->AtkSpd() / 1000.0f) << where << ": an attack clip longer than the cooldown slows the strikes";
+          EXPECT_LT(attack->duration, m->AtkSpd() / 1000.0f)
+              << where << ": an attack clip longer than the cooldown slows the strikes";
         }
       }
       for (const char* p : {"head_point", "tail_point", "be_hit_point"})
         EXPECT_NE(root->Find(std::string("base_monster/") + p), nullptr) << where << ": no " << p;
-      const std::map<std::string, std::string> statuses = {{"freeze", "animation"}, {"palsy", "animation"}, {"stun", "effect"}, {"burn", "effect"}};
+      const std::map<std::string, std::string> statuses = {
+          {"freeze", "animation"}, {"palsy", "animation"}, {"stun", "effect"}, {"burn", "effect"}};
       for (auto& [status, clip] : statuses)
-        ExpectSkeletonChild(root, "base_monster/monster_skeleton/effects/" + status, {{clip}, {}, {}, false}, where);
+        ExpectSkeletonChild(root, "base_monster/monster_skeleton/effects/" + status,
+                            {{clip}, {}, {}, false}, where);
     } else if (id / 100 == 4000) {
       std::string clip = areaClips.count(id) ? areaClips.at(id) : "effect";
       ExpectSkeletonChild(root, "boom_skeleton", {{"effect", clip}, {}, {}, false}, where);
@@ -277,7 +311,8 @@ TEST_F(EntityContent, EveryWeaponSkeletonFiresWithinItsShortestCooldownAndHasAPr
   std::map<int, float> shortest;  // equipment id -> the shortest cooldown over its levels
   for (auto* e : RowsOf<DREquip>(tables_)) shortest[e->Id()] = e->CD();
   for (auto* l : RowsOf<DREquipLevel>(tables_))
-    if (shortest.count(l->EquipId())) shortest[l->EquipId()] = std::min(shortest[l->EquipId()], l->CD());
+    if (shortest.count(l->EquipId()))
+      shortest[l->EquipId()] = std::min(shortest[l->EquipId()], l->CD());
   auto equips = RowsOf<DREquip>(tables_);
   ASSERT_EQ(equips.size(), 11u);
   for (auto* e : equips) {
@@ -287,8 +322,10 @@ TEST_F(EntityContent, EveryWeaponSkeletonFiresWithinItsShortestCooldownAndHasAPr
     ExpectSkeleton(data.get(), {{"attack", "idle"}, {"bullet"}, {}, true}, where);
     if (!data) continue;
     const eng::Animation* attack = data->FindAnimation("attack");
-    EXPECT_LE(attack->duration, shortest[e->Id()]) << where << ": the attack clip outlasts the cooldown";
-    for (auto& ev : attack->events) EXPECT_LT(ev.time, attack->duration) << where << ": the shot leaves before the clip ends";
+    EXPECT_LE(attack->duration, shortest[e->Id()])
+        << where << ": the attack clip outlasts the cooldown";
+    for (auto& ev : attack->events)
+      EXPECT_LT(ev.time, attack->duration) << where << ": the shot leaves before the clip ends";
     // The army forms' preview plays its first clip.
     auto show = Skeleton(e->ShowSkeletonName());
     ExpectSkeleton(show.get(), {{"idle"}, {}, {}, false}, where + " ShowSkeletonName");
@@ -304,7 +341,8 @@ TEST_F(EntityContent, RangedMonstersSpitOnAVisibleArc) {
     ++ranged;
     const float flight = (m->Range() / 100.0f) / float(m->ProjectileSpeed());
     EXPECT_GE(flight, 0.25f) << "Monster row " << m->Id() << ": its spit lands almost at once";
-    EXPECT_LT(flight, m->AtkSpd() / 1000.0f) << "Monster row " << m->Id() << ": its spit lands after its next strike";
+    EXPECT_LT(flight, m->AtkSpd() / 1000.0f)
+        << "Monster row " << m->Id() << ": its spit lands after its next strike";
   }
   EXPECT_GT(ranged, 0);
 }

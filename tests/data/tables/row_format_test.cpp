@@ -9,8 +9,8 @@
 #include "data/tables/binary_row_reader.h"
 #include "data/tables/binary_row_writer.h"
 #include "data/tables/dr_hero_level.h"
-#include "data/tables/table_error.h"
 #include "data/tables/row_classes.h"
+#include "data/tables/table_error.h"
 #include "framework/datatable/data_table_manager.h"
 
 namespace Ombrel {
@@ -130,8 +130,9 @@ struct HeroLevelFile {
     table = manager.CreateDataTable("Ombrel.DRHeroLevel", "");
   }
   bool Parse(const Bytes& file, bool binary = true) {
-    return table->ParseData(std::string_view(reinterpret_cast<const char*>(file.data()), file.size()), binary,
-                            nullptr, &error);
+    return table->ParseData(
+        std::string_view(reinterpret_cast<const char*>(file.data()), file.size()), binary, nullptr,
+        &error);
   }
   bool ParseText(std::string_view text) { return table->ParseData(text, false, nullptr, &error); }
   const DRHeroLevel& Row(int i) const { return static_cast<const DRHeroLevel&>(*table->Rows()[i]); }
@@ -196,7 +197,8 @@ TEST(TableFileTest, FramingFaultsFailTheTable) {
 
 TEST(TableFileTest, TextRowsSkipBlankAndCommentLines) {
   HeroLevelFile file;
-  ASSERT_TRUE(file.ParseText("#\tId\tExp\r\n\t1\t10\n\n#\tnote\r\t2\t20\r\n \t3\t30")) << file.error;
+  ASSERT_TRUE(file.ParseText("#\tId\tExp\r\n\t1\t10\n\n#\tnote\r\t2\t20\r\n \t3\t30"))
+      << file.error;
   ASSERT_EQ(file.table->Count(), 3);
   EXPECT_EQ(file.Row(1).Exp(), 20);
   EXPECT_EQ(file.Row(2).Id(), 3);  // a line beginning with a space is a row (cell 0 is " ")

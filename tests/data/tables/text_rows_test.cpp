@@ -99,15 +99,17 @@ TEST(TextCellTest, CompositeReadersNeedEnoughPiecesAndIgnoreSurplus) {
   EXPECT_EQ(DataTableExtension::ParseColor("1,0.5,0,1"), (eng::Color{1, 0.5f, 0, 1}));
   EXPECT_THROW(DataTableExtension::ParseVector3("1,2"), DataTableError);
   EXPECT_EQ(DataTableExtension::ParseSingleArray("0.5,2"), (std::vector<float>{0.5f, 2}));
-  EXPECT_EQ(DataTableExtension::ParseStringArray("a, b,"), (std::vector<std::string>{"a", " b", ""}));
+  EXPECT_EQ(DataTableExtension::ParseStringArray("a, b,"),
+            (std::vector<std::string>{"a", " b", ""}));
 }
 
 TEST(TextRowTest, EachTableReadsAroundItsCommentCell) {
   DREquip equip;
-  ASSERT_TRUE(equip.ParseDataRow(Row({"", "101", "Howitzer", "skipped", "show", "battle", "icon", "lock", "desc",
-                                      "2", "1", "201010", "1.5", "10", "6", "100", "500", "0", "0", "0", "0",
-                                      "1,3", "d1", "d2|10101", "d3", "d4", "d5", "sfx", "1|2"}),
-                                 nullptr));
+  ASSERT_TRUE(equip.ParseDataRow(
+      Row({"",  "101",    "Howitzer", "skipped",  "show", "battle", "icon", "lock", "desc", "2",
+           "1", "201010", "1.5",      "10",       "6",    "100",    "500",  "0",    "0",    "0",
+           "0", "1,3",    "d1",       "d2|10101", "d3",   "d4",     "d5",   "sfx",  "1|2"}),
+      nullptr));
   EXPECT_EQ(equip.Name(), "Howitzer");
   EXPECT_EQ(equip.ShowSkeletonName(), "show");
   EXPECT_EQ(equip.CD(), 1.5f);
@@ -115,8 +117,8 @@ TEST(TextRowTest, EachTableReadsAroundItsCommentCell) {
   EXPECT_EQ(equip.EquipValues(), "1|2");
 
   DRStage stage;
-  ASSERT_TRUE(stage.ParseDataRow(Row({"", "1", "1", "1,2", "Meadow", "skipped", "10_20_30_100", "BattleBg_1",
-                                      "icon", "1,2", "3", "4", "1.25"}),
+  ASSERT_TRUE(stage.ParseDataRow(Row({"", "1", "1", "1,2", "Meadow", "skipped", "10_20_30_100",
+                                      "BattleBg_1", "icon", "1,2", "3", "4", "1.25"}),
                                  nullptr));
   EXPECT_EQ(stage.Name(), "Meadow");
   EXPECT_EQ(stage.Reward(), "10_20_30_100");
@@ -124,14 +126,16 @@ TEST(TextRowTest, EachTableReadsAroundItsCommentCell) {
 
   DRDungeon dungeon;
   ASSERT_TRUE(dungeon.ParseDataRow(
-      Row({"", "1", "skipped", "key", "name", "3", "reward", "1", "5", "1", "2", "rule"}), nullptr));
+      Row({"", "1", "skipped", "key", "name", "3", "reward", "1", "5", "1", "2", "rule"}),
+      nullptr));
   EXPECT_EQ(dungeon.DungeonKey(), "key");
   EXPECT_EQ(dungeon.Rule(), "rule");
 
   DRCharacter character;
-  ASSERT_TRUE(character.ParseDataRow(Row({"", "1", "Name", "Key", "img", "1", "2", "3", "4", "5", "icon", "awake",
-                                          "sicon", "sname", "sdesc", "svalue", "surplus"}),
-                                     nullptr));
+  ASSERT_TRUE(
+      character.ParseDataRow(Row({"", "1", "Name", "Key", "img", "1", "2", "3", "4", "5", "icon",
+                                  "awake", "sicon", "sname", "sdesc", "svalue", "surplus"}),
+                             nullptr));
   EXPECT_EQ(character.Name(), "Name");
   EXPECT_EQ(character.SkillValue(), "svalue");
 }
@@ -141,14 +145,41 @@ TEST(TextRowTest, EveryTableSkipsItsOwnCommentCell) {
   // later column of the table.
   const std::map<std::string, int> skipped = {
       // catalogue
-      {"AssetsPath", 2}, {"Entity", 2}, {"EntityGroup", 2}, {"Item", 2}, {"ItemGroup", 2}, {"PoolParam", 2},
-      {"Scene", 2}, {"Sound", 2}, {"SoundGroup", 2}, {"SoundPlayParam", 2}, {"UIForm", 2}, {"UIGroup", 2},
+      {"AssetsPath", 2},
+      {"Entity", 2},
+      {"EntityGroup", 2},
+      {"Item", 2},
+      {"ItemGroup", 2},
+      {"PoolParam", 2},
+      {"Scene", 2},
+      {"Sound", 2},
+      {"SoundGroup", 2},
+      {"SoundPlayParam", 2},
+      {"UIForm", 2},
+      {"UIGroup", 2},
       // gameplay
-      {"Buff", 0}, {"CaptainSkill", 2}, {"CaptainSkillTree", 0}, {"Equip", 3}, {"EquipLevel", 2}, {"Guide", 2},
-      {"HeroLevel", 0}, {"Monster", 2}, {"RewardItem", 0}, {"Stage", 5}, {"Unit", 2}, {"Waves", 0},
+      {"Buff", 0},
+      {"CaptainSkill", 2},
+      {"CaptainSkillTree", 0},
+      {"Equip", 3},
+      {"EquipLevel", 2},
+      {"Guide", 2},
+      {"HeroLevel", 0},
+      {"Monster", 2},
+      {"RewardItem", 0},
+      {"Stage", 5},
+      {"Unit", 2},
+      {"Waves", 0},
       // tables without a store
-      {"Attribute", 2}, {"BattleRandom", 0}, {"BoxLv", 0}, {"Character", 0}, {"CharacterCost", 0}, {"Dungeon", 2},
-      {"EquipSlot", 0}, {"Level", 2}, {"Unlock", 2},
+      {"Attribute", 2},
+      {"BattleRandom", 0},
+      {"BoxLv", 0},
+      {"Character", 0},
+      {"CharacterCost", 0},
+      {"Dungeon", 2},
+      {"EquipSlot", 0},
+      {"Level", 2},
+      {"Unlock", 2},
   };
   ASSERT_EQ(skipped.size(), AllRowClasses().size());
   for (const auto& info : AllRowClasses()) {
@@ -163,7 +194,8 @@ TEST(TextRowTest, EveryTableSkipsItsOwnCommentCell) {
 
 TEST(TextRowTest, SoundNeedsSevenCellsAndItsCommentCellMayHoldAnything) {
   DRSound sound;
-  ASSERT_TRUE(sound.ParseDataRow(Row({"", "32", "not a number", "Sound_UI_Button", "1032", "3", "1"}), nullptr));
+  ASSERT_TRUE(sound.ParseDataRow(
+      Row({"", "32", "not a number", "Sound_UI_Button", "1032", "3", "1"}), nullptr));
   EXPECT_EQ(sound.Name(), "Sound_UI_Button");
   EXPECT_EQ(sound.SoundPlayParamId(), 1);
   try {
@@ -176,9 +208,10 @@ TEST(TextRowTest, SoundNeedsSevenCellsAndItsCommentCellMayHoldAnything) {
 
 TEST(KeyedGroupTest, EquipFeatureTextsByKeyAndPosition) {
   DREquip equip;
-  ASSERT_TRUE(equip.ParseDataRow(Row({"", "100", "n", "c", "s", "b", "i", "l", "d", "0", "0", "201000", "1", "1",
-                                      "1", "1", "1", "1", "1", "1", "1", "2", "a", "b", "c", "d", "e", "x", "1"}),
-                                 nullptr));
+  ASSERT_TRUE(equip.ParseDataRow(
+      Row({"",  "100", "n", "c", "s", "b", "i", "l", "d", "0", "0", "201000", "1", "1", "1",
+           "1", "1",   "1", "1", "1", "1", "2", "a", "b", "c", "d", "e",      "x", "1"}),
+      nullptr));
   EXPECT_EQ(equip.UnlockBuffDescCount(), 5);
   EXPECT_EQ(equip.GetUnlockBuffDesc(1), "a");
   EXPECT_EQ(equip.GetUnlockBuffDesc(5), "e");
@@ -195,9 +228,10 @@ TEST(KeyedGroupTest, AnEquipRowWithNoFeatureLevelsStillHasItsFiveTexts) {
   // Only the binary form can hold an empty array (an empty text cell fails): write the row with
   // one level, then set the array's count to 0 and drop its element.
   DREquip text;
-  ASSERT_TRUE(text.ParseDataRow(Row({"", "102", "n", "c", "s", "b", "i", "l", "d", "0", "0", "201020", "1", "1", "1",
-                                     "1", "1", "1", "1", "1", "1", "7", "a", "b", "c", "d", "e", "x", "1"}),
-                                nullptr));
+  ASSERT_TRUE(text.ParseDataRow(
+      Row({"",  "102", "n", "c", "s", "b", "i", "l", "d", "0", "0", "201020", "1", "1", "1",
+           "1", "1",   "1", "1", "1", "1", "7", "a", "b", "c", "d", "e",      "x", "1"}),
+      nullptr));
   BinaryRowWriter w;
   text.WriteDataRow(w);
   std::vector<uint8_t> bytes = w.Bytes();
@@ -247,7 +281,8 @@ TEST(RowClassTest, FreshRowsAreEmptyAndEveryClassRoundTripsThroughBinary) {
     BinaryRowWriter w;
     row->WriteDataRow(w);
     auto back = info.create();
-    ASSERT_TRUE(back->ParseDataRow(w.Bytes().data(), 0, w.Bytes().size(), nullptr)) << info.tableName;
+    ASSERT_TRUE(back->ParseDataRow(w.Bytes().data(), 0, w.Bytes().size(), nullptr))
+        << info.tableName;
     EXPECT_EQ(back->ToTextCells(), row->ToTextCells()) << info.tableName;
   }
   EXPECT_EQ(FindRowClass("Foo"), nullptr);

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include <stdexcept>
 #include "engine/core/clock.h"
 #include "engine/core/debug_log.h"
-#include <stdexcept>
 #include "engine/core/frame_loop.h"
 #include "engine/core/world.h"
 

@@ -14,11 +14,19 @@ struct LetterboxCase {
 TEST(Screen, LetterboxMapsWindowPixelsToScreenPixels) {
   // The 1080 x 2340 portrait screen in windows of several shapes.
   const LetterboxCase cases[] = {
-      {1080, 2340, {0, 0, 1080, 2340}, {0, 0}, {0, 2340}},            // same size
-      {540, 1170, {0, 0, 540, 1170}, {270, 585}, {540, 1170}},        // half size, centre
-      {1920, 1080, {710.7692f, 0, 498.4615f, 1080}, {710.7692f, 1080}, {0, 0}},  // landscape: bars left and right
-      {1080, 3000, {0, 330, 1080, 2340}, {1080, 330}, {1080, 2340}},  // taller: bars above and below
-      {2160, 4680, {0, 0, 2160, 4680}, {216, 468}, {108, 2106}},      // double size
+      {1080, 2340, {0, 0, 1080, 2340}, {0, 0}, {0, 2340}},      // same size
+      {540, 1170, {0, 0, 540, 1170}, {270, 585}, {540, 1170}},  // half size, centre
+      {1920,
+       1080,
+       {710.7692f, 0, 498.4615f, 1080},
+       {710.7692f, 1080},
+       {0, 0}},  // landscape: bars left and right
+      {1080,
+       3000,
+       {0, 330, 1080, 2340},
+       {1080, 330},
+       {1080, 2340}},                                             // taller: bars above and below
+      {2160, 4680, {0, 0, 2160, 4680}, {216, 468}, {108, 2106}},  // double size
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.windowW) + "x" + std::to_string(c.windowH));

@@ -4,7 +4,9 @@
 
 namespace {
 
-eng::PointerEvent Ev(eng::PointerPhase phase, int64_t id, float x, float y) { return {phase, id, {x, y}, 0}; }
+eng::PointerEvent Ev(eng::PointerPhase phase, int64_t id, float x, float y) {
+  return {phase, id, {x, y}, 0};
+}
 
 eng::TouchPhase OnlyPhase(const eng::Input& input) {
   EXPECT_EQ(input.touches().size(), 1u);

@@ -6,7 +6,9 @@
 
 namespace {
 
-std::string Nested(int depth, char open, char close) { return std::string(depth, open) + std::string(depth, close); }
+std::string Nested(int depth, char open, char close) {
+  return std::string(depth, open) + std::string(depth, close);
+}
 
 TEST(JsonText, DocumentsNestedBeyondTheLimitAreRefusedWithoutRecursing) {
   struct Case {
@@ -16,12 +18,15 @@ TEST(JsonText, DocumentsNestedBeyondTheLimitAreRefusedWithoutRecursing) {
   };
   const Case cases[] = {
       {"100,000 arrays", Nested(100000, '[', ']'), false},
-      {"100,000 objects", "{\"a\":" + std::string(99999, '[') + std::string(99999, ']') + "}", false},
+      {"100,000 objects", "{\"a\":" + std::string(99999, '[') + std::string(99999, ']') + "}",
+       false},
       {"one past the limit", Nested(eng::kMaxJsonDepth + 1, '[', ']'), false},
       {"at the limit", Nested(eng::kMaxJsonDepth, '[', ']'), true},
-      {"brackets inside strings", "{\"a\": \"" + std::string(5000, '[') + "\\\"" + std::string(5000, '{') + "\"}", true},
+      {"brackets inside strings",
+       "{\"a\": \"" + std::string(5000, '[') + "\\\"" + std::string(5000, '{') + "\"}", true},
       {"not JSON", "{\"a\": ", false},
-      {"stray closers first", std::string(1000, ']') + Nested(eng::kMaxJsonDepth + 1, '[', ']'), false},
+      {"stray closers first", std::string(1000, ']') + Nested(eng::kMaxJsonDepth + 1, '[', ']'),
+       false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

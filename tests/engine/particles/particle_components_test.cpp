@@ -34,7 +34,8 @@ class ParticleComponentsTest : public ::testing::Test {
 };
 
 TEST_F(ParticleComponentsTest, FieldsAndRangesReachTheSystem) {
-  auto result = Build(R"({"type": "ParticleSystem", "duration": 2, "looping": false, "unscaledTime": true,
+  auto result =
+      Build(R"({"type": "ParticleSystem", "duration": 2, "looping": false, "unscaledTime": true,
       "emissionRate": 30, "maxParticles": 12, "lifetime": [0.5, 0.8], "startSpeed": 2,
       "startColor": "#ff000080", "spreadAngle": 45, "sprite": "fx/spark", "order": 3})");
   ASSERT_TRUE(result) << result.ErrorText();

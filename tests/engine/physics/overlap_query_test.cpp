@@ -26,12 +26,9 @@ TEST_F(OverlapQueryTest, PointFindsTheShapesHoldingIt) {
     eng::Vec2 point;
     std::vector<std::string> names;
   } cases[] = {
-      {{2, 0}, {"box"}},
-      {{2.6f, 0.6f}, {"box"}},        // along the rotated long axis
-      {{2.9f, 0}, {}},                // outside the rotated box
-      {{-2, 0.99f}, {"circle"}},
-      {{-2.6f, 0}, {"circle", "unit"}},
-      {{0, 0}, {}},
+      {{2, 0}, {"box"}},         {{2.6f, 0.6f}, {"box"}},  // along the rotated long axis
+      {{2.9f, 0}, {}},                                     // outside the rotated box
+      {{-2, 0.99f}, {"circle"}}, {{-2.6f, 0}, {"circle", "unit"}}, {{0, 0}, {}},
   };
   for (const auto& c : cases) {
     std::vector<eng::Collider2D*> found;
@@ -40,7 +37,8 @@ TEST_F(OverlapQueryTest, PointFindsTheShapesHoldingIt) {
     for (auto* f : found) names.push_back(f->gameObject().name());
     EXPECT_EQ(names, c.names) << c.point.x << "," << c.point.y;
   }
-  EXPECT_EQ(physics.OverlapPoint({-2.6f, 0}, eng::QueryFilter::Tag("Unit"))->gameObject().name(), "unit");
+  EXPECT_EQ(physics.OverlapPoint({-2.6f, 0}, eng::QueryFilter::Tag("Unit"))->gameObject().name(),
+            "unit");
   EXPECT_EQ(physics.OverlapPoint({2, 0}, eng::QueryFilter::Layers(~(1u << 3))), nullptr);
   EXPECT_EQ(physics.OverlapPoint({-2, 0}, eng::QueryFilter::SolidOnly()), nullptr);
 }
@@ -48,7 +46,8 @@ TEST_F(OverlapQueryTest, PointFindsTheShapesHoldingIt) {
 TEST_F(OverlapQueryTest, CircleFindsShapesItTouchesAndSeesTransformsMovedThisFrame) {
   std::vector<eng::Collider2D*> found;
   EXPECT_EQ(physics.OverlapCircle({0, 0}, 0.5f, found), 0);
-  EXPECT_EQ(physics.OverlapCircle({0, 0}, 1.05f, found), 2);  // circle edge at -1, box corner near 0.94
+  EXPECT_EQ(physics.OverlapCircle({0, 0}, 1.05f, found),
+            2);  // circle edge at -1, box corner near 0.94
   EXPECT_EQ(found[0]->gameObject().name(), "box");
   EXPECT_EQ(found[1]->gameObject().name(), "circle");
 

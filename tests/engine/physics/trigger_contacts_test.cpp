@@ -27,7 +27,8 @@ TEST_F(TriggerContactsTest, PairReportsEnterOnceStayEachLaterStepAndExitOnce) {
 
   bullet->transform().SetPosition({8, 0});
   Steps(3);
-  std::vector<Call> expected{{'E', "b"}, {'S', "b"}, {'S', "b"}, {'S', "b"}, {'S', "b"}, {'X', "b"}};
+  std::vector<Call> expected{{'E', "b"}, {'S', "b"}, {'S', "b"},
+                             {'S', "b"}, {'S', "b"}, {'X', "b"}};
   EXPECT_EQ(Rec(monster).calls, expected);
   EXPECT_EQ(Rec(bullet).Count('X'), 1);
   EXPECT_EQ(Rec(bullet).calls.size(), 6u);
@@ -67,7 +68,8 @@ struct DestroyCase {
 // A case prints as what it is in test listings and failures.
 inline void PrintTo(const DestroyCase& c, std::ostream* os) { *os << c.name; }
 
-class DestroyInsideContactTest : public TriggerContactsTest, public ::testing::WithParamInterface<DestroyCase> {};
+class DestroyInsideContactTest : public TriggerContactsTest,
+                                 public ::testing::WithParamInterface<DestroyCase> {};
 
 TEST_P(DestroyInsideContactTest, DestroyedSideHearsNothingFurther) {
   auto* monster = Monster("m", {0, 0});
@@ -95,7 +97,8 @@ TEST_P(DestroyInsideContactTest, DestroyedSideHearsNothingFurther) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, DestroyInsideContactTest,
-                         ::testing::Values(DestroyCase{"EndOfFrame", false}, DestroyCase{"Immediate", true}),
+                         ::testing::Values(DestroyCase{"EndOfFrame", false},
+                                           DestroyCase{"Immediate", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TriggerContactsTest, TwoMonstersDestroyingEachOtherInOneStepIsSafe) {

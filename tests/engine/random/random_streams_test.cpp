@@ -17,14 +17,17 @@ std::vector<uint32_t> Draw(eng::RandomStream& s, int n) {
 
 class RandomStreamsTest : public ::testing::Test {
  protected:
-  void TearDown() override { eng::RandomStreams::SetMasterSeed(eng::RandomStreams::kDefaultMasterSeed); }
+  void TearDown() override {
+    eng::RandomStreams::SetMasterSeed(eng::RandomStreams::kDefaultMasterSeed);
+  }
 };
 
 TEST(RandomStreamTest, MatchesThePublishedPcg32Sequence) {
   // The reference generator's demo output for seed 42, sequence 54: pins the algorithm so a
   // seed means the same numbers on every build.
   eng::RandomStream s(42u, 54u);
-  std::vector<uint32_t> expected{0xa15c02b7, 0x7b47f409, 0xba1d3330, 0x83d2f293, 0xbfa4784b, 0xcbed606e};
+  std::vector<uint32_t> expected{0xa15c02b7, 0x7b47f409, 0xba1d3330,
+                                 0x83d2f293, 0xbfa4784b, 0xcbed606e};
   EXPECT_EQ(Draw(s, 6), expected);
 }
 
@@ -52,7 +55,9 @@ TEST_F(RandomStreamsTest, ReferenceStaysValidAcrossReseedAndNewStreams) {
 
 TEST(RandomStreamTest, IntRangeStaysInBoundsAndCoversIt) {
   eng::RandomStream s(9, 1);
-  struct Case { int min, max; } cases[] = {{0, 1}, {0, 3}, {-170, 170}, {5, 6}, {-3, 0}};
+  struct Case {
+    int min, max;
+  } cases[] = {{0, 1}, {0, 3}, {-170, 170}, {5, 6}, {-3, 0}};
   for (auto c : cases) {
     std::vector<int> seen(c.max - c.min, 0);
     for (int i = 0; i < 4000; ++i) {
@@ -61,7 +66,8 @@ TEST(RandomStreamTest, IntRangeStaysInBoundsAndCoversIt) {
       ASSERT_LT(v, c.max);
       ++seen[v - c.min];
     }
-    for (size_t k = 0; k < seen.size(); ++k) EXPECT_GT(seen[k], 0) << c.min << ".." << c.max << " misses " << k;
+    for (size_t k = 0; k < seen.size(); ++k)
+      EXPECT_GT(seen[k], 0) << c.min << ".." << c.max << " misses " << k;
   }
   // An empty or reversed range gives its minimum instead of failing.
   EXPECT_EQ(s.Range(4, 4), 4);

@@ -17,7 +17,8 @@ TEST(RenderComponents, TemplatesBuildSpriteRenderersAndCameras) {
   auto sprite = std::make_shared<eng::Sprite>();
   sprite->texture = std::make_shared<FakeTexture>(4, 4);
   assets.Add<eng::Sprite>("Demo/coin", sprite);
-  assets.SetLoader<eng::Material>([](std::string_view name) { return eng::Material::Create(std::string(name)); });
+  assets.SetLoader<eng::Material>(
+      [](std::string_view name) { return eng::Material::Create(std::string(name)); });
   eng::TemplateInstantiator inst(world, assets);
   auto doc = nlohmann::json::parse(R"({"root": {"name": "root", "components": [
       {"type": "Camera", "orthographicSize": 8, "backgroundColor": "#102030", "clearFlags": "Nothing"}],

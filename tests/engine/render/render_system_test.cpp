@@ -16,7 +16,8 @@ namespace {
 // A world drawable that records its name when drawn.
 class Marker final : public eng::Component, public eng::Drawable {
  public:
-  Marker(std::vector<std::string>* log, int layer, int order, eng::DrawSpace space = eng::DrawSpace::World)
+  Marker(std::vector<std::string>* log, int layer, int order,
+         eng::DrawSpace space = eng::DrawSpace::World)
       : log_(log), layer_(layer), order_(order), space_(space) {}
   eng::DrawSpace drawSpace() const override { return space_; }
   int sortingLayer() const override { return layer_; }
@@ -37,7 +38,8 @@ class RenderSystemTest : public ::testing::Test {
     world.AddHook(&system);
   }
   eng::GameObject* Add(const std::string& name, int layer, int order,
-                       eng::DrawSpace space = eng::DrawSpace::World, eng::GameObject* parent = nullptr) {
+                       eng::DrawSpace space = eng::DrawSpace::World,
+                       eng::GameObject* parent = nullptr) {
     auto* o = world.CreateObject(name, parent);
     o->AddComponent<Marker>(&drawn, layer, order, space);
     return o;

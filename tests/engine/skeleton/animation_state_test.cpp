@@ -15,13 +15,16 @@ class AnimationStateTest : public ::testing::Test {
  protected:
   void SetUp() override {
     state.Start.Add([this](eng::TrackEntry& e) { log.push_back("start:" + e.animationName()); });
-    state.Complete.Add([this](eng::TrackEntry& e) { log.push_back("complete:" + e.animationName()); });
+    state.Complete.Add(
+        [this](eng::TrackEntry& e) { log.push_back("complete:" + e.animationName()); });
     state.End.Add([this](eng::TrackEntry& e) { log.push_back("end:" + e.animationName()); });
     state.Event.Add([this](eng::TrackEntry& e, const eng::EventData& ev) {
       log.push_back("event:" + ev.name + "@" + std::to_string(ev.time).substr(0, 3));
     });
   }
-  int Count(const std::string& s) const { return static_cast<int>(std::count(log.begin(), log.end(), s)); }
+  int Count(const std::string& s) const {
+    return static_cast<int>(std::count(log.begin(), log.end(), s));
+  }
   void Step(float seconds, int times) {
     for (int i = 0; i < times; ++i) state.Update(seconds);
   }
@@ -48,7 +51,8 @@ TEST_F(AnimationStateTest, EventFiresOnceAtItsTimeWhateverTheFrameSteps) {
     state.SetAnimation(0, "attack", false);
     for (size_t i = 0; i < c.steps.size(); ++i) {
       state.Update(c.steps[i]);
-      EXPECT_EQ(Count("event:attack@0.2"), static_cast<int>(i) >= c.eventsAfterStep ? 1 : 0) << "after step " << i;
+      EXPECT_EQ(Count("event:attack@0.2"), static_cast<int>(i) >= c.eventsAfterStep ? 1 : 0)
+          << "after step " << i;
     }
   }
 }
@@ -69,8 +73,9 @@ TEST_F(AnimationStateTest, CompleteFiresAfterTheClipAndAtEveryLoopEnd) {
   EXPECT_EQ(log, (std::vector<std::string>{"end:attack", "start:attack"}));
   log.clear();
   state.Update(1.25f);  // two whole loops and a half
-  EXPECT_EQ(log, (std::vector<std::string>{"event:attack@0.2", "complete:attack", "event:attack@0.2",
-                                           "complete:attack", "event:attack@0.2"}));
+  EXPECT_EQ(log,
+            (std::vector<std::string>{"event:attack@0.2", "complete:attack", "event:attack@0.2",
+                                      "complete:attack", "event:attack@0.2"}));
   EXPECT_EQ(looped->completions(), 2);
   EXPECT_NEAR(looped->AnimationTime(), 0.25f, 1e-5f);
 }
@@ -92,7 +97,8 @@ TEST_F(AnimationStateTest, ACompletionCallbackMaySwitchTheTrack) {
   state.SetAnimation(0, "attack", false)->timeScale = 2;
   log.clear();
   state.Update(0.3f);  // 0.6 s of the clip at twice the speed
-  EXPECT_EQ(log, (std::vector<std::string>{"event:attack@0.2", "complete:attack", "end:attack", "start:idle"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"event:attack@0.2", "complete:attack", "end:attack",
+                                           "start:idle"}));
   ASSERT_NE(state.GetCurrent(0), nullptr);
   EXPECT_EQ(state.GetCurrent(0)->animationName(), "idle");
 }
@@ -106,8 +112,8 @@ TEST_F(AnimationStateTest, QueuedAnimationsStartAfterThePreviousClipOrTheirDelay
   Step(0.3f, 1);
   ASSERT_EQ(state.GetCurrent(0), idle);
   EXPECT_NEAR(idle->trackTime(), 0.1f, 1e-5f);
-  EXPECT_EQ(log, (std::vector<std::string>{"start:attack", "event:attack@0.2", "complete:attack", "end:attack",
-                                           "start:idle"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"start:attack", "event:attack@0.2", "complete:attack",
+                                           "end:attack", "start:idle"}));
 
   // On an empty track the delay is a wait before the start.
   log.clear();

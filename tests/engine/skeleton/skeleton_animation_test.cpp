@@ -7,9 +7,9 @@
 #include "engine/core/world.h"
 #include "engine/skeleton/skeleton_components.h"
 #include "engine/skeleton/skeleton_graphic.h"
-#include "engine/ui/rect_transform.h"
 #include "engine/skeleton/skeleton_system.h"
 #include "engine/templates/template_instantiator.h"
+#include "engine/ui/rect_transform.h"
 #include "skeleton_fixture.h"
 
 namespace {
@@ -118,10 +118,11 @@ TEST_F(SkeletonAnimationTest, TemplatesMakeSkeletonsAndRefuseUnknownClips) {
   eng::MemoryAssetProvider assets;
   assets.Add<eng::SkeletonData>("arm", std::const_pointer_cast<eng::SkeletonData>(data));
   eng::TemplateInstantiator builder(world, assets);
-  eng::InstantiateResult ok = builder.InstantiateDocument(json::parse(R"({"root": {"name": "unit", "children": [
+  eng::InstantiateResult ok =
+      builder.InstantiateDocument(json::parse(R"({"root": {"name": "unit", "children": [
       {"name": "unit_skeleton", "components": [{"type": "SkeletonAnimation", "skeleton": "arm", "skin": "red",
         "animation": "idle", "loop": true, "timeScale": 2, "order": 5, "fill": true}]}]}})"),
-                                                          "Unit.json", nullptr);
+                                  "Unit.json", nullptr);
   ASSERT_TRUE(ok) << ok.ErrorText();
   auto* anim = ok.root->Find("unit_skeleton")->GetComponent<eng::SkeletonAnimation>();
   ASSERT_NE(anim, nullptr);
@@ -132,10 +133,11 @@ TEST_F(SkeletonAnimationTest, TemplatesMakeSkeletonsAndRefuseUnknownClips) {
   EXPECT_TRUE(anim->animationState()->GetCurrent(0)->loop);
   EXPECT_EQ(anim->skeletonMaterial->effect(), eng::MaterialEffect::FillFlash);
 
-  eng::InstantiateResult ui = builder.InstantiateDocument(json::parse(R"({"root": {"name": "card", "components": [
+  eng::InstantiateResult ui =
+      builder.InstantiateDocument(json::parse(R"({"root": {"name": "card", "components": [
       {"type": "SkeletonGraphic", "skeleton": "arm", "animation": "attack", "loop": false, "scale": 80,
        "unscaledTime": true}]}})"),
-                                                          "Card.json", nullptr);
+                                  "Card.json", nullptr);
   ASSERT_TRUE(ui) << ui.ErrorText();
   auto* graphic = ui.root->GetComponent<eng::SkeletonGraphic>();
   ASSERT_NE(graphic, nullptr);
@@ -156,8 +158,11 @@ TEST_F(SkeletonAnimationTest, TemplatesMakeSkeletonsAndRefuseUnknownClips) {
   };
   for (auto& c : cases) {
     SCOPED_TRACE(c.fields);
-    std::string doc = std::string(R"({"root": {"name": "m", "components": [{"type": "SkeletonAnimation", )") + c.fields + "}]}}";
-    eng::InstantiateResult r = builder.InstantiateDocument(json::parse(doc), "Monster.json", nullptr);
+    std::string doc =
+        std::string(R"({"root": {"name": "m", "components": [{"type": "SkeletonAnimation", )") +
+        c.fields + "}]}}";
+    eng::InstantiateResult r =
+        builder.InstantiateDocument(json::parse(doc), "Monster.json", nullptr);
     EXPECT_FALSE(r);
     EXPECT_NE(r.ErrorText().find(c.error), std::string::npos) << r.ErrorText();
   }
@@ -169,17 +174,22 @@ TEST(SkeletonData, BrokenFilesAreRefusedWithTheSkeletonAndPlaceNamed) {
     const char* error;
   } cases[] = {
       {R"({"bones": []})", "Skeleton 's': has no bones"},
-      {R"({"bones": [{"name": "a"}, {"name": "b", "parent": "c"}]})", "bone 'b': parent 'c' is not a bone listed before it"},
+      {R"({"bones": [{"name": "a"}, {"name": "b", "parent": "c"}]})",
+       "bone 'b': parent 'c' is not a bone listed before it"},
       {R"({"bones": [{"name": "a"}, {"name": "b"}]})", "only the first bone may have no parent"},
-      {R"({"bones": [{"name": "a"}], "slots": [{"name": "s", "bone": "x"}]})", "slot 's': no bone 'x'"},
+      {R"({"bones": [{"name": "a"}], "slots": [{"name": "s", "bone": "x"}]})",
+       "slot 's': no bone 'x'"},
       {R"({"bones": [{"name": "a"}], "slots": [{"name": "s", "bone": "a", "attachment": "gone"}]})",
        "its attachment 'gone' is not in the default skin"},
       {R"({"bones": [{"name": "a", "rotaton": 3}]})", "bone 'a': unknown key 'rotaton'"},
       {R"({"bones": [{"name": "a"}], "animations": [{"name": "x", "duration": 0.5,
-          "events": [{"name": "attack", "time": 0.7}]}]})", "animation 'x': a key or event lies after the duration"},
+          "events": [{"name": "attack", "time": 0.7}]}]})",
+       "animation 'x': a key or event lies after the duration"},
       {R"({"bones": [{"name": "a"}], "animations": [{"name": "x", "bones": {"a": {"rotate": [
-          {"time": 0.5, "angle": 1}, {"time": 0.2, "angle": 2}]}}}]})", "keys must be in time order"},
-      {R"({"bones": [{"name": "a"}], "animations": [{"name": "x", "bones": {"b": {}}}]})", "bone 'b': no such bone"},
+          {"time": 0.5, "angle": 1}, {"time": 0.2, "angle": 2}]}}}]})",
+       "keys must be in time order"},
+      {R"({"bones": [{"name": "a"}], "animations": [{"name": "x", "bones": {"b": {}}}]})",
+       "bone 'b': no such bone"},
       {R"({"bones": [{"name": "a", "x": "1"}]})", "'x' must be a number"},
   };
   for (auto& c : cases) {

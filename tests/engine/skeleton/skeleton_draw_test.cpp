@@ -101,9 +101,8 @@ TEST(SkeletonSprites, AttachmentsFindTheirSpritesByAtlasAndName) {
     s->name = n;
     demo->Add(s);
   }
-  auto missing = eng::ResolveSkeletonSprites(*data, [&](std::string_view atlas) {
-    return atlas == "Demo" ? demo : nullptr;
-  });
+  auto missing = eng::ResolveSkeletonSprites(
+      *data, [&](std::string_view atlas) { return atlas == "Demo" ? demo : nullptr; });
   EXPECT_EQ(missing, std::vector<std::string>{"Demo/flash_red"});
   EXPECT_EQ(data->defaultSkin().Find(1, "smoke")->sprite, demo->GetSprite("smoke"));
 }

@@ -48,8 +48,8 @@ class Probe : public eng::Component {
   void OnDestroy() override { ++g_counts.destroyed; }
 };
 
-constexpr auto kModeNames =
-    eng::MakeEnumNames<Probe::Mode>({{Probe::Mode::Simple, "Simple"}, {Probe::Mode::Sliced, "Sliced"}});
+constexpr auto kModeNames = eng::MakeEnumNames<Probe::Mode>(
+    {{Probe::Mode::Simple, "Simple"}, {Probe::Mode::Sliced, "Sliced"}});
 
 class TemplatesTest : public ::testing::Test {
  protected:
@@ -57,20 +57,21 @@ class TemplatesTest : public ::testing::Test {
     g_counts = {};
     eng::RegisterCoreComponents();
     // Each key is named once, where it is read; the reader reports the rest.
-    eng::ComponentRegistry::Register("Probe", [](eng::GameObject& o, eng::FieldReader& read) -> eng::Component* {
-      auto* p = o.AddComponent<Probe>();
-      read("speed", p->speed);
-      read("count", p->count);
-      read("flag", p->flag);
-      read("label", p->label);
-      read("offset", p->offset);
-      read("tint", p->tint);
-      read.Enum("mode", p->mode, kModeNames);
-      read.ReferenceNode("target", [p](eng::GameObject& t) { p->target = &t; });
-      // "note" is taken only beside a label: known either way.
-      read.Known({"note"});
-      return p;
-    });
+    eng::ComponentRegistry::Register(
+        "Probe", [](eng::GameObject& o, eng::FieldReader& read) -> eng::Component* {
+          auto* p = o.AddComponent<Probe>();
+          read("speed", p->speed);
+          read("count", p->count);
+          read("flag", p->flag);
+          read("label", p->label);
+          read("offset", p->offset);
+          read("tint", p->tint);
+          read.Enum("mode", p->mode, kModeNames);
+          read.ReferenceNode("target", [p](eng::GameObject& t) { p->target = &t; });
+          // "note" is taken only beside a label: known either way.
+          read.Known({"note"});
+          return p;
+        });
     parent = world.CreateObject("parent");
   }
 
@@ -134,25 +135,34 @@ TEST_F(TemplatesTest, BrokenTemplatesAreRefusedWholeWithTheFileAndNodeNamed) {
     std::vector<std::string> expected;  // parts of the error text
   };
   const Case cases[] = {
-      {"missing node", R"({"root": {"name": "a", "children": [{"name": "b", "components": [
+      {"missing node",
+       R"({"root": {"name": "a", "children": [{"name": "b", "components": [
           {"type": "Probe", "target": "b/nowhere"}]}]}})",
        {"Template 'T.json', node 'b', component 'Probe'", "field 'target'", "no node 'b/nowhere'"}},
-      {"missing nested template", R"({"root": {"name": "a", "children": [{"template": "Gone.json"}]}})",
+      {"missing nested template",
+       R"({"root": {"name": "a", "children": [{"template": "Gone.json"}]}})",
        {"Template 'T.json'", "missing nested template 'Gone.json'"}},
-      {"unknown component type", R"({"root": {"name": "a", "children": [{"name": "b", "children": [
+      {"unknown component type",
+       R"({"root": {"name": "a", "children": [{"name": "b", "children": [
           {"name": "c", "components": [{"type": "Prob"}]}]}]}})",
        {"node 'b/c'", "unknown component type 'Prob'"}},
-      {"wrong field type", R"({"root": {"name": "a", "components": [{"type": "Probe", "speed": "fast"}]}})",
+      {"wrong field type",
+       R"({"root": {"name": "a", "components": [{"type": "Probe", "speed": "fast"}]}})",
        {"node '.'", "field 'speed': expected a number, got a string"}},
-      {"unknown enum value", R"({"root": {"name": "a", "components": [{"type": "Probe", "mode": "Tiled"}]}})",
+      {"unknown enum value",
+       R"({"root": {"name": "a", "components": [{"type": "Probe", "mode": "Tiled"}]}})",
        {"unknown value 'Tiled' (one of: Simple, Sliced)"}},
-      {"misspelt field", R"({"root": {"name": "a", "components": [{"type": "Probe", "sped": 1}]}})",
+      {"misspelt field",
+       R"({"root": {"name": "a", "components": [{"type": "Probe", "sped": 1}]}})",
        {"unknown field 'sped'"}},
       {"misspelt field beside a wrong type, each reported",
        R"({"root": {"name": "a", "components": [{"type": "Probe", "cont": 1, "count": "x", "note": 1}]}})",
        {"unknown field 'cont'", "field 'count': expected"}},
-      {"misspelt node key", R"({"root": {"name": "a", "chidren": []}})", {"unknown node key 'chidren'"}},
-      {"template containing itself", R"({"root": {"name": "a", "children": [{"template": "T.json"}]}})",
+      {"misspelt node key",
+       R"({"root": {"name": "a", "chidren": []}})",
+       {"unknown node key 'chidren'"}},
+      {"template containing itself",
+       R"({"root": {"name": "a", "children": [{"template": "T.json"}]}})",
        {"template 'T.json' contains itself"}},
       {"no root", R"({"roots": []})", {"unknown key 'roots'", "missing \"root\""}},
   };
@@ -209,16 +219,21 @@ TEST_F(TemplatesTest, ADestroyedParentGetsNothingRatherThanARootObject) {
   world.DestroyImmediate(parent);
   eng::InstantiateResult r = builder.Instantiate("Ok.json", parent);
   EXPECT_FALSE(r);
-  EXPECT_NE(r.ErrorText().find("the parent 'parent' is destroyed"), std::string::npos) << r.ErrorText();
+  EXPECT_NE(r.ErrorText().find("the parent 'parent' is destroyed"), std::string::npos)
+      << r.ErrorText();
   EXPECT_EQ(world.activeScene().roots().size(), 0u);
 }
 
 TEST_F(TemplatesTest, ANestedTemplateErrorNamesTheNestedFile) {
-  assets.AddTemplate("Inner.json", json::parse(R"({"root": {"name": "i", "components": [{"type": "Nope"}]}})"));
-  assets.AddTemplate("Outer.json", json::parse(R"({"root": {"name": "o", "children": [{"template": "Inner.json"}]}})"));
+  assets.AddTemplate("Inner.json",
+                     json::parse(R"({"root": {"name": "i", "components": [{"type": "Nope"}]}})"));
+  assets.AddTemplate(
+      "Outer.json",
+      json::parse(R"({"root": {"name": "o", "children": [{"template": "Inner.json"}]}})"));
   eng::InstantiateResult r = builder.Instantiate("Outer.json", parent);
   EXPECT_FALSE(r);
-  EXPECT_NE(r.ErrorText().find("Template 'Inner.json', node '.': unknown component type 'Nope'"), std::string::npos)
+  EXPECT_NE(r.ErrorText().find("Template 'Inner.json', node '.': unknown component type 'Nope'"),
+            std::string::npos)
       << r.ErrorText();
   EXPECT_EQ(parent->childCount(), 0u);
 }
@@ -226,18 +241,22 @@ TEST_F(TemplatesTest, ANestedTemplateErrorNamesTheNestedFile) {
 TEST_F(TemplatesTest, ScenesLoadEveryRootOrNone) {
   eng::Scene& scene = world.CreateScene("Battle");
   json good = json::parse(R"({"roots": [{"name": "camera"}, {"name": "ui", "active": false}]})");
-  eng::SceneLoadResult ok = builder.LoadSceneDocument(good, "Assets/GameMain/Scenes/Battle/Battle.json", scene);
+  eng::SceneLoadResult ok =
+      builder.LoadSceneDocument(good, "Assets/GameMain/Scenes/Battle/Battle.json", scene);
   ASSERT_TRUE(ok) << ok.ErrorText();
   ASSERT_EQ(scene.roots().size(), 2u);
   EXPECT_EQ(scene.roots()[0]->name(), "camera");
   EXPECT_TRUE(scene.roots()[0]->activeInHierarchy());
   EXPECT_FALSE(scene.roots()[1]->activeSelf());
 
-  json bad = json::parse(R"({"roots": [{"name": "a"}, {"name": "b", "components": [{"type": "Probe", "count": 1.5}]}]})");
-  eng::SceneLoadResult refused = builder.LoadSceneDocument(bad, "Assets/GameMain/Scenes/X/X.json", scene);
+  json bad = json::parse(
+      R"({"roots": [{"name": "a"}, {"name": "b", "components": [{"type": "Probe", "count": 1.5}]}]})");
+  eng::SceneLoadResult refused =
+      builder.LoadSceneDocument(bad, "Assets/GameMain/Scenes/X/X.json", scene);
   EXPECT_FALSE(refused);
-  EXPECT_NE(refused.ErrorText().find("Template 'Assets/GameMain/Scenes/X/X.json', node '.', component 'Probe': "
-                                     "field 'count': expected an integer, got a number"),
+  EXPECT_NE(refused.ErrorText().find(
+                "Template 'Assets/GameMain/Scenes/X/X.json', node '.', component 'Probe': "
+                "field 'count': expected an integer, got a number"),
             std::string::npos)
       << refused.ErrorText();
   world.FlushDestroyed();
@@ -245,13 +264,17 @@ TEST_F(TemplatesTest, ScenesLoadEveryRootOrNone) {
 }
 
 TEST_F(TemplatesTest, ValidatorReportsWhatInstantiationWouldWithoutTouchingTheWorld) {
-  assets.AddTemplate("Ok.json", json::parse(R"({"root": {"name": "ok", "components": [{"type": "Probe"}]}})"));
-  EXPECT_TRUE(eng::ValidateTemplateDocument(json::parse(R"({"root": {"name": "x", "children": [{"template": "Ok.json"}]}})"),
-                                            "A.json", assets)
+  assets.AddTemplate("Ok.json",
+                     json::parse(R"({"root": {"name": "ok", "components": [{"type": "Probe"}]}})"));
+  EXPECT_TRUE(eng::ValidateTemplateDocument(
+                  json::parse(R"({"root": {"name": "x", "children": [{"template": "Ok.json"}]}})"),
+                  "A.json", assets)
                   .empty());
-  auto errors = eng::ValidateTemplateDocument(json::parse(R"({"roots": [{"name": "x", "tag": 3}]})"), "S.json", assets);
+  auto errors = eng::ValidateTemplateDocument(
+      json::parse(R"({"roots": [{"name": "x", "tag": 3}]})"), "S.json", assets);
   ASSERT_EQ(errors.size(), 1u);
-  EXPECT_EQ(errors[0], "Template 'S.json', node '.': field 'tag': expected a string, got an integer");
+  EXPECT_EQ(errors[0],
+            "Template 'S.json', node '.': field 'tag': expected a string, got an integer");
   EXPECT_EQ(parent->childCount(), 0u);
   EXPECT_EQ(g_counts.awake, 0);  // nothing checked wakes up
 }
@@ -283,11 +306,16 @@ TEST(TemplateFields, ColoursAndVectorsParseFromEveryWrittenForm) {
     bool ok;
     const char* hex;
   } cases[] = {
-      {R"("#ff0000")", true, "#ff0000ff"},          {R"("#00ff0080")", true, "#00ff0080"},
-      {R"([0, 0, 1])", true, "#0000ffff"},          {R"([1, 1, 1, 0])", true, "#ffffff00"},
-      {R"({"r": 1, "g": 0, "b": 0})", true, "#ff0000ff"}, {R"("#ff00")", false, ""},
-      {R"("#gg0000")", false, ""},                  {R"([1, 1])", false, ""},
-      {R"({"r": 1, "g": 0, "b": 0, "x": 1})", false, ""}, {R"(7)", false, ""},
+      {R"("#ff0000")", true, "#ff0000ff"},
+      {R"("#00ff0080")", true, "#00ff0080"},
+      {R"([0, 0, 1])", true, "#0000ffff"},
+      {R"([1, 1, 1, 0])", true, "#ffffff00"},
+      {R"({"r": 1, "g": 0, "b": 0})", true, "#ff0000ff"},
+      {R"("#ff00")", false, ""},
+      {R"("#gg0000")", false, ""},
+      {R"([1, 1])", false, ""},
+      {R"({"r": 1, "g": 0, "b": 0, "x": 1})", false, ""},
+      {R"(7)", false, ""},
   };
   for (auto& c : cases) {
     SCOPED_TRACE(c.text);

@@ -9,9 +9,7 @@ TEST(EaseTest, CurvesAtStartMiddleAndEnd) {
     eng::Ease ease;
     float mid;
   } cases[] = {
-      {eng::Ease::Linear, 0.5f},
-      {eng::Ease::OutQuad, 0.75f},
-      {eng::Ease::InOutQuart, 0.5f},
+      {eng::Ease::Linear, 0.5f},        {eng::Ease::OutQuad, 0.75f}, {eng::Ease::InOutQuart, 0.5f},
       {eng::Ease::InBack, -0.0876975f},  // dips below the start before it goes
       {eng::Ease::OutBack, 1.0876975f},  // overshoots the end before it settles
   };

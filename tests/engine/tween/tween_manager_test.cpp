@@ -108,7 +108,8 @@ TEST_F(TweenTest, SequenceIntervalsCallbacksAndPartsAtTheirTimes) {
 TEST_F(TweenTest, OneLongFrameStillFiresEveryCallbackInOrder) {
   std::vector<int> order;
   auto seq = tweens.Sequence();
-  for (int i = 0; i < 3; ++i) seq.AppendCallback([&order, i] { order.push_back(i); }).AppendInterval(0.1f);
+  for (int i = 0; i < 3; ++i)
+    seq.AppendCallback([&order, i] { order.push_back(i); }).AppendInterval(0.1f);
   seq.SetLoops(2);
   tweens.Update(5, 5);
   EXPECT_EQ(order, (std::vector<int>{0, 1, 2, 0, 1, 2}));
@@ -156,8 +157,11 @@ TEST_F(TweenTest, DestroyedTargetStopsSilently) {
   auto* holder = world.CreateObject("holder");
   Unit* unit = holder->AddComponent<Unit>();
   float v = 0;
-  tweens.To([&] { return v; }, [&](float x) { v = x; }, 1, 1).SetTarget(unit).OnComplete([&] { ++completed; });
-  auto seq = tweens.Sequence().Append(tweens.Scale(t, 2.0f, 1)).AppendCallback([&] { ++completed; });
+  tweens.To([&] { return v; }, [&](float x) { v = x; }, 1, 1).SetTarget(unit).OnComplete([&] {
+    ++completed;
+  });
+  auto seq =
+      tweens.Sequence().Append(tweens.Scale(t, 2.0f, 1)).AppendCallback([&] { ++completed; });
   tweens.Update(0.5f, 0.5f);
   float at = v;
   world.DestroyImmediate(icon);

@@ -22,15 +22,55 @@ struct ScalerCase {
 inline void PrintTo(const ScalerCase& c, std::ostream* os) { *os << c.name; }
 
 const ScalerCase kScalerCases[] = {
-    {"match width", CanvasScaler::ScaleMode::ScaleWithScreenSize, CanvasScaler::ScreenMatchMode::MatchWidthOrHeight, 0, {1080, 2340}, 1.44f},
-    {"match height", CanvasScaler::ScaleMode::ScaleWithScreenSize, CanvasScaler::ScreenMatchMode::MatchWidthOrHeight, 1, {1080, 2340}, 1.5f},
+    {"match width",
+     CanvasScaler::ScaleMode::ScaleWithScreenSize,
+     CanvasScaler::ScreenMatchMode::MatchWidthOrHeight,
+     0,
+     {1080, 2340},
+     1.44f},
+    {"match height",
+     CanvasScaler::ScaleMode::ScaleWithScreenSize,
+     CanvasScaler::ScreenMatchMode::MatchWidthOrHeight,
+     1,
+     {1080, 2340},
+     1.5f},
     // halfway: canvas 735 x 1592.5 units, as the safe-area adapter computes it
-    {"halfway", CanvasScaler::ScaleMode::ScaleWithScreenSize, CanvasScaler::ScreenMatchMode::MatchWidthOrHeight, 0.5f, {1080, 2340}, 1080.0f / 735.0f},
-    {"reference screen", CanvasScaler::ScaleMode::ScaleWithScreenSize, CanvasScaler::ScreenMatchMode::MatchWidthOrHeight, 0.3f, {750, 1560}, 1},
-    {"wide screen height", CanvasScaler::ScaleMode::ScaleWithScreenSize, CanvasScaler::ScreenMatchMode::MatchWidthOrHeight, 1, {1536, 2048}, 2048.0f / 1560.0f},
-    {"expand", CanvasScaler::ScaleMode::ScaleWithScreenSize, CanvasScaler::ScreenMatchMode::Expand, 0, {1080, 2340}, 1.44f},
-    {"shrink", CanvasScaler::ScaleMode::ScaleWithScreenSize, CanvasScaler::ScreenMatchMode::Shrink, 0, {1080, 2340}, 1.5f},
-    {"constant pixels", CanvasScaler::ScaleMode::ConstantPixelSize, CanvasScaler::ScreenMatchMode::MatchWidthOrHeight, 1, {1080, 2340}, 2},
+    {"halfway",
+     CanvasScaler::ScaleMode::ScaleWithScreenSize,
+     CanvasScaler::ScreenMatchMode::MatchWidthOrHeight,
+     0.5f,
+     {1080, 2340},
+     1080.0f / 735.0f},
+    {"reference screen",
+     CanvasScaler::ScaleMode::ScaleWithScreenSize,
+     CanvasScaler::ScreenMatchMode::MatchWidthOrHeight,
+     0.3f,
+     {750, 1560},
+     1},
+    {"wide screen height",
+     CanvasScaler::ScaleMode::ScaleWithScreenSize,
+     CanvasScaler::ScreenMatchMode::MatchWidthOrHeight,
+     1,
+     {1536, 2048},
+     2048.0f / 1560.0f},
+    {"expand",
+     CanvasScaler::ScaleMode::ScaleWithScreenSize,
+     CanvasScaler::ScreenMatchMode::Expand,
+     0,
+     {1080, 2340},
+     1.44f},
+    {"shrink",
+     CanvasScaler::ScaleMode::ScaleWithScreenSize,
+     CanvasScaler::ScreenMatchMode::Shrink,
+     0,
+     {1080, 2340},
+     1.5f},
+    {"constant pixels",
+     CanvasScaler::ScaleMode::ConstantPixelSize,
+     CanvasScaler::ScreenMatchMode::MatchWidthOrHeight,
+     1,
+     {1080, 2340},
+     2},
 };
 
 class ScalerTable : public UiFixture, public ::testing::WithParamInterface<ScalerCase> {};
@@ -56,19 +96,21 @@ TEST_P(ScalerTable, ScaleAndCanvasSize) {
   world.SetService<Screen>(&screen);
 }
 
-INSTANTIATE_TEST_SUITE_P(Scaler, ScalerTable, ::testing::ValuesIn(kScalerCases), [](const auto& info) {
-  std::string n = info.param.name;
-  for (char& ch : n)
-    if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-  return n;
-});
+INSTANTIATE_TEST_SUITE_P(Scaler, ScalerTable, ::testing::ValuesIn(kScalerCases),
+                         [](const auto& info) {
+                           std::string n = info.param.name;
+                           for (char& ch : n)
+                             if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+                           return n;
+                         });
 
 using CanvasTest = UiFixture;
 
 TEST_F(CanvasTest, RootCanvasFollowsAScreenResize) {
   Canvas* canvas = MakeCanvas("canvas");
   canvas->gameObject().AddComponent<CanvasScaler>()->matchWidthOrHeight = 1;
-  RectTransform& corner = MakeRect("corner", &canvas->gameObject(), {1, 1}, {1, 1}, {1, 1}, {100, 100});
+  RectTransform& corner =
+      MakeRect("corner", &canvas->gameObject(), {1, 1}, {1, 1}, {1, 1}, {100, 100});
   ui->UpdateCanvases();
   ExpectRect(corner.ScreenRect(), {1080 - 150, 2340 - 150, 150, 150});
   Screen wide(1560, 1560);  // 1 pixel per unit by height

@@ -31,7 +31,10 @@ class Recorder : public Component,
   void OnPointerClick(PointerEventData&) override { ++clicks; }
 };
 
-class Dragger : public Component, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
+class Dragger : public Component,
+                public IBeginDragHandler,
+                public IDragHandler,
+                public IEndDragHandler {
  public:
   int begins = 0, drags = 0, ends = 0;
   void OnBeginDrag(PointerEventData&) override { ++begins; }
@@ -61,7 +64,8 @@ class EventSystemTest : public UiFixture {
     Send(PointerPhase::Down, p, id);
     Send(PointerPhase::Up, p, id);
   }
-  Button& MakeButton(const std::string& name, Rect r, GameObject* parent = nullptr, int* clicks = nullptr) {
+  Button& MakeButton(const std::string& name, Rect r, GameObject* parent = nullptr,
+                     int* clicks = nullptr) {
     Image& img = MakeImage(name, parent ? parent : &canvas->gameObject(), r);
     auto* b = img.gameObject().AddComponent<Button>();
     if (clicks) b->onClick.AddListener([clicks] { ++*clicks; });

@@ -19,7 +19,9 @@ float MeshArea(const VertexHelper& vh) {
   auto& v = vh.vertices();
   auto& idx = vh.indices();
   for (size_t i = 0; i + 2 < idx.size(); i += 3)
-    area += std::fabs(Vec2::Cross(v[idx[i + 1]].position - v[idx[i]].position, v[idx[i + 2]].position - v[idx[i]].position)) / 2;
+    area += std::fabs(Vec2::Cross(v[idx[i + 1]].position - v[idx[i]].position,
+                                  v[idx[i + 2]].position - v[idx[i]].position)) /
+            2;
   return area;
 }
 
@@ -36,7 +38,8 @@ class HollowFrame : public Graphic, public IRaycastFilter {
  protected:
   void OnPopulateMesh(VertexHelper& vh) override {
     Rect o = rectTransform().rect();
-    Vec2 ol{o.x, o.y}, orr{o.x + o.w, o.y + o.h}, il{hole.x, hole.y}, ir{hole.x + hole.w, hole.y + hole.h};
+    Vec2 ol{o.x, o.y}, orr{o.x + o.w, o.y + o.h}, il{hole.x, hole.y},
+        ir{hole.x + hole.w, hole.y + hole.h};
     Vec2 p[8] = {ol, {ol.x, orr.y}, orr, {orr.x, ol.y}, il, {il.x, ir.y}, ir, {ir.x, il.y}};
     for (Vec2 q : p) vh.AddVert(q, color());
     int t[24] = {0, 1, 4, 1, 4, 5, 1, 5, 2, 2, 5, 6, 2, 6, 3, 6, 3, 7, 4, 7, 3, 0, 4, 3};
@@ -186,7 +189,7 @@ TEST_F(GraphicTest, CanvasDrawsInTreeOrderWithClipsAndGroupAlpha) {
   ASSERT_TRUE(canvas->IsVisible());
   canvas->Draw(ctx);
   ASSERT_EQ(renderer.calls.size(), 3u);
-  EXPECT_TRUE(renderer.calls[0].clips.empty());  // back
+  EXPECT_TRUE(renderer.calls[0].clips.empty());                     // back
   EXPECT_NEAR(renderer.calls[1].vertices[0].color.a, 0.5f, 1e-5f);  // panel, faded
   const auto& in = renderer.calls[2];
   ASSERT_EQ(in.clips.size(), 1u);

@@ -14,10 +14,12 @@ class LayoutTest : public UiFixture {
   LayoutTest() {
     canvas = MakeCanvas("canvas");
     // A content rect hanging from the top-left of the screen, 300 wide.
-    content = &MakeRect("content", &canvas->gameObject(), {0, 1}, {0, 1}, {0, 1}, {300, 10}, {0, 0});
+    content =
+        &MakeRect("content", &canvas->gameObject(), {0, 1}, {0, 1}, {0, 1}, {300, 10}, {0, 0});
   }
   RectTransform& Child(const std::string& name, float prefW, float prefH, Vec2 size = {10, 10}) {
-    RectTransform& rt = MakeRect(name, &content->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, size);
+    RectTransform& rt =
+        MakeRect(name, &content->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, size);
     auto* e = rt.gameObject().AddComponent<LayoutElement>();
     e->preferredW = prefW;
     e->preferredH = prefH;

@@ -32,7 +32,8 @@ class RegisterUiComponentsTest : public UiFixture {
   InstantiateResult Build(const char* text) {
     TemplateInstantiator inst(world, assets);
     inst.logErrors = false;
-    return inst.InstantiateDocument(nlohmann::json::parse(text), "Assets/GameMain/UI/Test.json", nullptr);
+    return inst.InstantiateDocument(nlohmann::json::parse(text), "Assets/GameMain/UI/Test.json",
+                                    nullptr);
   }
   MemoryAssetProvider assets;
 };
@@ -114,10 +115,12 @@ class AgreementForm : public Component {
 };
 
 TEST_F(RegisterUiComponentsTest, TemplateBoundClicksOutliveRemoveAllListeners) {
-  UiActions::Register("AgreementForm", "OnYes", [](Component& c) { ++static_cast<AgreementForm&>(c).accepted; });
-  ComponentRegistry::Register("AgreementForm", [](GameObject& o, const nlohmann::json&, TemplateContext&) -> Component* {
-    return o.AddComponent<AgreementForm>();
-  });
+  UiActions::Register("AgreementForm", "OnYes",
+                      [](Component& c) { ++static_cast<AgreementForm&>(c).accepted; });
+  ComponentRegistry::Register(
+      "AgreementForm", [](GameObject& o, const nlohmann::json&, TemplateContext&) -> Component* {
+        return o.AddComponent<AgreementForm>();
+      });
   auto r = Build(R"({"root": {"name": "form", "components": [{"type": "AgreementForm"}],
     "children": [{"name": "Accept", "components": [{"type": "Image"},
       {"type": "Button", "onClick": [{"target": "", "component": "AgreementForm", "method": "OnYes"}]}]}]}})");
@@ -141,7 +144,8 @@ TEST_F(RegisterUiComponentsTest, TemplateBoundClicksOutliveRemoveAllListeners) {
   bad = Build(R"({"root": {"name": "form", "components": [{"type": "Image"},
       {"type": "Button", "onClick": [{"target": "", "component": "AgreementForm", "method": "OnYes"}]}]}})");
   EXPECT_FALSE(bad);  // the target has no AgreementForm
-  EXPECT_NE(bad.ErrorText().find("no component 'AgreementForm'"), std::string::npos) << bad.ErrorText();
+  EXPECT_NE(bad.ErrorText().find("no component 'AgreementForm'"), std::string::npos)
+      << bad.ErrorText();
 }
 
 TEST_F(RegisterUiComponentsTest, NodesArePlacedByTheirAnchors) {
@@ -170,7 +174,8 @@ TEST_F(RegisterUiComponentsTest, MistakesAreRefusedWithTheirField) {
   EXPECT_NE(errors.find("Common/missing"), std::string::npos) << errors;
   EXPECT_NE(errors.find("Tight"), std::string::npos) << errors;
 
-  r = Build(R"({"root": {"name": "form", "components": [{"type": "Image"}, {"type": "Button", "targetGraphic": "nowhere"}]}})");
+  r = Build(
+      R"({"root": {"name": "form", "components": [{"type": "Image"}, {"type": "Button", "targetGraphic": "nowhere"}]}})");
   EXPECT_FALSE(r);
   EXPECT_NE(r.ErrorText().find("nowhere"), std::string::npos) << r.ErrorText();
 }

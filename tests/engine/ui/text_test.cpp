@@ -22,7 +22,9 @@ class FakeTextRenderer final : public TextRenderer {
   std::vector<int> renderedSizes;
   std::vector<int> renderedOutlines;
   FontPtr LoadFont(const std::string&) override { return std::make_shared<FakeFont>(); }
-  float MeasureWidth(const TextSettings& s, std::string_view text) override { return text.size() * s.pixelSize * 0.5f; }
+  float MeasureWidth(const TextSettings& s, std::string_view text) override {
+    return text.size() * s.pixelSize * 0.5f;
+  }
   void Layout(const TextSettings& s, std::string_view text, TextLayout& out) override {
     out.lines.clear();
     out.lineHeight = s.pixelSize * s.lineSpacing;
@@ -43,7 +45,9 @@ class FakeTextRenderer final : public TextRenderer {
     }
     out.width = s.wrapWidth > 0 ? s.wrapWidth : widest;
     for (auto& l : out.lines)
-      l.x = s.align == TextHAlign::Left ? 0 : s.align == TextHAlign::Center ? (out.width - l.width) / 2 : out.width - l.width;
+      l.x = s.align == TextHAlign::Left     ? 0
+            : s.align == TextHAlign::Center ? (out.width - l.width) / 2
+                                            : out.width - l.width;
     out.height = out.lines.size() * out.lineHeight;
   }
   std::shared_ptr<const TextImage> Render(const TextSettings& s, std::string_view text) override {
@@ -54,7 +58,8 @@ class FakeTextRenderer final : public TextRenderer {
     img->width = img->layout.width;
     img->height = img->layout.height;
     img->fill = std::make_shared<FakeTexture>("text", int(img->width), int(img->height));
-    if (s.outlinePixels > 0) img->outline = std::make_shared<FakeTexture>("outline", int(img->width), int(img->height));
+    if (s.outlinePixels > 0)
+      img->outline = std::make_shared<FakeTexture>("outline", int(img->width), int(img->height));
     return img;
   }
 };
@@ -65,7 +70,8 @@ class TextTest : public UiFixture {
     world.SetService<TextRenderer>(&textRenderer);
     canvas = MakeCanvas("canvas");
     // 600 x 100 at (100, 100): the block's top-left is (100, 200) for upper-left text.
-    RectTransform& rt = MakeRect("label", &canvas->gameObject(), {0, 0}, {0, 0}, {0, 0}, {600, 100}, {100, 100});
+    RectTransform& rt =
+        MakeRect("label", &canvas->gameObject(), {0, 0}, {0, 0}, {0, 0}, {600, 100}, {100, 100});
     text = rt.gameObject().AddComponent<Text>();
     text->SetFont(std::make_shared<FakeFont>());
     text->SetFontSize(20);

@@ -43,9 +43,9 @@ class UiFixture : public ::testing::Test {
   }
 
   // A child with a rect transform at anchors / pivot / size / position.
-  RectTransform& MakeRect(const std::string& name, GameObject* parent, Vec2 anchorMin = {0.5f, 0.5f},
-                          Vec2 anchorMax = {0.5f, 0.5f}, Vec2 pivot = {0.5f, 0.5f}, Vec2 size = {100, 100},
-                          Vec2 pos = {}) {
+  RectTransform& MakeRect(const std::string& name, GameObject* parent,
+                          Vec2 anchorMin = {0.5f, 0.5f}, Vec2 anchorMax = {0.5f, 0.5f},
+                          Vec2 pivot = {0.5f, 0.5f}, Vec2 size = {100, 100}, Vec2 pos = {}) {
     GameObject* o = world.CreateObject(name, parent);
     RectTransform& rt = RectTransform::Of(*o);
     rt.SetAnchors(anchorMin, anchorMax);

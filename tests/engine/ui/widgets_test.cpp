@@ -16,7 +16,8 @@ class WidgetsTest : public UiFixture {
     ui->events().Process({PointerPhase::Down, PointerEvent::kMouseId, p, 0});
     ui->events().Process({PointerPhase::Up, PointerEvent::kMouseId, p, 0});
   }
-  Toggle& MakeToggle(const std::string& name, Rect r, ToggleGroup* group, bool on, std::vector<std::string>* log) {
+  Toggle& MakeToggle(const std::string& name, Rect r, ToggleGroup* group, bool on,
+                     std::vector<std::string>* log) {
     Image& img = MakeImage(name, &canvas->gameObject(), r);
     Image& check = MakeImage(name + "_check", &img.gameObject(), {0, 0, 10, 10});
     check.raycastTarget = false;
@@ -24,7 +25,9 @@ class WidgetsTest : public UiFixture {
     t->SetGraphic(&check);
     t->SetIsOnWithoutNotify(on);
     t->SetGroup(group);
-    if (log) t->onValueChanged.AddListener([log, name](bool v) { log->push_back(name + (v ? "+" : "-")); });
+    if (log)
+      t->onValueChanged.AddListener(
+          [log, name](bool v) { log->push_back(name + (v ? "+" : "-")); });
     return *t;
   }
   Canvas* canvas;
@@ -135,9 +138,11 @@ TEST_F(WidgetsTest, CanvasGroupSwitchesWidgetsOff) {
 }
 
 TEST_F(WidgetsTest, SliderValueFillAndPointer) {
-  RectTransform& root = MakeRect("slider", &canvas->gameObject(), {0, 0}, {0, 0}, {0, 0}, {400, 40}, {100, 100});
+  RectTransform& root =
+      MakeRect("slider", &canvas->gameObject(), {0, 0}, {0, 0}, {0, 0}, {400, 40}, {100, 100});
   root.gameObject().AddComponent<Image>();
-  RectTransform& area = MakeRect("fill_area", &root.gameObject(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0});
+  RectTransform& area =
+      MakeRect("fill_area", &root.gameObject(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0});
   RectTransform& fill = MakeRect("fill", &area.gameObject(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0});
   auto* s = root.gameObject().AddComponent<Slider>();
   s->SetFillRect(&fill);

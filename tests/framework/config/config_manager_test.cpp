@@ -19,7 +19,10 @@ class ConfigTest : public ::testing::Test {
 TEST_F(ConfigTest, TypedReadsWithDefaults) {
   fw::ConfigManager config;
   std::string error;
-  ASSERT_TRUE(config.ParseData("#\tName\tComment\tValue\r\n\tGame.Id\tid\tombrel\n\n\tRate\t\t60\n\tScale\t\t0.5\n\tOn\t\tTRUE\n", nullptr, &error))
+  ASSERT_TRUE(
+      config.ParseData("#\tName\tComment\tValue\r\n\tGame."
+                       "Id\tid\tombrel\n\n\tRate\t\t60\n\tScale\t\t0.5\n\tOn\t\tTRUE\n",
+                       nullptr, &error))
       << error;
   EXPECT_EQ(config.GetString("Game.Id"), "ombrel");
   EXPECT_EQ(config.GetInt("Rate"), 60);
@@ -42,11 +45,14 @@ TEST_F(ConfigTest, ReadDataReportsOnALaterFrameWithUserData) {
   auto& config = fw::ModuleRegistry::Get<fw::ConfigManager>();
   std::vector<std::string> seen;
   int key = 0;
-  events.Subscribe(fw::LoadConfigSuccessEventArgs::EventId, fw::EventHandler::Keyed(&key, 1, [&](void*, fw::GameEventArgs& e) {
-                     auto& s = static_cast<fw::LoadConfigSuccessEventArgs&>(e);
-                     seen.push_back("ok " + s.ConfigAssetName + (s.UserData == &key ? " mine" : ""));
-                   }));
-  events.Subscribe(fw::LoadConfigFailureEventArgs::EventId, fw::EventHandler::Keyed(&key, 2, [&](void*, fw::GameEventArgs& e) {
+  events.Subscribe(
+      fw::LoadConfigSuccessEventArgs::EventId,
+      fw::EventHandler::Keyed(&key, 1, [&](void*, fw::GameEventArgs& e) {
+        auto& s = static_cast<fw::LoadConfigSuccessEventArgs&>(e);
+        seen.push_back("ok " + s.ConfigAssetName + (s.UserData == &key ? " mine" : ""));
+      }));
+  events.Subscribe(fw::LoadConfigFailureEventArgs::EventId,
+                   fw::EventHandler::Keyed(&key, 2, [&](void*, fw::GameEventArgs& e) {
                      auto& f = static_cast<fw::LoadConfigFailureEventArgs&>(e);
                      seen.push_back("fail " + f.ErrorMessage + (f.UserData == &key ? " mine" : ""));
                    }));
@@ -56,7 +62,8 @@ TEST_F(ConfigTest, ReadDataReportsOnALaterFrameWithUserData) {
   EXPECT_TRUE(seen.empty());
   EXPECT_FALSE(config.HasConfig("Game.Id"));
   fw::ModuleRegistry::Update(0.016f, 0.016f);
-  EXPECT_EQ(seen, (std::vector<std::string>{"ok Assets/GameMain/Configs/DefaultConfig.txt mine", "fail no such asset mine"}));
+  EXPECT_EQ(seen, (std::vector<std::string>{"ok Assets/GameMain/Configs/DefaultConfig.txt mine",
+                                            "fail no such asset mine"}));
   EXPECT_EQ(config.GetString("Game.Id"), "ombrel");
 }
 

@@ -36,7 +36,8 @@ TEST(ModuleRegistry, UpdatesByPriorityGuardedAndShutsDownProceduresFirstEventsLa
   EXPECT_TRUE(log.Contains(fw::LogLevel::Error, "module broke"));
   trace.clear();
   fw::ModuleRegistry::ShutdownAll();
-  EXPECT_EQ(trace, (std::vector<std::string>{"shutdown 100", "shutdown 5", "shutdown 0", "shutdown -100"}));
+  EXPECT_EQ(trace, (std::vector<std::string>{"shutdown 100", "shutdown 5", "shutdown 0",
+                                             "shutdown -100"}));
   EXPECT_EQ(fw::ModuleRegistry::Count(), 0u);
 }
 

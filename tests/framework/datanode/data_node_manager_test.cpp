@@ -11,7 +11,8 @@ TEST(DataNodeManager, PathsReachTheSameNodesWhateverTheSeparator) {
   EXPECT_EQ(nodes.GetData<float>("Player.Gold"), std::nullopt);  // another type
   EXPECT_EQ(nodes.GetNode("Player.Gold")->FullName(), "Player.Gold");
   EXPECT_EQ(nodes.GetNode("Player")->ChildCount(), 2);
-  for (const char* bad : {"", "Player..Gold", ".Player", "Player."}) EXPECT_EQ(nodes.GetNode(bad), nullptr) << bad;
+  for (const char* bad : {"", "Player..Gold", ".Player", "Player."})
+    EXPECT_EQ(nodes.GetNode(bad), nullptr) << bad;
   EXPECT_TRUE(nodes.RemoveNode("Player.Gold"));
   EXPECT_EQ(nodes.GetNode("Player.Gold"), nullptr);
   EXPECT_FALSE(nodes.RemoveNode("Player.Gold"));

@@ -33,9 +33,11 @@ struct DRLevel : fw::DataRowBase {
   bool ParseDataRow(const uint8_t* bytes, size_t start, size_t length, void*) override {
     size_t pos = start;
     int32_t v = 0;
-    if (!fw::Read7BitEncodedInt(bytes, start + length, pos, v)) throw std::runtime_error("end of row");
+    if (!fw::Read7BitEncodedInt(bytes, start + length, pos, v))
+      throw std::runtime_error("end of row");
     id = v;
-    if (!fw::Read7BitEncodedInt(bytes, start + length, pos, v)) throw std::runtime_error("end of row");
+    if (!fw::Read7BitEncodedInt(bytes, start + length, pos, v))
+      throw std::runtime_error("end of row");
     exp = v;
     return true;
   }
@@ -66,14 +68,16 @@ TEST(SevenBitInt, EncodingsOfTheTableFiles) {
     EXPECT_EQ(out, c.bytes) << c.value;
     size_t pos = 0;
     int32_t v = 12345;
-    ASSERT_TRUE(fw::Read7BitEncodedInt(reinterpret_cast<const uint8_t*>(c.bytes.data()), c.bytes.size(), pos, v));
+    ASSERT_TRUE(fw::Read7BitEncodedInt(reinterpret_cast<const uint8_t*>(c.bytes.data()),
+                                       c.bytes.size(), pos, v));
     EXPECT_EQ(v, c.value);
     EXPECT_EQ(pos, c.bytes.size());
   }
   std::string six = Bytes({0xFF, 0xFF, 0xFF, 0xFF, 0x8F, 0x01});
   size_t pos = 0;
   int32_t v;
-  EXPECT_FALSE(fw::Read7BitEncodedInt(reinterpret_cast<const uint8_t*>(six.data()), six.size(), pos, v));
+  EXPECT_FALSE(
+      fw::Read7BitEncodedInt(reinterpret_cast<const uint8_t*>(six.data()), six.size(), pos, v));
 }
 
 class DataTableTest : public ::testing::Test {
@@ -85,7 +89,8 @@ class DataTableTest : public ::testing::Test {
 TEST_F(DataTableTest, BinaryFramingReadsRowsAndSkipsSurplusRowBytes) {
   auto table = manager.CreateDataTable<DRLevel>();
   // Row 3/150, then a row of stated length 4 holding 4/10 and one surplus byte, then 5/1.
-  std::string file = Bytes({0x03, 0x03, 0x96, 0x01, 0x04, 0x04, 0x0A, 0x55, 0x05, 0x02, 0x05, 0x01});
+  std::string file =
+      Bytes({0x03, 0x03, 0x96, 0x01, 0x04, 0x04, 0x0A, 0x55, 0x05, 0x02, 0x05, 0x01});
   std::string error;
   ASSERT_TRUE(table.Base()->ParseData(file, true, nullptr, &error)) << error;
   ASSERT_EQ(table->Count(), 3);
@@ -148,13 +153,16 @@ TEST_F(DataTableTest, ReadDataCompletesOnALaterFrameWithItsUserData) {
   namespace fs = std::filesystem;
   TempDir dir("fw_dt");
   fs::create_directories(dir / "GameMain/DataTables");
-  std::ofstream(dir / "GameMain/DataTables/Level.bytes", std::ios::binary) << Bytes({0x03, 0x03, 0x96, 0x01});
+  std::ofstream(dir / "GameMain/DataTables/Level.bytes", std::ios::binary)
+      << Bytes({0x03, 0x03, 0x96, 0x01});
   fw::Paths::SetAssetsDir(dir.string());
 
   auto& events = fw::ModuleRegistry::Get<fw::EventPool>();
   LoadListener listener;
-  events.Subscribe(fw::LoadDataTableSuccessEventArgs::EventId, fw::EventHandler(&listener, &LoadListener::OnSuccess));
-  events.Subscribe(fw::LoadDataTableFailureEventArgs::EventId, fw::EventHandler(&listener, &LoadListener::OnFailure));
+  events.Subscribe(fw::LoadDataTableSuccessEventArgs::EventId,
+                   fw::EventHandler(&listener, &LoadListener::OnSuccess));
+  events.Subscribe(fw::LoadDataTableFailureEventArgs::EventId,
+                   fw::EventHandler(&listener, &LoadListener::OnFailure));
   auto table = manager.CreateDataTable<DRLevel>();
   table->ReadData("Assets/GameMain/DataTables/Level.bytes", 100, &listener);
   auto missing = manager.CreateDataTable<DRLevel>("Missing");
@@ -163,8 +171,9 @@ TEST_F(DataTableTest, ReadDataCompletesOnALaterFrameWithItsUserData) {
   EXPECT_TRUE(listener.seen.empty());
   EXPECT_EQ(table->Count(), 0);
   fw::ModuleRegistry::Update(0.016f, 0.016f);
-  EXPECT_EQ(listener.seen, (std::vector<std::string>{"ok Assets/GameMain/DataTables/Level.bytes mine",
-                                                     "fail Assets/GameMain/DataTables/Missing.bytes mine"}));
+  EXPECT_EQ(listener.seen,
+            (std::vector<std::string>{"ok Assets/GameMain/DataTables/Level.bytes mine",
+                                      "fail Assets/GameMain/DataTables/Missing.bytes mine"}));
   EXPECT_EQ(table->GetDataRow(3)->exp, 150);
 }
 

@@ -21,8 +21,10 @@ TEST(DebuggerManager, TheConsoleKeepsTheLastLogLinesAndOnlyTheSelectedActiveWind
   EXPECT_EQ(debugger.Console().CountAt(fw::LogLevel::Warning), 1u);
 
   int updates = 0;
-  EXPECT_TRUE(debugger.RegisterDebuggerWindow("Profiler/Frames", std::make_unique<CountingWindow>(&updates)));
-  EXPECT_FALSE(debugger.RegisterDebuggerWindow("Console", std::make_unique<CountingWindow>(&updates)));
+  EXPECT_TRUE(debugger.RegisterDebuggerWindow("Profiler/Frames",
+                                              std::make_unique<CountingWindow>(&updates)));
+  EXPECT_FALSE(
+      debugger.RegisterDebuggerWindow("Console", std::make_unique<CountingWindow>(&updates)));
   EXPECT_TRUE(debugger.SelectDebuggerWindow("Profiler/Frames"));
   debugger.Update(0.1f, 0.1f);
   EXPECT_EQ(updates, 0);  // not active

@@ -27,11 +27,12 @@ TEST(DownloadManager, FetchesFinishOnALaterFrameAndRefusedSchemesFail) {
   auto& downloads = fw::ModuleRegistry::Get<fw::DownloadManager>();
   bool finished = false, ok = true;
   std::string error;
-  downloads.Fetch("file:///etc/hostname", nullptr, [&](bool success, std::string, const std::string& e) {
-    finished = true;
-    ok = success;
-    error = e;
-  });
+  downloads.Fetch("file:///etc/hostname", nullptr,
+                  [&](bool success, std::string, const std::string& e) {
+                    finished = true;
+                    ok = success;
+                    error = e;
+                  });
   EXPECT_FALSE(finished);
   FramesUntil([&] { return finished; });
   EXPECT_TRUE(finished);
@@ -48,11 +49,13 @@ TEST(DownloadManager, AFailedDownloadReportsWithItsUserDataAndWritesNothing) {
   void* seen = nullptr;
   int failures = 0;
   fw::ModuleRegistry::Get<fw::EventPool>().Subscribe(
-      fw::DownloadFailureEventArgs::EventId, fw::EventHandler::Keyed(&mine, 0, [&](void*, fw::GameEventArgs& e) {
+      fw::DownloadFailureEventArgs::EventId,
+      fw::EventHandler::Keyed(&mine, 0, [&](void*, fw::GameEventArgs& e) {
         ++failures;
         seen = static_cast<fw::DownloadFailureEventArgs&>(e).UserData;
       }));
-  int serial = downloads.AddDownload(path, "http://127.0.0.1:1/nothing", &mine);  // nothing listens on port 1
+  int serial = downloads.AddDownload(path, "http://127.0.0.1:1/nothing",
+                                     &mine);  // nothing listens on port 1
   EXPECT_GT(serial, 0);
   FramesUntil([&] { return failures > 0; });
   EXPECT_EQ(failures, 1);

@@ -56,7 +56,8 @@ class EntityFixture : public ::testing::Test {
     CountingLogic::calls = &calls;
     fs::create_directories(folder / "GameMain/Entities");
     std::ofstream(folder / "GameMain/Entities/Bullet.json") << R"({"root": {"name": "Bullet"}})";
-    std::ofstream(folder / "GameMain/Entities/Broken.json") << R"({"root": {"name": "B", "components": [{"type": "NoSuchType"}]}})";
+    std::ofstream(folder / "GameMain/Entities/Broken.json")
+        << R"({"root": {"name": "B", "components": [{"type": "NoSuchType"}]}})";
     fw::ModuleRegistry::Get<fw::ResourceManager>().SetReadOnlyPath(folder.string());
     root = world.CreateObject("Framework");
     entities().SetInstanceRoot(root);
@@ -67,20 +68,20 @@ class EntityFixture : public ::testing::Test {
                        auto& s = static_cast<fw::ShowEntitySuccessEventArgs&>(e);
                        shown.push_back({s.Entity->Id(), s.UserData});
                      }));
-    events.Subscribe(fw::ShowEntityFailureEventArgs::EventId,
-                     fw::EventHandler::Keyed(this, 2, [this](void*, fw::GameEventArgs& e) {
-                       failures.push_back(static_cast<fw::ShowEntityFailureEventArgs&>(e).ErrorMessage);
-                     }));
+    events.Subscribe(
+        fw::ShowEntityFailureEventArgs::EventId,
+        fw::EventHandler::Keyed(this, 2, [this](void*, fw::GameEventArgs& e) {
+          failures.push_back(static_cast<fw::ShowEntityFailureEventArgs&>(e).ErrorMessage);
+        }));
   }
-  void TearDown() override {
-    fw::ModuleRegistry::ShutdownAll();
-  }
+  void TearDown() override { fw::ModuleRegistry::ShutdownAll(); }
   fw::EntityManager& entities() { return fw::ModuleRegistry::Get<fw::EntityManager>(); }
   void Frame() {
     fw::ModuleRegistry::Update(0.02f, 0.02f);
     world.FlushDestroyed();
   }
-  void Show(int id, const char* asset = "Assets/GameMain/Entities/Bullet.json", void* userData = nullptr) {
+  void Show(int id, const char* asset = "Assets/GameMain/Entities/Bullet.json",
+            void* userData = nullptr) {
     entities().ShowEntity<CountingLogic>(id, asset, "Bullet", 60, userData);
   }
 
@@ -195,8 +196,9 @@ TEST_F(EntityFixture, HidingWhileLoadingDropsTheLoad) {
 TEST_F(EntityFixture, MisuseRaisesAndBadAssetsFailWithTheReason) {
   Show(1);
   EXPECT_THROW(Show(1), fw::FrameworkException);  // already being loaded
-  EXPECT_THROW(entities().ShowEntity<CountingLogic>(5, "Assets/GameMain/Entities/Bullet.json", "NoGroup"),
-               fw::FrameworkException);
+  EXPECT_THROW(
+      entities().ShowEntity<CountingLogic>(5, "Assets/GameMain/Entities/Bullet.json", "NoGroup"),
+      fw::FrameworkException);
   EXPECT_THROW(entities().HideEntity(42), fw::FrameworkException);
   Frame();
   EXPECT_THROW(Show(1), fw::FrameworkException);  // already shown
@@ -220,7 +222,9 @@ TEST_F(EntityFixture, UpdatesReachShownEntitiesAndOneMayHideTheNext) {
   Show(3);
   Frame();
   calls.update = 0;
-  static_cast<CountingLogic*>(entities().GetEntity(1)->Logic())->onUpdate = [this] { entities().HideEntity(2); };
+  static_cast<CountingLogic*>(entities().GetEntity(1)->Logic())->onUpdate = [this] {
+    entities().HideEntity(2);
+  };
   Frame();
   EXPECT_EQ(calls.update, 2);  // entities 1 and 3
   EXPECT_FALSE(entities().HasEntity(2));
@@ -252,7 +256,8 @@ TEST(EntityComponentType, TheLauncherSceneConfiguresTheGroups) {
   eng::MemoryAssetProvider assets;
   eng::TemplateInstantiator make(world, assets);
   auto made = make.InstantiateDocument(
-      nlohmann::json::parse(R"({"root": {"name": "Framework", "components": [{"type": "EntityComponent",
+      nlohmann::json::parse(
+          R"({"root": {"name": "Framework", "components": [{"type": "EntityComponent",
         "entityGroups": [{"name": "Monster", "instanceCapacity": 40, "instanceExpireTime": 5}]}]}})"),
       "launcher", nullptr);
   ASSERT_TRUE(made) << made.ErrorText();

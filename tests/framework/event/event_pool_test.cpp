@@ -27,7 +27,9 @@ struct Listener {
   std::string name;
   fw::EventPool* pool = nullptr;
   Listener* other = nullptr;
-  void OnPing(void*, fw::GameEventArgs& e) { trace->push_back(name + std::to_string(static_cast<PingEventArgs&>(e).value)); }
+  void OnPing(void*, fw::GameEventArgs& e) {
+    trace->push_back(name + std::to_string(static_cast<PingEventArgs&>(e).value));
+  }
   void OnPingUnsubscribeOther(void* s, fw::GameEventArgs& e) {
     OnPing(s, e);
     pool->Unsubscribe(PingEventArgs::EventId, fw::EventHandler(other, &Listener::OnPing));
@@ -65,7 +67,8 @@ TEST_F(EventPoolTest, HandlerIdentityAllowsUnsubscribeAndRefusesDuplicates) {
   EXPECT_TRUE(pool.Subscribe(PingEventArgs::EventId, fw::EventHandler(&a, &Listener::OnPing)));
   EXPECT_FALSE(pool.Subscribe(PingEventArgs::EventId, fw::EventHandler(&a, &Listener::OnPing)));
   EXPECT_TRUE(pool.Subscribe(PingEventArgs::EventId, fw::EventHandler(&b, &Listener::OnPing)));
-  EXPECT_FALSE(fw::EventHandler(&a, &Listener::OnPing) == fw::EventHandler(&a, &Listener::OnPingThrow));
+  EXPECT_FALSE(fw::EventHandler(&a, &Listener::OnPing) ==
+               fw::EventHandler(&a, &Listener::OnPingThrow));
   EXPECT_TRUE(a.Self() == fw::EventHandler(&a, &Listener::OnPing));
   EXPECT_FALSE(b.Self() == fw::EventHandler(&a, &Listener::OnPing));
   EXPECT_TRUE(pool.Unsubscribe(PingEventArgs::EventId, fw::EventHandler(&a, &Listener::OnPing)));
@@ -113,12 +116,14 @@ TEST_F(EventPoolTest, FrameworkEventsHaveDistinctIdsAndCarryUserData) {
   void* seen = nullptr;
   std::string name;
   int key = 0;
-  pool.Subscribe(fw::LoadSceneSuccessEventArgs::EventId, fw::EventHandler::Keyed(&key, 0, [&](void*, fw::GameEventArgs& e) {
+  pool.Subscribe(fw::LoadSceneSuccessEventArgs::EventId,
+                 fw::EventHandler::Keyed(&key, 0, [&](void*, fw::GameEventArgs& e) {
                    auto& s = static_cast<fw::LoadSceneSuccessEventArgs&>(e);
                    seen = s.UserData;
                    name = s.SceneAssetName;
                  }));
-  pool.Fire(nullptr, fw::LoadSceneSuccessEventArgs::Create("Assets/GameMain/Scenes/Battle", 0.5f, &key));
+  pool.Fire(nullptr,
+            fw::LoadSceneSuccessEventArgs::Create("Assets/GameMain/Scenes/Battle", 0.5f, &key));
   pool.Update(0, 0);
   EXPECT_EQ(seen, &key);
   EXPECT_EQ(name, "Assets/GameMain/Scenes/Battle");
@@ -127,9 +132,11 @@ TEST_F(EventPoolTest, FrameworkEventsHaveDistinctIdsAndCarryUserData) {
 TEST_F(EventPoolTest, EventsFiredByAHandlerWaitForTheNextUpdate) {
   int key = 0;
   int deliveries = 0;
-  pool.Subscribe(PingEventArgs::EventId, fw::EventHandler::Keyed(&key, 0, [&](void*, fw::GameEventArgs& e) {
+  pool.Subscribe(PingEventArgs::EventId,
+                 fw::EventHandler::Keyed(&key, 0, [&](void*, fw::GameEventArgs& e) {
                    ++deliveries;
-                   if (static_cast<PingEventArgs&>(e).value == 1) pool.Fire(nullptr, PingEventArgs::Create(2));
+                   if (static_cast<PingEventArgs&>(e).value == 1)
+                     pool.Fire(nullptr, PingEventArgs::Create(2));
                  }));
   pool.Fire(nullptr, PingEventArgs::Create(1));
   pool.Update(0, 0);

@@ -39,7 +39,8 @@ TEST_F(FileIOTest, AFailedWriteLeavesTheOldFileByteIdentical) {
   std::string old("{\"a\":1}\0tail", 12);
   ASSERT_TRUE(fw::FileIO::WriteAtomically(path, old));
   {
-    fw::ScopedWriteFault fault([](const std::string&) { return std::optional<std::string>("disk full"); });
+    fw::ScopedWriteFault fault(
+        [](const std::string&) { return std::optional<std::string>("disk full"); });
     std::string error;
     EXPECT_FALSE(fw::FileIO::WriteAtomically(path, "{\"a\":2}", &error));
     EXPECT_EQ(error, "disk full");
@@ -66,14 +67,18 @@ TEST_F(FileIOTest, OnlyRegularFilesAreReadAndNothingBlocks) {
     fw::FileIO::Kind kind;
     bool readable;
   };
-  for (const Case& c : {Case{"folder", fw::FileIO::Kind::Other, false}, Case{"fifo", fw::FileIO::Kind::Other, false},
-                        Case{"dangling", fw::FileIO::Kind::Other, false}, Case{"none", fw::FileIO::Kind::Missing, false},
-                        Case{"file", fw::FileIO::Kind::Regular, true}, Case{"link", fw::FileIO::Kind::Regular, true}}) {
+  for (const Case& c : {Case{"folder", fw::FileIO::Kind::Other, false},
+                        Case{"fifo", fw::FileIO::Kind::Other, false},
+                        Case{"dangling", fw::FileIO::Kind::Other, false},
+                        Case{"none", fw::FileIO::Kind::Missing, false},
+                        Case{"file", fw::FileIO::Kind::Regular, true},
+                        Case{"link", fw::FileIO::Kind::Regular, true}}) {
     SCOPED_TRACE(c.name);
     const std::string path = (dir / c.name).string();
     EXPECT_EQ(fw::FileIO::KindOf(path), c.kind);
     std::string error;
-    auto bytes = fw::FileIO::ReadAll(path, &error);  // a FIFO with no writer would hang a blocking open
+    auto bytes =
+        fw::FileIO::ReadAll(path, &error);  // a FIFO with no writer would hang a blocking open
     EXPECT_EQ(bytes.has_value(), c.readable) << error;
     if (bytes) {
       EXPECT_EQ(*bytes, "bytes");
@@ -100,7 +105,8 @@ TEST_F(FileIOTest, KeepAsideMovesAnyKindOfEntryToTheFirstFreeName) {
 
   // A refused write leaves the entry where it was.
   ASSERT_TRUE(fw::FileIO::WriteAtomically(path, "again"));
-  fw::ScopedWriteFault fault([](const std::string&) { return std::optional<std::string>("read-only"); });
+  fw::ScopedWriteFault fault(
+      [](const std::string&) { return std::optional<std::string>("read-only"); });
   std::string error;
   EXPECT_FALSE(fw::FileIO::KeepAside(path, &error));
   EXPECT_EQ(error, "read-only");
@@ -109,16 +115,17 @@ TEST_F(FileIOTest, KeepAsideMovesAnyKindOfEntryToTheFirstFreeName) {
 
 TEST_F(FileIOTest, LeftoverTemporariesOfOneFileAreRemoved) {
   fs::create_directories(dir);
-  for (const char* name : {"player.es3.tmp123456", "player.es3.tmpAbC", "player.es3.tmp", "player.es3", "settings.json.tmp9",
-                           "player.es3.damaged-1", "other.tmp1"})
+  for (const char* name :
+       {"player.es3.tmp123456", "player.es3.tmpAbC", "player.es3.tmp", "player.es3",
+        "settings.json.tmp9", "player.es3.damaged-1", "other.tmp1"})
     ASSERT_TRUE(fw::FileIO::WriteAtomically((dir / name).string(), name));
   fs::create_directories(dir / "player.es3.tmpfolder");
   EXPECT_EQ(fw::FileIO::RemoveLeftoverTemporaries((dir / "player.es3").string()), 3);
   std::vector<std::string> left;
   for (auto& e : fs::directory_iterator(dir)) left.push_back(e.path().filename().string());
   std::sort(left.begin(), left.end());
-  EXPECT_EQ(left, (std::vector<std::string>{"other.tmp1", "player.es3", "player.es3.damaged-1", "player.es3.tmpfolder",
-                                            "settings.json.tmp9"}));
+  EXPECT_EQ(left, (std::vector<std::string>{"other.tmp1", "player.es3", "player.es3.damaged-1",
+                                            "player.es3.tmpfolder", "settings.json.tmp9"}));
   EXPECT_EQ(fw::FileIO::RemoveLeftoverTemporaries((dir / "missing-folder" / "x").string()), 0);
 }
 
@@ -143,15 +150,18 @@ TEST_F(FileIOTest, AWriterKilledAtAnyMomentLeavesTheOldOrTheNewFile) {
     EXPECT_TRUE(now == a || now == b) << now.size();
     fw::FileIO::RemoveLeftoverTemporaries(path);
     int entries = 0;
-    for (auto& e : fs::directory_iterator(dir)) entries += e.path().filename() == "player.es3" ? 0 : 1;
+    for (auto& e : fs::directory_iterator(dir))
+      entries += e.path().filename() == "player.es3" ? 0 : 1;
     EXPECT_EQ(entries, 0);
   }
 }
 
 TEST(Paths, AssetNamesOutsideTheAssetFolderAreRefused) {
   fw::Paths::SetAssetsDir("/data/Assets");
-  EXPECT_EQ(fw::Paths::ResolveAsset("Assets/GameMain/Configs/DefaultConfig.txt"), "/data/Assets/GameMain/Configs/DefaultConfig.txt");
-  for (const char* bad : {"Assets/GameMain/../../etc/passwd", "/etc/passwd", "Assets//x", "Other/x", "Assets/", "Assets/a/./b"}) {
+  EXPECT_EQ(fw::Paths::ResolveAsset("Assets/GameMain/Configs/DefaultConfig.txt"),
+            "/data/Assets/GameMain/Configs/DefaultConfig.txt");
+  for (const char* bad : {"Assets/GameMain/../../etc/passwd", "/etc/passwd", "Assets//x", "Other/x",
+                          "Assets/", "Assets/a/./b"}) {
     std::string error;
     EXPECT_EQ(fw::Paths::ResolveAsset(bad, &error), "") << bad;
     EXPECT_FALSE(error.empty()) << bad;

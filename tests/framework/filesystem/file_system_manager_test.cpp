@@ -11,7 +11,8 @@ TEST(FileSystemManager, FilesStayInsideTheirFolderAndFollowTheAccess) {
   TempDir temp("fw_filesystem");
   const fs::path dir = temp / "root";  // made by the first read-write file system
   fw::FileSystemManager manager;
-  EXPECT_EQ(manager.CreateFileSystem(dir.string(), fw::FileSystemAccess::Read), nullptr);  // no folder
+  EXPECT_EQ(manager.CreateFileSystem(dir.string(), fw::FileSystemAccess::Read),
+            nullptr);  // no folder
   fw::FileSystem* rw = manager.CreateFileSystem(dir.string(), fw::FileSystemAccess::ReadWrite);
   ASSERT_NE(rw, nullptr);
   EXPECT_TRUE(rw->WriteFile("saves/a.bin", "abc"));

@@ -14,7 +14,9 @@ struct Monster {
 
 struct StrikeState : fw::FsmState<Monster> {
   void OnEnter(Fsm& fsm) override { fsm.Owner().trace.push_back("strike.enter"); }
-  void OnLeave(Fsm& fsm, bool isShutdown) override { fsm.Owner().trace.push_back(isShutdown ? "strike.leave!" : "strike.leave"); }
+  void OnLeave(Fsm& fsm, bool isShutdown) override {
+    fsm.Owner().trace.push_back(isShutdown ? "strike.leave!" : "strike.leave");
+  }
   void OnUpdate(Fsm& fsm, float, float) override { throw std::runtime_error("strike broke"); }
 };
 
@@ -24,7 +26,9 @@ struct MoveState : fw::FsmState<Monster> {
   void OnUpdate(Fsm& fsm, float, float) override {
     if (fsm.Owner().blocked) ChangeState<StrikeState>(fsm);
   }
-  void OnLeave(Fsm& fsm, bool isShutdown) override { fsm.Owner().trace.push_back(isShutdown ? "move.leave!" : "move.leave"); }
+  void OnLeave(Fsm& fsm, bool isShutdown) override {
+    fsm.Owner().trace.push_back(isShutdown ? "move.leave!" : "move.leave");
+  }
   void OnDestroy(Fsm& fsm) override { fsm.Owner().trace.push_back("move.destroy"); }
 };
 
@@ -43,7 +47,8 @@ TEST(Fsm, ChangeLeavesBeforeEnteringAndShutdownLeavesWithTheFlag) {
   EXPECT_TRUE(log.Contains(fw::LogLevel::Error, "strike broke"));
   EXPECT_EQ(fsm->CurrentState(), strike);
   EXPECT_TRUE(manager.DestroyFsm(fsm));
-  EXPECT_EQ(m.trace, (std::vector<std::string>{"move.init", "move.enter", "move.leave", "strike.enter", "strike.leave!", "move.destroy"}));
+  EXPECT_EQ(m.trace, (std::vector<std::string>{"move.init", "move.enter", "move.leave",
+                                               "strike.enter", "strike.leave!", "move.destroy"}));
   EXPECT_EQ(manager.Count(), 0);
   fw::ReferencePool::Release(move);
   fw::ReferencePool::Release(strike);

@@ -31,14 +31,17 @@ struct TestProcedureLaunch : fw::ProcedureBase {
     events->Fire(this, fw::ReferencePool::Acquire<PingEventArgs>());
   }
   void OnUpdate(fw::ProcedureOwner&, float, float) override { trace.push_back("update"); }
-  void OnPing(void* sender, fw::GameEventArgs&) { trace.push_back(sender == this ? "ping" : "ping?"); }
+  void OnPing(void* sender, fw::GameEventArgs&) {
+    trace.push_back(sender == this ? "ping" : "ping?");
+  }
 };
 
 TEST(LauncherScene, TheDriverRunsTheProcedureAndDeliversEventsInTheRealFrameLoop) {
   trace.clear();
   fw::RegisterCoreComponentTypes();
   fw::ClassRegistry::Register<TestProcedureLaunch>("Ombrel.TestProcedureLaunch");
-  nlohmann::json scene = nlohmann::json::parse(R"({"roots": [{"name": "GameFramework", "components": [
+  nlohmann::json scene =
+      nlohmann::json::parse(R"({"roots": [{"name": "GameFramework", "components": [
       {"type": "FrameworkDriver"}, {"type": "BaseComponent", "editorResourceMode": true},
       {"type": "EventComponent"}, {"type": "FsmComponent"}, {"type": "ObjectPoolComponent"},
       {"type": "DataTableComponent"}, {"type": "ConfigComponent"}, {"type": "LocalizationComponent"},
@@ -49,7 +52,8 @@ TEST(LauncherScene, TheDriverRunsTheProcedureAndDeliversEventsInTheRealFrameLoop
   eng::MemoryAssetProvider assets;
   eng::TemplateInstantiator instantiator(world, assets);
   auto& launcher = world.CreateScene("Launcher");
-  auto loaded = instantiator.LoadSceneDocument(scene, "Assets/GameMain/Scenes/Launcher.json", launcher);
+  auto loaded =
+      instantiator.LoadSceneDocument(scene, "Assets/GameMain/Scenes/Launcher.json", launcher);
   ASSERT_TRUE(loaded) << loaded.ErrorText();
   ASSERT_NE(fw::FrameworkComponents::Get<fw::BaseComponent>(), nullptr);
   EXPECT_TRUE(fw::FrameworkComponents::Get<fw::BaseComponent>()->EditorResourceMode);
@@ -74,7 +78,9 @@ struct EntryProbe : eng::Component {
   void Start() override { entryStarted = true; }
 };
 struct TestProcedureReadsEntry : fw::ProcedureBase {
-  void OnEnter(fw::ProcedureOwner&) override { trace.push_back(entryStarted ? "enter after entry" : "enter before entry"); }
+  void OnEnter(fw::ProcedureOwner&) override {
+    trace.push_back(entryStarted ? "enter after entry" : "enter before entry");
+  }
 };
 
 TEST(LauncherScene, TheEntranceWaitsForComponentsAfterTheDriverToStart) {

@@ -43,18 +43,22 @@ TEST(LocalizationManager, JsonDictionaryAddsOnlyTheCurrentLanguageAndStopsAtADup
   EXPECT_EQ(m.DictionaryCount(), 3);
   EXPECT_FALSE(m.HasRawString("x"));
   EXPECT_FALSE(m.ParseData(R"([{"language":"English","dic":{"z0":"Z0","b":"again","a0":"A0"}}])"));
-  EXPECT_TRUE(log.Contains(fw::LogLevel::Warning, "Can not add raw string with key 'b' which may be invalid or duplicate."));
+  EXPECT_TRUE(
+      log.Contains(fw::LogLevel::Warning,
+                   "Can not add raw string with key 'b' which may be invalid or duplicate."));
   EXPECT_TRUE(m.HasRawString("z0"));  // entries before the refused key, in the text's order, stay
   EXPECT_FALSE(m.HasRawString("a0"));
   EXPECT_FALSE(m.ParseData("{not json"));
   EXPECT_FALSE(m.ParseData(R"([{"language":"English","dic":{"g":3}}])"));
-  EXPECT_FALSE(m.ParseData(std::string(100000, '[') + std::string(100000, ']')));  // refused, never recursed into
+  EXPECT_FALSE(m.ParseData(std::string(100000, '[') +
+                           std::string(100000, ']')));  // refused, never recursed into
   EXPECT_EQ(log.Count(fw::LogLevel::Warning, "Can not parse dictionary data with exception"), 3u);
 }
 
 TEST(LocalizationPackage, WordsByIdAndKeyInTheCurrentLanguageWithEnglishFallback) {
   fw::LocalizationPackage p;
-  ASSERT_TRUE(p.ParseWords(R"({"words":[{"id":509,"key":"Title","texts":{"English":"Hello","Portuguese":"Olá"}},
+  ASSERT_TRUE(p.ParseWords(
+      R"({"words":[{"id":509,"key":"Title","texts":{"English":"Hello","Portuguese":"Olá"}},
                                           {"id":510,"texts":{"English":"Only English"}}]})"));
   EXPECT_EQ(static_cast<int>(fw::PackageLanguage::English), 10);
   EXPECT_EQ(p.CurrentLanguage(), fw::PackageLanguage::English);
@@ -69,7 +73,8 @@ TEST(LocalizationPackage, WordsByIdAndKeyInTheCurrentLanguageWithEnglishFallback
   EXPECT_EQ(log.CountAt(fw::LogLevel::Warning), 1u);
   std::string error;
   EXPECT_FALSE(p.ParseWords(R"({"words":[{"id":1,"texts":{}},{"id":1,"texts":{}}]})", &error));
-  EXPECT_FALSE(p.ParseWords("{\"words\": " + std::string(100000, '[') + std::string(100000, ']') + "}", &error));
+  EXPECT_FALSE(p.ParseWords(
+      "{\"words\": " + std::string(100000, '[') + std::string(100000, ']') + "}", &error));
   EXPECT_NE(error.find("nests too deep"), std::string::npos) << error;
   EXPECT_EQ(p.GetWord(509), "Olá");  // a failed parse keeps the words
 }
@@ -80,7 +85,8 @@ TEST(LocalizationPackage, TheAuthoredWordsHoldTheFormsTexts) {
   fw::LocalizationPackage p;
   std::string error;
   ASSERT_TRUE(p.ParseWords(content, &error)) << error;
-  for (int id : {453, 454, 455, 456, 457, 509, 510, 511, 512, 513}) EXPECT_FALSE(p.GetWord(id).empty()) << id;
+  for (int id : {453, 454, 455, 456, 457, 509, 510, 511, 512, 513})
+    EXPECT_FALSE(p.GetWord(id).empty()) << id;
   EXPECT_EQ(p.GetWord("Unit_Captain"), "Captain");
 }
 

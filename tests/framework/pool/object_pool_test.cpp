@@ -11,9 +11,7 @@ namespace {
 std::vector<int*> released;
 
 struct Instance : fw::ObjectBase {
-  void Release(bool) override {
-    released.push_back(static_cast<int*>(Target()));
-  }
+  void Release(bool) override { released.push_back(static_cast<int*>(Target())); }
 };
 
 Instance* Make(const std::string& name, int* target, int priority = 0) {
@@ -77,7 +75,8 @@ TEST_F(ObjectPoolTest, ExpiredObjectsGoAtTheAutoReleaseInterval) {
 TEST_F(ObjectPoolTest, ShutdownReleasesEverythingAndManagerRefusesDuplicates) {
   fw::ObjectPoolManager manager;
   auto* pool = manager.CreateSingleSpawnObjectPool<Instance>("Entity Instance Pool (Monster)");
-  EXPECT_THROW(manager.CreateSingleSpawnObjectPool<Instance>("Entity Instance Pool (Monster)"), fw::FrameworkException);
+  EXPECT_THROW(manager.CreateSingleSpawnObjectPool<Instance>("Entity Instance Pool (Monster)"),
+               fw::FrameworkException);
   pool->Register(Make("x", &a), true);
   pool->Register(Make("y", &c), false);
   EXPECT_EQ(manager.GetObjectPool<Instance>("Entity Instance Pool (Monster)"), pool);

@@ -20,7 +20,9 @@ struct ProcedureFirst : fw::ProcedureBase {
     owner.SetData<int>("NextSceneId", 2);
     ChangeState(owner, std::string_view("Test.ProcedureSecond"));
   }
-  void OnLeave(fw::ProcedureOwner&, bool isShutdown) override { trace.push_back(isShutdown ? "first.leave!" : "first.leave"); }
+  void OnLeave(fw::ProcedureOwner&, bool isShutdown) override {
+    trace.push_back(isShutdown ? "first.leave!" : "first.leave");
+  }
   void OnDestroy(fw::ProcedureOwner&) override { trace.push_back("first.destroy"); }
 };
 
@@ -29,8 +31,12 @@ struct ProcedureSecond : fw::ProcedureBase {
     trace.push_back("second.enter " + std::to_string(owner.GetData<int>("NextSceneId")));
     owner.RemoveData("NextSceneId");
   }
-  void OnUpdate(fw::ProcedureOwner& owner, float, float) override { trace.push_back("second.update"); }
-  void OnLeave(fw::ProcedureOwner& owner, bool isShutdown) override { trace.push_back(isShutdown ? "second.leave!" : "second.leave"); }
+  void OnUpdate(fw::ProcedureOwner& owner, float, float) override {
+    trace.push_back("second.update");
+  }
+  void OnLeave(fw::ProcedureOwner& owner, bool isShutdown) override {
+    trace.push_back(isShutdown ? "second.leave!" : "second.leave");
+  }
 };
 
 class ProcedureTest : public ::testing::Test {
@@ -57,8 +63,8 @@ TEST_F(ProcedureTest, EntranceWaitsForTheFirstUpdateAndChangesLeaveBeforeEnter) 
   manager.Update(0.016f, 0.016f);  // enters the entrance, no update yet
   manager.Update(0.016f, 0.016f);
   manager.Update(0.016f, 0.016f);
-  EXPECT_EQ(trace, (std::vector<std::string>{"first.init", "first.enter", "first.update", "first.leave", "second.enter 2",
-                                             "second.update"}));
+  EXPECT_EQ(trace, (std::vector<std::string>{"first.init", "first.enter", "first.update",
+                                             "first.leave", "second.enter 2", "second.update"}));
   EXPECT_FALSE(manager.Owner()->HasData("NextSceneId"));
   EXPECT_NE(manager.GetProcedure<ProcedureSecond>(), nullptr);
   EXPECT_EQ(pc->CurrentProcedure(), manager.GetProcedure<ProcedureSecond>());
@@ -75,7 +81,8 @@ TEST_F(ProcedureTest, AnUnknownProcedureNameIsLoggedAndNothingRuns) {
   pc->EntranceProcedureTypeName = "Test.ProcedureFirst";
   world.RunUpdate(0.016f);
   fw::ModuleRegistry::Update(0.016f, 0.016f);
-  EXPECT_TRUE(log.Contains(fw::LogLevel::Error, "Can not create procedure instance 'Test.Missing'."));
+  EXPECT_TRUE(
+      log.Contains(fw::LogLevel::Error, "Can not create procedure instance 'Test.Missing'."));
   EXPECT_TRUE(trace.empty());
   EXPECT_EQ(pc->CurrentProcedure(), nullptr);
 }

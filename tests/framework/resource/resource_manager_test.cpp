@@ -69,9 +69,15 @@ TEST(AssetPath, RefusesNamesThatLeaveTheAssetFolder) {
   struct Case {
     const char* name;
     bool safe;
-  } cases[] = {{"GameMain/UI/a.json", true}, {"../etc/passwd", false}, {"GameMain/../../x", false},
-               {"/etc/passwd", false},      {"C:/x", false},          {"GameMain\\a.json", false},
-               {"GameMain//a.json", false}, {"", false},              {"GameMain/./a", false}};
+  } cases[] = {{"GameMain/UI/a.json", true},
+               {"../etc/passwd", false},
+               {"GameMain/../../x", false},
+               {"/etc/passwd", false},
+               {"C:/x", false},
+               {"GameMain\\a.json", false},
+               {"GameMain//a.json", false},
+               {"", false},
+               {"GameMain/./a", false}};
   for (const auto& c : cases) EXPECT_EQ(fw::AssetPath::IsSafeRelative(c.name), c.safe) << c.name;
   std::string error;
   EXPECT_EQ(fw::AssetPath::ToRelative("Assets/GameMain/UI/a.json"), "GameMain/UI/a.json");
@@ -117,17 +123,18 @@ TEST_F(ResourceFixture, FailuresNameThePathAndTheirKind) {
     const char* inMessage;
     fw::AssetKind expected;
   } cases[] = {
-      {"Assets/GameMain/UI/UIForms/Missing.json", fw::LoadResourceStatus::NotExist, "GameMain/UI/UIForms/Missing.json",
+      {"Assets/GameMain/UI/UIForms/Missing.json", fw::LoadResourceStatus::NotExist,
+       "GameMain/UI/UIForms/Missing.json", fw::AssetKind::Unknown},
+      {"Assets/GameMain/UI/UIForms/Broken.json", fw::LoadResourceStatus::AssetError,
+       "GameMain/UI/UIForms/Broken.json", fw::AssetKind::Unknown},
+      {"Assets/GameMain/UI/UIForms/Deep.json", fw::LoadResourceStatus::AssetError, "nests too deep",
        fw::AssetKind::Unknown},
-      {"Assets/GameMain/UI/UIForms/Broken.json", fw::LoadResourceStatus::AssetError, "GameMain/UI/UIForms/Broken.json",
-       fw::AssetKind::Unknown},
-      {"Assets/GameMain/UI/UIForms/Deep.json", fw::LoadResourceStatus::AssetError, "nests too deep", fw::AssetKind::Unknown},
-      {"Assets/GameMain/Sounds/beep.xyz", fw::LoadResourceStatus::TypeError, "GameMain/Sounds/beep.xyz",
-       fw::AssetKind::Unknown},
+      {"Assets/GameMain/Sounds/beep.xyz", fw::LoadResourceStatus::TypeError,
+       "GameMain/Sounds/beep.xyz", fw::AssetKind::Unknown},
       {"Assets/GameMain/Configs/DefaultConfig.txt", fw::LoadResourceStatus::TypeError,
        "Assets/GameMain/Configs/DefaultConfig.txt", fw::AssetKind::Json},
-      {"Assets/../../etc/passwd.txt", fw::LoadResourceStatus::NotExist, "Assets/../../etc/passwd.txt",
-       fw::AssetKind::Unknown},
+      {"Assets/../../etc/passwd.txt", fw::LoadResourceStatus::NotExist,
+       "Assets/../../etc/passwd.txt", fw::AssetKind::Unknown},
   };
   for (const auto& c : cases) {
     Outcome o;
@@ -148,7 +155,9 @@ TEST_F(ResourceFixture, HigherPrioritiesAreServedFirstAndUnloadDropsAfterTheLast
   std::vector<int> order;
   for (int p : {0, 5, 1}) {
     fw::LoadAssetCallbacks c;
-    c.success = [&order, p](const std::string&, const fw::AssetPtr&, float, void*) { order.push_back(p); };
+    c.success = [&order, p](const std::string&, const fw::AssetPtr&, float, void*) {
+      order.push_back(p);
+    };
     manager.LoadAsset("Assets/GameMain/UI/UIForms/Form.json", p, c);
   }
   Frame();
@@ -185,8 +194,10 @@ class TableFetcher : public fw::ResourceFetcher {
     queued_.clear();
     for (auto& [uri, done] : queued) {
       auto it = files.find(uri);
-      if (it == files.end()) done(false, {}, "404 for '" + uri + "'");
-      else done(true, it->second, {});
+      if (it == files.end())
+        done(false, {}, "404 for '" + uri + "'");
+      else
+        done(true, it->second, {});
     }
   }
 
@@ -203,7 +214,9 @@ class UpdatableFixture : public ResourceFixture {
     manager.SetUpdatePrefixUri("https://updates.example\\res\\");
   }
   // Publishes a version list naming the given files (name -> served bytes, listed bytes).
-  std::string Publish(int version, const std::vector<std::tuple<std::string, std::string, std::string>>& resources) {
+  std::string Publish(
+      int version,
+      const std::vector<std::tuple<std::string, std::string, std::string>>& resources) {
     fw::VersionList list;
     list.internalResourceVersion = version;
     for (const auto& [name, served, listed] : resources) {
@@ -221,14 +234,16 @@ class UpdatableFixture : public ResourceFixture {
 };
 
 TEST_F(UpdatableFixture, DownloadsAreCheckedByLengthAndHashBeforeUse) {
-  std::string list = Publish(7, {{"GameMain/UI/UIForms/Form.json", R"({"name":"New"})", R"({"name":"New"})"},
-                                 {"GameMain/Configs/Bad.txt", "tampered", "original"}});
+  std::string list =
+      Publish(7, {{"GameMain/UI/UIForms/Form.json", R"({"name":"New"})", R"({"name":"New"})"},
+                  {"GameMain/Configs/Bad.txt", "tampered", "original"}});
   EXPECT_EQ(fw::ResourceManager().CheckVersionList(7), fw::CheckVersionListResult::NeedUpdate);
   EXPECT_EQ(manager.updatePrefixUri(), "https://updates.example/res");
 
   std::string savedPath;
-  manager.UpdateVersionList(int64_t(list.size()), int32_t(fw::Crc32(list)), 0, 0,
-                            {[&](const std::string& path, const std::string&) { savedPath = path; }, nullptr});
+  manager.UpdateVersionList(
+      int64_t(list.size()), int32_t(fw::Crc32(list)), 0, 0,
+      {[&](const std::string& path, const std::string&) { savedPath = path; }, nullptr});
   Frames(2);
   ASSERT_FALSE(savedPath.empty());
   EXPECT_EQ(manager.CheckVersionList(7), fw::CheckVersionListResult::Updated);
@@ -243,10 +258,10 @@ TEST_F(UpdatableFixture, DownloadsAreCheckedByLengthAndHashBeforeUse) {
   std::vector<std::string> succeeded, failed;
   std::vector<int> retries;
   fw::ResourceUpdateListener listener;
-  listener.success = [&](const std::string& name, const std::string&, const std::string&, int64_t, int64_t) {
-    succeeded.push_back(name);
-  };
-  listener.failure = [&](const std::string& name, const std::string&, int retry, int, const std::string& error) {
+  listener.success = [&](const std::string& name, const std::string&, const std::string&, int64_t,
+                         int64_t) { succeeded.push_back(name); };
+  listener.failure = [&](const std::string& name, const std::string&, int retry, int,
+                         const std::string& error) {
     failed.push_back(error);
     retries.push_back(retry);
   };
@@ -277,19 +292,21 @@ TEST_F(UpdatableFixture, DownloadsAreCheckedByLengthAndHashBeforeUse) {
 TEST_F(UpdatableFixture, AVersionListWithAWrongHashOrAnEscapingNameIsRefused) {
   std::string list = Publish(2, {{"GameMain/a.txt", "a", "a"}});
   std::string error;
-  manager.UpdateVersionList(int64_t(list.size()), int32_t(fw::Crc32(list) + 1), 0, 0,
-                            {nullptr, [&](const std::string&, const std::string& e) { error = e; }});
+  manager.UpdateVersionList(
+      int64_t(list.size()), int32_t(fw::Crc32(list) + 1), 0, 0,
+      {nullptr, [&](const std::string&, const std::string& e) { error = e; }});
   Frames(2);
   EXPECT_NE(error.find("hash"), std::string::npos) << error;
   EXPECT_FALSE(fs::exists(root / "rw/version_list.json"));
 
   for (const char* name : {"../../outside.txt", "/etc/passwd"}) {
-    std::string evil = R"({"InternalResourceVersion":2,"Resources":[{"Name":")" + std::string(name) +
-                       R"(","Length":1,"Hash":0,"Groups":["0"]}]})";
+    std::string evil = R"({"InternalResourceVersion":2,"Resources":[{"Name":")" +
+                       std::string(name) + R"(","Length":1,"Hash":0,"Groups":["0"]}]})";
     fetcher.files["https://updates.example/res/version_list.json"] = evil;
     error.clear();
-    manager.UpdateVersionList(int64_t(evil.size()), int32_t(fw::Crc32(evil)), 0, 0,
-                              {nullptr, [&](const std::string&, const std::string& e) { error = e; }});
+    manager.UpdateVersionList(
+        int64_t(evil.size()), int32_t(fw::Crc32(evil)), 0, 0,
+        {nullptr, [&](const std::string&, const std::string& e) { error = e; }});
     Frames(2);
     EXPECT_NE(error.find(name), std::string::npos) << error;
     EXPECT_FALSE(fs::exists(root / "rw/version_list.json"));
@@ -300,8 +317,8 @@ TEST_F(UpdatableFixture, AVersionListWithAWrongHashOrAnEscapingNameIsRefused) {
 // message; none throws past it. Nesting beyond the JSON limit is refused too.
 TEST(VersionListTest, AResourceMemberOfTheWrongKindFailsTheParse) {
   auto listWith = [](const std::string& members) {
-    return R"({"InternalResourceVersion": 2, "Resources": [{"Name": "GameMain/a.txt", "Length": 1, "Hash": 0)" + members +
-           "}]}";
+    return R"({"InternalResourceVersion": 2, "Resources": [{"Name": "GameMain/a.txt", "Length": 1, "Hash": 0)" +
+           members + "}]}";
   };
   struct Case {
     std::string text;
@@ -312,9 +329,12 @@ TEST(VersionListTest, AResourceMemberOfTheWrongKindFailsTheParse) {
       {listWith(""), ""},  // Version and Groups may be left out
       {listWith(R"(, "Version": "3")"), "Resource 'GameMain/a.txt' has no valid 'Version'."},
       {listWith(R"(, "Version": 2.5)"), "Resource 'GameMain/a.txt' has no valid 'Version'."},
-      {listWith(R"(, "Version": 99999999999)"), "Resource 'GameMain/a.txt' has no valid 'Version'."},
-      {listWith(R"(, "Groups": "0")"), "Resource 'GameMain/a.txt' has 'Groups' that are not a list."},
-      {R"({"InternalResourceVersion": "2", "Resources": []})", "Version list has no integer 'InternalResourceVersion'."},
+      {listWith(R"(, "Version": 99999999999)"),
+       "Resource 'GameMain/a.txt' has no valid 'Version'."},
+      {listWith(R"(, "Groups": "0")"),
+       "Resource 'GameMain/a.txt' has 'Groups' that are not a list."},
+      {R"({"InternalResourceVersion": "2", "Resources": []})",
+       "Version list has no integer 'InternalResourceVersion'."},
       {std::string(100000, '[') + std::string(100000, ']'), "Version list is not a JSON object."},
   };
   for (const Case& c : cases) {
@@ -337,15 +357,16 @@ namespace {
 TEST_F(ResourceFixture, TheTemplateProviderFindsTemplatesAndSpritesByAtlas) {
   Write("ro/GameMain/Res/Atlas/UIMainForm.atlas", "{}");
   int atlasLoads = 0;
-  manager.decoders().Register("atlas", fw::AssetKind::Atlas,
-                              [&](const std::string& name, const std::string&, std::string&) -> fw::AssetPtr {
-                                ++atlasLoads;
-                                auto atlas = std::make_shared<eng::SpriteAtlas>("UIMainForm");
-                                auto sprite = std::make_shared<eng::Sprite>();
-                                sprite->name = "btn";
-                                atlas->Add(sprite);
-                                return std::make_shared<fw::AtlasAsset>(name, fw::AssetKind::Atlas, atlas);
-                              });
+  manager.decoders().Register(
+      "atlas", fw::AssetKind::Atlas,
+      [&](const std::string& name, const std::string&, std::string&) -> fw::AssetPtr {
+        ++atlasLoads;
+        auto atlas = std::make_shared<eng::SpriteAtlas>("UIMainForm");
+        auto sprite = std::make_shared<eng::Sprite>();
+        sprite->name = "btn";
+        atlas->Add(sprite);
+        return std::make_shared<fw::AtlasAsset>(name, fw::AssetKind::Atlas, atlas);
+      });
   fw::ResourceAssetProvider provider(&manager);
   provider.SetSpriteAtlasPattern("Assets/GameMain/Res/Atlas/{0}.atlas");
   auto sprite = provider.Find<eng::Sprite>("UIMainForm/btn");
@@ -353,7 +374,7 @@ TEST_F(ResourceFixture, TheTemplateProviderFindsTemplatesAndSpritesByAtlas) {
   EXPECT_EQ(sprite->name, "btn");
   EXPECT_EQ(provider.Find<eng::Sprite>("UIMainForm/none"), nullptr);
   EXPECT_EQ(provider.Find<eng::Sprite>("Missing/btn"), nullptr);
-  EXPECT_EQ(atlasLoads, 1);  // cached
+  EXPECT_EQ(atlasLoads, 1);                             // cached
   EXPECT_EQ(provider.Find<eng::Font>("any"), nullptr);  // no resolver for fonts
 
   auto doc = provider.FindTemplate("Assets/GameMain/UI/UIForms/Form.json");
@@ -375,10 +396,14 @@ class FakeLoader : public eng::AssetLoader {
   eng::TexturePtr LoadTexture(const std::string& path, int, int) override {
     return path.find("ok") != std::string::npos ? std::make_shared<FakeTexture>() : nullptr;
   }
-  eng::SpritePtr LoadSprite(const std::string&, eng::Vec2, float, int, int) override { return nullptr; }
+  eng::SpritePtr LoadSprite(const std::string&, eng::Vec2, float, int, int) override {
+    return nullptr;
+  }
   eng::SpriteAtlasPtr LoadAtlas(const std::string&) override { return nullptr; }
   eng::FontPtr LoadFont(const std::string&) override { return nullptr; }
-  std::shared_ptr<eng::SoundClip> LoadSound(const std::string& path) override { return audio.LoadClip(path); }
+  std::shared_ptr<eng::SoundClip> LoadSound(const std::string& path) override {
+    return audio.LoadClip(path);
+  }
   std::shared_ptr<eng::MusicClip> LoadMusic(const std::string&) override { return nullptr; }
   eng::NullAudio audio;
 };
@@ -413,8 +438,9 @@ struct FakeBackground {
   std::vector<std::string> started;
   std::map<std::string, bool> done;
   fw::AssetPrefetch Prefetch() {
-    return {[this](const std::string& path) { started.push_back(fs::path(path).filename().string()); },
-            [this](const std::string& path) { return done[fs::path(path).filename().string()]; }};
+    return {
+        [this](const std::string& path) { started.push_back(fs::path(path).filename().string()); },
+        [this](const std::string& path) { return done[fs::path(path).filename().string()]; }};
   }
 };
 
@@ -422,7 +448,8 @@ class PacingFixture : public ResourceFixture {
  protected:
   void SetUp() override {
     ResourceFixture::SetUp();
-    for (const char* name : {"a", "b", "c", "d"}) Write(std::string("ro/GameMain/Res/") + name + ".pix", name);
+    for (const char* name : {"a", "b", "c", "d"})
+      Write(std::string("ro/GameMain/Res/") + name + ".pix", name);
     manager.decoders().Register(
         "pix", fw::AssetKind::Bytes,
         [this](const std::string& name, const std::string&, std::string&) -> fw::AssetPtr {
@@ -433,7 +460,8 @@ class PacingFixture : public ResourceFixture {
   }
   void LoadAll() {
     for (const char* name : {"a", "b", "c", "d"})
-      manager.LoadAsset(std::string("Assets/GameMain/Res/") + name + ".pix", fw::LoadAssetCallbacks{});
+      manager.LoadAsset(std::string("Assets/GameMain/Res/") + name + ".pix",
+                        fw::LoadAssetCallbacks{});
   }
   FakeBackground background;
   std::vector<std::string> served;
@@ -444,7 +472,8 @@ TEST_F(PacingFixture, BackgroundReadsStartWhenAskedAndTheirLoadsWaitForThem) {
   EXPECT_EQ(background.started, (std::vector<std::string>{"a.pix", "b.pix", "c.pix", "d.pix"}));
   background.done["b.pix"] = background.done["d.pix"] = true;
   Frame();
-  EXPECT_EQ(served, (std::vector<std::string>{"b", "d"})) << "what is read is served, the rest waits";
+  EXPECT_EQ(served, (std::vector<std::string>{"b", "d"}))
+      << "what is read is served, the rest waits";
   background.done["a.pix"] = background.done["c.pix"] = true;
   Frame();
   EXPECT_EQ(served, (std::vector<std::string>{"b", "d", "a", "c"}));

@@ -21,7 +21,8 @@ class SceneFixture : public ::testing::Test {
   void SetUp() override {
     fs::create_directories(folder / "GameMain/Scenes/Battle");
     fs::create_directories(folder / "GameMain/Res/Prefab");
-    std::ofstream(folder / "GameMain/Res/Prefab/Camera.json") << R"({"root": {"name": "GameCamera"}})";
+    std::ofstream(folder / "GameMain/Res/Prefab/Camera.json")
+        << R"({"root": {"name": "GameCamera"}})";
     std::ofstream(folder / "GameMain/Scenes/Battle/Battle.json")
         << R"({"roots": [{"name": "LevelManager"}, {"template": "Assets/GameMain/Res/Prefab/Camera.json"}]})";
     fw::ModuleRegistry::Get<fw::ResourceManager>().SetReadOnlyPath(folder.string());
@@ -29,7 +30,10 @@ class SceneFixture : public ::testing::Test {
     world.CreateScene("Launcher");
     auto& events = fw::ModuleRegistry::Get<fw::EventPool>();
     auto record = [this](int tag) {
-      return fw::EventHandler::Keyed(this, tag, [this, tag](void*, fw::GameEventArgs& e) { got.push_back({tag, &e}); Seen(tag, e); });
+      return fw::EventHandler::Keyed(this, tag, [this, tag](void*, fw::GameEventArgs& e) {
+        got.push_back({tag, &e});
+        Seen(tag, e);
+      });
     };
     events.Subscribe(fw::LoadSceneSuccessEventArgs::EventId, record(0));
     events.Subscribe(fw::LoadSceneFailureEventArgs::EventId, record(1));
@@ -39,14 +43,18 @@ class SceneFixture : public ::testing::Test {
   }
   void Seen(int tag, fw::GameEventArgs& e) {
     switch (tag) {
-      case 0: userData.push_back(static_cast<fw::LoadSceneSuccessEventArgs&>(e).UserData); break;
+      case 0:
+        userData.push_back(static_cast<fw::LoadSceneSuccessEventArgs&>(e).UserData);
+        break;
       case 1: {
         auto& f = static_cast<fw::LoadSceneFailureEventArgs&>(e);
         userData.push_back(f.UserData);
         errors.push_back(f.ErrorMessage);
         break;
       }
-      case 2: userData.push_back(static_cast<fw::LoadSceneUpdateEventArgs&>(e).UserData); break;
+      case 2:
+        userData.push_back(static_cast<fw::LoadSceneUpdateEventArgs&>(e).UserData);
+        break;
       case 3: {
         auto& d = static_cast<fw::LoadSceneDependencyAssetEventArgs&>(e);
         userData.push_back(d.UserData);
@@ -54,12 +62,12 @@ class SceneFixture : public ::testing::Test {
                                std::to_string(d.TotalCount));
         break;
       }
-      case 4: userData.push_back(static_cast<fw::UnloadSceneSuccessEventArgs&>(e).UserData); break;
+      case 4:
+        userData.push_back(static_cast<fw::UnloadSceneSuccessEventArgs&>(e).UserData);
+        break;
     }
   }
-  void TearDown() override {
-    fw::ModuleRegistry::ShutdownAll();
-  }
+  void TearDown() override { fw::ModuleRegistry::ShutdownAll(); }
   fw::SceneManager& scenes() { return fw::ModuleRegistry::Get<fw::SceneManager>(); }
   void Frame() {
     fw::ModuleRegistry::Update(0.02f, 0.02f);
@@ -98,7 +106,8 @@ TEST_F(SceneFixture, LoadingBuildsANewSceneAndReportsWithTheCallersUserData) {
   got.clear();
   userData.clear();
   // Unload and load again in one call, as the scene-loading step does.
-  for (const std::string& name : scenes().GetLoadedSceneAssetNames()) scenes().UnloadScene(name, &procedure);
+  for (const std::string& name : scenes().GetLoadedSceneAssetNames())
+    scenes().UnloadScene(name, &procedure);
   EXPECT_EQ(world.FindObject("LevelManager"), nullptr);
   EXPECT_THROW(scenes().UnloadScene(battle), fw::FrameworkException);
   scenes().LoadScene(battle, 0, &procedure);
@@ -111,7 +120,8 @@ TEST_F(SceneFixture, LoadingBuildsANewSceneAndReportsWithTheCallersUserData) {
 }
 
 TEST_F(SceneFixture, AMissingOrBrokenSceneFailsWithItsPath) {
-  std::ofstream(folder / "GameMain/Scenes/Battle/Bad.json") << R"({"roots": [{"components": [{"type": "Nope"}]}]})";
+  std::ofstream(folder / "GameMain/Scenes/Battle/Bad.json")
+      << R"({"roots": [{"components": [{"type": "Nope"}]}]})";
   int mine = 0;
   scenes().LoadScene("Assets/GameMain/Scenes/Nowhere/Nowhere.json", 0, &mine);
   scenes().LoadScene("Assets/GameMain/Scenes/Battle/Bad.json", 0, &mine);

@@ -22,9 +22,7 @@ namespace fs = std::filesystem;
 
 class SettingTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    fw::Paths::SetUserDataDir(dir.string());
-  }
+  void SetUp() override { fw::Paths::SetUserDataDir(dir.string()); }
   std::string File() const { return (dir / fw::SettingManager::kFileName).string(); }
   TempDir dir{"fw_setting"};
 };
@@ -108,7 +106,8 @@ TEST_F(SettingTest, ADamagedFileIsNeverWrittenOverBeforeItIsKeptAside) {
   fw::SettingManager s;
   {
     fw::ScopedWriteFault fault([](const std::string& path) {
-      return path.find(".damaged-") != std::string::npos ? std::optional<std::string>("read-only") : std::nullopt;
+      return path.find(".damaged-") != std::string::npos ? std::optional<std::string>("read-only")
+                                                         : std::nullopt;
     });
     EXPECT_FALSE(s.Load());
     s.SetBool("Agreement", true);
@@ -137,7 +136,8 @@ TEST_F(SettingTest, AFailedSaveIsLoggedAndKeepsTheOldFile) {
   s.SetInt("a", 2);
   fw::LogCapture log;
   {
-    fw::ScopedWriteFault fault([](const std::string&) { return std::optional<std::string>("no space left"); });
+    fw::ScopedWriteFault fault(
+        [](const std::string&) { return std::optional<std::string>("no space left"); });
     EXPECT_FALSE(s.Save());
   }
   EXPECT_TRUE(log.Contains(fw::LogLevel::Error, "no space left"));

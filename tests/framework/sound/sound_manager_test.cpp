@@ -22,8 +22,12 @@ namespace fs = std::filesystem;
 class RecordingAudio final : public eng::Audio {
  public:
   explicit RecordingAudio(eng::NullAudio& device) : device_(device) {}
-  std::shared_ptr<eng::SoundClip> LoadClip(const std::string& path) override { return device_.LoadClip(path); }
-  std::shared_ptr<eng::MusicClip> LoadMusic(const std::string& path) override { return device_.LoadMusic(path); }
+  std::shared_ptr<eng::SoundClip> LoadClip(const std::string& path) override {
+    return device_.LoadClip(path);
+  }
+  std::shared_ptr<eng::MusicClip> LoadMusic(const std::string& path) override {
+    return device_.LoadMusic(path);
+  }
   void SetChannelCount(int count) override {
     device_.SetChannelCount(count);
     muted.resize(size_t(count), false);
@@ -39,12 +43,15 @@ class RecordingAudio final : public eng::Audio {
   }
   void StopAll() override { device_.StopAll(); }
   bool IsPlaying(int channel) const override { return device_.IsPlaying(channel); }
-  void SetChannelVolume(int channel, float volume) override { device_.SetChannelVolume(channel, volume); }
+  void SetChannelVolume(int channel, float volume) override {
+    device_.SetChannelVolume(channel, volume);
+  }
   void SetChannelMuted(int channel, bool mute) override {
     muted.at(size_t(channel)) = mute;
     device_.SetChannelMuted(channel, mute);
   }
-  void PlayMusic(const eng::MusicClip& music, bool loop, float volume, float fadeInSeconds) override {
+  void PlayMusic(const eng::MusicClip& music, bool loop, float volume,
+                 float fadeInSeconds) override {
     device_.PlayMusic(music, loop, volume, fadeInSeconds);
   }
   void StopMusic(float fadeOutSeconds) override { device_.StopMusic(fadeOutSeconds); }
@@ -63,18 +70,18 @@ class SoundFixture : public ::testing::Test {
  protected:
   void SetUp() override {
     fs::create_directories(folder / "GameMain/Sounds");
-    for (const char* n : {"hit", "bgm"}) std::ofstream(folder / "GameMain/Sounds" / (std::string(n) + ".wav")) << "RIFF";
+    for (const char* n : {"hit", "bgm"})
+      std::ofstream(folder / "GameMain/Sounds" / (std::string(n) + ".wav")) << "RIFF";
     auto& resources = fw::ModuleRegistry::Get<fw::ResourceManager>();
     resources.SetReadOnlyPath(folder.string());
-    resources.decoders().Register("wav", fw::AssetKind::Sound,
-                                  [this](const std::string& name, const std::string& path, std::string&) -> fw::AssetPtr {
-                                    return std::make_shared<fw::SoundAsset>(name, fw::AssetKind::Sound, audio.LoadClip(path));
-                                  });
+    resources.decoders().Register(
+        "wav", fw::AssetKind::Sound,
+        [this](const std::string& name, const std::string& path, std::string&) -> fw::AssetPtr {
+          return std::make_shared<fw::SoundAsset>(name, fw::AssetKind::Sound, audio.LoadClip(path));
+        });
     sound().SetAudio(&audio);
   }
-  void TearDown() override {
-    fw::ModuleRegistry::ShutdownAll();
-  }
+  void TearDown() override { fw::ModuleRegistry::ShutdownAll(); }
   fw::SoundManager& sound() { return fw::ModuleRegistry::Get<fw::SoundManager>(); }
   void Frame() { fw::ModuleRegistry::Update(0.02f, 0.02f); }
   int PlayLoop(const char* group, int priority, float volume = 1) {
@@ -95,7 +102,8 @@ TEST_F(SoundFixture, ASoundPlaysOnALaterFrameAtGroupTimesSoundVolume) {
   EXPECT_EQ(audio.channelCount(), 5);
   int serial = PlayLoop("Music", 0, 0.8f);
   EXPECT_GT(serial, 0);
-  EXPECT_EQ(fw::ReferencePool::UsingCount<fw::PlaySoundParams>(), 0u);  // the pooled params went back
+  EXPECT_EQ(fw::ReferencePool::UsingCount<fw::PlaySoundParams>(),
+            0u);  // the pooled params went back
   EXPECT_TRUE(sound().IsLoadingSound(serial));
   EXPECT_EQ(audio.playCount(), 0);
   Frame();
@@ -162,7 +170,8 @@ TEST_F(SoundFixture, BusyAgentsAreTakenByTheRulesOfTheirGroup) {
     Frame();
     EXPECT_EQ(sound().GetPlayingAgent(second) != nullptr, c.replaced) << group;
     EXPECT_EQ(sound().GetPlayingAgent(first) != nullptr, !c.replaced) << group;
-    EXPECT_EQ(capture.Contains(fw::LogLevel::Debug, "no available sound agent"), !c.replaced) << group;
+    EXPECT_EQ(capture.Contains(fw::LogLevel::Debug, "no available sound agent"), !c.replaced)
+        << group;
   }
 }
 
@@ -190,7 +199,8 @@ TEST_F(SoundFixture, ASoundBoundToAnObjectStopsWhenTheObjectGoes) {
   fw::PlaySoundParams loop;
   loop.Loop = true;
   int bound = sound().PlaySound("Assets/GameMain/Sounds/bgm.wav", "SFX", 0, &loop, unit);
-  int gone = sound().PlaySound("Assets/GameMain/Sounds/bgm.wav", "SFX", 0, &loop, world.CreateObject("Gone"));
+  int gone = sound().PlaySound("Assets/GameMain/Sounds/bgm.wav", "SFX", 0, &loop,
+                               world.CreateObject("Gone"));
   world.Destroy(world.FindObject("Gone"));
   world.FlushDestroyed();  // gone before its clip arrives: it never plays
   Frame();

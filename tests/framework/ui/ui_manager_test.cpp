@@ -34,7 +34,9 @@ class RecordingForm : public fw::UIFormLogic {
   void OnCover() override { Note("Cover"); }
   void OnReveal() override { Note("Reveal"); }
   void OnRefocus(void*) override { Note("Refocus"); }
-  void OnDepthChanged(int g, int d) override { Note("Depth" + std::to_string(g) + "," + std::to_string(d)); }
+  void OnDepthChanged(int g, int d) override {
+    Note("Depth" + std::to_string(g) + "," + std::to_string(d));
+  }
   void OnUpdate(float, float) override { ++updates; }  // counted, not noted: it runs every frame
   int updates = 0;
 };
@@ -45,13 +47,15 @@ class UIFixture : public ::testing::Test {
  protected:
   void SetUp() override {
     g_hooks = &hooks;
-    eng::ComponentRegistry::Register("RecordingForm", [](eng::GameObject& o, const nlohmann::json&, eng::TemplateContext&) {
-      return static_cast<eng::Component*>(o.AddComponent<RecordingForm>());
-    });
+    eng::ComponentRegistry::Register(
+        "RecordingForm", [](eng::GameObject& o, const nlohmann::json&, eng::TemplateContext&) {
+          return static_cast<eng::Component*>(o.AddComponent<RecordingForm>());
+        });
     fs::create_directories(folder / "GameMain/UI/UIForms");
     for (const char* name : {"Main", "Pause", "Tips"})
       std::ofstream(folder / "GameMain/UI/UIForms" / (std::string(name) + ".json"))
-          << R"({"root": {"name": ")" << name << R"(", "components": [{"type": "RecordingForm"}]}})";
+          << R"({"root": {"name": ")" << name
+          << R"(", "components": [{"type": "RecordingForm"}]}})";
     fw::ModuleRegistry::Get<fw::ResourceManager>().SetReadOnlyPath(folder.string());
     ui().SetInstanceRoot(world.CreateObject("UI"));
     auto& events = fw::ModuleRegistry::Get<fw::EventPool>();
@@ -60,20 +64,21 @@ class UIFixture : public ::testing::Test {
                        auto& s = static_cast<fw::OpenUIFormSuccessEventArgs&>(e);
                        opened.push_back({s.UIForm->SerialId(), s.UserData});
                      }));
-    events.Subscribe(fw::OpenUIFormFailureEventArgs::EventId,
-                     fw::EventHandler::Keyed(this, 2, [this](void*, fw::GameEventArgs& e) {
-                       failures.push_back(static_cast<fw::OpenUIFormFailureEventArgs&>(e).ErrorMessage);
-                     }));
+    events.Subscribe(
+        fw::OpenUIFormFailureEventArgs::EventId,
+        fw::EventHandler::Keyed(this, 2, [this](void*, fw::GameEventArgs& e) {
+          failures.push_back(static_cast<fw::OpenUIFormFailureEventArgs&>(e).ErrorMessage);
+        }));
   }
-  void TearDown() override {
-    fw::ModuleRegistry::ShutdownAll();
-  }
+  void TearDown() override { fw::ModuleRegistry::ShutdownAll(); }
   fw::UIManager& ui() { return fw::ModuleRegistry::Get<fw::UIManager>(); }
   void Frame() {
     fw::ModuleRegistry::Update(0.02f, 0.02f);
     world.FlushDestroyed();
   }
-  static std::string Form(const char* name) { return std::string("Assets/GameMain/UI/UIForms/") + name + ".json"; }
+  static std::string Form(const char* name) {
+    return std::string("Assets/GameMain/UI/UIForms/") + name + ".json";
+  }
   // Opens unless a form of that asset is open or loading, as the game's single-instance forms do.
   std::optional<int> OpenSingle(const char* name, const char* group, bool pauseCovered = false) {
     if (ui().IsLoadingUIForm(Form(name)) || ui().HasUIForm(Form(name))) return std::nullopt;
@@ -102,7 +107,8 @@ TEST_F(UIFixture, AFormOpensOnALaterFrameAndSingleInstanceChecksSeeItLoadingAndO
   EXPECT_FALSE(OpenSingle("Main", "Default"));  // refused while open
   Frame();
   EXPECT_EQ(ui().GetUIForms(Form("Main")).size(), 1u);
-  EXPECT_EQ(hooks, (std::vector<std::string>{"Main.Init", "Main.Open", "Main.Depth1,1", "Main.Resume", "Main.Reveal"}));
+  EXPECT_EQ(hooks, (std::vector<std::string>{"Main.Init", "Main.Open", "Main.Depth1,1",
+                                             "Main.Resume", "Main.Reveal"}));
 }
 
 TEST_F(UIFixture, FormsAreSortedByGroupDepthAndPlaceInTheGroup) {
@@ -124,13 +130,14 @@ TEST_F(UIFixture, FormsAreSortedByGroupDepthAndPlaceInTheGroup) {
   EXPECT_EQ(group->CurrentUIForm()->SerialId(), pause);
   EXPECT_EQ(ui().GetUIForm(pause)->DepthInUIGroup(), 2);
   EXPECT_EQ(ui().GetUIForm(main)->DepthInUIGroup(), 1);
-  EXPECT_EQ(group->Handle()->GetChild(1), ui().GetUIForm(pause)->Handle());  // the top form is the last child
+  EXPECT_EQ(group->Handle()->GetChild(1),
+            ui().GetUIForm(pause)->Handle());  // the top form is the last child
 
   hooks.clear();
   ui().RefocusUIForm(ui().GetUIForm(main));
   EXPECT_EQ(ui().GetUIForm(main)->DepthInUIGroup(), 2);
-  EXPECT_EQ(hooks, (std::vector<std::string>{"Main.Depth1,2", "Main.Reveal", "Pause.Depth1,1", "Pause.Cover",
-                                             "Main.Refocus"}));
+  EXPECT_EQ(hooks, (std::vector<std::string>{"Main.Depth1,2", "Main.Reveal", "Pause.Depth1,1",
+                                             "Pause.Cover", "Main.Refocus"}));
   hooks.clear();
   ui().SetUIGroupDepth("Default", 20);
   EXPECT_EQ(root->GetChild(1), group->Handle());
@@ -144,8 +151,9 @@ TEST_F(UIFixture, AFormThatPausesCoveredFormsPausesThemUntilItCloses) {
   hooks.clear();
   int pause = ui().OpenUIForm(Form("Pause"), "Default", 0, true);
   Frame();
-  EXPECT_EQ(hooks, (std::vector<std::string>{"Pause.Init", "Pause.Open", "Pause.Depth1,2", "Pause.Resume",
-                                             "Pause.Reveal", "Main.Cover", "Main.Pause"}));  // Main keeps depth 1
+  EXPECT_EQ(hooks, (std::vector<std::string>{"Pause.Init", "Pause.Open", "Pause.Depth1,2",
+                                             "Pause.Resume", "Pause.Reveal", "Main.Cover",
+                                             "Main.Pause"}));  // Main keeps depth 1
   EXPECT_FALSE(ui().GetUIForm(main)->Handle()->activeSelf());
   // Open forms update every frame; a paused one waits.
   int mainUpdates = Updates(ui().GetUIForm(main));
@@ -156,7 +164,8 @@ TEST_F(UIFixture, AFormThatPausesCoveredFormsPausesThemUntilItCloses) {
   EXPECT_EQ(Updates(ui().GetUIForm(pause)), pauseUpdates + 2);
   hooks.clear();
   ui().CloseUIForm(pause);
-  EXPECT_EQ(hooks, (std::vector<std::string>{"Pause.Cover", "Pause.Pause", "Pause.Close", "Main.Resume", "Main.Reveal"}));
+  EXPECT_EQ(hooks, (std::vector<std::string>{"Pause.Cover", "Pause.Pause", "Pause.Close",
+                                             "Main.Resume", "Main.Reveal"}));
   EXPECT_TRUE(ui().GetUIForm(main)->Handle()->activeSelf());
   Frame();
   EXPECT_EQ(Updates(ui().GetUIForm(main)), mainUpdates + 1);
@@ -248,7 +257,8 @@ TEST(UIComponentType, TheLauncherSceneConfiguresTheGroups) {
   EXPECT_EQ(depths, (std::vector<int>{1, 5}));
   EXPECT_NE(dynamic_cast<DepthRecordingHelper*>(ui.GetUIGroup("Guide")->Helper()), nullptr);
   auto bad = make.InstantiateDocument(
-      nlohmann::json::parse(R"({"root": {"name": "F", "components": [{"type": "UIComponent", "uiGroups": [{"depth": 1}]}]}})"),
+      nlohmann::json::parse(
+          R"({"root": {"name": "F", "components": [{"type": "UIComponent", "uiGroups": [{"depth": 1}]}]}})"),
       "launcher", nullptr);
   EXPECT_FALSE(bad);
   fw::ModuleRegistry::ShutdownAll();

@@ -17,7 +17,8 @@ namespace {
 
 // "/ok" answers 200 "hello", "/slow" never answers, anything else 404.
 std::optional<std::string> Answer(const testsupport::LoopbackHttpServer::Request& r) {
-  if (r.path == "/ok" && (r.method == "GET" || r.method == "POST")) return testsupport::HttpReply(200, "OK", "hello");
+  if (r.path == "/ok" && (r.method == "GET" || r.method == "POST"))
+    return testsupport::HttpReply(200, "OK", "hello");
   if (r.path == "/slow") return std::nullopt;
   return testsupport::HttpReply(404, "Not Found", "not found");
 }
@@ -26,12 +27,14 @@ struct Outcome {
   std::vector<std::string> lines;
   void OnSuccess(void*, fw::GameEventArgs& e) {
     auto& s = static_cast<fw::WebRequestSuccessEventArgs&>(e);
-    lines.push_back("ok " + std::to_string(s.SerialId) + " " + std::string(s.WebResponseBytes.begin(), s.WebResponseBytes.end()) +
+    lines.push_back("ok " + std::to_string(s.SerialId) + " " +
+                    std::string(s.WebResponseBytes.begin(), s.WebResponseBytes.end()) +
                     (s.UserData == this ? " mine" : ""));
   }
   void OnFailure(void*, fw::GameEventArgs& e) {
     auto& f = static_cast<fw::WebRequestFailureEventArgs&>(e);
-    lines.push_back("fail " + std::to_string(f.SerialId) + " " + f.ErrorMessage + (f.UserData == this ? " mine" : ""));
+    lines.push_back("fail " + std::to_string(f.SerialId) + " " + f.ErrorMessage +
+                    (f.UserData == this ? " mine" : ""));
   }
 };
 
@@ -39,8 +42,10 @@ class WebRequestTest : public ::testing::Test {
  protected:
   void SetUp() override {
     auto& events = fw::ModuleRegistry::Get<fw::EventPool>();
-    events.Subscribe(fw::WebRequestSuccessEventArgs::EventId, fw::EventHandler(&outcome, &Outcome::OnSuccess));
-    events.Subscribe(fw::WebRequestFailureEventArgs::EventId, fw::EventHandler(&outcome, &Outcome::OnFailure));
+    events.Subscribe(fw::WebRequestSuccessEventArgs::EventId,
+                     fw::EventHandler(&outcome, &Outcome::OnSuccess));
+    events.Subscribe(fw::WebRequestFailureEventArgs::EventId,
+                     fw::EventHandler(&outcome, &Outcome::OnFailure));
   }
   void TearDown() override { fw::ModuleRegistry::ShutdownAll(); }
   // Runs frames until count outcomes arrived (or a generous bound of frames).
@@ -59,20 +64,23 @@ TEST_F(WebRequestTest, A200ReplyIsASuccessWithItsBytesAndNothingArrivesInsideThe
   int serial = manager.AddWebRequest(server.Url("/ok"), &outcome);
   EXPECT_TRUE(outcome.lines.empty());
   RunUntil(1);
-  EXPECT_EQ(outcome.lines, std::vector<std::string>{"ok " + std::to_string(serial) + " hello mine"});
+  EXPECT_EQ(outcome.lines,
+            std::vector<std::string>{"ok " + std::to_string(serial) + " hello mine"});
   EXPECT_EQ(manager.TotalRequestCount(), 0);
 }
 
 TEST_F(WebRequestTest, APostIsSent) {
   int serial = manager.AddWebRequest(server.Url("/ok"), std::vector<uint8_t>{'a', 'b'}, &outcome);
   RunUntil(1);
-  EXPECT_EQ(outcome.lines, std::vector<std::string>{"ok " + std::to_string(serial) + " hello mine"});
+  EXPECT_EQ(outcome.lines,
+            std::vector<std::string>{"ok " + std::to_string(serial) + " hello mine"});
 }
 
 TEST_F(WebRequestTest, A404IsAFailure) {
   int serial = manager.AddWebRequest(server.Url("/missing"), &outcome);
   RunUntil(1);
-  EXPECT_EQ(outcome.lines, std::vector<std::string>{"fail " + std::to_string(serial) + " HTTP status 404. mine"});
+  EXPECT_EQ(outcome.lines,
+            std::vector<std::string>{"fail " + std::to_string(serial) + " HTTP status 404. mine"});
 }
 
 TEST_F(WebRequestTest, ASilentServerTimesOutAsAFailure) {

@@ -37,7 +37,9 @@ class AssetLoaderTest : public ::testing::Test {
     text.reset();
     renderer.reset();
   }
-  void Write(const std::string& name, const std::string& body) { std::ofstream(dir / name) << body; }
+  void Write(const std::string& name, const std::string& body) {
+    std::ofstream(dir / name) << body;
+  }
 
   static plat::SdlSystem* sdl;
   std::unique_ptr<plat::SdlRenderer> renderer;
@@ -50,7 +52,8 @@ class AssetLoaderTest : public ::testing::Test {
 plat::SdlSystem* AssetLoaderTest::sdl = nullptr;
 
 const char* kSquare =
-    "<svg xmlns='http://www.w3.org/2000/svg' width='20' height='10'><rect width='20' height='10' fill='#f00'/></svg>";
+    "<svg xmlns='http://www.w3.org/2000/svg' width='20' height='10'><rect width='20' height='10' "
+    "fill='#f00'/></svg>";
 
 TEST_F(AssetLoaderTest, TheBuildsPackedDemoAtlasLoads) {
   const char* assets = std::getenv("OMBREL_ASSETS");
@@ -84,7 +87,8 @@ TEST_F(AssetLoaderTest, APrefetchedAtlasIsTheSameAsOneLoadedAtOnce) {
   ASSERT_TRUE(direct && prefetched);
   ASSERT_NE(prefetched->GetSprite("button"), nullptr);
   EXPECT_EQ(prefetched->GetSprite("button")->rect, direct->GetSprite("button")->rect);
-  EXPECT_EQ(prefetched->GetSprite("button")->texture->width(), direct->GetSprite("button")->texture->width());
+  EXPECT_EQ(prefetched->GetSprite("button")->texture->width(),
+            direct->GetSprite("button")->texture->width());
   // A broken atlas asked ahead fails when it is loaded, with its reason.
   Write("garbage.atlas", "{ not json");
   loader->Prefetch((dir / "garbage.atlas").string());
@@ -100,7 +104,8 @@ TEST_F(AssetLoaderTest, BrokenAtlasesAreRefusedWithAReason) {
   Write("missing.atlas", R"({"texture": "nothing.png", "sprites": {"x": {"rect": [0, 0, 1, 1]}}})");
   Write("escape.atlas", R"({"texture": "../a.svg", "sprites": {"x": {"rect": [0, 0, 1, 1]}}})");
   Write("outside.atlas", R"({"texture": "a.svg", "sprites": {"x": {"rect": [0, 0, 500, 500]}}})");
-  for (const char* f : {"garbage.atlas", "list.atlas", "missing.atlas", "escape.atlas", "outside.atlas", "absent.atlas"}) {
+  for (const char* f : {"garbage.atlas", "list.atlas", "missing.atlas", "escape.atlas",
+                        "outside.atlas", "absent.atlas"}) {
     errors.clear();
     EXPECT_EQ(loader->LoadAtlas((dir / f).string()), nullptr) << f;
     ASSERT_EQ(errors.size(), 1u) << f;

@@ -44,7 +44,8 @@ TEST(ImageDecodeQueue, HeldPixelsPauseTheWorkersAndATakeOfAWaitingJobRunsItAtOnc
       ++ran;
       return Pixels(16, 16);
     });
-  for (int i = 0; i < 500 && !queue.IsDone("first"); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  for (int i = 0; i < 500 && !queue.IsDone("first"); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
   std::this_thread::sleep_for(std::chrono::milliseconds(20));
   EXPECT_EQ(ran.load(), 1) << "the worker waits while the first image is held";
   plat::DecodedImage out;

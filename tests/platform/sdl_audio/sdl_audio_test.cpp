@@ -41,7 +41,8 @@ TEST(SdlAudio, ChannelsPlayLoopStopAndTakeVolume) {
   ASSERT_EQ(SDL_Init(0), 0);
   auto audio = plat::SdlAudio::Open(4);
   ASSERT_NE(audio, nullptr);
-  if (dynamic_cast<eng::NullAudio*>(audio.get())) GTEST_SKIP() << "no audio device even with the dummy driver";
+  if (dynamic_cast<eng::NullAudio*>(audio.get()))
+    GTEST_SKIP() << "no audio device even with the dummy driver";
   EXPECT_EQ(audio->channelCount(), 4);
 
   TempDir dir("ombrel_audio");

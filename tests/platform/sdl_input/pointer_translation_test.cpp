@@ -52,7 +52,8 @@ TEST(PointerTranslation, OneTapIsOneClickWhenTouchAndItsMouseCopyArrive) {
   eng::Input input;
   // A touch at the window's centre, and the mouse events SDL makes from it.
   Feed(input, screen,
-       {Finger(SDL_FINGERDOWN, 1, 0.5f, 0.5f), Mouse(SDL_MOUSEBUTTONDOWN, SDL_TOUCH_MOUSEID, 270, 585),
+       {Finger(SDL_FINGERDOWN, 1, 0.5f, 0.5f),
+        Mouse(SDL_MOUSEBUTTONDOWN, SDL_TOUCH_MOUSEID, 270, 585),
         Mouse(SDL_MOUSEMOTION, SDL_TOUCH_MOUSEID, 270, 585), Finger(SDL_FINGERUP, 1, 0.5f, 0.5f),
         Mouse(SDL_MOUSEBUTTONUP, SDL_TOUCH_MOUSEID, 270, 585)});
   EXPECT_EQ(Count(input, eng::PointerPhase::Down), 1);
@@ -88,7 +89,8 @@ TEST(EventPump, QueuedSdlEventsReachTheInputAndTheScreen) {
   eng::Screen screen(1080, 2340);
   screen.SetWindowSize(1080, 2340);
   eng::Input input;
-  SDL_Event events[] = {Mouse(SDL_MOUSEBUTTONDOWN, 0, 100, 2240), Mouse(SDL_MOUSEBUTTONDOWN, SDL_TOUCH_MOUSEID, 5, 5),
+  SDL_Event events[] = {Mouse(SDL_MOUSEBUTTONDOWN, 0, 100, 2240),
+                        Mouse(SDL_MOUSEBUTTONDOWN, SDL_TOUCH_MOUSEID, 5, 5),
                         Mouse(SDL_MOUSEBUTTONUP, 0, 100, 2240)};
   for (SDL_Event& e : events) ASSERT_EQ(SDL_PushEvent(&e), 1);
   SDL_Event resize{};

@@ -46,8 +46,10 @@ TEST_F(TextRendererTest, WrapsAtSpacesWithinTheWidthAndKeepsBreaks) {
   eng::TextLayout layout;
   text->Layout(settings, s, layout);
   ASSERT_EQ(layout.lines.size(), 3u);
-  EXPECT_EQ(s.substr(layout.lines[0].begin, layout.lines[0].end - layout.lines[0].begin), "the train rolls on");
-  EXPECT_EQ(s.substr(layout.lines[1].begin, layout.lines[1].end - layout.lines[1].begin), "along the spiral");
+  EXPECT_EQ(s.substr(layout.lines[0].begin, layout.lines[0].end - layout.lines[0].begin),
+            "the train rolls on");
+  EXPECT_EQ(s.substr(layout.lines[1].begin, layout.lines[1].end - layout.lines[1].begin),
+            "along the spiral");
   EXPECT_EQ(s.substr(layout.lines[2].begin, layout.lines[2].end - layout.lines[2].begin), "boss");
   for (auto& l : layout.lines) EXPECT_LE(l.width, settings.wrapWidth);
   EXPECT_GT(layout.lines[1].top, layout.lines[0].top);

@@ -7,13 +7,13 @@
 #include <set>
 #include <vector>
 
+#include "engine/device/screen.h"
 #include "engine/render/immediate_draw.h"
 #include "engine/render/material.h"
 #include "engine/render/render_context.h"
-#include "engine/device/screen.h"
 #include "platform/sdl_video/sdl_renderer.h"
-#include "test_sdl.h"
 #include "support/temp_dir.h"
+#include "test_sdl.h"
 
 namespace {
 
@@ -46,7 +46,8 @@ class HeadlessRenderer : public ::testing::Test {
     SDL_FreeSurface(s);
     return out;
   }
-  void Fill(eng::RenderContext& ctx, const eng::Texture* t, eng::Rect r, eng::Color c, const eng::Material* m = nullptr) {
+  void Fill(eng::RenderContext& ctx, const eng::Texture* t, eng::Rect r, eng::Color c,
+            const eng::Material* m = nullptr) {
     ctx.DrawRect(t, eng::Affine{}, r, {0, 0, 1, 1}, c, m);
   }
 
@@ -75,7 +76,8 @@ TEST_F(HeadlessRenderer, ScreenshotOfADrawnFrameIsNotBlank) {
   std::set<uint32_t> colours;
   for (int y = 0; y < rgba->h; ++y)
     for (int x = 0; x < rgba->w; ++x)
-      colours.insert(*reinterpret_cast<uint32_t*>(static_cast<Uint8*>(rgba->pixels) + y * rgba->pitch + x * 4));
+      colours.insert(*reinterpret_cast<uint32_t*>(static_cast<Uint8*>(rgba->pixels) +
+                                                  y * rgba->pitch + x * 4));
   SDL_FreeSurface(rgba);
   EXPECT_GE(colours.size(), 6u);
 }
@@ -153,24 +155,27 @@ TEST_F(HeadlessRenderer, RevealShowsTheSpriteWhereTheMaskIsPainted) {
   renderer->SetRenderTarget(nullptr);
   Fill(ctx, tex.get(), {0, 0, 32, 32}, eng::Color::White(), reveal.get());
   renderer->EndFrame();
-  EXPECT_NEAR(Pixel(4, 4).r, 200, 2);   // revealed
-  EXPECT_NEAR(Pixel(4, 28).r, 50, 3);   // under the dark part of the mask
+  EXPECT_NEAR(Pixel(4, 4).r, 200, 2);  // revealed
+  EXPECT_NEAR(Pixel(4, 28).r, 50, 3);  // under the dark part of the mask
 }
 
 TEST_F(HeadlessRenderer, MeshesDrawWholeTrianglesOnly) {
   renderer->BeginFrame(eng::Color::Black());
   eng::Color green{0, 1, 0, 1};
-  const eng::Vertex v[] = {{{0, 0}, {0, 0}, green}, {{30, 0}, {0, 0}, green}, {{30, 30}, {0, 0}, green},
+  const eng::Vertex v[] = {{{0, 0}, {0, 0}, green},
+                           {{30, 0}, {0, 0}, green},
+                           {{30, 30}, {0, 0}, green},
                            {{0, 30}, {0, 0}, green}};
   // The first triangle names a vertex that is not there: it goes, the second one stays whole.
   const int indices[] = {0, 1, 9, 0, 2, 3};
   renderer->DrawGeometry({}, v, indices);
   // Without indices the vertices are the triangles.
-  const eng::Vertex w[] = {{{40, 40}, {0, 0}, green}, {{60, 40}, {0, 0}, green}, {{60, 60}, {0, 0}, green}};
+  const eng::Vertex w[] = {
+      {{40, 40}, {0, 0}, green}, {{60, 40}, {0, 0}, green}, {{60, 60}, {0, 0}, green}};
   renderer->DrawGeometry({}, w, {});
   renderer->EndFrame();
-  EXPECT_EQ(Pixel(5, 20).g, 255);   // inside the kept triangle (0, 2, 3)
-  EXPECT_EQ(Pixel(25, 5).g, 0);     // inside the dropped one only
+  EXPECT_EQ(Pixel(5, 20).g, 255);  // inside the kept triangle (0, 2, 3)
+  EXPECT_EQ(Pixel(25, 5).g, 0);    // inside the dropped one only
   EXPECT_EQ(Pixel(57, 45).g, 255);
 }
 
@@ -198,8 +203,10 @@ TEST_F(HeadlessRenderer, RectCopiesDrawTheSamePixelsAsGeometry) {
     eng::RenderContext ctx(*renderer, nullptr, screen);
     renderer->BeginFrame(eng::Color::Black());
     ctx.DrawRect(tex.get(), eng::Affine{}, {0, 0, 16, 16}, {0, 0, 1, 1}, eng::Color::White());
-    ctx.DrawRect(tex.get(), eng::Affine{}, {0, 20, 16, 16}, {0, 0, 1, 1}, {1, 1, 1, 0.5f}, nullptr, true, false);
-    ctx.DrawRect(tex.get(), eng::Affine{}, {20, 0, 16, 16}, {0, 0, 1, 1}, eng::Color::White(), nullptr, false, true);
+    ctx.DrawRect(tex.get(), eng::Affine{}, {0, 20, 16, 16}, {0, 0, 1, 1}, {1, 1, 1, 0.5f}, nullptr,
+                 true, false);
+    ctx.DrawRect(tex.get(), eng::Affine{}, {20, 0, 16, 16}, {0, 0, 1, 1}, eng::Color::White(),
+                 nullptr, false, true);
     ctx.DrawRect(tex.get(), eng::Affine::Trs({28, 48}, 180, {1, 1}), {-8, -8, 16, 16}, {0, 0, 1, 1},
                  eng::Color::White());
     ctx.DrawRect(nullptr, eng::Affine{}, {40, 40, 8, 8}, {0, 0, 1, 1}, {0, 1, 0, 0.5f});
@@ -227,7 +234,7 @@ TEST_F(HeadlessRenderer, RectCopiesDrawTheSamePixelsAsGeometry) {
   EXPECT_EQ(Pixel(13, 2).b, 255);
   EXPECT_NEAR(Pixel(13, 33).r, 128, 2);  // mirrored in x, half transparent: red at the top-right
   EXPECT_EQ(Pixel(2, 33).r, 0);
-  EXPECT_EQ(Pixel(22, 2).r, 255);   // mirrored in y: red at the bottom-left
+  EXPECT_EQ(Pixel(22, 2).r, 255);  // mirrored in y: red at the bottom-left
 }
 
 }  // namespace
@@ -259,7 +266,8 @@ eng::TexturePtr CoordinateTexture(plat::SdlRenderer& renderer, int w, int h) {
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
   auto* p = static_cast<Uint32*>(s->pixels);
   for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) p[y * (s->pitch / 4) + x] = SDL_MapRGBA(s->format, x >> 8, x & 255, y / 4, 255);
+    for (int x = 0; x < w; ++x)
+      p[y * (s->pitch / 4) + x] = SDL_MapRGBA(s->format, x >> 8, x & 255, y / 4, 255);
   return renderer.CreateTexture(s, "coordinates");
 }
 
@@ -297,15 +305,17 @@ TEST(HeadlessRendererMesh, LargeImageQuadsFromFarIntoABigTextureSampleTheirOwnTe
     int wrong = 0, checked = 0;
     for (int y = 5; y < 720; y += 50)
       for (int x = 5; x < 1280; x += 50) {
-        float fx = (x + 0.5f - q.x) / q.w, fy = (q.y + q.h - (719 - y + 0.5f)) / q.h;  // fy from the quad's top
+        float fx = (x + 0.5f - q.x) / q.w,
+              fy = (q.y + q.h - (719 - y + 0.5f)) / q.h;  // fy from the quad's top
         if (fx <= 0.01f || fx >= 0.99f || fy <= 0.01f || fy >= 0.99f) continue;
         auto* px = static_cast<Uint8*>(shot->pixels) + y * shot->pitch + x * 4;
         int tx = px[0] * 256 + px[1], ty = px[2] * 4;
         int wantX = int(c.texels.x + fx * c.texels.w), wantY = int(c.texels.y + fy * c.texels.h);
         ++checked;
         if (std::abs(tx - wantX) > 2 || std::abs(ty - wantY) > 6) {
-          if (++wrong <= 3) ADD_FAILURE() << "pixel " << x << "," << y << " shows texel " << tx << "," << ty
-                                          << ", not " << wantX << "," << wantY;
+          if (++wrong <= 3)
+            ADD_FAILURE() << "pixel " << x << "," << y << " shows texel " << tx << "," << ty
+                          << ", not " << wantX << "," << wantY;
         }
       }
     SDL_FreeSurface(shot);
@@ -317,7 +327,8 @@ TEST(HeadlessRendererMesh, LargeImageQuadsFromFarIntoABigTextureSampleTheirOwnTe
 TEST_F(HeadlessRenderer, PixelTexturesShowWhatCodeWroteAndRewrote) {
   eng::RenderContext ctx(*renderer, nullptr, screen);
   // 2 x 2, drawn one to one: top row red, bottom row blue.
-  std::vector<std::uint8_t> pixels = {255, 0, 0, 255, 255, 0, 0, 255, 0, 0, 255, 255, 0, 0, 255, 255};
+  std::vector<std::uint8_t> pixels = {255, 0, 0,   255, 255, 0, 0,   255,
+                                      0,   0, 255, 255, 0,   0, 255, 255};
   auto texture = renderer->CreatePixelTexture(2, 2, pixels, "canvas");
   ASSERT_NE(texture, nullptr);
   renderer->BeginFrame(eng::Color::Black());

@@ -30,12 +30,33 @@ TEST(MatchRect, LeavesEverythingElseToTheTriangles) {
   };
   const Case cases[] = {
       {"rotated", [](std::vector<eng::Vertex>& v) { v[1].position.x = 1; }, {0, 1, 2}, {2, 3, 0}},
-      {"uv turned a quarter", [](std::vector<eng::Vertex>& v) { v[1].uv = {1, 1}; }, {0, 1, 2}, {2, 3, 0}},
-      {"corners of two colours", [](std::vector<eng::Vertex>& v) { v[3].color = {1, 0, 0, 1}; }, {0, 1, 2}, {2, 3, 0}},
+      {"uv turned a quarter",
+       [](std::vector<eng::Vertex>& v) {
+         v[1].uv = {1, 1};
+       },
+       {0, 1, 2},
+       {2, 3, 0}},
+      {"corners of two colours",
+       [](std::vector<eng::Vertex>& v) {
+         v[3].color = {1, 0, 0, 1};
+       },
+       {0, 1, 2},
+       {2, 3, 0}},
       {"triangles overlapping on an edge", [](std::vector<eng::Vertex>&) {}, {0, 1, 2}, {0, 1, 3}},
       {"the same triangle twice", [](std::vector<eng::Vertex>&) {}, {0, 1, 2}, {2, 1, 0}},
-      {"no shared vertex", [](std::vector<eng::Vertex>& v) { v.push_back(v[0]); v.push_back(v[2]); }, {0, 1, 2}, {4, 3, 5}},
-      {"flat", [](std::vector<eng::Vertex>& v) { for (auto& x : v) x.position.y = 0; }, {0, 1, 2}, {2, 3, 0}},
+      {"no shared vertex",
+       [](std::vector<eng::Vertex>& v) {
+         v.push_back(v[0]);
+         v.push_back(v[2]);
+       },
+       {0, 1, 2},
+       {4, 3, 5}},
+      {"flat",
+       [](std::vector<eng::Vertex>& v) {
+         for (auto& x : v) x.position.y = 0;
+       },
+       {0, 1, 2},
+       {2, 3, 0}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -23,14 +23,17 @@ TEST(WindowedRenderer, ScreenIsLetterboxedIntoTheWindowAndScreenshotsHoldTheScre
 
   eng::RenderContext ctx(*renderer, nullptr, screen);
   renderer->BeginFrame({0, 0, 1, 1});
-  ctx.DrawRect(nullptr, eng::Affine{}, {0, 0, 50, 100}, {0, 0, 1, 1}, {1, 0, 0, 1});  // lower-left quarter red
+  ctx.DrawRect(nullptr, eng::Affine{}, {0, 0, 50, 100}, {0, 0, 1, 1},
+               {1, 0, 0, 1});  // lower-left quarter red
   renderer->EndFrame();
 
   SDL_Surface* shot = renderer->ReadScreen();
   ASSERT_NE(shot, nullptr);
   EXPECT_EQ(shot->w, 100);
   EXPECT_EQ(shot->h, 200);
-  auto at = [](SDL_Surface* s, int x, int y) { return static_cast<Uint8*>(s->pixels) + y * s->pitch + x * 4; };
+  auto at = [](SDL_Surface* s, int x, int y) {
+    return static_cast<Uint8*>(s->pixels) + y * s->pitch + x * 4;
+  };
   EXPECT_EQ(at(shot, 10, 190)[0], 255);  // red at the bottom-left of the image
   EXPECT_EQ(at(shot, 10, 10)[2], 255);   // blue above it
   SDL_FreeSurface(shot);
@@ -43,7 +46,9 @@ TEST(WindowedRenderer, ScreenIsLetterboxedIntoTheWindowAndScreenshotsHoldTheScre
   ASSERT_EQ(oh, 200);
   SDL_Surface* rgba = SDL_CreateRGBSurfaceWithFormat(0, 400, 200, 32, SDL_PIXELFORMAT_RGBA32);
   SDL_SetRenderTarget(renderer->sdl(), nullptr);
-  ASSERT_EQ(SDL_RenderReadPixels(renderer->sdl(), nullptr, SDL_PIXELFORMAT_RGBA32, rgba->pixels, rgba->pitch), 0);
+  ASSERT_EQ(SDL_RenderReadPixels(renderer->sdl(), nullptr, SDL_PIXELFORMAT_RGBA32, rgba->pixels,
+                                 rgba->pitch),
+            0);
   EXPECT_EQ(at(rgba, 20, 100)[2], 0);     // a bar
   EXPECT_EQ(at(rgba, 160, 20)[2], 255);   // the screen's blue
   EXPECT_EQ(at(rgba, 160, 190)[0], 255);  // its red corner

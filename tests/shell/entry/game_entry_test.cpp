@@ -14,11 +14,11 @@
 
 #include "app/host/game_host.h"
 #include "app/startup/game_startup.h"
+#include "base/data_module/data_component.h"
 #include "framework/core/class_registry.h"
 #include "framework/core/framework_module.h"
 #include "framework/log/log.h"
 #include "framework/procedure/procedure_base.h"
-#include "base/data_module/data_component.h"
 #include "shell/services/service_settings.h"
 #include "support/temp_dir.h"
 
@@ -36,14 +36,29 @@ struct EntranceProbe : fw::ProcedureBase {
   void OnEnter(fw::ProcedureOwner&) override {
     entered = true;
     const std::pair<const char*, const void*> properties[] = {
-        {"Base", GameEntry::Base},           {"Config", GameEntry::Config},       {"DataNode", GameEntry::DataNode},
-        {"DataTable", GameEntry::DataTable}, {"Debugger", GameEntry::Debugger},   {"Download", GameEntry::Download},
-        {"Entity", GameEntry::Entity},       {"Event", GameEntry::Event},         {"FileSystem", GameEntry::FileSystem},
-        {"Fsm", GameEntry::Fsm},             {"Localization", GameEntry::Localization}, {"Network", GameEntry::Network},
-        {"ObjectPool", GameEntry::ObjectPool}, {"Procedure", GameEntry::Procedure}, {"Resource", GameEntry::Resource},
-        {"Scene", GameEntry::Scene},         {"Setting", GameEntry::Setting},     {"Sound", GameEntry::Sound},
-        {"UI", GameEntry::UI},               {"WebRequest", GameEntry::WebRequest}, {"BuiltinData", GameEntry::BuiltinData},
-        {"Item", GameEntry::Item},           {"Data", GameEntry::Data}};
+        {"Base", GameEntry::Base},
+        {"Config", GameEntry::Config},
+        {"DataNode", GameEntry::DataNode},
+        {"DataTable", GameEntry::DataTable},
+        {"Debugger", GameEntry::Debugger},
+        {"Download", GameEntry::Download},
+        {"Entity", GameEntry::Entity},
+        {"Event", GameEntry::Event},
+        {"FileSystem", GameEntry::FileSystem},
+        {"Fsm", GameEntry::Fsm},
+        {"Localization", GameEntry::Localization},
+        {"Network", GameEntry::Network},
+        {"ObjectPool", GameEntry::ObjectPool},
+        {"Procedure", GameEntry::Procedure},
+        {"Resource", GameEntry::Resource},
+        {"Scene", GameEntry::Scene},
+        {"Setting", GameEntry::Setting},
+        {"Sound", GameEntry::Sound},
+        {"UI", GameEntry::UI},
+        {"WebRequest", GameEntry::WebRequest},
+        {"BuiltinData", GameEntry::BuiltinData},
+        {"Item", GameEntry::Item},
+        {"Data", GameEntry::Data}};
     for (auto& [name, value] : properties)
       if (!value) empty.push_back(name);
     if (GameEntry::Data) stores = GameEntry::Data->DataCount();
@@ -53,7 +68,8 @@ struct EntranceProbe : fw::ProcedureBase {
 TEST(GameEntryTest, TheLauncherSceneFillsEveryPropertyBeforeTheEntranceEnters) {
   TempDir dataDir("ombrel_entry");
   // A service key kept in the settings reaches the service components, which read it when made.
-  std::ofstream(dataDir / "settings.json") << R"({"Service.EventLogEndpoint": "https://logs.example.net"})";
+  std::ofstream(dataDir / "settings.json")
+      << R"({"Service.EventLogEndpoint": "https://logs.example.net"})";
   {
     Ombrel::App::HostOptions options;
     options.headless = true;
@@ -71,7 +87,8 @@ TEST(GameEntryTest, TheLauncherSceneFillsEveryPropertyBeforeTheEntranceEnters) {
     ASSERT_TRUE(EntranceProbe::entered);
     EXPECT_TRUE(EntranceProbe::empty.empty()) << "first empty: " << EntranceProbe::empty.front();
     EXPECT_EQ(EntranceProbe::stores, 20) << "every listed store is made when the scene starts";
-    EXPECT_EQ(log.CountAt(fw::LogLevel::Error), 0u) << "every component, store and procedure resolves";
+    EXPECT_EQ(log.CountAt(fw::LogLevel::Error), 0u)
+        << "every component, store and procedure resolves";
   }
   fw::ModuleRegistry::ShutdownAll();
   Ombrel::ServiceSettings::Current() = {};

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/events/game_events.h"
 #include "engine/core/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -15,14 +16,13 @@
 #include "framework/log/log.h"
 #include "framework/ui/ui_form.h"
 #include "framework/ui/ui_manager.h"
-#include "shell/sound/sound_extension.h"
 #include "shell/entry/game_entry.h"
 #include "shell/form_base/form_contract.h"
 #include "shell/form_base/gui_form_ex.h"
 #include "shell/form_base/register_form_base.h"
 #include "shell/form_base/ui_behavior.h"
 #include "shell/form_base/ui_extension.h"
-#include "base/events/game_events.h"
+#include "shell/sound/sound_extension.h"
 #include "support/started_game.h"
 
 namespace Ombrel {
@@ -45,7 +45,8 @@ TEST_F(BareWorld, DepthPutsEveryCanvasOfTheFormAtTheGroupPlaceKeepingNestedOffse
     int groupDepth, depthInGroup, originalDepth;
   };
   for (Case c : {Case{10, 1, 0}, Case{30, 2, 5}, Case{0, 0, 7}, Case{50, 3, -2}}) {
-    SCOPED_TRACE(testing::Message() << c.groupDepth << "," << c.depthInGroup << "," << c.originalDepth);
+    SCOPED_TRACE(testing::Message()
+                 << c.groupDepth << "," << c.depthInGroup << "," << c.originalDepth);
     eng::GameObject* root = Make("form");
     root->AddComponent<eng::ui::Canvas>()->SetSortingOrder(c.originalDepth);
     eng::GameObject* nested = Make("nested", root);
@@ -88,7 +89,8 @@ TEST_F(BareWorld, NameMapGivesTheFirstObjectDepthFirstRootFirstInactiveIncluded)
   EXPECT_EQ(behavior->FindGameObject("box"), box);
   EXPECT_EQ(behavior->FindGameObject("label"), label) << "inactive objects are mapped";
   EXPECT_EQ(behavior->FindGameObject("missing"), nullptr);
-  EXPECT_EQ(behavior->FindButton("box"), nullptr) << "an object without the component gives nothing";
+  EXPECT_EQ(behavior->FindButton("box"), nullptr)
+      << "an object without the component gives nothing";
   EXPECT_EQ(UIBehavior::FirstNamed(*box, "icon"), iconChild);
   EXPECT_EQ(UIBehavior::FirstNamed(*hidden, "icon"), deepIcon);
 }
@@ -113,16 +115,21 @@ TEST_F(BareWorld, WidgetTableNamesTheTemplateTheNameAndWhatIsWrong) {
   eng::GameObject* root = Make("Form");
   Make("title", root)->AddComponent<eng::ui::Canvas>();  // an object that is not a text
   eng::GameObject* box = Make("box", root);
-  Make("ok_btn", box);  // a plain object first ...
+  Make("ok_btn", box);                                    // a plain object first ...
   Make("ok_btn", root)->AddComponent<eng::ui::Button>();  // ... hides the button of the same name
   Make("good_btn", root)->AddComponent<eng::ui::Button>();
   const std::vector<ContractEntry> contract = {
-      {"T.json", "title", "Button"},    {"T.json", "ok_btn", "Button"},   {"T.json", "gone", "Text"},
-      {"T.json", "good_btn", "Button"}, {"T.json", "box", "GameObject"}, {"Other.json", "gone", "Text"}};
+      {"T.json", "title", "Button"},   {"T.json", "ok_btn", "Button"},
+      {"T.json", "gone", "Text"},      {"T.json", "good_btn", "Button"},
+      {"T.json", "box", "GameObject"}, {"Other.json", "gone", "Text"}};
   std::vector<std::string> errors = CheckContract(*root, "T.json", contract);
   ASSERT_EQ(errors.size(), 3u);
   EXPECT_EQ(errors[0], "T.json: 'title' is a Canvas but must be a Button");
-  EXPECT_EQ(errors[1].rfind("T.json: 'ok_btn' is hidden behind an earlier object of the same name (Form/box/ok_btn", 0), 0u)
+  EXPECT_EQ(
+      errors[1].rfind(
+          "T.json: 'ok_btn' is hidden behind an earlier object of the same name (Form/box/ok_btn",
+          0),
+      0u)
       << errors[1];
   EXPECT_EQ(errors[2], "T.json: 'gone' is missing");
   EXPECT_EQ(ContractTemplates(contract), (std::vector<std::string>{"T.json", "Other.json"}));
@@ -185,10 +192,12 @@ class FormsInGame : public ::testing::Test {
     game->Frames(2);
   }
   static fw::UIComponent& ui() { return *GameEntry::UI; }
-  static std::vector<fw::UIForm*> FormsOf(const std::string& asset) { return ui().GetUIForms(asset); }
+  static std::vector<fw::UIForm*> FormsOf(const std::string& asset) {
+    return ui().GetUIForms(asset);
+  }
   static std::string AssetOf(EnumUIForm id) {
-    return "Assets/GameMain/UI/UIForms/" + std::string(id == EnumUIForm::UISettingForm ? "UISettingForm" : "UIArmyForm") +
-           ".json";
+    return "Assets/GameMain/UI/UIForms/" +
+           std::string(id == EnumUIForm::UISettingForm ? "UISettingForm" : "UIArmyForm") + ".json";
   }
   CountingForm* OpenCounting() {
     ui().OpenUIForm(countingForm, "Popup", UIExtension::kOpenPriority);
@@ -307,7 +316,9 @@ TEST_F(FormsInGame, EveryFormOpensByIdWithItsWidgetsAndClosesCleanly) {
     game->Frames(2);
     GuiForm* form = UIExtension::GetUIForm(GameEntry::UI, id);
     ASSERT_NE(form, nullptr);
-    for (const std::string& e : CheckContract(form->gameObject(), form->UIForm()->UIFormAssetName())) ADD_FAILURE() << e;
+    for (const std::string& e :
+         CheckContract(form->gameObject(), form->UIForm()->UIFormAssetName()))
+      ADD_FAILURE() << e;
     form->Close();
     game->Frames(2);
     EXPECT_FALSE(UIExtension::HasUIForm(GameEntry::UI, id));

@@ -18,7 +18,9 @@ namespace {
 // Keeps requests until the test answers them, as a later frame would.
 class FakeWebGetClient : public WebGetClient {
  public:
-  void Get(const std::string& url, Done done) override { pending.push_back({url, std::move(done)}); }
+  void Get(const std::string& url, Done done) override {
+    pending.push_back({url, std::move(done)});
+  }
   void AnswerAll(const WebGetResult& result) {
     auto requests = std::move(pending);
     pending.clear();
@@ -128,7 +130,8 @@ TEST_F(ServiceWrappersTest, RepliesAreLogged) {
 
   net->Get("https://logs.example.net/x");
   client.AnswerAll({true, "<html>", ""});
-  EXPECT_EQ(log.CountAt(fw::LogLevel::Error), 2u);  // a reply that is not JSON is an error, not a crash
+  EXPECT_EQ(log.CountAt(fw::LogLevel::Error),
+            2u);  // a reply that is not JSON is an error, not a crash
 
   // A reply that arrives after its component is gone is dropped.
   log.Clear();
@@ -149,7 +152,8 @@ TEST_F(ServiceWrappersTest, ComponentsComeFromTemplates) {
                             {{"type", "AdService"}, {"IsDebug", true}},
                             {{"type", "Tracking"}},
                             {{"type", "GamesServiceManager"}}}}}}};
-  auto result = instantiator.InstantiateDocument(doc, "Assets/GameMain/Test/Services.json", nullptr);
+  auto result =
+      instantiator.InstantiateDocument(doc, "Assets/GameMain/Test/Services.json", nullptr);
   ASSERT_TRUE(result) << result.ErrorText();
   EXPECT_TRUE(result.root->GetComponent<AdService>()->IsDebug);
   EXPECT_EQ(Tracking::instance, result.root->GetComponent<Tracking>());

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "support/scoped_time_zone.h"
 #include "shell/services/service_settings.h"
+#include "support/scoped_time_zone.h"
 
 namespace Ombrel {
 namespace {
@@ -33,10 +33,11 @@ TEST_F(VantorRequestDataTest, JsonHoldsTheFifteenFieldsInOrder) {
   ServiceSettings::Current().appTypeId = "123456";
   ScopedTimeZone tz("IST-5:30");
   VantorRequestData data("acc-1", "login", "s2", "a3");
-  EXPECT_EQ(data.ToJson(),
-            R"({"type":"login","subactid":"s2","actid":"a3","userinfo":"","timezone":"5","googleid":"",)"
-            R"("province":"","region":"中国","os":"Linux 6.1","appver":"1.0.0","appcqid":"pkvmd",)"
-            R"("apptypeid":"123456","accid":"acc-1","deviceid":"dev-42","imei":""})");
+  EXPECT_EQ(
+      data.ToJson(),
+      R"({"type":"login","subactid":"s2","actid":"a3","userinfo":"","timezone":"5","googleid":"",)"
+      R"("province":"","region":"中国","os":"Linux 6.1","appver":"1.0.0","appcqid":"pkvmd",)"
+      R"("apptypeid":"123456","accid":"acc-1","deviceid":"dev-42","imei":""})");
 }
 
 TEST_F(VantorRequestDataTest, GetUriIsTheEndpointWithTheBase64OfTheJson) {
@@ -47,9 +48,12 @@ TEST_F(VantorRequestDataTest, GetUriIsTheEndpointWithTheBase64OfTheJson) {
   EXPECT_EQ(VantorRequestData::RequestUrl(), "https://logs.example.net/AppLog_OT/event");
   EXPECT_EQ(VantorRequestData::GetUri(data),
             "https://logs.example.net/AppLog_OT/event?paramStr="
-            "eyJ0eXBlIjoibG9naW4iLCJzdWJhY3RpZCI6InMyIiwiYWN0aWQiOiJhMyIsInVzZXJpbmZvIjoiIiwidGltZXpvbmUiOiI1Ii"
-            "wiZ29vZ2xlaWQiOiIiLCJwcm92aW5jZSI6IiIsInJlZ2lvbiI6IuS4reWbvSIsIm9zIjoiTGludXggNi4xIiwiYXBwdmVyIjoi"
-            "MS4wLjAiLCJhcHBjcWlkIjoicGt2bWQiLCJhcHB0eXBlaWQiOiIxMjM0NTYiLCJhY2NpZCI6ImFjYy0xIiwiZGV2aWNlaWQiOi"
+            "eyJ0eXBlIjoibG9naW4iLCJzdWJhY3RpZCI6InMyIiwiYWN0aWQiOiJhMyIsInVzZXJpbmZvIjoiIiwidGltZX"
+            "pvbmUiOiI1Ii"
+            "wiZ29vZ2xlaWQiOiIiLCJwcm92aW5jZSI6IiIsInJlZ2lvbiI6IuS4reWbvSIsIm9zIjoiTGludXggNi4xIiwi"
+            "YXBwdmVyIjoi"
+            "MS4wLjAiLCJhcHBjcWlkIjoicGt2bWQiLCJhcHB0eXBlaWQiOiIxMjM0NTYiLCJhY2NpZCI6ImFjYy0xIiwiZG"
+            "V2aWNlaWQiOi"
             "JkZXYtNDIiLCJpbWVpIjoiIn0=");
 }
 

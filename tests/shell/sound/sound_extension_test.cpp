@@ -2,14 +2,14 @@
 
 #include <filesystem>
 
+#include "base/data_module/data_component.h"
 #include "data/stores/catalogue_stores.h"
 #include "engine/core/world.h"
 #include "framework/log/log.h"
 #include "framework/setting/setting_manager.h"
 #include "framework/sound/sound_manager.h"
-#include "shell/sound/sound_extension.h"
 #include "shell/entry/game_entry.h"
-#include "base/data_module/data_component.h"
+#include "shell/sound/sound_extension.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -27,12 +27,14 @@ class SoundExtensionTest : public ::testing::Test {
     auto* root = world.CreateObject("Launcher");
     Ombrel::GameEntry::Data = root->AddComponent<fw::data::DataComponent>();
     sound = root->AddComponent<fw::SoundComponent>();
-    Ombrel::GameEntry::Data->dataItems = {{true, "Ombrel.Data.DataAssetsPath"}, {true, "Ombrel.Data.DataSound"}};
+    Ombrel::GameEntry::Data->dataItems = {{true, "Ombrel.Data.DataAssetsPath"},
+                                          {true, "Ombrel.Data.DataSound"}};
     Ombrel::GameEntry::Data->CreateConfiguredData();
     Ombrel::GameEntry::Data->PreLoadAllData();
     for (int i = 0; i < 3; ++i) fw::ModuleRegistry::Update(0.016f, 0.016f);
     Ombrel::GameEntry::Data->LoadAllData();
-    for (const char* g : {"Music", "SFX", "SFX/UI"}) sound->Manager().AddSoundGroup(g, false, false, 1, 2);
+    for (const char* g : {"Music", "SFX", "SFX/UI"})
+      sound->Manager().AddSoundGroup(g, false, false, 1, 2);
   }
   void TearDown() override {
     SoundExtension::StopMusic(sound);
@@ -98,8 +100,9 @@ TEST(RandomSound, WeightsPickInOrderAndTheEndGivesTheFirst) {
     float draw;
     EnumSound expected;
   };
-  for (Case c : {Case{0.f, EnumSound::Sound_GetGold}, Case{0.99f, EnumSound::Sound_GetGold}, Case{1.f, EnumSound::Sound_GetHit},
-                 Case{3.99f, EnumSound::Sound_GetHit}, Case{4.f, EnumSound::Sound_GetGold}})
+  for (Case c : {Case{0.f, EnumSound::Sound_GetGold}, Case{0.99f, EnumSound::Sound_GetGold},
+                 Case{1.f, EnumSound::Sound_GetHit}, Case{3.99f, EnumSound::Sound_GetHit},
+                 Case{4.f, EnumSound::Sound_GetGold}})
     EXPECT_EQ(r.Pick(c.draw), c.expected) << c.draw;
   EXPECT_EQ(Ombrel::RandomSound().Pick(0), EnumSound::None);
 }

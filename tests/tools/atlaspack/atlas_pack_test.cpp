@@ -6,7 +6,8 @@
 
 TEST(AtlasPack, PlacesEverySpriteInsideTheSheetWithoutOverlap) {
   std::vector<atlaspack::Item> items;
-  for (int i = 0; i < 40; ++i) items.push_back({"s" + std::to_string(i), 10 + (i * 37) % 120, 8 + (i * 53) % 90});
+  for (int i = 0; i < 40; ++i)
+    items.push_back({"s" + std::to_string(i), 10 + (i * 37) % 120, 8 + (i * 53) % 90});
   auto [w, h] = atlaspack::Pack(items, 1024, 2);
   EXPECT_LE(w, 1024);
   EXPECT_LE(h, 1024);
@@ -18,7 +19,8 @@ TEST(AtlasPack, PlacesEverySpriteInsideTheSheetWithoutOverlap) {
     EXPECT_LE(i.y + i.h + 2, h);
     for (size_t b = a + 1; b < items.size(); ++b) {
       const auto& j = items[b];
-      bool apart = i.x + i.w + 2 <= j.x || j.x + j.w + 2 <= i.x || i.y + i.h + 2 <= j.y || j.y + j.h + 2 <= i.y;
+      bool apart = i.x + i.w + 2 <= j.x || j.x + j.w + 2 <= i.x || i.y + i.h + 2 <= j.y ||
+                   j.y + j.h + 2 <= i.y;
       EXPECT_TRUE(apart) << i.name << " touches " << j.name;
     }
   }

@@ -15,7 +15,8 @@ nlohmann::json Recipe(const std::string& name) {
 
 TEST(SoundSynth, EveryRecipeRendersAudibleAndBounded) {
   int count = 0;
-  for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(OMBREL_SOURCE_DIR) / "content/sounds")) {
+  for (const auto& e : std::filesystem::directory_iterator(
+           std::filesystem::path(OMBREL_SOURCE_DIR) / "content/sounds")) {
     if (e.path().extension() != ".json") continue;
     ++count;
     std::ifstream in(e.path());
@@ -29,12 +30,14 @@ TEST(SoundSynth, EveryRecipeRendersAudibleAndBounded) {
 }
 
 TEST(SoundSynth, LoopsJoinWithoutAClick) {
-  for (const char* name : {"Sound_Fire_LaserCannon", "Sound_Fire_LaserGun", "BGM_Main", "BGM_Battle"}) {
+  for (const char* name :
+       {"Sound_Fire_LaserCannon", "Sound_Fire_LaserGun", "BGM_Main", "BGM_Battle"}) {
     sfx::Rendered r = sfx::Render(Recipe(name));
     ASSERT_GT(r.samples.size(), 2u);
     // The step across the seam is no larger than the largest step inside the sound.
     float maxStep = 0;
-    for (size_t i = 1; i < r.samples.size(); ++i) maxStep = std::max(maxStep, std::fabs(r.samples[i] - r.samples[i - 1]));
+    for (size_t i = 1; i < r.samples.size(); ++i)
+      maxStep = std::max(maxStep, std::fabs(r.samples[i] - r.samples[i - 1]));
     EXPECT_LE(std::fabs(r.samples.front() - r.samples.back()), maxStep + 1e-6f) << name;
   }
 }
@@ -49,7 +52,8 @@ TEST(SoundSynth, SameRecipeSameBytesAndAValidHeader) {
 }
 
 TEST(SoundSynth, MalformedRecipesNameTheField) {
-  EXPECT_THROW(sfx::Render(nlohmann::json{{"duration", 0.1}, {"layers", {{{"wave", "organ"}}}}}), std::runtime_error);
+  EXPECT_THROW(sfx::Render(nlohmann::json{{"duration", 0.1}, {"layers", {{{"wave", "organ"}}}}}),
+               std::runtime_error);
   try {
     sfx::Render(nlohmann::json{{"duration", "long"}, {"layers", nlohmann::json::array()}});
     FAIL();

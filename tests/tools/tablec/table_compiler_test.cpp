@@ -27,8 +27,8 @@ TEST(TableCompilerTest, CommentCellsAreNotWritten) {
   // PoolParam skips text cell 2: the binary row is Id, GroupName, float, int, float, int.
   auto r = CompileTable("PoolParam", "\t1\tanything here\tG\t0.5\t2\t1\t3\n", "PoolParam.txt");
   ASSERT_TRUE(r.ok()) << r.errors.front();
-  EXPECT_EQ(r.bytes, (std::vector<uint8_t>{0x0D, 0x01, 0x01, 'G', 0x00, 0x00, 0x00, 0x3F, 0x02, 0x00, 0x00, 0x80,
-                                           0x3F, 0x03}));
+  EXPECT_EQ(r.bytes, (std::vector<uint8_t>{0x0D, 0x01, 0x01, 'G', 0x00, 0x00, 0x00, 0x3F, 0x02,
+                                           0x00, 0x00, 0x80, 0x3F, 0x03}));
 }
 
 TEST(TableCompilerTest, FaultsNameTheSourceAndWriteNothing) {
@@ -40,7 +40,8 @@ TEST(TableCompilerTest, FaultsNameTheSourceAndWriteNothing) {
       {"HeroLevel", "\t1\t10\n\t2\tlots\n", "Line 2"},
       {"HeroLevel", "\t1\t10\n\t1\t20\n", "'1'"},
       {"HeroLevel", "\t1\n", "Line 1"},
-      {"Stage", "\t1\t1\t\tName\tc\t1_1_1_1\tBg\tIcon\t1\t1\t1\t1\n", "Line 1"},  // an empty int array
+      {"Stage", "\t1\t1\t\tName\tc\t1_1_1_1\tBg\tIcon\t1\t1\t1\t1\n",
+       "Line 1"},  // an empty int array
       {"Foo", "\t1\n", "no row class for table 'Foo'"},
   };
   for (const auto& c : cases) {

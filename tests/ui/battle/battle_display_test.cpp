@@ -6,9 +6,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "base/events/game_events.h"
 #include "battle/level/level_control.h"
 #include "battle/level/procedure_level.h"
-#include "base/events/game_events.h"
 #include "data/player/data_player.h"
 #include "engine/core/game_object.h"
 #include "engine/tween/tween_manager.h"
@@ -44,7 +44,9 @@ class BattleDisplay : public Testing::GameSuite {
     player = GameEntry::Data->GetData<Data::DataPlayer>();
   }
   static UIBehavior* Widgets(GuiForm* f) { return f->gameObject().GetComponent<UIBehavior>(); }
-  static eng::GameObject* Shown(GuiForm* f, const char* name) { return Widgets(f)->FindGameObject(name); }
+  static eng::GameObject* Shown(GuiForm* f, const char* name) {
+    return Widgets(f)->FindGameObject(name);
+  }
   UIBattlingForm* Display() { return FormOf<UIBattlingForm>(EnumUIForm::UIBattlingForm); }
   // The display without a battle running, as the display tests drive it.
   UIBattlingForm* OpenDisplay() {
@@ -119,7 +121,8 @@ TEST_F(BattleDisplay, TheBattleButtonStartsOneBattleFinishesItsStepAndOpensTheDi
   EXPECT_EQ(OpenCount(EnumUIForm::UIBattlingForm), 0u);
   GameEntry::Event->Fire(nullptr, ChangeBattleStateEventArgs::Create(BattleState::Stop));
   game->Frames(3);
-  if (GuiForm* f = UIExtension::GetUIForm(GameEntry::UI, EnumUIForm::UISettlementForm)) f->Close(true);
+  if (GuiForm* f = UIExtension::GetUIForm(GameEntry::UI, EnumUIForm::UISettlementForm))
+    f->Close(true);
   game->Frames(2);
 }
 
@@ -210,15 +213,16 @@ TEST_F(BattleDisplay, PauseShowsTheGoldSoFarAndEachButtonActsOncePerClickAfterAR
 }
 
 TEST_F(BattleDisplay, BattlingKeepsTheDisplayAndStopOrSettlementCloseIt) {
-  GameEntry::Event->Fire(nullptr, BattleStateChangedEventArgs::Create(BattleState::Battling, BattleState::Stop));
+  GameEntry::Event->Fire(
+      nullptr, BattleStateChangedEventArgs::Create(BattleState::Battling, BattleState::Stop));
   game->Frames(3);
   ASSERT_EQ(OpenCount(EnumUIForm::UIBattlingForm), 0u);
   struct Case {
     BattleState state;
     bool stays;
   };
-  for (Case c : {Case{BattleState::Battling, true}, Case{BattleState::Stop, false}, Case{BattleState::Battling, true},
-                 Case{BattleState::Settlement, false}}) {
+  for (Case c : {Case{BattleState::Battling, true}, Case{BattleState::Stop, false},
+                 Case{BattleState::Battling, true}, Case{BattleState::Settlement, false}}) {
     SCOPED_TRACE(static_cast<int>(c.state));
     UIBattlingForm* d = OpenDisplay();
     ASSERT_NE(d, nullptr);
@@ -226,12 +230,14 @@ TEST_F(BattleDisplay, BattlingKeepsTheDisplayAndStopOrSettlementCloseIt) {
     ExpectFreshView(d);
     d->UpdateCoinValue(5);
     d->ShowBossCome();
-    GameEntry::Event->Fire(nullptr, BattleStateChangedEventArgs::Create(BattleState::Battling, c.state));
+    GameEntry::Event->Fire(nullptr,
+                           BattleStateChangedEventArgs::Create(BattleState::Battling, c.state));
     game->Frames(3);
     EXPECT_EQ(OpenCount(EnumUIForm::UIBattlingForm), c.stays ? 1u : 0u);
     if (c.stays) {
       d->UpdateCoinValue(0);
-      GameEntry::Event->Fire(nullptr, BattleStateChangedEventArgs::Create(BattleState::Battling, BattleState::Stop));
+      GameEntry::Event->Fire(
+          nullptr, BattleStateChangedEventArgs::Create(BattleState::Battling, BattleState::Stop));
       game->Frames(3);
     }
   }

@@ -62,7 +62,8 @@ class BattleForms : public Testing::GameSuite {
     return out;
   }
   UIBattleSelectBuffForm* OpenChoice(const std::vector<int>& ids) {
-    UIExtension::OpenUIForm(EnumUIForm::UIBattleSelectBuffForm, UIBattleSelectBuffParam::Create(Offer(ids)));
+    UIExtension::OpenUIForm(EnumUIForm::UIBattleSelectBuffForm,
+                            UIBattleSelectBuffParam::Create(Offer(ids)));
     game->Frames(3);
     return FormOf<UIBattleSelectBuffForm>(EnumUIForm::UIBattleSelectBuffForm);
   }
@@ -84,16 +85,18 @@ class BattleForms : public Testing::GameSuite {
 // ---- Buff choice ----
 
 TEST_F(BattleForms, EachOfferShowsItsCardsAndOneTapFinishesWithThatBuffAfterTheWait) {
-  for (const std::vector<int>& ids : std::vector<std::vector<int>>{{10001}, {10002, 10003}, {10004, 10005, 10006}}) {
+  for (const std::vector<int>& ids :
+       std::vector<std::vector<int>>{{10001}, {10002, 10003}, {10004, 10005, 10006}}) {
     SCOPED_TRACE(ids.size());
     SoundLog sounds;
     std::vector<std::vector<int>> finished;
     EventLog<SelectBuffEventArgs> selects;
-    EventLog<FinishSelectBattleBuffEventArgs> finishes([&](void*, FinishSelectBattleBuffEventArgs& e) {
-      std::vector<int> got;
-      for (auto* b : e.buffDataList) got.push_back(b ? b->Id() : -1);
-      finished.push_back(got);
-    });
+    EventLog<FinishSelectBattleBuffEventArgs> finishes(
+        [&](void*, FinishSelectBattleBuffEventArgs& e) {
+          std::vector<int> got;
+          for (auto* b : e.buffDataList) got.push_back(b ? b->Id() : -1);
+          finished.push_back(got);
+        });
     UIBattleSelectBuffForm* form = OpenChoice(ids);
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(sounds.Sounds(37), 1);
@@ -101,8 +104,9 @@ TEST_F(BattleForms, EachOfferShowsItsCardsAndOneTapFinishesWithThatBuffAfterTheW
     ASSERT_EQ(cards.size(), ids.size());
     for (size_t i = 0; i < ids.size(); ++i) {
       EXPECT_EQ(cards[i]->Buff()->Id(), ids[i]);
-      EXPECT_EQ(cards[i]->gameObject().GetComponent<UIBehavior>()->FindText("buff_title_text")->text(),
-                cards[i]->Buff()->Name());
+      EXPECT_EQ(
+          cards[i]->gameObject().GetComponent<UIBehavior>()->FindText("buff_title_text")->text(),
+          cards[i]->Buff()->Name());
     }
     UIBattleSelectBuffCell* chosen = cards.back();
     Click(chosen->SelectButton());
@@ -135,9 +139,10 @@ TEST_F(BattleForms, EachOfferShowsItsCardsAndOneTapFinishesWithThatBuffAfterTheW
 TEST_F(BattleForms, TwoCardsTappedInOneFrameGiveOneFinishWithTheFirst) {
   std::vector<int> finishedWith;
   EventLog<SelectBuffEventArgs> selects;
-  EventLog<FinishSelectBattleBuffEventArgs> finishes([&](void*, FinishSelectBattleBuffEventArgs& e) {
-    for (auto* b : e.buffDataList) finishedWith.push_back(b->Id());
-  });
+  EventLog<FinishSelectBattleBuffEventArgs> finishes(
+      [&](void*, FinishSelectBattleBuffEventArgs& e) {
+        for (auto* b : e.buffDataList) finishedWith.push_back(b->Id());
+      });
   UIBattleSelectBuffForm* form = OpenChoice({10001, 10002, 10003});
   ASSERT_NE(form, nullptr);
   auto cards = form->Cards();
@@ -164,7 +169,8 @@ TEST_F(BattleForms, APauseTapUnderAnOpenChoiceReachesTheChoicesShadeNotTheButton
   game->Frames(40);  // past the display's fade-in
   auto* display = FormOf<UIBattlingForm>(EnumUIForm::UIBattlingForm);
   ASSERT_NE(display, nullptr);
-  eng::GameObject* pause = display->gameObject().GetComponent<UIBehavior>()->FindGameObject("pause_btn");
+  eng::GameObject* pause =
+      display->gameObject().GetComponent<UIBehavior>()->FindGameObject("pause_btn");
   ASSERT_NE(pause, nullptr);
   auto* events = game->host().world().Service<eng::ui::EventSystem>();
   ASSERT_NE(events, nullptr);
@@ -174,7 +180,8 @@ TEST_F(BattleForms, APauseTapUnderAnOpenChoiceReachesTheChoicesShadeNotTheButton
   ASSERT_NE(choice, nullptr);
   game->Frames(40);
   // Every point of the screen belongs to the choice now: the pause button, the field.
-  for (eng::Vec2 p : {at, eng::Vec2{1, 1}, eng::ui::RectTransform::Of(display->gameObject()).LocalToScreen({0, 0})}) {
+  for (eng::Vec2 p : {at, eng::Vec2{1, 1},
+                      eng::ui::RectTransform::Of(display->gameObject()).LocalToScreen({0, 0})}) {
     eng::GameObject* top = events->RaycastTopmost(p);
     ASSERT_NE(top, nullptr);
     EXPECT_TRUE(top->IsChildOf(&choice->gameObject())) << top->name();
@@ -198,7 +205,8 @@ TEST_F(BattleForms, TheGainedListFromTheChoiceShowsTheBuffsTakenBeforeTheOffer) 
   ASSERT_NE(gained, nullptr);
   std::vector<int> shown;
   for (const auto& child : gained->Buffs()->children())
-    if (auto* icon = child->GetComponent<UIBattleGainedBuffCell>()) shown.push_back(icon->Buff()->Id());
+    if (auto* icon = child->GetComponent<UIBattleGainedBuffCell>())
+      shown.push_back(icon->Buff()->Id());
   EXPECT_EQ(shown, (std::vector<int>{10000, 10003, 10001}));
   EXPECT_FALSE(gained->Popup()->activeSelf());
   // A tap on an icon shows its name and description at the icon.
@@ -208,7 +216,8 @@ TEST_F(BattleForms, TheGainedListFromTheChoiceShowsTheBuffsTakenBeforeTheOffer) 
   auto* widgets = gained->gameObject().GetComponent<UIBehavior>();
   EXPECT_EQ(widgets->FindText("title_text")->text(), buffs->GetBuffData(10003)->Name());
   EXPECT_EQ(widgets->FindText("buff_desc_text")->text(), buffs->GetBuffData(10003)->Desc());
-  eng::Vec2 at = second->gameObject().transform().position(), popup = gained->Popup()->transform().position();
+  eng::Vec2 at = second->gameObject().transform().position(),
+            popup = gained->Popup()->transform().position();
   EXPECT_NEAR(popup.x, at.x, 1e-3);
   EXPECT_NEAR(popup.y, at.y, 1e-3);
   player->tempLevelData.SelectedBuffList.clear();
@@ -228,7 +237,8 @@ TEST_F(BattleForms, SettlementPlaysItsOutcomeAndCreditsTheGoldOnce) {
     SoundLog sounds;
     EventLog<PlayerItemChangeEventArgs> changes;
     const int64_t before = player->GetRewardItemNum(EnumRewardItem::Coin);
-    UIExtension::OpenUIForm(EnumUIForm::UISettlementForm, UISettlementParam::Create(c.win, stage, c.gold));
+    UIExtension::OpenUIForm(EnumUIForm::UISettlementForm,
+                            UISettlementParam::Create(c.win, stage, c.gold));
     game->Frames(3);
     auto* form = FormOf<UISettlementForm>(EnumUIForm::UISettlementForm);
     ASSERT_NE(form, nullptr);
@@ -254,14 +264,16 @@ TEST_F(BattleForms, SettlementPlaysItsOutcomeAndCreditsTheGoldOnce) {
     EXPECT_EQ(SavedCoins(), before + c.gold);
     EXPECT_EQ(changes.count(), c.gold > 0 ? 1 : 0);
     // Home, tapped twice, closes the form and stops the battle once.
-    EventLog<ChangeBattleStateEventArgs> stops([](void*, ChangeBattleStateEventArgs& e) { EXPECT_EQ(e.TargetState, BattleState::Stop); });
+    EventLog<ChangeBattleStateEventArgs> stops(
+        [](void*, ChangeBattleStateEventArgs& e) { EXPECT_EQ(e.TargetState, BattleState::Stop); });
     eng::ui::Button* home = w->FindButton("home_btn");
     Click(home);
     Click(home);
     game->Frames(40);
     EXPECT_EQ(stops.count(), 1);
     EXPECT_EQ(OpenCount(EnumUIForm::UISettlementForm), 0u);
-    EXPECT_EQ(player->GetRewardItemNum(EnumRewardItem::Coin), before + c.gold);  // credited once per opening
+    EXPECT_EQ(player->GetRewardItemNum(EnumRewardItem::Coin),
+              before + c.gold);  // credited once per opening
   }
 }
 

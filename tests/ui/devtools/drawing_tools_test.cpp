@@ -53,7 +53,8 @@ TEST(PaintCanvas, StrokesSetEveryPixelOnTheWayBothEndsIncluded) {
     PaintCanvas canvas(16, 16, eng::Color::Clear());
     int painted = canvas.PaintLine(c.from, c.to, kInk);
     EXPECT_EQ(painted, int(c.want.size()));
-    EXPECT_EQ(InkedPixels(canvas), c.want) << c.from.x << "," << c.from.y << " to " << c.to.x << "," << c.to.y;
+    EXPECT_EQ(InkedPixels(canvas), c.want)
+        << c.from.x << "," << c.from.y << " to " << c.to.x << "," << c.to.y;
   }
 }
 
@@ -72,7 +73,8 @@ TEST(PaintCanvas, ScreenPointsMapByTruncationAndTheFarEdgesStayOnTheCanvas) {
       {{1024, 1024}, {1023, 511}},  // corner
       {{-3, -3}, {0, 0}},           // a pointer held past the lower-left corner
   };
-  for (const Case& c : cases) EXPECT_EQ(canvas.FromScreen(c.point, screen), c.want) << c.point.x << "," << c.point.y;
+  for (const Case& c : cases)
+    EXPECT_EQ(canvas.FromScreen(c.point, screen), c.want) << c.point.x << "," << c.point.y;
 }
 
 class DrawLinesTest : public ::testing::Test {
@@ -120,7 +122,8 @@ TEST_F(DrawLinesTest, AStrokeAlongTheTopAndRightEdgesIsClampedToTheLastPixels) {
   EXPECT_EQ(Uploaded(1023, 1023), kInk);
   EXPECT_EQ(Uploaded(1000, 1023), kInk);
   EXPECT_EQ(Uploaded(1023, 0), kInk);
-  EXPECT_EQ(InkedPixels(*tool->canvas()).size(), 24u + 6u);  // x 1000..1023 on top, y 0..5 on the right
+  EXPECT_EQ(InkedPixels(*tool->canvas()).size(),
+            24u + 6u);  // x 1000..1023 on top, y 0..5 on the right
 }
 
 TEST(MapGridDraw, LinesLieOnTheHalfIntegersAcrossAnOddCountOfCells) {
@@ -130,8 +133,8 @@ TEST(MapGridDraw, LinesLieOnTheHalfIntegersAcrossAnOddCountOfCells) {
     float firstX, firstY;
   };
   const Case cases[] = {
-      {{0, 0}, {9.5f, 5}, 12, 8, -5.5f, -3.5f},   // 9.5 -> 10 -> 11 cells; 5 -> 6 -> 7 cells
-      {{0, 0}, {11, 3.2f}, 14, 6, -6.5f, -2.5f},  // 11 -> 12 -> 13; 3.2 -> 4 -> 5
+      {{0, 0}, {9.5f, 5}, 12, 8, -5.5f, -3.5f},          // 9.5 -> 10 -> 11 cells; 5 -> 6 -> 7 cells
+      {{0, 0}, {11, 3.2f}, 14, 6, -6.5f, -2.5f},         // 11 -> 12 -> 13; 3.2 -> 4 -> 5
       {{2.25f, -1.5f}, {9.5f, 5}, 12, 8, -3.5f, -4.5f},  // off-centre: still on the half-integers
   };
   for (const Case& c : cases) {
@@ -149,9 +152,12 @@ TEST(MapGridDraw, WorldPointsRoundHalfAwayFromZeroToTheirCell) {
     eng::Vec2 pos;
     CellPos want;
   };
-  const Case cases[] = {
-      {{0.5f, -0.5f}, {1, -1}}, {{0.49f, -0.49f}, {0, 0}}, {{2.5f, -2.51f}, {3, -3}}, {{0, 0}, {0, 0}}};
-  for (const Case& c : cases) EXPECT_EQ(MapGridDraw::WorldPosToCellPos(c.pos), c.want) << c.pos.x << "," << c.pos.y;
+  const Case cases[] = {{{0.5f, -0.5f}, {1, -1}},
+                        {{0.49f, -0.49f}, {0, 0}},
+                        {{2.5f, -2.51f}, {3, -3}},
+                        {{0, 0}, {0, 0}}};
+  for (const Case& c : cases)
+    EXPECT_EQ(MapGridDraw::WorldPosToCellPos(c.pos), c.want) << c.pos.x << "," << c.pos.y;
 }
 
 TEST(MapGridDraw, WithoutALineMaterialItSaysSoOnceAndDrawsNothing) {

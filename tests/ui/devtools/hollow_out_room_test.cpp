@@ -62,14 +62,15 @@ TEST_F(HollowOutRoomTest, TheHoleIsTheColliderSeenOnScreenFromTheScreensCentre) 
   mask->CalcBounds();
   mask->SetVerticesDirty();
   const std::vector<eng::Vec2> want = {{-540, -1170}, {-540, 1170}, {540, 1170}, {540, -1170},
-                                       {0, -50},      {0, 50},      {200, 50},  {200, -50}};
+                                       {0, -50},      {0, 50},      {200, 50},   {200, -50}};
   std::vector<eng::Vec2> got = Positions();
   ASSERT_EQ(got.size(), want.size());
   for (size_t i = 0; i < want.size(); ++i) {
     EXPECT_NEAR(got[i].x, want[i].x, 1e-3) << i;
     EXPECT_NEAR(got[i].y, want[i].y, 1e-3) << i;
   }
-  const std::vector<int> triangles = {0, 1, 4, 1, 4, 5, 1, 5, 2, 2, 5, 6, 2, 6, 3, 6, 3, 7, 4, 7, 3, 0, 4, 3};
+  const std::vector<int> triangles = {0, 1, 4, 1, 4, 5, 1, 5, 2, 2, 5, 6,
+                                      2, 6, 3, 6, 3, 7, 4, 7, 3, 0, 4, 3};
   EXPECT_EQ(mask->Mesh().indices(), triangles);
 }
 

@@ -8,18 +8,18 @@
 #include "data/stores/combat/guide_data.h"
 #include "data/tables/dr_guide.h"
 #include "engine/core/game_object.h"
+#include "engine/skeleton/skeleton_graphic.h"
+#include "engine/templates/template_instantiator.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "framework/event/event_pool.h"
 #include "framework/log/log.h"
+#include "framework/resource/resource_asset_provider.h"
 #include "framework/ui/ui_form.h"
 #include "framework/ui/ui_group.h"
 #include "framework/ui/ui_manager.h"
 #include "shell/entry/game_entry.h"
 #include "support/started_game.h"
-#include "engine/skeleton/skeleton_graphic.h"
-#include "engine/templates/template_instantiator.h"
-#include "framework/resource/resource_asset_provider.h"
 #include "ui/guide/ui_dropped_cost.h"
 #include "ui/guide/ui_effect_form.h"
 #include "ui/guide/ui_guide_drag_form.h"
@@ -29,15 +29,17 @@
 namespace Ombrel {
 namespace {
 
-std::string FormPath(const char* name) { return std::string("Assets/GameMain/UI/UIForms/") + name + ".json"; }
+std::string FormPath(const char* name) {
+  return std::string("Assets/GameMain/UI/UIForms/") + name + ".json";
+}
 
 // A tutorial step with a text, a text height and a hole size.
 struct GuideStep {
   DRGuide row;
   std::unique_ptr<Data::GuideData> data;
   GuideStep(const std::string& des, int posY = 0, int w = 200, int h = 120) {
-    std::string text = "\t1\tstep\t1\t0\t0\t0\t0\t0\t" + des + "\t" + std::to_string(posY) + "\t" + std::to_string(w) +
-                       "\t" + std::to_string(h) + "\tform\t0\t0\t0\t0";
+    std::string text = "\t1\tstep\t1\t0\t0\t0\t0\t0\t" + des + "\t" + std::to_string(posY) + "\t" +
+                       std::to_string(w) + "\t" + std::to_string(h) + "\tform\t0\t0\t0\t0";
     EXPECT_TRUE(row.ParseDataRow(text, nullptr)) << text;
     data = std::make_unique<Data::GuideData>(&row);
   }
@@ -98,8 +100,9 @@ TEST_F(GuideForms, ADragFromInsideTheHoleEndsTheHintAndItClosesFiveFramesLater) 
     eng::GameObject* target = MakeTarget();
     GuideStep step("Drag the gun onto the train");
     int closed = 0;
-    auto* form = Open<UIGuideDragForm>("UIGuideDragForm",
-                                       UIGuideDragParam::Create(target, {0, 0}, step.data.get(), [&] { ++closed; }));
+    auto* form = Open<UIGuideDragForm>(
+        "UIGuideDragForm",
+        UIGuideDragParam::Create(target, {0, 0}, step.data.get(), [&] { ++closed; }));
     ASSERT_NE(form, nullptr) << c.what;
     eng::Vec2 centre = eng::ui::RectTransform::Of(*target).ScreenRect().Center();
     eng::Vec2 press = centre + c.pressOffset;
@@ -128,13 +131,16 @@ TEST_F(GuideForms, TheStepsTextShowsInItsFrameAndAnEmptyTextHidesTheFrame) {
   for (const Case& c : cases) {
     eng::GameObject* target = MakeTarget();
     GuideStep step(c.des, c.posY);
-    auto* form = Open<UIGuideHintForm>("UIGuideHintForm", UIGuideParam::Create(target, step.data.get(), nullptr, nullptr));
+    auto* form = Open<UIGuideHintForm>(
+        "UIGuideHintForm", UIGuideParam::Create(target, step.data.get(), nullptr, nullptr));
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(form->panel.text.desGg->activeSelf(), c.frameShown) << c.des;
     EXPECT_EQ(form->panel.text.Des->text(), c.des);
     eng::Vec2 at = form->panel.text.desGg->transform().localPosition();
-    if (c.posY != 0) EXPECT_FLOAT_EQ(at.y, float(c.posY));
-    else EXPECT_EQ(at, form->panel.text.desDefaultPosition);
+    if (c.posY != 0)
+      EXPECT_FLOAT_EQ(at.y, float(c.posY));
+    else
+      EXPECT_EQ(at, form->panel.text.desDefaultPosition);
     // The highlight takes the hole's size.
     EXPECT_FLOAT_EQ(form->Hint->rectTransform().size().x, 200);
     EXPECT_FLOAT_EQ(form->Hint->rectTransform().size().y, 200);
@@ -179,7 +185,8 @@ TEST_F(GuideForms, TheUpgradeEffectPlaysOnceAtItsPointThenHides) {
   ASSERT_NE(form, nullptr);
   eng::GameObject& effect = form->equipUpgradeEffect->gameObject();
   EXPECT_FALSE(effect.activeSelf());
-  fw::ModuleRegistry::Get<fw::EventPool>().Fire(nullptr, UIEffectEventArgs::Create(EnumUIEffectType::EquipUpgrade, {300, 500}));
+  fw::ModuleRegistry::Get<fw::EventPool>().Fire(
+      nullptr, UIEffectEventArgs::Create(EnumUIEffectType::EquipUpgrade, {300, 500}));
   game->Frames(2);
   EXPECT_TRUE(effect.activeSelf());
   EXPECT_NEAR(effect.transform().position().x, 300, 1e-3);
@@ -192,7 +199,8 @@ TEST_F(GuideForms, ADroppedCostShowsItsNumberAndIsGoneASecondLater) {
   eng::World& world = game->host().world();
   eng::GameObject* root = GameEntry::UI->GetUIGroup("Main")->Handle();
   eng::TemplateInstantiator instantiator(world, fw::DefaultAssetProvider());
-  eng::InstantiateResult made = instantiator.Instantiate("Assets/GameMain/UI/UIItems/UIDroppedCost.json", root);
+  eng::InstantiateResult made =
+      instantiator.Instantiate("Assets/GameMain/UI/UIItems/UIDroppedCost.json", root);
   ASSERT_TRUE(made) << made.ErrorText();
   auto* cost = made.root->GetComponent<UIDroppedCost>();
   ASSERT_NE(cost, nullptr);

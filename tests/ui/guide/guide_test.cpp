@@ -48,7 +48,8 @@ class Guide : public Testing::GameSuite {
     EXPECT_NEAR(f.y, t.y, 1e-2);
   }
   void Show(eng::GameObject* target, bool mask) {
-    GameEntry::Event->Fire(nullptr, ShowGuidePrintFingerEventArgs::Create(target, target->transform().position(), mask));
+    GameEntry::Event->Fire(nullptr, ShowGuidePrintFingerEventArgs::Create(
+                                        target, target->transform().position(), mask));
   }
   UIGuideForm* guide = nullptr;
   std::vector<eng::GameObject*> made;
@@ -68,9 +69,14 @@ TEST_F(Guide, TheMaskIsAnEightVertexFrameAroundTheHoleAndAPlainRectangleWithout)
   mask->CalcBounds();
   mask->SetVerticesDirty();
   const eng::ui::VertexHelper& frame = mask->Mesh();
-  const std::array<eng::Vec2, 8> positions = {
-      eng::Vec2{-200, -150}, {-200, 150}, {200, 150}, {200, -150},  // outer, from the lower left clockwise
-      eng::Vec2{0, -10},     {0, 50},     {100, 50}, {100, -10}};   // the hole, the same way
+  const std::array<eng::Vec2, 8> positions = {eng::Vec2{-200, -150},
+                                              {-200, 150},
+                                              {200, 150},
+                                              {200, -150},  // outer, from the lower left clockwise
+                                              eng::Vec2{0, -10},
+                                              {0, 50},
+                                              {100, 50},
+                                              {100, -10}};  // the hole, the same way
   ASSERT_EQ(frame.vertexCount(), positions.size());
   for (size_t i = 0; i < positions.size(); ++i) {
     SCOPED_TRACE(i);
@@ -78,7 +84,8 @@ TEST_F(Guide, TheMaskIsAnEightVertexFrameAroundTheHoleAndAPlainRectangleWithout)
     EXPECT_NEAR(frame.vertices()[i].position.y, positions[i].y, 1e-3);
     EXPECT_EQ(frame.vertices()[i].color, mask->color());
   }
-  const std::vector<int> triangles = {0, 1, 4, 1, 4, 5, 1, 5, 2, 2, 5, 6, 2, 6, 3, 6, 3, 7, 4, 7, 3, 0, 4, 3};
+  const std::vector<int> triangles = {0, 1, 4, 1, 4, 5, 1, 5, 2, 2, 5, 6,
+                                      2, 6, 3, 6, 3, 7, 4, 7, 3, 0, 4, 3};
   EXPECT_EQ(frame.indices(), triangles);
 }
 
@@ -96,8 +103,10 @@ TEST_F(Guide, TheMaskLetsTouchesThroughOnlyInsideItsHole) {
     eng::Vec2 at;
     bool takes;
   };
-  for (Case c : {Case{"inside the hole", true, false, inside, false}, Case{"outside the hole", true, false, outside, true},
-                 Case{"inside, always filtering", true, true, inside, true}, Case{"no hole", false, false, inside, true}}) {
+  for (Case c : {Case{"inside the hole", true, false, inside, false},
+                 Case{"outside the hole", true, false, outside, true},
+                 Case{"inside, always filtering", true, true, inside, true},
+                 Case{"no hole", false, false, inside, true}}) {
     SCOPED_TRACE(c.what);
     mask->SetInnerRect(c.hasHole ? &holeRect : nullptr);
     mask->alwaysFilter = c.alwaysFilter;

@@ -89,7 +89,8 @@ TEST_F(HomeScreen, OpensWithTheBattleTabTheGoldAndTheFingerOnTheBattleButton) {
 
 TEST_F(HomeScreen, EachTabFormOpenedClosesTheOthersThroughTheHandshake) {
   std::vector<MainFormToggleType> answers;
-  EventLog<MainFormTogglesEventArgs> toggles([&](void*, MainFormTogglesEventArgs& e) { answers.push_back(e.ToggleType); });
+  EventLog<MainFormTogglesEventArgs> toggles(
+      [&](void*, MainFormTogglesEventArgs& e) { answers.push_back(e.ToggleType); });
   struct Case {
     EnumUIForm form;
     MainFormToggleType answer;
@@ -114,11 +115,14 @@ TEST_F(HomeScreen, ARedPointShowsOnlyOnAnInteractableToggleWithATip) {
   };
   eng::ui::Toggle* army = main->ToggleOf(MainFormToggleType::Army);
   auto saved = player->userData.currentEquipInfoDic;
-  for (Case c : {Case{true, true, true}, Case{true, false, false}, Case{false, true, false}, Case{false, false, false}}) {
+  for (Case c : {Case{true, true, true}, Case{true, false, false}, Case{false, true, false},
+                 Case{false, false, false}}) {
     SCOPED_TRACE(testing::Message() << c.interactable << c.tip);
     player->userData.currentEquipInfoDic = saved;
-    for (auto& [id, info] : player->userData.currentEquipInfoDic) info.isNew = c.tip && info.isUnlock;
-    player->AddRewardItem(EnumRewardItem::Coin, -static_cast<int>(player->GetRewardItemNum(EnumRewardItem::Coin)), false);
+    for (auto& [id, info] : player->userData.currentEquipInfoDic)
+      info.isNew = c.tip && info.isUnlock;
+    player->AddRewardItem(EnumRewardItem::Coin,
+                          -static_cast<int>(player->GetRewardItemNum(EnumRewardItem::Coin)), false);
     ASSERT_EQ(player->CheckTips(FunctionTipEnum::ArmyForm) == TipType::RedPoint, c.tip);
     army->SetInteractable(c.interactable);
     main->RefreshTips(MainFormToggleType::Army);
@@ -133,9 +137,11 @@ TEST_F(HomeScreen, ARedPointShowsOnlyOnAnInteractableToggleWithATip) {
 
 TEST_F(HomeScreen, TheCaptainStepKeepsTheEquipmentFingerBackEvenWithNothingAffordable) {
   std::vector<eng::GameObject*> targets;
-  EventLog<ShowGuidePrintFingerEventArgs> fingers(
-      [&](void*, ShowGuidePrintFingerEventArgs& e) { targets.push_back(e.TargetGameObject.Get()); });
-  player->AddRewardItem(EnumRewardItem::Coin, -static_cast<int>(player->GetRewardItemNum(EnumRewardItem::Coin)), false);
+  EventLog<ShowGuidePrintFingerEventArgs> fingers([&](void*, ShowGuidePrintFingerEventArgs& e) {
+    targets.push_back(e.TargetGameObject.Get());
+  });
+  player->AddRewardItem(EnumRewardItem::Coin,
+                        -static_cast<int>(player->GetRewardItemNum(EnumRewardItem::Coin)), false);
   player->userData.GuideInfo.Set(GuideStep::CaptainSkillLevelUp, false);
   main->RefreshAllTips();
   game->Frames(2);
@@ -158,12 +164,14 @@ TEST_F(HomeScreen, StopAfterTheArmyTabTurnsTheBattleTabOnAndOpensTheStageSelectO
   SoundLog sounds;
   main->ToggleOf(MainFormToggleType::Army)->SetIsOn(true);
   game->Frames(4);
-  if (GuiForm* f = UIExtension::GetUIForm(GameEntry::UI, EnumUIForm::UIBattlePrepareForm)) f->Close(true);
+  if (GuiForm* f = UIExtension::GetUIForm(GameEntry::UI, EnumUIForm::UIBattlePrepareForm))
+    f->Close(true);
   game->Frames(2);
   ASSERT_EQ(OpenCount(EnumUIForm::UIBattlePrepareForm), 0u);
   sounds.Clear();
 
-  GameEntry::Event->Fire(nullptr, BattleStateChangedEventArgs::Create(BattleState::Battling, BattleState::Stop));
+  GameEntry::Event->Fire(
+      nullptr, BattleStateChangedEventArgs::Create(BattleState::Battling, BattleState::Stop));
   game->Frames(4);
   EXPECT_TRUE(main->ToggleOf(MainFormToggleType::Battle)->isOn());
   EXPECT_FALSE(main->ToggleOf(MainFormToggleType::Army)->isOn());
@@ -174,11 +182,13 @@ TEST_F(HomeScreen, StopAfterTheArmyTabTurnsTheBattleTabOnAndOpensTheStageSelectO
 }
 
 TEST_F(HomeScreen, TheBarsHideWhileBattling) {
-  GameEntry::Event->Fire(nullptr, BattleStateChangedEventArgs::Create(BattleState::Stop, BattleState::Battling));
+  GameEntry::Event->Fire(
+      nullptr, BattleStateChangedEventArgs::Create(BattleState::Stop, BattleState::Battling));
   game->Frames(2);
   EXPECT_FALSE(ObjectOf(main, "top")->activeSelf());
   EXPECT_FALSE(ObjectOf(main, "bottom_toggles")->activeSelf());
-  GameEntry::Event->Fire(nullptr, BattleStateChangedEventArgs::Create(BattleState::Battling, BattleState::Stop));
+  GameEntry::Event->Fire(
+      nullptr, BattleStateChangedEventArgs::Create(BattleState::Battling, BattleState::Stop));
   game->Frames(4);
   EXPECT_TRUE(ObjectOf(main, "top")->activeSelf());
 }
@@ -193,7 +203,8 @@ TEST_F(HomeScreen, PagingArrowsShowOnlyWhereThereIsAStageToGoTo) {
     int highest, shown;
     bool left, right;
   };
-  for (Case c : {Case{1, 1, false, false}, Case{3, 1, false, true}, Case{3, 3, true, false}, Case{3, 2, true, true}}) {
+  for (Case c : {Case{1, 1, false, false}, Case{3, 1, false, true}, Case{3, 3, true, false},
+                 Case{3, 2, true, true}}) {
     SCOPED_TRACE(testing::Message() << c.shown << " of " << c.highest);
     player->userData.currentHighestStage = c.highest;
     player->stageDisplayNum = c.shown;
@@ -215,17 +226,20 @@ TEST_F(HomeScreen, PagingArrowsShowOnlyWhereThereIsAStageToGoTo) {
 }
 
 TEST_F(HomeScreen, AfterAWinOnTheHighestStageTheStageSelectReturnsOnTheNextOne) {
-  if (GuiForm* f = UIExtension::GetUIForm(GameEntry::UI, EnumUIForm::UIBattlePrepareForm)) f->Close(true);
+  if (GuiForm* f = UIExtension::GetUIForm(GameEntry::UI, EnumUIForm::UIBattlePrepareForm))
+    f->Close(true);
   game->Frames(2);
   int highest = player->userData.currentHighestStage, shown = player->stageDisplayNum;
   // The settlement of a won highest stage raises both.
   player->userData.currentHighestStage = 2;
   player->stageDisplayNum = 2;
-  GameEntry::Event->Fire(nullptr, BattleStateChangedEventArgs::Create(BattleState::Settlement, BattleState::Stop));
+  GameEntry::Event->Fire(
+      nullptr, BattleStateChangedEventArgs::Create(BattleState::Settlement, BattleState::Stop));
   game->Frames(4);
   auto* prepare = FormOf<UIBattlePrepareForm>(EnumUIForm::UIBattlePrepareForm);
   ASSERT_NE(prepare, nullptr);
-  EXPECT_EQ(prepare->gameObject().GetComponent<UIBehavior>()->FindText("chapter_text")->text(), "Chapter 2");
+  EXPECT_EQ(prepare->gameObject().GetComponent<UIBehavior>()->FindText("chapter_text")->text(),
+            "Chapter 2");
   EXPECT_TRUE(ObjectOf(prepare, "left_btn")->activeSelf());
   player->userData.currentHighestStage = highest;
   player->stageDisplayNum = shown;
@@ -246,13 +260,15 @@ TEST_F(HomeScreen, MonsterInfoShowsACardPerListedMonsterWithItsPopupHidden) {
   expected.insert(expected.end(), stage->Monsters().begin(), stage->Monsters().end());
   EXPECT_EQ(ids, expected);
   ASSERT_EQ(info->Monsters()->childCount(), ids.size());
-  EXPECT_EQ(info->gameObject().GetComponent<UIBehavior>()->FindText("title_text")->text(), stage->Name());
+  EXPECT_EQ(info->gameObject().GetComponent<UIBehavior>()->FindText("title_text")->text(),
+            stage->Name());
 
   auto* card = info->Monsters()->GetChild(0)->GetComponent<UIMonsterInfoCell>();
   ASSERT_NE(card, nullptr);
   auto* icon = card->gameObject().GetComponent<UIBehavior>()->FindImage("monster_icon");
   ASSERT_NE(icon->sprite(), nullptr);
-  EXPECT_EQ(icon->rectTransform().sizeDelta(), (eng::Vec2{icon->sprite()->rect.w, icon->sprite()->rect.h}));
+  EXPECT_EQ(icon->rectTransform().sizeDelta(),
+            (eng::Vec2{icon->sprite()->rect.w, icon->sprite()->rect.h}));
   EXPECT_FALSE(card->Popup()->activeSelf());
   Click(card->DetailButton());
   EXPECT_TRUE(card->Popup()->activeSelf());
@@ -319,8 +335,10 @@ TEST_F(SettingsForm, TwoPressesRestoreTheSwitchSavingEachTimeAndOnlySoundsComing
     int clicks;
     float musicVolume;
   };
-  for (Step s : {Step{"ambinence_switich_btn", false, true, 1, 0}, Step{"ambinence_switich_btn", true, true, 1, 1},
-                 Step{"sound_effect_switich_btn", true, false, 0, 1}, Step{"sound_effect_switich_btn", true, true, 1, 1}}) {
+  for (Step s : {Step{"ambinence_switich_btn", false, true, 1, 0},
+                 Step{"ambinence_switich_btn", true, true, 1, 1},
+                 Step{"sound_effect_switich_btn", true, false, 0, 1},
+                 Step{"sound_effect_switich_btn", true, true, 1, 1}}) {
     SCOPED_TRACE(testing::Message() << s.button << " -> " << s.musicOn << s.effectsOn);
     std::filesystem::remove(SavePath());
     sounds.Clear();

@@ -3,8 +3,8 @@
 
 #include <algorithm>
 #include <fstream>
-#include <type_traits>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -68,7 +68,9 @@ class HomeTabs : public Testing::GameSuite {
     player->userData = saved;
   }
   void SetCoins(int64_t coins) {
-    player->AddRewardItem(EnumRewardItem::Coin, static_cast<int>(coins - player->GetRewardItemNum(EnumRewardItem::Coin)), false);
+    player->AddRewardItem(EnumRewardItem::Coin,
+                          static_cast<int>(coins - player->GetRewardItemNum(EnumRewardItem::Coin)),
+                          false);
   }
   Data::CurrentEquipInfo& Equip(int id) { return *player->userData.currentEquipInfoDic.Find(id); }
   void UnlockOnly(std::vector<int> ids) {
@@ -77,7 +79,11 @@ class HomeTabs : public Testing::GameSuite {
       info.isNew = false;
     }
   }
-  int Cost(int id, int level) { return GameEntry::Data->GetData<Data::DataEquipLevel>()->GetEquipLevelData(id, level)->UnlockCost(); }
+  int Cost(int id, int level) {
+    return GameEntry::Data->GetData<Data::DataEquipLevel>()
+        ->GetEquipLevelData(id, level)
+        ->UnlockCost();
+  }
   int MaxLevel() { return GameEntry::Data->GetData<Data::DataEquipLevel>()->GetMaxLevel(); }
   // Opens a tab afresh (its form rebuilds at every opening).
   template <class T>
@@ -96,14 +102,19 @@ class HomeTabs : public Testing::GameSuite {
   template <class T = eng::GameObject>
   static T* Part(GuiForm* form, const char* name) {
     auto* b = form->gameObject().GetComponent<UIBehavior>();
-    if constexpr (std::is_same_v<T, eng::GameObject>) return b->FindGameObject(name);
-    else return b->Find<T>(name);
+    if constexpr (std::is_same_v<T, eng::GameObject>)
+      return b->FindGameObject(name);
+    else
+      return b->Find<T>(name);
   }
   static bool Shown(GuiForm* form, const char* name) { return Part(form, name)->activeSelf(); }
-  static std::string TextOf(GuiForm* form, const char* name) { return Part<eng::ui::Text>(form, name)->text(); }
+  static std::string TextOf(GuiForm* form, const char* name) {
+    return Part<eng::ui::Text>(form, name)->text();
+  }
   static std::vector<int> CardIds(eng::GameObject* parent) {
     std::vector<int> ids;
-    for (size_t i = 0; i < parent->childCount(); ++i) ids.push_back(parent->GetChild(i)->GetComponent<UIArmyCardCell>()->EquipId());
+    for (size_t i = 0; i < parent->childCount(); ++i)
+      ids.push_back(parent->GetChild(i)->GetComponent<UIArmyCardCell>()->EquipId());
     return ids;
   }
   nlohmann::json SavedJson() {
@@ -120,7 +131,8 @@ class HomeTabs : public Testing::GameSuite {
 // ---- Army ----
 
 TEST(ArmyDisplayOrder, SortsBySortingOrderAndKeepsTiesInGivenOrder) {
-  EXPECT_EQ(StableOrderBy({{105, 3}, {101, 1}, {104, 2}, {102, 1}, {103, 2}}), (std::vector<int>{101, 102, 104, 103, 105}));
+  EXPECT_EQ(StableOrderBy({{105, 3}, {101, 1}, {104, 2}, {102, 1}, {103, 2}}),
+            (std::vector<int>{101, 102, 104, 103, 105}));
   EXPECT_TRUE(StableOrderBy({}).empty());
 }
 
@@ -130,7 +142,10 @@ TEST_F(HomeTabs, ArmyCardsFollowTheTableOrderWhateverTheSavedOrderUnlockedAboveL
   reversed.currentEquipInfoDic = {};
   std::vector<int> ids;
   for (const auto& [id, info] : player->userData.currentEquipInfoDic) ids.insert(ids.begin(), id);
-  for (int id : ids) reversed.currentEquipInfoDic.Set(id, player->userData.currentEquipInfoDic.Find(id) ? *player->userData.currentEquipInfoDic.Find(id) : Data::CurrentEquipInfo{});
+  for (int id : ids)
+    reversed.currentEquipInfoDic.Set(id, player->userData.currentEquipInfoDic.Find(id)
+                                             ? *player->userData.currentEquipInfoDic.Find(id)
+                                             : Data::CurrentEquipInfo{});
   player->userData.currentEquipInfoDic = reversed.currentEquipInfoDic;
   UnlockOnly({103, 101});
   auto* army = OpenTab<UIArmyForm>(MainFormToggleType::Army, EnumUIForm::UIArmyForm);
@@ -145,7 +160,8 @@ TEST_F(HomeTabs, ArmyCardsFollowTheTableOrderWhateverTheSavedOrderUnlockedAboveL
   auto* card = army->UnlockCards()->GetChild(0)->GetComponent<UIArmyCardCell>();
   EXPECT_FALSE(card->LockImage()->gameObject().activeSelf());
   ASSERT_TRUE(card->CardSkeleton()->skeletonData());
-  EXPECT_NE(card->CardSkeleton()->skeletonData()->name().find("weapon_show_101"), std::string::npos);
+  EXPECT_NE(card->CardSkeleton()->skeletonData()->name().find("weapon_show_101"),
+            std::string::npos);
 }
 
 TEST_F(HomeTabs, ANewFamilyShowsTheDotAndNoArrowAndItsDetailClearsTheDot) {
@@ -181,7 +197,8 @@ TEST_F(HomeTabs, DetailFillsTheLevelsStatsAndAbilities) {
   SetCoins(123456);
   auto* detail = OpenDetail(101);
   ASSERT_NE(detail, nullptr);
-  EXPECT_EQ(TextOf(detail, "gold_num_text"), IntStringUtility::BigIntegerToString3(BigInteger(123456)));
+  EXPECT_EQ(TextOf(detail, "gold_num_text"),
+            IntStringUtility::BigIntegerToString3(BigInteger(123456)));
   EXPECT_EQ(TextOf(detail, "level_text"), "LV: 4");
   const auto* row = GameEntry::Data->GetData<Data::DataEquipLevel>()->GetEquipLevelData(101, 4);
   EXPECT_EQ(TextOf(detail, "atk_stat_num_text"), std::to_string(row->Atk()));
@@ -192,7 +209,11 @@ TEST_F(HomeTabs, DetailFillsTheLevelsStatsAndAbilities) {
   ASSERT_EQ(rows->childCount(), 5u);
   std::vector<bool> masked;
   for (size_t i = 0; i < rows->childCount(); ++i)
-    masked.push_back(rows->GetChild(i)->GetComponent<UIArmyDetailSkillCell>()->Mask()->gameObject().activeSelf());
+    masked.push_back(rows->GetChild(i)
+                         ->GetComponent<UIArmyDetailSkillCell>()
+                         ->Mask()
+                         ->gameObject()
+                         .activeSelf());
   EXPECT_EQ(masked, (std::vector<bool>{false, true, true, true, true}));
   EXPECT_EQ(rows->GetChild(1)->GetComponent<UIArmyDetailSkillCell>()->LevelNumText()->text(), "6");
 }
@@ -206,8 +227,14 @@ TEST_F(HomeTabs, AnAbilityTextGetsItsBuffsNameAndOneWithoutABuffStaysAsStored) {
   std::vector<std::string> withBuff = detail->AbilityTexts(101);
   ASSERT_FALSE(withBuff.empty());
   EXPECT_EQ(withBuff[0], "Unlocks " + buff->Name());
-  EXPECT_EQ(detail->SkillRows()->GetChild(0)->GetComponent<UIArmyDetailSkillCell>()->SkillDetailText()->text(), withBuff[0]);
-  EXPECT_EQ(detail->AbilityTexts(100), (std::vector<std::string>{"Skill-tree nodes open the captain's features"}));
+  EXPECT_EQ(detail->SkillRows()
+                ->GetChild(0)
+                ->GetComponent<UIArmyDetailSkillCell>()
+                ->SkillDetailText()
+                ->text(),
+            withBuff[0]);
+  EXPECT_EQ(detail->AbilityTexts(100),
+            (std::vector<std::string>{"Skill-tree nodes open the captain's features"}));
 }
 
 TEST_F(HomeTabs, UpgradeShortOfTheCostExactlyTheCostAndAtTheTopLevel) {
@@ -218,7 +245,8 @@ TEST_F(HomeTabs, UpgradeShortOfTheCostExactlyTheCostAndAtTheTopLevel) {
     bool interactable;
     bool levelsUp;
   };
-  for (Case c : {Case{"short", 3, -1, false, false}, Case{"exact", 3, 0, true, true}, Case{"top", 0, 0, false, false}}) {
+  for (Case c : {Case{"short", 3, -1, false, false}, Case{"exact", 3, 0, true, true},
+                 Case{"top", 0, 0, false, false}}) {
     SCOPED_TRACE(c.name);
     player->userData = saved;
     UnlockOnly({101});
@@ -237,7 +265,8 @@ TEST_F(HomeTabs, UpgradeShortOfTheCostExactlyTheCostAndAtTheTopLevel) {
     EXPECT_EQ(Shown(detail, "upgrade_text"), !top);
     EXPECT_EQ(Shown(detail, "upgrade_cost"), !top);
     if (!top) {
-      EXPECT_EQ(TextOf(detail, "cost_num_text"), IntStringUtility::BigIntegerToString3(BigInteger(cost)));
+      EXPECT_EQ(TextOf(detail, "cost_num_text"),
+                IntStringUtility::BigIntegerToString3(BigInteger(cost)));
     }
 
     SoundLog sounds;
@@ -248,7 +277,9 @@ TEST_F(HomeTabs, UpgradeShortOfTheCostExactlyTheCostAndAtTheTopLevel) {
     EXPECT_EQ(Equip(101).level, level + (c.levelsUp ? 1 : 0));
     EXPECT_EQ(player->GetRewardItemNum(EnumRewardItem::Coin), c.levelsUp ? 0 : coins);
     EXPECT_EQ(refreshes.count(), c.levelsUp ? 1 : 0);
-    EXPECT_EQ(player->userData.GuideInfo.Find(GuideStep::EquipLevelUp) && *player->userData.GuideInfo.Find(GuideStep::EquipLevelUp), c.levelsUp);
+    EXPECT_EQ(player->userData.GuideInfo.Find(GuideStep::EquipLevelUp) &&
+                  *player->userData.GuideInfo.Find(GuideStep::EquipLevelUp),
+              c.levelsUp);
     if (c.levelsUp) {
       EXPECT_EQ(SavedJson()["currentEquipInfoDic"]["101"]["level"], level + 1);
       EXPECT_EQ(TextOf(detail, "level_text"), "LV: " + std::to_string(level + 1));
@@ -300,7 +331,8 @@ TEST_F(HomeTabs, APreviewArrivingForAFamilyPagedAwayIsIgnored) {
   ASSERT_NE(detail, nullptr);
   auto* skeleton = Part<eng::SkeletonGraphic>(detail, "equip_skeleton");
   auto shows = [&](const char* name) {
-    return skeleton->skeletonData() && skeleton->skeletonData()->name().find(name) != std::string::npos;
+    return skeleton->skeletonData() &&
+           skeleton->skeletonData()->name().find(name) != std::string::npos;
   };
   ASSERT_TRUE(shows("weapon_show_101"));
   Click(Part<eng::ui::Button>(detail, "right_btn"));
@@ -323,23 +355,29 @@ TEST_F(HomeTabs, TheTreeIsPlacedForTheDeepestUnlockedRow) {
   };
   for (const Case& c : {Case{{}, 1}, Case{{102, 104}, 2}, Case{{102, 104, 107}, 3}}) {
     SCOPED_TRACE(c.row);
-    for (auto& [id, on] : player->userData.captainSkillDic) on = std::find(c.unlocked.begin(), c.unlocked.end(), id) != c.unlocked.end();
+    for (auto& [id, on] : player->userData.captainSkillDic)
+      on = std::find(c.unlocked.begin(), c.unlocked.end(), id) != c.unlocked.end();
     auto* captain = OpenTab<UICaptainForm>(MainFormToggleType::Captain, EnumUIForm::UICaptainForm);
     ASSERT_NE(captain, nullptr);
     float r = static_cast<float>(c.row);
     EXPECT_EQ(captain->SkillTree()->content()->anchoredPosition(), eng::Vec2(0, 150 - 150 * r));
-    EXPECT_EQ(eng::ui::RectTransform::Of(captain->VerticalLine()->gameObject()).anchoredPosition(), eng::Vec2(0, 150 * r + 180));
-    EXPECT_EQ(eng::ui::RectTransform::Of(captain->UnlockBg()->gameObject()).sizeDelta().y, 150 * r + 180);
-    EXPECT_EQ(captain->PowerNumText()->text(), std::to_string(10 + 2 * static_cast<int>(c.unlocked.size())));
+    EXPECT_EQ(eng::ui::RectTransform::Of(captain->VerticalLine()->gameObject()).anchoredPosition(),
+              eng::Vec2(0, 150 * r + 180));
+    EXPECT_EQ(eng::ui::RectTransform::Of(captain->UnlockBg()->gameObject()).sizeDelta().y,
+              150 * r + 180);
+    EXPECT_EQ(captain->PowerNumText()->text(),
+              std::to_string(10 + 2 * static_cast<int>(c.unlocked.size())));
   }
 }
 
 TEST_F(HomeTabs, EveryTreeRowHasItsNodeAndEveryLineParses) {
   auto* captain = OpenTab<UICaptainForm>(MainFormToggleType::Captain, EnumUIForm::UICaptainForm);
   ASSERT_NE(captain, nullptr);
-  for (const auto& [id, on] : player->userData.captainSkillDic) EXPECT_NE(captain->NodeObject(id), nullptr) << id;
+  for (const auto& [id, on] : player->userData.captainSkillDic)
+    EXPECT_NE(captain->NodeObject(id), nullptr) << id;
   ASSERT_GT(captain->Lines()->childCount(), 0u);
-  for (size_t i = 0; i < captain->Lines()->childCount(); ++i) EXPECT_TRUE(LineDependId(captain->Lines()->GetChild(i)->name()));
+  for (size_t i = 0; i < captain->Lines()->childCount(); ++i)
+    EXPECT_TRUE(LineDependId(captain->Lines()->GetChild(i)->name()));
   EXPECT_EQ(LineDependId("line_102-103"), 102);
   EXPECT_EQ(NodeTreeId("skill_tree_node_117"), 117);
   EXPECT_FALSE(LineDependId("line102-103"));
@@ -378,16 +416,21 @@ TEST_F(HomeTabs, AnUnlockRefreshesLinesIconsPowerAndBandAndHidesThePopup) {
   SetCoins(80);
   player->userData.GuideInfo.Set(GuideStep::CaptainSkillLevelUp, false);
   std::vector<eng::GameObject*> fingers;
-  EventLog<ShowGuidePrintFingerEventArgs> fingerLog([&](void*, ShowGuidePrintFingerEventArgs& e) { fingers.push_back(e.TargetGameObject.Get()); });
+  EventLog<ShowGuidePrintFingerEventArgs> fingerLog([&](void*, ShowGuidePrintFingerEventArgs& e) {
+    fingers.push_back(e.TargetGameObject.Get());
+  });
   auto* captain = OpenTab<UICaptainForm>(MainFormToggleType::Captain, EnumUIForm::UICaptainForm);
   ASSERT_NE(captain, nullptr);
   // One finger per node that can be unlocked now: 103, 104 and 105 (80 each).
-  EXPECT_EQ(fingers, (std::vector<eng::GameObject*>{captain->NodeObject(103), captain->NodeObject(104), captain->NodeObject(105)}));
+  EXPECT_EQ(fingers,
+            (std::vector<eng::GameObject*>{captain->NodeObject(103), captain->NodeObject(104),
+                                           captain->NodeObject(105)}));
   auto* node = captain->NodeObject(103)->GetComponent<UICaptainSkillNodeCell>();
   EXPECT_TRUE(node->UpgradeTip()->gameObject().activeSelf());
   eng::GameObject* line = nullptr;
   for (size_t i = 0; i < captain->Lines()->childCount(); ++i)
-    if (captain->Lines()->GetChild(i)->name() == "line_103-106") line = captain->Lines()->GetChild(i);
+    if (captain->Lines()->GetChild(i)->name() == "line_103-106")
+      line = captain->Lines()->GetChild(i);
   ASSERT_NE(line, nullptr);
   EXPECT_FALSE(line->GetComponent<UICaptainSkillLineCell>()->Line()->gameObject().activeSelf());
 
@@ -403,9 +446,14 @@ TEST_F(HomeTabs, AnUnlockRefreshesLinesIconsPowerAndBandAndHidesThePopup) {
   EXPECT_TRUE(line->GetComponent<UICaptainSkillLineCell>()->Line()->gameObject().activeSelf());
   EXPECT_EQ(node->Icon()->sprite()->name, "skill_3");
   EXPECT_FALSE(node->UpgradeTip()->gameObject().activeSelf());
-  EXPECT_FALSE(captain->NodeObject(104)->GetComponent<UICaptainSkillNodeCell>()->UpgradeTip()->gameObject().activeSelf());
+  EXPECT_FALSE(captain->NodeObject(104)
+                   ->GetComponent<UICaptainSkillNodeCell>()
+                   ->UpgradeTip()
+                   ->gameObject()
+                   .activeSelf());
   EXPECT_EQ(captain->PowerNumText()->text(), "14");
-  EXPECT_EQ(eng::ui::RectTransform::Of(captain->UnlockBg()->gameObject()).sizeDelta().y, 150 * 2 + 180);
+  EXPECT_EQ(eng::ui::RectTransform::Of(captain->UnlockBg()->gameObject()).sizeDelta().y,
+            150 * 2 + 180);
   EXPECT_TRUE(*player->userData.GuideInfo.Find(GuideStep::CaptainSkillLevelUp));
 }
 
@@ -456,12 +504,19 @@ TEST_F(HomeTabs, CaptainDetailRowsAlternateAndAnEmptyTableGivesTwoEmptyLists) {
     values.push_back(row->attributeNameText->text() + " " + row->attributeValueText->text());
   }
   EXPECT_EQ(bgs, (std::vector<bool>{true, false, true}));
-  EXPECT_EQ(values, (std::vector<std::string>{"Attack +10%", "Critical Chance +3%", "Critical Damage +10%"}));
+  EXPECT_EQ(values, (std::vector<std::string>{"Attack +10%", "Critical Chance +3%",
+                                              "Critical Damage +10%"}));
   bgs.clear();
   for (size_t i = 0; i < detail->EntryEffect()->childCount(); ++i)
-    bgs.push_back(detail->EntryEffect()->GetChild(i)->GetComponent<UICaptainEntryCell>()->bg->gameObject().activeSelf());
+    bgs.push_back(detail->EntryEffect()
+                      ->GetChild(i)
+                      ->GetComponent<UICaptainEntryCell>()
+                      ->bg->gameObject()
+                      .activeSelf());
   EXPECT_EQ(bgs, (std::vector<bool>{true, false}));
-  EXPECT_EQ(detail->EntryEffect()->GetChild(0)->GetComponent<UICaptainEntryCell>()->entryText->text(), "Explosive Rounds");
+  EXPECT_EQ(
+      detail->EntryEffect()->GetChild(0)->GetComponent<UICaptainEntryCell>()->entryText->text(),
+      "Explosive Rounds");
 }
 
 }  // namespace

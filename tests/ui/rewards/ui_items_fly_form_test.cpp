@@ -26,14 +26,16 @@ class FlyFormTest : public test_support::FormFixture {
   int ShownIcons(UIItemsFlyForm& form) {
     int shown = 0;
     eng::GameObject* root = form.itemRoot();
-    for (size_t i = 0; i < root->childCount(); ++i) shown += root->GetChild(i)->activeSelf() ? 1 : 0;
+    for (size_t i = 0; i < root->childCount(); ++i)
+      shown += root->GetChild(i)->activeSelf() ? 1 : 0;
     return shown;
   }
   int arrivals = 0;
 };
 
 TEST_F(FlyFormTest, ThreeIconsBurstOutAndBackWithACallbackEachThenTheFormCloses) {
-  UIItemsFlyForm* form = Open<UIItemsFlyForm>(kFly, Param(FlyTrackType::PointExplosion_PointBack, 3));
+  UIItemsFlyForm* form =
+      Open<UIItemsFlyForm>(kFly, Param(FlyTrackType::PointExplosion_PointBack, 3));
   ASSERT_NE(form, nullptr);
   EXPECT_EQ(form->itemRoot()->childCount(), 3u);
   EXPECT_EQ(ShownIcons(*form), 3);
@@ -72,8 +74,13 @@ TEST_F(FlyFormTest, TheFitScaleAppliesOnlyBelowTheTallRatio) {
     float w, h;
     bool scaled;
   };
-  const Case cases[] = {{750, 1560, false}, {1000, 2080, false}, {1080, 2340, false}, {1080, 1920, true}, {1000, 2070, true}};
-  for (const Case& c : cases) EXPECT_EQ(UIItemsFlyForm::FitScale(c.w, c.h).has_value(), c.scaled) << c.w << "x" << c.h;
+  const Case cases[] = {{750, 1560, false},
+                        {1000, 2080, false},
+                        {1080, 2340, false},
+                        {1080, 1920, true},
+                        {1000, 2070, true}};
+  for (const Case& c : cases)
+    EXPECT_EQ(UIItemsFlyForm::FitScale(c.w, c.h).has_value(), c.scaled) << c.w << "x" << c.h;
   EXPECT_FLOAT_EQ(*UIItemsFlyForm::FitScale(1080, 1920), 1920.0f * 750 / 1560 / 1080);
 }
 
@@ -84,7 +91,8 @@ TEST_F(FlyFormTest, OpenedWithoutAParameterItClosesItself) {
 }
 
 TEST_F(FlyFormTest, ASceneDropSendsTheFirstIconAndReportsOnce) {
-  UIItemsFlyForm* form = Open<UIItemsFlyForm>(kFly, Param(FlyTrackType::SceneDropCoin, 3, ItemType::GEM));
+  UIItemsFlyForm* form =
+      Open<UIItemsFlyForm>(kFly, Param(FlyTrackType::SceneDropCoin, 3, ItemType::GEM));
   ASSERT_NE(form, nullptr);
   EXPECT_EQ(ShownIcons(*form), 1);
   Seconds(0.7);
@@ -99,7 +107,8 @@ TEST_F(FlyFormTest, AnUnknownItemTypeIsLoggedAndFliesToTheShop) {
     if (level == eng::LogLevel::Error) lines.emplace_back(m);
     if (m == "xxxx") lines.emplace_back(m);
   });
-  UIItemsFlyForm* form = Open<UIItemsFlyForm>(kFly, Param(FlyTrackType::SceneDropCoin, 1, static_cast<ItemType>(9)));
+  UIItemsFlyForm* form =
+      Open<UIItemsFlyForm>(kFly, Param(FlyTrackType::SceneDropCoin, 1, static_cast<ItemType>(9)));
   eng::DebugLog::SetSink(nullptr);
   ASSERT_NE(form, nullptr);
   ASSERT_EQ(lines.size(), 2u);

@@ -4,21 +4,21 @@
 #include <vector>
 
 #include "engine/core/world.h"
+#include "engine/device/screen.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody_2d.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/pointer_event_data.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/device/screen.h"
 #include "framework/log/log.h"
 #include "framework/ui/ui_form.h"
 #include "framework/ui/ui_manager.h"
-#include "shell/sound/sound_extension.h"
 #include "shell/entry/game_entry.h"
+#include "shell/sound/sound_extension.h"
 #include "support/started_game.h"
 #include "ui/widgets/ui_btn_bg_effect.h"
 #include "ui/widgets/ui_btn_hold.h"
@@ -83,7 +83,8 @@ TEST_F(Widgets, HoldRepeatsAfterTheDelayThenEveryInterval) {
   hold->currentDuration = 0.25f;
   hold->OnPointerDown(press);
   for (tick = 1; tick <= 10; ++tick) hold->Tick(0.125f);
-  // The interval starts running in the frame the 0.5 s delay runs out (tick 4), then one every interval.
+  // The interval starts running in the frame the 0.5 s delay runs out (tick 4), then one every
+  // interval.
   EXPECT_EQ(firedAt, (std::vector<int>{5, 7, 9}));
   hold->OnPointerUp(press);
   firedAt.clear();
@@ -106,10 +107,12 @@ TEST_F(Widgets, TouchAreaFollowsTheRigidBodysShapesAndOtherwiseTheImage) {
   auto* shapedFilter = shaped->AddComponent<UICustomImage>();
   const eng::Vec2 centre = eng::ui::RectTransform::Of(*shaped).ScreenRect().Center();
 
-  EXPECT_TRUE(plainFilter->IsRaycastLocationValid(centre + eng::Vec2{90, 90})) << "no body: the image's own test";
+  EXPECT_TRUE(plainFilter->IsRaycastLocationValid(centre + eng::Vec2{90, 90}))
+      << "no body: the image's own test";
   EXPECT_TRUE(shapedFilter->IsRaycastLocationValid(centre));
   EXPECT_TRUE(shapedFilter->IsRaycastLocationValid(centre + eng::Vec2{0, 40}));
-  EXPECT_FALSE(shapedFilter->IsRaycastLocationValid(centre + eng::Vec2{80, 80})) << "in the rect, off the circle";
+  EXPECT_FALSE(shapedFilter->IsRaycastLocationValid(centre + eng::Vec2{80, 80}))
+      << "in the rect, off the circle";
 }
 
 TEST_F(Widgets, DeferredDestroyKeepsTheChildrenCountedUntilTheFrameEnds) {
@@ -131,7 +134,8 @@ TEST_F(Widgets, LineTurnsFromTheDownwardDirection) {
     eng::Vec2 d;
     float angle;
   };
-  for (Case c : {Case{{0, -5}, 0}, Case{{5, 0}, -90}, Case{{-5, 0}, 90}, Case{{0, 5}, 180}, Case{{0, 0}, 0}})
+  for (Case c :
+       {Case{{0, -5}, 0}, Case{{5, 0}, -90}, Case{{-5, 0}, 90}, Case{{0, 5}, 180}, Case{{0, 0}, 0}})
     EXPECT_NEAR(UIUtility::LineAngle(c.d), c.angle, 1e-3) << c.d.x << "," << c.d.y;
   eng::GameObject* line = Make("line");
   UIUtility::DrawLine(*line, {10, 10}, {10, 110});
@@ -152,9 +156,19 @@ TEST(SafeArea, OffsetsAndAdaptScaleFollowTheScreenAndItsSafeArea) {
   const float k = 750.0f / 1080;
   for (const Case& c : {
            Case{"full screen", {1080, 2340}, {0, 0, 1080, 2340}, 0, 0, std::nullopt},
-           Case{"notch", {1080, 2340}, {0, 0, 1080, 2240}, 0, 2240 * k - 1625, 2240.0f * 750 / 1560 / 1080},
+           Case{"notch",
+                {1080, 2340},
+                {0, 0, 1080, 2240},
+                0,
+                2240 * k - 1625,
+                2240.0f * 750 / 1560 / 1080},
            Case{"tall notch", {1080, 2340}, {0, 0, 1080, 2300}, 0, 2300 * k - 1625, std::nullopt},
-           Case{"16:9", {1080, 1920}, {0, 0, 1080, 1920}, 0, 1920 * k - 1333, 1920.0f * 750 / 1560 / 1080},
+           Case{"16:9",
+                {1080, 1920},
+                {0, 0, 1080, 1920},
+                0,
+                1920 * k - 1333,
+                1920.0f * 750 / 1560 / 1080},
            Case{"ratio 2.08", {1000, 2080}, {0, 0, 1000, 2080}, 0, 0, std::nullopt},
        }) {
     SCOPED_TRACE(c.name);
@@ -169,7 +183,8 @@ TEST(SafeArea, OffsetsAndAdaptScaleFollowTheScreenAndItsSafeArea) {
       EXPECT_NEAR(*scale, *c.scale, 1e-5);
     }
   }
-  EXPECT_FALSE(FitSafeArea({0, 2340}, {0, 0, 0, 2340}, reference, 0).has_value()) << "a window without width";
+  EXPECT_FALSE(FitSafeArea({0, 2340}, {0, 0, 0, 2340}, reference, 0).has_value())
+      << "a window without width";
   EXPECT_FALSE(AdaptScale({0, 0, 0, 0}).has_value());
 }
 
@@ -255,7 +270,8 @@ TEST_F(WidgetsInGame, AFormFitsTheSafeAreaInUnitsOfTheFormRootAndShrinksItsConte
   EXPECT_NEAR(rect.offsetMax().x, 0, 0.01);
   EXPECT_NEAR(rect.offsetMax().y, 2240 * k - 1625, 0.01);
   EXPECT_NEAR(form->Find("adapt")->transform().localScale().x, 2240.0f * 750 / 1560 / 1080, 1e-4);
-  EXPECT_TRUE(log.Contains(fw::LogLevel::Debug, "offsetMin: (0.00, 0.00), offsetMax:(0.00, -69.44)"));
+  EXPECT_TRUE(
+      log.Contains(fw::LogLevel::Debug, "offsetMin: (0.00, 0.00), offsetMax:(0.00, -69.44)"));
   EXPECT_EQ(log.CountAt(fw::LogLevel::Error), 0u) << "the form root's scaler was found";
 }
 

@@ -1,5 +1,6 @@
 #include "base/assets/text/localization_text.h"
 
+#include "base/assets/font_load_manage.h"
 #include "engine/core/debug_log.h"
 #include "engine/core/game_object.h"
 #include "engine/templates/component_registry.h"
@@ -7,7 +8,6 @@
 #include "framework/localization/localization_manager.h"
 #include "framework/log/log.h"
 #include "framework/resource/engine_asset_decoders.h"
-#include "base/assets/font_load_manage.h"
 
 namespace Ombrel {
 
@@ -24,7 +24,8 @@ std::vector<LocalFont>& LocalizationText::LocalFontList() {
   static std::vector<LocalFont> list;
   if (!g_listBuilt) {
     g_listBuilt = true;
-    for (const auto& [font, languages] : FontLoadManage::FontNames()) LoadSupportLanguage(font, languages);
+    for (const auto& [font, languages] : FontLoadManage::FontNames())
+      LoadSupportLanguage(font, languages);
   }
   return list;
 }
@@ -34,7 +35,8 @@ std::map<std::string, LocalizationText::LanguagePairs>& LocalizationText::localF
   return map;
 }
 
-void LocalizationText::LoadSupportLanguage(const std::string& fontName, const std::vector<fw::PackageLanguage>& languages) {
+void LocalizationText::LoadSupportLanguage(const std::string& fontName,
+                                           const std::vector<fw::PackageLanguage>& languages) {
   const auto& suffixes = FontLoadManage::FontMaterialNames();
   for (size_t i = 0; i < suffixes.size(); ++i)
     LocalFontList().push_back({fontName, fontName + suffixes[i], static_cast<int>(i), languages});
@@ -43,8 +45,10 @@ void LocalizationText::LoadSupportLanguage(const std::string& fontName, const st
 void LocalizationText::SetLocalFontMap() {
   std::map<int, LanguagePairs> byGroup;
   for (const LocalFont& f : LocalFontList())
-    for (fw::PackageLanguage l : f.language) byGroup[f.Group].emplace(l, std::make_pair(f.fontName, f.MaterialName));
-  for (const LocalFont& f : LocalFontList()) localFontMap()[fw::Log::Format("{0}-{1}", f.fontName, f.MaterialName)] = byGroup[f.Group];
+    for (fw::PackageLanguage l : f.language)
+      byGroup[f.Group].emplace(l, std::make_pair(f.fontName, f.MaterialName));
+  for (const LocalFont& f : LocalFontList())
+    localFontMap()[fw::Log::Format("{0}-{1}", f.fontName, f.MaterialName)] = byGroup[f.Group];
 }
 
 void LocalizationText::UpdateLocalTextUI(eng::ui::Text* label) {
@@ -55,16 +59,19 @@ void LocalizationText::UpdateLocalTextUI(eng::ui::Text* label) {
   try {
     fw::PackageLanguage language = fw::LocalizationPackage::Instance().CurrentLanguage();
     std::string fontName = label->font() ? label->font()->name() : "";
-    std::string materialName = label->material() ? WithoutInstanceSuffix(label->material()->name()) : "";
+    std::string materialName =
+        label->material() ? WithoutInstanceSuffix(label->material()->name()) : "";
     std::string key = fw::Log::Format("{0}-{1}", fontName, materialName);
     auto it = localFontMap().find(key);
     if (it == localFontMap().end()) {
-      fw::Log::Error("font key invalid. font_key:{0} gameObject name: {1}", key, label->gameObject().name());
+      fw::Log::Error("font key invalid. font_key:{0} gameObject name: {1}", key,
+                     label->gameObject().name());
       return;
     }
     auto pair = it->second.find(language);
     if (pair == it->second.end()) {
-      fw::Log::Error("currentLanguage font invalid. language: {0}, font_key:{1}", fw::PackageLanguageName(language), key);
+      fw::Log::Error("currentLanguage font invalid. language: {0}, font_key:{1}",
+                     fw::PackageLanguageName(language), key);
       return;
     }
     // Fonts and materials that never loaded (or are not engine fonts) leave the label as it is.
@@ -80,15 +87,19 @@ void LocalizationText::UpdateLocalTextUI(eng::ui::Text* label) {
 void LocalizeText::Awake() { text = gameObject().GetComponent<eng::ui::Text>(); }
 
 void LocalizeText::OnEnable() {
-  if (text) text->SetText(fw::ModuleRegistry::Get<fw::LocalizationManager>().GetString(dictionaryKey));
+  if (text)
+    text->SetText(fw::ModuleRegistry::Get<fw::LocalizationManager>().GetString(dictionaryKey));
 }
 
 void RegisterLocalizeTextComponent() {
-  eng::ComponentRegistry::Register("LocalizeText", [](eng::GameObject& owner, const nlohmann::json& fields, eng::TemplateContext&) -> eng::Component* {
-    auto* c = owner.AddComponent<LocalizeText>();
-    c->dictionaryKey = fields.value("dictionaryKey", std::string());
-    return c;
-  });
+  eng::ComponentRegistry::Register("LocalizeText",
+                                   [](eng::GameObject& owner, const nlohmann::json& fields,
+                                      eng::TemplateContext&) -> eng::Component* {
+                                     auto* c = owner.AddComponent<LocalizeText>();
+                                     c->dictionaryKey =
+                                         fields.value("dictionaryKey", std::string());
+                                     return c;
+                                   });
 }
 
 }  // namespace Ombrel

@@ -29,7 +29,8 @@ class LocalizationText {
   static std::vector<LocalFont>& LocalFontList();
   static std::map<std::string, LanguagePairs>& localFontMap();
   // Appends one record per outline suffix for the font.
-  static void LoadSupportLanguage(const std::string& fontName, const std::vector<fw::PackageLanguage>& supportedLanguages);
+  static void LoadSupportLanguage(const std::string& fontName,
+                                  const std::vector<fw::PackageLanguage>& supportedLanguages);
   // Fills the map from the list (once per run).
   static void SetLocalFontMap();
   // Switches the label to the font and material of the current language; logs and leaves it

@@ -4,7 +4,9 @@
 
 namespace Ombrel {
 
-void IntervalParticleSystemPlayer::Start() { m_NextPlayTime = world().time().unscaledTime + interval; }
+void IntervalParticleSystemPlayer::Start() {
+  m_NextPlayTime = world().time().unscaledTime + interval;
+}
 
 void IntervalParticleSystemPlayer::Update(float) {
   eng::ParticleSystem* particles = particleSystemToPlay.Get();

@@ -1,8 +1,8 @@
 #include "base/util/behaviours/mouse_scroll.h"
 
+#include "base/util/behaviours/scroll_follow.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
-#include "base/util/behaviours/scroll_follow.h"
 
 namespace Ombrel {
 
@@ -16,8 +16,8 @@ void MouseScroll::Update(float) {
   if (!view->ContainsScreenPoint(mouse)) return;
   eng::Vec2 local;
   if (!view->ScreenPointToLocal(mouse, local)) return;
-  std::optional<eng::Vec2> n =
-      ScrollFollowPosition(local, view->size(), view->pivot(), scrollXBuffer, scrollYBuffer, clampScroll);
+  std::optional<eng::Vec2> n = ScrollFollowPosition(local, view->size(), view->pivot(),
+                                                    scrollXBuffer, scrollYBuffer, clampScroll);
   if (n) scroll->SetNormalizedPosition(*n);
 }
 

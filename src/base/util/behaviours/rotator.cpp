@@ -4,6 +4,8 @@
 
 namespace Ombrel {
 
-void Rotator::Update(float) { transform().SetLocalRotation(transform().localRotation() + rotationSpeed.z); }
+void Rotator::Update(float) {
+  transform().SetLocalRotation(transform().localRotation() + rotationSpeed.z);
+}
 
 }  // namespace Ombrel

@@ -3,8 +3,8 @@
 // follows the frame rate).
 #include <string_view>
 
-#include "engine/core/component.h"
 #include "base/util/vector3.h"
+#include "engine/core/component.h"
 
 namespace Ombrel {
 

@@ -2,14 +2,14 @@
 
 #include <string>
 
-#include "engine/core/game_object.h"
-#include "engine/templates/component_registry.h"
-#include "engine/templates/field_reader.h"
-#include "engine/templates/template_fields.h"
 #include "base/util/behaviours/interval_particle_system_player.h"
 #include "base/util/behaviours/mouse_scroll.h"
 #include "base/util/behaviours/rotator.h"
 #include "base/util/behaviours/scene_skeleton_anim_mananger.h"
+#include "engine/core/game_object.h"
+#include "engine/templates/component_registry.h"
+#include "engine/templates/field_reader.h"
+#include "engine/templates/template_fields.h"
 
 namespace Ombrel {
 
@@ -41,56 +41,67 @@ bool ReadVector3(eng::FieldReader& read, std::string_view key, Vector3& out) {
 }  // namespace
 
 void RegisterSceneBehaviourComponents() {
-  eng::ComponentRegistry::Register("Rotator", [](eng::GameObject& owner, eng::FieldReader& read) -> eng::Component* {
-    auto* rotator = owner.AddComponent<Rotator>();
-    ReadVector3(read, "rotationSpeed", rotator->rotationSpeed);
-    return rotator;
-  });
-  eng::ComponentRegistry::Register("MouseScroll", [](eng::GameObject& owner, eng::FieldReader& read) -> eng::Component* {
-    auto* scroll = owner.AddComponent<MouseScroll>();
-    read("clampScroll", scroll->clampScroll);
-    read("scrollXBuffer", scroll->scrollXBuffer);
-    read("scrollYBuffer", scroll->scrollYBuffer);
-    read("m_OverrideScrolling", scroll->m_OverrideScrolling);
-    eng::Ref<MouseScroll> self(scroll);
-    read.ReferenceComponent<eng::ui::ScrollRect>("m_ScrollRect", [self](eng::ui::ScrollRect& target) {
-      if (self) self->m_ScrollRect = &target;
-    });
-    read.ReferenceComponent<eng::ui::RectTransform>("m_ScrollRectTransform",
-                                                   [self](eng::ui::RectTransform& target) {
-                                                     if (self) self->m_ScrollRectTransform = &target;
-                                                   });
-    return scroll;
-  });
-  eng::ComponentRegistry::Register("IntervalParticleSystemPlayer", [](eng::GameObject& owner, eng::FieldReader& read) -> eng::Component* {
-    auto* player = owner.AddComponent<IntervalParticleSystemPlayer>();
-    read("interval", player->interval);
-    eng::Ref<IntervalParticleSystemPlayer> self(player);
-    read.ReferenceComponent<eng::ParticleSystem>("particleSystemToPlay", [self](eng::ParticleSystem& target) {
-      if (self) self->particleSystemToPlay = &target;
-    });
-    return player;
-  });
-  eng::ComponentRegistry::Register("SceneSkeletonAnimMananger", [](eng::GameObject& owner, eng::FieldReader& read) -> eng::Component* {
-    auto* manager = owner.AddComponent<SceneSkeletonAnimMananger>();
-    const nlohmann::json* it = read.Find("skeletonAnimations");
-    if (!it) return manager;
-    if (!it->is_array()) {
-      read.ReportWrongType("skeletonAnimations", "a list of node paths", *it);
-      return manager;
-    }
-    // One slot per entry, filled in list order once the tree exists.
-    manager->skeletonAnimations.resize(it->size());
-    eng::Ref<SceneSkeletonAnimMananger> self(manager);
-    for (size_t i = 0; i < it->size(); ++i) {
-      std::string label = "skeletonAnimations[" + std::to_string(i) + "]";
-      json entry = {{label, (*it)[i]}};
-      read.context().ReferenceComponent<eng::SkeletonAnimation>(entry, label, [self, i](eng::SkeletonAnimation& target) {
-        if (self) self->skeletonAnimations[i] = &target;
+  eng::ComponentRegistry::Register(
+      "Rotator", [](eng::GameObject& owner, eng::FieldReader& read) -> eng::Component* {
+        auto* rotator = owner.AddComponent<Rotator>();
+        ReadVector3(read, "rotationSpeed", rotator->rotationSpeed);
+        return rotator;
       });
-    }
-    return manager;
-  });
+  eng::ComponentRegistry::Register(
+      "MouseScroll", [](eng::GameObject& owner, eng::FieldReader& read) -> eng::Component* {
+        auto* scroll = owner.AddComponent<MouseScroll>();
+        read("clampScroll", scroll->clampScroll);
+        read("scrollXBuffer", scroll->scrollXBuffer);
+        read("scrollYBuffer", scroll->scrollYBuffer);
+        read("m_OverrideScrolling", scroll->m_OverrideScrolling);
+        eng::Ref<MouseScroll> self(scroll);
+        read.ReferenceComponent<eng::ui::ScrollRect>("m_ScrollRect",
+                                                     [self](eng::ui::ScrollRect& target) {
+                                                       if (self) self->m_ScrollRect = &target;
+                                                     });
+        read.ReferenceComponent<eng::ui::RectTransform>("m_ScrollRectTransform",
+                                                        [self](eng::ui::RectTransform& target) {
+                                                          if (self)
+                                                            self->m_ScrollRectTransform = &target;
+                                                        });
+        return scroll;
+      });
+  eng::ComponentRegistry::Register(
+      "IntervalParticleSystemPlayer",
+      [](eng::GameObject& owner, eng::FieldReader& read) -> eng::Component* {
+        auto* player = owner.AddComponent<IntervalParticleSystemPlayer>();
+        read("interval", player->interval);
+        eng::Ref<IntervalParticleSystemPlayer> self(player);
+        read.ReferenceComponent<eng::ParticleSystem>("particleSystemToPlay",
+                                                     [self](eng::ParticleSystem& target) {
+                                                       if (self)
+                                                         self->particleSystemToPlay = &target;
+                                                     });
+        return player;
+      });
+  eng::ComponentRegistry::Register(
+      "SceneSkeletonAnimMananger",
+      [](eng::GameObject& owner, eng::FieldReader& read) -> eng::Component* {
+        auto* manager = owner.AddComponent<SceneSkeletonAnimMananger>();
+        const nlohmann::json* it = read.Find("skeletonAnimations");
+        if (!it) return manager;
+        if (!it->is_array()) {
+          read.ReportWrongType("skeletonAnimations", "a list of node paths", *it);
+          return manager;
+        }
+        // One slot per entry, filled in list order once the tree exists.
+        manager->skeletonAnimations.resize(it->size());
+        eng::Ref<SceneSkeletonAnimMananger> self(manager);
+        for (size_t i = 0; i < it->size(); ++i) {
+          std::string label = "skeletonAnimations[" + std::to_string(i) + "]";
+          json entry = {{label, (*it)[i]}};
+          read.context().ReferenceComponent<eng::SkeletonAnimation>(
+              entry, label, [self, i](eng::SkeletonAnimation& target) {
+                if (self) self->skeletonAnimations[i] = &target;
+              });
+        }
+        return manager;
+      });
 }
 
 }  // namespace Ombrel

@@ -10,6 +10,7 @@ void SceneSkeletonAnimMananger::Start() {
     if (skeleton == nullptr || skeleton->animationState() == nullptr) continue;
     const auto& animations = skeleton->skeletonData()->animations();
     if (animations.empty()) continue;
-    skeleton->animationState()->AddAnimation(0, animations.front().name, true, random.Range(0.0f, 1.0f));
+    skeleton->animationState()->AddAnimation(0, animations.front().name, true,
+                                             random.Range(0.0f, 1.0f));
   }
 }

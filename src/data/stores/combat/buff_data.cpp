@@ -11,6 +11,8 @@ BuffData::BuffData(const DRBuff* row)
       preBuff_(InnerFormats::ParseCountPairs(row->PreBuff())),
       conflictBuff_(InnerFormats::ParseIdList(row->ConflictBuff())) {}
 
-float BuffData::GetBuffValue(int index) const { return CheckedAt(buffValue_, index, "Buff", Id(), "BuffValue"); }
+float BuffData::GetBuffValue(int index) const {
+  return CheckedAt(buffValue_, index, "Buff", Id(), "BuffValue");
+}
 
 }  // namespace Ombrel::Data

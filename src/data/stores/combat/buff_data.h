@@ -1,5 +1,6 @@
 #pragma once
-// One buff: plain columns read from the row, the value list, prerequisites and conflicts parsed once.
+// One buff: plain columns read from the row, the value list, prerequisites and conflicts parsed
+// once.
 #include <string>
 #include <utility>
 #include <vector>

@@ -7,7 +7,8 @@ namespace Ombrel::Data {
 EnumEffectType CaptainSkillData::EffectType() const {
   auto type = EffectTypeFromName(dRCaptainSkill->EffectType());
   if (!type) {
-    throw DataTableError("Requested value '" + dRCaptainSkill->EffectType() + "' was not found in EnumEffectType (captain skill " +
+    throw DataTableError("Requested value '" + dRCaptainSkill->EffectType() +
+                         "' was not found in EnumEffectType (captain skill " +
                          std::to_string(Id()) + ").");
   }
   return *type;

@@ -9,7 +9,8 @@
 namespace Ombrel::Data {
 
 template <class T>
-T CheckedAt(const std::vector<T>& values, int index, std::string_view table, int id, std::string_view column) {
+T CheckedAt(const std::vector<T>& values, int index, std::string_view table, int id,
+            std::string_view column) {
   if (index < 0 || index >= static_cast<int>(values.size())) {
     fw::Log::Error("{0} '{1}' has no {2} at index '{3}'.", table, id, column, index);
     return T{};

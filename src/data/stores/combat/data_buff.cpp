@@ -26,7 +26,8 @@ void DataBuff::OnLoad() {
   for (DRBuff* row : drBuff.GetAllDataRows()) {
     // A negative weight would make every weighted draw of the level-up offer come back empty.
     if (row->BuffWeight() < 0)
-      throw fw::FrameworkException("Buff {0} has a negative BuffWeight ({1}).", row->Id(), row->BuffWeight());
+      throw fw::FrameworkException("Buff {0} has a negative BuffWeight ({1}).", row->Id(),
+                                   row->BuffWeight());
     dicBuffData.Add(row->Id(), std::make_unique<BuffData>(row));
   }
 }

@@ -7,7 +7,8 @@ void DataCaptainSkill::OnPreload() { LoadDataTable("CaptainSkill"); }
 void DataCaptainSkill::OnLoad() {
   drCaptainSkill = GetLoadedTable<DRCaptainSkill>();
   dicCaptainSkillData.Clear();
-  for (DRCaptainSkill* row : drCaptainSkill.GetAllDataRows()) dicCaptainSkillData.Add(row->Id(), std::make_unique<CaptainSkillData>(row));
+  for (DRCaptainSkill* row : drCaptainSkill.GetAllDataRows())
+    dicCaptainSkillData.Add(row->Id(), std::make_unique<CaptainSkillData>(row));
 }
 
 void DataCaptainSkill::OnUnload() {

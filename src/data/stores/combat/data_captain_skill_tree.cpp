@@ -7,7 +7,8 @@ void DataCaptainSkillTree::OnPreload() { LoadDataTable("CaptainSkillTree"); }
 void DataCaptainSkillTree::OnLoad() {
   drCaptainSkillTree = GetLoadedTable<DRCaptainSkillTree>();
   dicCaptainSkillTreeData.Clear();
-  for (DRCaptainSkillTree* row : drCaptainSkillTree.GetAllDataRows()) dicCaptainSkillTreeData.Add(row->Id(), std::make_unique<CaptainSkillTreeData>(row));
+  for (DRCaptainSkillTree* row : drCaptainSkillTree.GetAllDataRows())
+    dicCaptainSkillTreeData.Add(row->Id(), std::make_unique<CaptainSkillTreeData>(row));
 }
 
 void DataCaptainSkillTree::OnUnload() {

@@ -8,7 +8,9 @@ namespace Ombrel::Data {
 
 class DataCaptainSkillTree : public DataBase {
  public:
-  CaptainSkillTreeData* GetCaptainSkillTreeData(int id) const { return dicCaptainSkillTreeData.Find(id); }
+  CaptainSkillTreeData* GetCaptainSkillTreeData(int id) const {
+    return dicCaptainSkillTreeData.Find(id);
+  }
   const RecordMap<CaptainSkillTreeData>& GetAllData() const { return dicCaptainSkillTreeData; }
 
  protected:

@@ -14,7 +14,8 @@ void DataEquip::OnPreload() { LoadDataTable("Equip"); }
 void DataEquip::OnLoad() {
   drEquip = GetLoadedTable<DREquip>();
   dicEquipData.Clear();
-  for (DREquip* row : drEquip.GetAllDataRows()) dicEquipData.Add(row->Id(), std::make_unique<EquipData>(row));
+  for (DREquip* row : drEquip.GetAllDataRows())
+    dicEquipData.Add(row->Id(), std::make_unique<EquipData>(row));
 }
 
 void DataEquip::OnUnload() {

@@ -21,13 +21,16 @@ void DataEquipLevel::OnLoad() {
   for (DREquipLevel* row : drEquipLevel.GetAllDataRows()) {
     auto record = std::make_unique<EquipLevelData>(row);
     EquipLevelData* raw = record.get();
-    if (!dicEquipLevelData.emplace(std::make_pair(row->EquipId(), row->Level()), std::move(record)).second) {
-      throw fw::FrameworkException("An item with the same key has already been added. Key: ({0}, {1})", row->EquipId(),
-                                   row->Level());
+    if (!dicEquipLevelData.emplace(std::make_pair(row->EquipId(), row->Level()), std::move(record))
+             .second) {
+      throw fw::FrameworkException(
+          "An item with the same key has already been added. Key: ({0}, {1})", row->EquipId(),
+          row->Level());
     }
     order_.push_back(raw);
   }
-  if (order_.empty()) throw fw::FrameworkException("EquipLevel has no rows: there is no top level.");
+  if (order_.empty())
+    throw fw::FrameworkException("EquipLevel has no rows: there is no top level.");
   for (EquipLevelData* record : order_) maxLevel = std::max(maxLevel, record->Level());
 }
 

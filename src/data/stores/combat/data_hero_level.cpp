@@ -9,10 +9,13 @@ void DataHeroLevel::OnPreload() { LoadDataTable("HeroLevel"); }
 void DataHeroLevel::OnLoad() {
   drHeroLevel = GetLoadedTable<DRHeroLevel>();
   dicHeroLevelData.Clear();
-  for (DRHeroLevel* row : drHeroLevel.GetAllDataRows()) dicHeroLevelData.Add(row->Id(), std::make_unique<HeroLevelData>(row));
-  if (dicHeroLevelData.Count() == 0) throw fw::FrameworkException("HeroLevel has no rows: there is no last level.");
+  for (DRHeroLevel* row : drHeroLevel.GetAllDataRows())
+    dicHeroLevelData.Add(row->Id(), std::make_unique<HeroLevelData>(row));
+  if (dicHeroLevelData.Count() == 0)
+    throw fw::FrameworkException("HeroLevel has no rows: there is no last level.");
   maxLevel = dicHeroLevelData.Values().front()->Id();
-  for (HeroLevelData* record : dicHeroLevelData.Values()) maxLevel = std::max(maxLevel, record->Id());
+  for (HeroLevelData* record : dicHeroLevelData.Values())
+    maxLevel = std::max(maxLevel, record->Id());
 }
 
 void DataHeroLevel::OnUnload() {

@@ -20,11 +20,14 @@ void DataLevel::OnPreload() {
 void DataLevel::OnLoad() {
   drStage = GetLoadedTable<DRStage>();
   dicStageData.Clear();
-  for (DRStage* row : drStage.GetAllDataRows()) dicStageData.Add(row->Id(), std::make_unique<StageData>(row));
+  for (DRStage* row : drStage.GetAllDataRows())
+    dicStageData.Add(row->Id(), std::make_unique<StageData>(row));
   drWaves = GetLoadedTable<DRWaves>();
   dicWavesData.Clear();
-  for (DRWaves* row : drWaves.GetAllDataRows()) dicWavesData.Add(row->Id(), std::make_unique<WavesData>(row));
-  if (dicStageData.Count() == 0) throw fw::FrameworkException("Stage has no rows: there is no last stage.");
+  for (DRWaves* row : drWaves.GetAllDataRows())
+    dicWavesData.Add(row->Id(), std::make_unique<WavesData>(row));
+  if (dicStageData.Count() == 0)
+    throw fw::FrameworkException("Stage has no rows: there is no last stage.");
   maxStage = dicStageData.Values().front()->Id();
   for (StageData* record : dicStageData.Values()) maxStage = std::max(maxStage, record->Id());
 }

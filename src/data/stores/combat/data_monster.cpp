@@ -7,7 +7,8 @@ void DataMonster::OnPreload() { LoadDataTable("Monster"); }
 void DataMonster::OnLoad() {
   drMonster = GetLoadedTable<DRMonster>();
   dicMonsterData.Clear();
-  for (DRMonster* row : drMonster.GetAllDataRows()) dicMonsterData.Add(row->Id(), std::make_unique<MonsterData>(row));
+  for (DRMonster* row : drMonster.GetAllDataRows())
+    dicMonsterData.Add(row->Id(), std::make_unique<MonsterData>(row));
 }
 
 void DataMonster::OnUnload() {

@@ -6,7 +6,8 @@ namespace Ombrel::Data {
 
 RewardItemData* DataRewardItem::GetRewardItemData(int type, int subId) const {
   const auto t = static_cast<RewardItemType>(type);
-  const bool bySubId = t == RewardItemType::Currency || t == RewardItemType::RandomEquipment || t == RewardItemType::Key;
+  const bool bySubId = t == RewardItemType::Currency || t == RewardItemType::RandomEquipment ||
+                       t == RewardItemType::Key;
   RewardItemData* found = nullptr;
   int matches = 0;
   for (RewardItemData* item : dicRewardItemData.Values()) {
@@ -26,7 +27,8 @@ void DataRewardItem::OnPreload() { LoadDataTable("RewardItem"); }
 void DataRewardItem::OnLoad() {
   dtRewardItem = GetLoadedTable<DRRewardItem>();
   dicRewardItemData.Clear();
-  for (DRRewardItem* row : dtRewardItem.GetAllDataRows()) dicRewardItemData.Add(row->Id(), std::make_unique<RewardItemData>(row));
+  for (DRRewardItem* row : dtRewardItem.GetAllDataRows())
+    dicRewardItemData.Add(row->Id(), std::make_unique<RewardItemData>(row));
 }
 
 void DataRewardItem::OnUnload() {

@@ -7,7 +7,8 @@ void DataUnit::OnPreload() { LoadDataTable("Unit"); }
 void DataUnit::OnLoad() {
   drUnit = GetLoadedTable<DRUnit>();
   dicUnitData.Clear();
-  for (DRUnit* row : drUnit.GetAllDataRows()) dicUnitData.Add(row->Id(), std::make_unique<UnitData>(row));
+  for (DRUnit* row : drUnit.GetAllDataRows())
+    dicUnitData.Add(row->Id(), std::make_unique<UnitData>(row));
 }
 
 void DataUnit::OnUnload() {

@@ -21,7 +21,9 @@ constexpr auto kNames = eng::MakeEnumNames<EnumEffectType>({
 
 }  // namespace
 
-std::optional<EnumEffectType> EffectTypeFromName(std::string_view name) { return kNames.Value(name); }
+std::optional<EnumEffectType> EffectTypeFromName(std::string_view name) {
+  return kNames.Value(name);
+}
 
 std::string_view EffectTypeName(EnumEffectType type) { return kNames.Name(type); }
 

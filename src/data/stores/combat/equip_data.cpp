@@ -6,9 +6,12 @@
 
 namespace Ombrel::Data {
 
-EquipData::EquipData(const DREquip* row) : dREquip(row), equipValues_(InnerFormats::ParseFloatList(row->EquipValues())) {}
+EquipData::EquipData(const DREquip* row)
+    : dREquip(row), equipValues_(InnerFormats::ParseFloatList(row->EquipValues())) {}
 
-float EquipData::GetEquipValue(int index) const { return CheckedAt(equipValues_, index, "Equip", Id(), "EquipValues"); }
+float EquipData::GetEquipValue(int index) const {
+  return CheckedAt(equipValues_, index, "Equip", Id(), "EquipValues");
+}
 
 std::pair<std::string, int> EquipData::GetUnlockBuffDesc(int index) const {
   if (index < 0 || index >= dREquip->UnlockBuffDescCount()) {

@@ -10,7 +10,8 @@ namespace {
 IntPair ParsePair(std::string_view piece, std::string_view cell) {
   auto parts = TextCells::Split(piece, '_');
   if (parts.size() < 2) {
-    throw DataTableError("Pair '" + std::string(piece) + "' of '" + std::string(cell) + "' has no '_'");
+    throw DataTableError("Pair '" + std::string(piece) + "' of '" + std::string(cell) +
+                         "' has no '_'");
   }
   return {TextCells::ParseInt(parts[0]), TextCells::ParseInt(parts[1])};
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The formats inside the gameplay tables' string cells. Pieces are cut at "|" or "_" and are not
-// trimmed; a piece that is not a number, or a pair without "_", throws DataTableError naming the cell.
+// trimmed; a piece that is not a number, or a pair without "_", throws DataTableError naming the
+// cell.
 #include <string>
 #include <string_view>
 #include <utility>
@@ -12,7 +13,8 @@ using IntPair = std::pair<int, int>;
 
 // "1|2.5|0.3": one float per piece, empty pieces kept (and then fail to parse).
 std::vector<float> ParseFloatList(std::string_view cell);
-// "101_1|102_2": (buff id, count) per piece, the first two parts of each piece; "0_0" alone is none.
+// "101_1|102_2": (buff id, count) per piece, the first two parts of each piece; "0_0" alone is
+// none.
 std::vector<IntPair> ParseCountPairs(std::string_view cell);
 // "10101|10102": one id per piece; "0" alone is none.
 std::vector<int> ParseIdList(std::string_view cell);

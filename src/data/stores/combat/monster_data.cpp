@@ -7,7 +7,8 @@ namespace {
 
 const std::string& ByType(const std::map<int, std::string>& map, int type) {
   auto it = map.find(type);
-  if (it == map.end()) throw fw::FrameworkException("The given key '{0}' was not present in the dictionary.", type);
+  if (it == map.end())
+    throw fw::FrameworkException("The given key '{0}' was not present in the dictionary.", type);
   return it->second;
 }
 

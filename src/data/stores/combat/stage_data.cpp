@@ -5,14 +5,27 @@
 
 namespace Ombrel::Data {
 
-StageData::StageData(const DRStage* row) : dRStage(row), reward_(InnerFormats::ParseRewardQuad(row->Reward())) {}
+StageData::StageData(const DRStage* row)
+    : dRStage(row), reward_(InnerFormats::ParseRewardQuad(row->Reward())) {}
 
-int StageData::GetReward(int index) const { return CheckedAt(reward_, index, "Stage", Id(), "Reward"); }
-int StageData::GetWaveId(int index) const { return CheckedAt(WaveId(), index, "Stage", Id(), "WaveId"); }
-int StageData::GetSpawnMonster(int position) const { return CheckedAt(Monsters(), position - 1, "Stage", Id(), "Monsters"); }
-int StageData::GetElite(int index) const { return CheckedAt(Elites(), index, "Stage", Id(), "Elites"); }
-int StageData::GetBoss(int index) const { return CheckedAt(Bosses(), index, "Stage", Id(), "Bosses"); }
+int StageData::GetReward(int index) const {
+  return CheckedAt(reward_, index, "Stage", Id(), "Reward");
+}
+int StageData::GetWaveId(int index) const {
+  return CheckedAt(WaveId(), index, "Stage", Id(), "WaveId");
+}
+int StageData::GetSpawnMonster(int position) const {
+  return CheckedAt(Monsters(), position - 1, "Stage", Id(), "Monsters");
+}
+int StageData::GetElite(int index) const {
+  return CheckedAt(Elites(), index, "Stage", Id(), "Elites");
+}
+int StageData::GetBoss(int index) const {
+  return CheckedAt(Bosses(), index, "Stage", Id(), "Bosses");
+}
 
-std::vector<std::pair<int, int>> WavesData::SpawnConfig() const { return InnerFormats::ParseSpawnPairs(dRWaves->SpawnConfig()); }
+std::vector<std::pair<int, int>> WavesData::SpawnConfig() const {
+  return InnerFormats::ParseSpawnPairs(dRWaves->SpawnConfig());
+}
 
 }  // namespace Ombrel::Data

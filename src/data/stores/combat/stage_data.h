@@ -4,9 +4,9 @@
 #include <utility>
 #include <vector>
 
+#include "base/events/game_enums.h"
 #include "data/tables/dr_stage.h"
 #include "data/tables/dr_waves.h"
-#include "base/events/game_enums.h"
 
 namespace Ombrel::Data {
 

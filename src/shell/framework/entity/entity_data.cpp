@@ -24,7 +24,9 @@ void EntityData::Fill(eng::Vec2 position, float rotation, void* userData) {
 }
 
 EntityData* EntityData::Create(void* userData) { return Create({}, 0, userData); }
-EntityData* EntityData::Create(eng::Vec2 position, void* userData) { return Create(position, 0, userData); }
+EntityData* EntityData::Create(eng::Vec2 position, void* userData) {
+  return Create(position, 0, userData);
+}
 EntityData* EntityData::Create(eng::Vec2 position, float rotation, void* userData) {
   auto* d = fw::ReferencePool::Acquire<EntityData>();
   d->Fill(position, rotation, userData);

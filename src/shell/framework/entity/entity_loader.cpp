@@ -25,18 +25,22 @@ EntityLoader* EntityLoader::CreateFor(const void* owner, std::string ownerText) 
   auto* loader = fw::ReferencePool::Acquire<EntityLoader>();
   loader->Owner = owner;
   loader->ownerText_ = std::move(ownerText);
-  Events().Subscribe(fw::ShowEntitySuccessEventArgs::EventId, fw::EventHandler(loader, &EntityLoader::OnShowEntitySuccess));
-  Events().Subscribe(fw::ShowEntityFailureEventArgs::EventId, fw::EventHandler(loader, &EntityLoader::OnShowEntityFail));
+  Events().Subscribe(fw::ShowEntitySuccessEventArgs::EventId,
+                     fw::EventHandler(loader, &EntityLoader::OnShowEntitySuccess));
+  Events().Subscribe(fw::ShowEntityFailureEventArgs::EventId,
+                     fw::EventHandler(loader, &EntityLoader::OnShowEntityFail));
   loader->subscribed_ = true;
   return loader;
 }
 
-int EntityLoader::ShowEntity(int entityId, const fw::EntityLogicType& logicType, ShowCallback onShowSuccess, void* userData) {
-  return ShowWithSerial(EntityExtension::GenerateSerialId(GameEntry::Entity), entityId, logicType, std::move(onShowSuccess), userData);
+int EntityLoader::ShowEntity(int entityId, const fw::EntityLogicType& logicType,
+                             ShowCallback onShowSuccess, void* userData) {
+  return ShowWithSerial(EntityExtension::GenerateSerialId(GameEntry::Entity), entityId, logicType,
+                        std::move(onShowSuccess), userData);
 }
 
-int EntityLoader::ShowWithSerial(int serialId, int entityId, const fw::EntityLogicType& logicType, ShowCallback onShowSuccess,
-                                 void* userData) {
+int EntityLoader::ShowWithSerial(int serialId, int entityId, const fw::EntityLogicType& logicType,
+                                 ShowCallback onShowSuccess, void* userData) {
   dicCallback.emplace(serialId, std::move(onShowSuccess));
   EntityExtension::ShowEntity(GameEntry::Entity, serialId, entityId, logicType, userData);
   return serialId;
@@ -126,7 +130,8 @@ void EntityLoader::OnShowEntityFail(void*, fw::GameEventArgs& e) {
   auto it = dicCallback.find(failed.EntityId);
   if (it == dicCallback.end()) return;
   dicCallback.erase(it);
-  fw::Log::Warning("{0} Show entity failure with error message '{1}'.", ownerText_, failed.ErrorMessage);
+  fw::Log::Warning("{0} Show entity failure with error message '{1}'.", ownerText_,
+                   failed.ErrorMessage);
 }
 
 void EntityLoader::Clear() {
@@ -136,8 +141,10 @@ void EntityLoader::Clear() {
   dicSerial2Entity.clear();
   tempList.clear();
   if (subscribed_) {
-    Events().Unsubscribe(fw::ShowEntitySuccessEventArgs::EventId, fw::EventHandler(this, &EntityLoader::OnShowEntitySuccess));
-    Events().Unsubscribe(fw::ShowEntityFailureEventArgs::EventId, fw::EventHandler(this, &EntityLoader::OnShowEntityFail));
+    Events().Unsubscribe(fw::ShowEntitySuccessEventArgs::EventId,
+                         fw::EventHandler(this, &EntityLoader::OnShowEntitySuccess));
+    Events().Unsubscribe(fw::ShowEntityFailureEventArgs::EventId,
+                         fw::EventHandler(this, &EntityLoader::OnShowEntityFail));
     subscribed_ = false;
   }
 }

@@ -29,7 +29,8 @@ class EntityLoader : public fw::IReference {
     return CreateFor(owner, OwnerName(typeid(TOwner)));
   }
 
-  int ShowEntity(int entityId, const fw::EntityLogicType& logicType, ShowCallback onShowSuccess = nullptr, void* userData = nullptr);
+  int ShowEntity(int entityId, const fw::EntityLogicType& logicType,
+                 ShowCallback onShowSuccess = nullptr, void* userData = nullptr);
   template <class T>
   int ShowEntity(int entityId, ShowCallback onShowSuccess = nullptr, void* userData = nullptr) {
     return ShowEntity(entityId, fw::EntityLogicType::Of<T>(), std::move(onShowSuccess), userData);
@@ -37,11 +38,13 @@ class EntityLoader : public fw::IReference {
   // With a serial id the caller supplies.
   template <class T>
   int ShowEntity(int entityId, int serialId, ShowCallback onShowSuccess, void* userData) {
-    return ShowWithSerial(serialId, entityId, fw::EntityLogicType::Of<T>(), std::move(onShowSuccess), userData);
+    return ShowWithSerial(serialId, entityId, fw::EntityLogicType::Of<T>(),
+                          std::move(onShowSuccess), userData);
   }
   // Entity-type enumerations convert to their id.
   template <class E, class = std::enable_if_t<std::is_enum_v<E>>>
-  int ShowEntity(E entityId, const fw::EntityLogicType& logicType, ShowCallback onShowSuccess = nullptr, void* userData = nullptr) {
+  int ShowEntity(E entityId, const fw::EntityLogicType& logicType,
+                 ShowCallback onShowSuccess = nullptr, void* userData = nullptr) {
     return ShowEntity(static_cast<int>(entityId), logicType, std::move(onShowSuccess), userData);
   }
   template <class T, class E, class = std::enable_if_t<std::is_enum_v<E>>>
@@ -69,8 +72,8 @@ class EntityLoader : public fw::IReference {
  private:
   static EntityLoader* CreateFor(const void* owner, std::string ownerText);
   static std::string OwnerName(const std::type_info& type);
-  int ShowWithSerial(int serialId, int entityId, const fw::EntityLogicType& logicType, ShowCallback onShowSuccess,
-                     void* userData);
+  int ShowWithSerial(int serialId, int entityId, const fw::EntityLogicType& logicType,
+                     ShowCallback onShowSuccess, void* userData);
   void DetachFromForeignParent(fw::Entity* entity);
 
   std::map<int, ShowCallback> dicCallback;

@@ -1,10 +1,10 @@
 #include "shell/framework/item_loader/item_extension.h"
 
+#include "base/data_module/data_component.h"
+#include "base/item_module/item_component.h"
 #include "data/stores/data_item.h"
 #include "framework/log/log.h"
 #include "shell/entry/game_entry.h"
-#include "base/data_module/data_component.h"
-#include "base/item_module/item_component.h"
 
 namespace Ombrel {
 
@@ -17,7 +17,8 @@ void ItemExtension::ShowItem(fw::item::ItemComponent* component, int serialId, i
     fw::Log::Warning("Can not load item id '{0}' from data table.", itemId);
     return;
   }
-  component->ShowItem(serialId, logicType, row->AssetPath(), row->ItemGroupData()->Name(), kShowPriority, userData);
+  component->ShowItem(serialId, logicType, row->AssetPath(), row->ItemGroupData()->Name(),
+                      kShowPriority, userData);
 }
 
 }  // namespace Ombrel

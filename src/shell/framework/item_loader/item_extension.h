@@ -20,11 +20,13 @@ class ItemExtension {
   // A missing row logs "Can not load item id '{0}' from data table." and shows nothing.
   static void ShowItem(fw::item::ItemComponent* component, int serialId, int itemId,
                        const fw::item::ItemLogicType& logicType, void* userData = nullptr);
-  static void ShowItem(fw::item::ItemComponent* component, int serialId, int itemId, void* userData = nullptr) {
+  static void ShowItem(fw::item::ItemComponent* component, int serialId, int itemId,
+                       void* userData = nullptr) {
     ShowItem(component, serialId, itemId, fw::item::ItemLogicType{}, userData);
   }
   template <class T>
-  static void ShowItem(fw::item::ItemComponent* component, int serialId, int itemId, void* userData = nullptr) {
+  static void ShowItem(fw::item::ItemComponent* component, int serialId, int itemId,
+                       void* userData = nullptr) {
     ShowItem(component, serialId, itemId, fw::item::ItemLogicType::Of<T>(), userData);
   }
   // Item-type enumerations convert to their id.

@@ -1,12 +1,12 @@
 #include "shell/framework/item_loader/item_loader.h"
 
+#include "base/item_module/item_component.h"
+#include "base/item_module/item_events.h"
 #include "framework/core/class_registry.h"
 #include "framework/event/event_pool.h"
 #include "framework/log/log.h"
 #include "shell/entry/game_entry.h"
 #include "shell/framework/item_loader/item_extension.h"
-#include "base/item_module/item_component.h"
-#include "base/item_module/item_events.h"
 
 namespace Ombrel {
 
@@ -23,14 +23,16 @@ ItemLoader* ItemLoader::CreateFor(const void* owner, std::string ownerText) {
   auto* loader = fw::ReferencePool::Acquire<ItemLoader>();
   loader->Owner = owner;
   loader->ownerText_ = std::move(ownerText);
-  Events().Subscribe(fw::item::ShowItemSuccessEventArgs::EventId, fw::EventHandler(loader, &ItemLoader::OnShowItemSuccess));
-  Events().Subscribe(fw::item::ShowItemFailureEventArgs::EventId, fw::EventHandler(loader, &ItemLoader::OnShowItemFail));
+  Events().Subscribe(fw::item::ShowItemSuccessEventArgs::EventId,
+                     fw::EventHandler(loader, &ItemLoader::OnShowItemSuccess));
+  Events().Subscribe(fw::item::ShowItemFailureEventArgs::EventId,
+                     fw::EventHandler(loader, &ItemLoader::OnShowItemFail));
   loader->subscribed_ = true;
   return loader;
 }
 
-int ItemLoader::ShowWithLogic(int itemId, const fw::item::ItemLogicType& logicType, ShowCallback onShowSuccess,
-                              void* userData) {
+int ItemLoader::ShowWithLogic(int itemId, const fw::item::ItemLogicType& logicType,
+                              ShowCallback onShowSuccess, void* userData) {
   int serialId = ItemExtension::GenerateSerialId(GameEntry::Item);
   dicCallback.emplace(serialId, std::move(onShowSuccess));
   ItemExtension::ShowItem(GameEntry::Item, serialId, itemId, logicType, userData);
@@ -78,7 +80,8 @@ void ItemLoader::OnShowItemFail(void*, fw::GameEventArgs& e) {
   auto it = dicCallback.find(failed.ItemId);
   if (it == dicCallback.end()) return;
   dicCallback.erase(it);
-  fw::Log::Warning("{0} Show item failure with error message '{1}'.", ownerText_, failed.ErrorMessage);
+  fw::Log::Warning("{0} Show item failure with error message '{1}'.", ownerText_,
+                   failed.ErrorMessage);
 }
 
 void ItemLoader::Clear() {
@@ -88,8 +91,10 @@ void ItemLoader::Clear() {
   dicSerial2Item.clear();
   tempList.clear();
   if (subscribed_) {
-    Events().Unsubscribe(fw::item::ShowItemSuccessEventArgs::EventId, fw::EventHandler(this, &ItemLoader::OnShowItemSuccess));
-    Events().Unsubscribe(fw::item::ShowItemFailureEventArgs::EventId, fw::EventHandler(this, &ItemLoader::OnShowItemFail));
+    Events().Unsubscribe(fw::item::ShowItemSuccessEventArgs::EventId,
+                         fw::EventHandler(this, &ItemLoader::OnShowItemSuccess));
+    Events().Unsubscribe(fw::item::ShowItemFailureEventArgs::EventId,
+                         fw::EventHandler(this, &ItemLoader::OnShowItemFail));
     subscribed_ = false;
   }
 }

@@ -10,9 +10,9 @@
 #include <typeinfo>
 #include <vector>
 
+#include "base/item_module/item_logic.h"
 #include "framework/event/game_event_args.h"
 #include "framework/pool/reference_pool.h"
-#include "base/item_module/item_logic.h"
 
 namespace fw::item {
 class Item;
@@ -35,7 +35,8 @@ class ItemLoader : public fw::IReference {
   }
   template <class T>
   int ShowItem(int itemId, ShowCallback onShowSuccess = nullptr, void* userData = nullptr) {
-    return ShowWithLogic(itemId, fw::item::ItemLogicType::Of<T>(), std::move(onShowSuccess), userData);
+    return ShowWithLogic(itemId, fw::item::ItemLogicType::Of<T>(), std::move(onShowSuccess),
+                         userData);
   }
   // Item-type enumerations convert to their id.
   template <class E, class = std::enable_if_t<std::is_enum_v<E>>>
@@ -48,8 +49,8 @@ class ItemLoader : public fw::IReference {
   }
 
   // With a logic class chosen at run time (none: no logic).
-  int ShowWithLogicType(int itemId, const fw::item::ItemLogicType& logicType, ShowCallback onShowSuccess = nullptr,
-                        void* userData = nullptr) {
+  int ShowWithLogicType(int itemId, const fw::item::ItemLogicType& logicType,
+                        ShowCallback onShowSuccess = nullptr, void* userData = nullptr) {
     return ShowWithLogic(itemId, logicType, std::move(onShowSuccess), userData);
   }
 
@@ -73,7 +74,8 @@ class ItemLoader : public fw::IReference {
  private:
   static ItemLoader* CreateFor(const void* owner, std::string ownerText);
   static std::string OwnerName(const std::type_info& type);
-  int ShowWithLogic(int itemId, const fw::item::ItemLogicType& logicType, ShowCallback onShowSuccess, void* userData);
+  int ShowWithLogic(int itemId, const fw::item::ItemLogicType& logicType,
+                    ShowCallback onShowSuccess, void* userData);
 
   std::map<int, ShowCallback> dicCallback;
   std::map<int, fw::item::Item*> dicSerial2Item;

@@ -4,10 +4,10 @@
 // subscriber, an entity loader and an item loader, made on first use and released when the
 // entity hides.
 
+#include "base/item_module/item_logic.h"
 #include "framework/entity/entity_logic.h"
 #include "shell/framework/entity/entity_data.h"
 #include "shell/framework/logic/logic_helpers.h"
-#include "base/item_module/item_logic.h"
 
 namespace eng {
 class SkeletonAnimation;

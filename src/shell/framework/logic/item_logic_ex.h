@@ -1,8 +1,8 @@
 #pragma once
 // Item logic with its own event subscriber, entity loader and item loader, each made on first use
 // and released when the item hides (the twin of EntityLogicEx).
-#include "shell/framework/logic/logic_helpers.h"
 #include "base/item_module/item_logic.h"
+#include "shell/framework/logic/logic_helpers.h"
 
 namespace Ombrel {
 

@@ -5,9 +5,9 @@
 #include <functional>
 #include <type_traits>
 
+#include "base/item_module/item_logic.h"
 #include "framework/entity/entity_logic.h"
 #include "framework/event/event_handler.h"
-#include "base/item_module/item_logic.h"
 
 namespace fw {
 class Entity;
@@ -33,20 +33,24 @@ class LogicHelpers {
   void UnSubscribe(int id, const fw::EventHandler& handler);
   void UnSubscribeAll();
 
-  int ShowEntity(int entityId, const fw::EntityLogicType& logicType, std::function<void(fw::Entity*)> onShowSuccess = nullptr,
+  int ShowEntity(int entityId, const fw::EntityLogicType& logicType,
+                 std::function<void(fw::Entity*)> onShowSuccess = nullptr,
                  void* userData = nullptr);
   template <class T>
-  int ShowEntity(int entityId, std::function<void(fw::Entity*)> onShowSuccess = nullptr, void* userData = nullptr) {
+  int ShowEntity(int entityId, std::function<void(fw::Entity*)> onShowSuccess = nullptr,
+                 void* userData = nullptr) {
     return ShowEntity(entityId, fw::EntityLogicType::Of<T>(), std::move(onShowSuccess), userData);
   }
   // Entity-type enumerations convert to their id.
   template <class E, class = std::enable_if_t<std::is_enum_v<E>>>
-  int ShowEntity(E entityId, const fw::EntityLogicType& logicType, std::function<void(fw::Entity*)> onShowSuccess = nullptr,
+  int ShowEntity(E entityId, const fw::EntityLogicType& logicType,
+                 std::function<void(fw::Entity*)> onShowSuccess = nullptr,
                  void* userData = nullptr) {
     return ShowEntity(static_cast<int>(entityId), logicType, std::move(onShowSuccess), userData);
   }
   template <class T, class E, class = std::enable_if_t<std::is_enum_v<E>>>
-  int ShowEntity(E entityId, std::function<void(fw::Entity*)> onShowSuccess = nullptr, void* userData = nullptr) {
+  int ShowEntity(E entityId, std::function<void(fw::Entity*)> onShowSuccess = nullptr,
+                 void* userData = nullptr) {
     return ShowEntity<T>(static_cast<int>(entityId), std::move(onShowSuccess), userData);
   }
   bool HasEntity(int serialId) const;
@@ -55,22 +59,26 @@ class LogicHelpers {
   void HideEntity(fw::Entity* entity);
   void HideAllEntity();
 
-  int ShowItem(int itemId, const fw::item::ItemLogicType& logicType, std::function<void(fw::item::Item*)> onShowSuccess,
-               void* userData = nullptr);
-  int ShowItem(int itemId, std::function<void(fw::item::Item*)> onShowSuccess = nullptr, void* userData = nullptr) {
+  int ShowItem(int itemId, const fw::item::ItemLogicType& logicType,
+               std::function<void(fw::item::Item*)> onShowSuccess, void* userData = nullptr);
+  int ShowItem(int itemId, std::function<void(fw::item::Item*)> onShowSuccess = nullptr,
+               void* userData = nullptr) {
     return ShowItem(itemId, fw::item::ItemLogicType{}, std::move(onShowSuccess), userData);
   }
   template <class T>
-  int ShowItem(int itemId, std::function<void(fw::item::Item*)> onShowSuccess = nullptr, void* userData = nullptr) {
+  int ShowItem(int itemId, std::function<void(fw::item::Item*)> onShowSuccess = nullptr,
+               void* userData = nullptr) {
     return ShowItem(itemId, fw::item::ItemLogicType::Of<T>(), std::move(onShowSuccess), userData);
   }
   // Item-type enumerations convert to their id.
   template <class E, class = std::enable_if_t<std::is_enum_v<E>>>
-  int ShowItem(E itemId, std::function<void(fw::item::Item*)> onShowSuccess = nullptr, void* userData = nullptr) {
+  int ShowItem(E itemId, std::function<void(fw::item::Item*)> onShowSuccess = nullptr,
+               void* userData = nullptr) {
     return ShowItem(static_cast<int>(itemId), std::move(onShowSuccess), userData);
   }
   template <class T, class E, class = std::enable_if_t<std::is_enum_v<E>>>
-  int ShowItem(E itemId, std::function<void(fw::item::Item*)> onShowSuccess = nullptr, void* userData = nullptr) {
+  int ShowItem(E itemId, std::function<void(fw::item::Item*)> onShowSuccess = nullptr,
+               void* userData = nullptr) {
     return ShowItem<T>(static_cast<int>(itemId), std::move(onShowSuccess), userData);
   }
   bool HasItem(int serialId) const;

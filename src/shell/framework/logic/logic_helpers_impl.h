@@ -1,9 +1,9 @@
 #pragma once
 // The members of LogicHelpers, instantiated once per owner class in that class's source file.
-#include "shell/framework/entity/entity_loader.h"
-#include "shell/framework/logic/logic_helpers.h"
-#include "shell/framework/item_loader/item_loader.h"
 #include "base/subscriber/event_subscriber.h"
+#include "shell/framework/entity/entity_loader.h"
+#include "shell/framework/item_loader/item_loader.h"
+#include "shell/framework/logic/logic_helpers.h"
 
 namespace Ombrel {
 
@@ -42,7 +42,8 @@ void LogicHelpers<Owner>::UnSubscribeAll() {
 
 template <class Owner>
 int LogicHelpers<Owner>::ShowEntity(int entityId, const fw::EntityLogicType& logicType,
-                                    std::function<void(fw::Entity*)> onShowSuccess, void* userData) {
+                                    std::function<void(fw::Entity*)> onShowSuccess,
+                                    void* userData) {
   if (!entityLoader) entityLoader = EntityLoader::Create(owner());
   return entityLoader->ShowEntity(entityId, logicType, std::move(onShowSuccess), userData);
 }
@@ -69,7 +70,8 @@ void LogicHelpers<Owner>::HideAllEntity() {
 
 template <class Owner>
 int LogicHelpers<Owner>::ShowItem(int itemId, const fw::item::ItemLogicType& logicType,
-                                  std::function<void(fw::item::Item*)> onShowSuccess, void* userData) {
+                                  std::function<void(fw::item::Item*)> onShowSuccess,
+                                  void* userData) {
   if (!itemLoader) itemLoader = ItemLoader::Create(owner());
   return itemLoader->ShowWithLogicType(itemId, logicType, std::move(onShowSuccess), userData);
 }

@@ -32,18 +32,22 @@ void BuiltinDataComponent::InitDefaultDictionary() {
 
 void RegisterBuiltinDataComponent() {
   eng::ComponentRegistry::Register(
-      "BuiltinDataComponent", [](eng::GameObject& owner, eng::FieldReader& read) -> eng::Component* {
+      "BuiltinDataComponent",
+      [](eng::GameObject& owner, eng::FieldReader& read) -> eng::Component* {
         auto* c = owner.AddComponent<BuiltinDataComponent>();
         // The two texts are read as they are: a file that is missing or not JSON must not stop the
-        // launcher, its launch step reports it ("... can not be found or empty.", "Parse ... failure.").
+        // launcher, its launch step reports it ("... can not be found or empty.", "Parse ...
+        // failure.").
         auto text = [&](const char* key) -> std::optional<std::string> {
           const nlohmann::json* value = read.Find(key);
           if (!value) return std::nullopt;
           std::string path = value->get<std::string>();
           std::string error;
           std::string file = fw::Paths::ResolveAsset(path, &error);
-          std::optional<std::string> content = file.empty() ? std::nullopt : fw::FileIO::ReadAll(file, &error);
-          if (!content) fw::Log::Warning("'{0}' names '{1}', which can not be read: {2}", key, path, error);
+          std::optional<std::string> content =
+              file.empty() ? std::nullopt : fw::FileIO::ReadAll(file, &error);
+          if (!content)
+            fw::Log::Warning("'{0}' names '{1}', which can not be read: {2}", key, path, error);
           return content;
         };
         auto templ = [&](const char* key) {
@@ -52,7 +56,9 @@ void RegisterBuiltinDataComponent() {
           if (!value) return ref;
           ref.assetPath = value->get<std::string>();
           ref.document = read.context().assets().FindTemplate(ref.assetPath);
-          if (!ref.document) read.context().Error("'" + std::string(key) + "' names '" + ref.assetPath + "', which can not be read");
+          if (!ref.document)
+            read.context().Error("'" + std::string(key) + "' names '" + ref.assetPath +
+                                 "', which can not be read");
           return ref;
         };
         c->m_BuildInfoTextAsset = text("buildInfo");

@@ -3,10 +3,11 @@
 namespace Ombrel {
 
 void to_json(nlohmann::json& j, const BuildInfo& v) {
-  j = nlohmann::json{{"GameVersion", v.GameVersion},     {"InternalGameVersion", v.InternalGameVersion},
-                     {"CheckVersionUrl", v.CheckVersionUrl}, {"WindowsAppUrl", v.WindowsAppUrl},
-                     {"MacOSAppUrl", v.MacOSAppUrl},     {"IOSAppUrl", v.IOSAppUrl},
-                     {"AndroidAppUrl", v.AndroidAppUrl}};
+  j = nlohmann::json{
+      {"GameVersion", v.GameVersion},         {"InternalGameVersion", v.InternalGameVersion},
+      {"CheckVersionUrl", v.CheckVersionUrl}, {"WindowsAppUrl", v.WindowsAppUrl},
+      {"MacOSAppUrl", v.MacOSAppUrl},         {"IOSAppUrl", v.IOSAppUrl},
+      {"AndroidAppUrl", v.AndroidAppUrl}};
 }
 
 void from_json(const nlohmann::json& j, BuildInfo& v) {

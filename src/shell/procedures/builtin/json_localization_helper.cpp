@@ -4,12 +4,12 @@
 #include <stdexcept>
 
 #include "engine/core/game_object.h"
+#include "engine/json/json_text.h"
 #include "engine/templates/component_registry.h"
 #include "engine/templates/field_reader.h"
 #include "engine/templates/template_fields.h"
 #include "framework/localization/localization_manager.h"
 #include "framework/log/log.h"
-#include "engine/json/json_text.h"
 
 namespace Ombrel {
 
@@ -24,10 +24,12 @@ std::vector<LocalizationSerializableObject> ReadObjects(std::string_view text) {
   for (const auto& item : list) {
     LocalizationSerializableObject object;
     if (!item.is_object()) throw std::runtime_error("a dictionary entry is not an object");
-    if (auto it = item.find("language"); it != item.end() && !it->is_null()) object.language = it->get<std::string>();
+    if (auto it = item.find("language"); it != item.end() && !it->is_null())
+      object.language = it->get<std::string>();
     if (auto it = item.find("dic"); it != item.end() && !it->is_null()) {
       if (!it->is_object()) throw std::runtime_error("'dic' is not an object");
-      for (const auto& [key, value] : it->items()) object.dic.emplace_back(key, value.get<std::string>());
+      for (const auto& [key, value] : it->items())
+        object.dic.emplace_back(key, value.get<std::string>());
     }
     objects.push_back(std::move(object));
   }
@@ -36,14 +38,16 @@ std::vector<LocalizationSerializableObject> ReadObjects(std::string_view text) {
 
 }  // namespace
 
-bool JsonLocallizationHelper::ParseData(fw::LocalizationManager& manager, std::string_view dictionaryText, void*) {
+bool JsonLocallizationHelper::ParseData(fw::LocalizationManager& manager,
+                                        std::string_view dictionaryText, void*) {
   try {
     const std::string_view language = fw::LanguageName(manager.language());
     for (const LocalizationSerializableObject& object : ReadObjects(dictionaryText)) {
       if (object.language != language) continue;
       for (const auto& [key, value] : object.dic) {
         if (!manager.AddRawString(key, value)) {
-          fw::Log::Warning("Can not add raw string with key '{0}' which may be invalid or duplicate.", key);
+          fw::Log::Warning(
+              "Can not add raw string with key '{0}' which may be invalid or duplicate.", key);
           return false;
         }
       }
@@ -55,7 +59,9 @@ bool JsonLocallizationHelper::ParseData(fw::LocalizationManager& manager, std::s
   }
 }
 
-void JsonLocallizationHelper::Awake() { fw::ModuleRegistry::Get<fw::LocalizationManager>().SetDictionaryParser(&ParseData); }
+void JsonLocallizationHelper::Awake() {
+  fw::ModuleRegistry::Get<fw::LocalizationManager>().SetDictionaryParser(&ParseData);
+}
 
 void JsonLocallizationHelper::OnDestroy() {
   if (auto* manager = fw::ModuleRegistry::TryGet<fw::LocalizationManager>())
@@ -63,9 +69,10 @@ void JsonLocallizationHelper::OnDestroy() {
 }
 
 void RegisterJsonLocallizationHelper() {
-  eng::ComponentRegistry::Register("JsonLocallizationHelper", [](eng::GameObject& owner, eng::FieldReader&) -> eng::Component* {
-    return owner.AddComponent<JsonLocallizationHelper>();
-  });
+  eng::ComponentRegistry::Register(
+      "JsonLocallizationHelper", [](eng::GameObject& owner, eng::FieldReader&) -> eng::Component* {
+        return owner.AddComponent<JsonLocallizationHelper>();
+      });
 }
 
 }  // namespace Ombrel

@@ -28,7 +28,8 @@ class JsonLocallizationHelper : public fw::FrameworkComponent {
   std::string_view TypeName() const override { return "JsonLocallizationHelper"; }
 
   // False, with a warning, when the text can not be read or a key is refused.
-  static bool ParseData(fw::LocalizationManager& manager, std::string_view dictionaryText, void* userData);
+  static bool ParseData(fw::LocalizationManager& manager, std::string_view dictionaryText,
+                        void* userData);
 
  protected:
   void Awake() override;

@@ -22,8 +22,9 @@ namespace Ombrel {
 namespace {
 
 void RegisterAgreementAction(const char* method, void (UIAgreementForm::*action)()) {
-  eng::ui::UiActions::Register("UIAgreementForm", method,
-                               [action](eng::Component& c) { (static_cast<UIAgreementForm&>(c).*action)(); });
+  eng::ui::UiActions::Register("UIAgreementForm", method, [action](eng::Component& c) {
+    (static_cast<UIAgreementForm&>(c).*action)();
+  });
 }
 
 }  // namespace
@@ -64,13 +65,15 @@ void RegisterStartupFormComponents() {
   RegisterAgreementAction("OnPrivacyPolicy", &UIAgreementForm::OnPrivacyPolicy);
 }
 
-eng::GameObject* CreateFromTemplate(const BuiltinDataComponent::TemplateRef& ref, eng::World& world, eng::Scene* scene) {
+eng::GameObject* CreateFromTemplate(const BuiltinDataComponent::TemplateRef& ref, eng::World& world,
+                                    eng::Scene* scene) {
   if (!ref.document) {
     fw::Log::Error("The built-in data holds no template '{0}'.", ref.assetPath);
     return nullptr;
   }
   eng::TemplateInstantiator instantiator(world, fw::DefaultAssetProvider());
-  eng::InstantiateResult made = instantiator.InstantiateDocument(*ref.document, ref.assetPath, nullptr, scene);
+  eng::InstantiateResult made =
+      instantiator.InstantiateDocument(*ref.document, ref.assetPath, nullptr, scene);
   if (!made) {
     fw::Log::Error("Can not build '{0}': {1}", ref.assetPath, made.ErrorText());
     return nullptr;

@@ -19,6 +19,7 @@ void RegisterStartupFormComponents();
 
 // A new root object of scene made from the template; null (logged) when the built-in data holds
 // no such template or it can not be built.
-eng::GameObject* CreateFromTemplate(const BuiltinDataComponent::TemplateRef& ref, eng::World& world, eng::Scene* scene);
+eng::GameObject* CreateFromTemplate(const BuiltinDataComponent::TemplateRef& ref, eng::World& world,
+                                    eng::Scene* scene);
 
 }  // namespace Ombrel

@@ -21,7 +21,8 @@ eng::ui::Text* LabelOf(eng::GameObject* object) {
 
 void UIAgreementForm::Awake() {
   eng::GameObject& root = gameObject();
-  if (eng::GameObject* title = root.FindDeep("title")) titleText = title->GetComponent<eng::ui::Text>();
+  if (eng::GameObject* title = root.FindDeep("title"))
+    titleText = title->GetComponent<eng::ui::Text>();
   accept = root.FindDeep("Accept");
   termsService = root.FindDeep("TermsService");
   privacyPolicy = root.FindDeep("PrivacyPolicy");
@@ -32,8 +33,11 @@ void UIAgreementForm::Awake() {
 
 void UIAgreementForm::SetLanguage() {
   fw::LocalizationPackage& words = fw::LocalizationPackage::Instance();
-  const std::pair<eng::ui::Text*, int> texts[] = {
-      {titleText, 509}, {des, 510}, {acceptText, 511}, {termsServiceText, 512}, {privacyPolicyText, 513}};
+  const std::pair<eng::ui::Text*, int> texts[] = {{titleText, 509},
+                                                  {des, 510},
+                                                  {acceptText, 511},
+                                                  {termsServiceText, 512},
+                                                  {privacyPolicyText, 513}};
   for (auto [text, wordId] : texts)
     if (text) text->SetText(words.GetWord(wordId));
 }

@@ -18,7 +18,8 @@ void ProcedureInitResources::OnInitResourceComplete() {
   fw::Log::Info("Init resources complete.");
 }
 
-void ProcedureInitResources::OnUpdate(fw::ProcedureOwner& owner, float elapseSeconds, float realElapseSeconds) {
+void ProcedureInitResources::OnUpdate(fw::ProcedureOwner& owner, float elapseSeconds,
+                                      float realElapseSeconds) {
   fw::ProcedureBase::OnUpdate(owner, elapseSeconds, realElapseSeconds);
   if (initResourceComplete) ChangeState<ProcedurePreload>(owner);
 }

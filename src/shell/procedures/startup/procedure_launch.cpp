@@ -12,7 +12,8 @@
 namespace Ombrel {
 
 ProcedureLaunch::ProcedureLaunch()
-    : cultureNameList{{"zh-CN", fw::PackageLanguage::ChineseSimplified}, {"pt-BR", fw::PackageLanguage::Portuguese}} {}
+    : cultureNameList{{"zh-CN", fw::PackageLanguage::ChineseSimplified},
+                      {"pt-BR", fw::PackageLanguage::Portuguese}} {}
 
 void ProcedureLaunch::OnEnter(fw::ProcedureOwner& owner) {
   GameEntry::BuiltinData->InitBuildInfo();
@@ -32,15 +33,22 @@ void ProcedureLaunch::InitCurrentVariant() {
   if (GameEntry::Base->EditorResourceMode) return;
   std::string variant;
   switch (GameEntry::Localization->language()) {
-    case fw::Language::ChineseSimplified: variant = "zh-cn"; break;
-    case fw::Language::ChineseTraditional: variant = "zh-tw"; break;
-    default: variant = "en-us"; break;
+    case fw::Language::ChineseSimplified:
+      variant = "zh-cn";
+      break;
+    case fw::Language::ChineseTraditional:
+      variant = "zh-tw";
+      break;
+    default:
+      variant = "en-us";
+      break;
   }
   GameEntry::Resource->SetCurrentVariant(variant);
   fw::Log::Info("Init current variant complete.current variant :{0}.", variant);
 }
 
-void ProcedureLaunch::OnUpdate(fw::ProcedureOwner& owner, float elapseSeconds, float realElapseSeconds) {
+void ProcedureLaunch::OnUpdate(fw::ProcedureOwner& owner, float elapseSeconds,
+                               float realElapseSeconds) {
   fw::ProcedureBase::OnUpdate(owner, elapseSeconds, realElapseSeconds);
   ChangeState<ProcedureSplash>(owner);
 }

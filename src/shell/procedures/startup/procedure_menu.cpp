@@ -1,11 +1,11 @@
 #include "shell/procedures/startup/procedure_menu.h"
 
+#include "base/events/game_events.h"
 #include "framework/event/event_pool.h"
 #include "framework/event/framework_events.h"
-#include "shell/sound/sound_extension.h"
 #include "shell/entry/game_entry.h"
-#include "base/events/game_events.h"
 #include "shell/procedures/startup/procedure_loading_scene.h"
+#include "shell/sound/sound_extension.h"
 
 namespace Ombrel {
 
@@ -13,11 +13,14 @@ void ProcedureMenu::OnEnter(fw::ProcedureOwner& owner) {
   fw::ProcedureBase::OnEnter(owner);
   changeScene = false;
   procedureOwner = &owner;
-  GameEntry::Event->Subscribe(fw::OpenUIFormSuccessEventArgs::EventId, fw::EventHandler(this, &ProcedureMenu::OnOpenUIFormSuccess));
-  GameEntry::Event->Subscribe(ChangeSceneEventArgs::EventId, fw::EventHandler(this, &ProcedureMenu::OnChangeScene));
+  GameEntry::Event->Subscribe(fw::OpenUIFormSuccessEventArgs::EventId,
+                              fw::EventHandler(this, &ProcedureMenu::OnOpenUIFormSuccess));
+  GameEntry::Event->Subscribe(ChangeSceneEventArgs::EventId,
+                              fw::EventHandler(this, &ProcedureMenu::OnChangeScene));
 }
 
-void ProcedureMenu::OnUpdate(fw::ProcedureOwner& owner, float elapseSeconds, float realElapseSeconds) {
+void ProcedureMenu::OnUpdate(fw::ProcedureOwner& owner, float elapseSeconds,
+                             float realElapseSeconds) {
   fw::ProcedureBase::OnUpdate(owner, elapseSeconds, realElapseSeconds);
   if (changeScene) ChangeState<ProcedureLoadingScene>(owner);
 }
@@ -25,8 +28,10 @@ void ProcedureMenu::OnUpdate(fw::ProcedureOwner& owner, float elapseSeconds, flo
 void ProcedureMenu::OnLeave(fw::ProcedureOwner& owner, bool isShutdown) {
   fw::ProcedureBase::OnLeave(owner, isShutdown);
   SoundExtension::StopMusic(GameEntry::Sound);
-  GameEntry::Event->Unsubscribe(fw::OpenUIFormSuccessEventArgs::EventId, fw::EventHandler(this, &ProcedureMenu::OnOpenUIFormSuccess));
-  GameEntry::Event->Unsubscribe(ChangeSceneEventArgs::EventId, fw::EventHandler(this, &ProcedureMenu::OnChangeScene));
+  GameEntry::Event->Unsubscribe(fw::OpenUIFormSuccessEventArgs::EventId,
+                                fw::EventHandler(this, &ProcedureMenu::OnOpenUIFormSuccess));
+  GameEntry::Event->Unsubscribe(ChangeSceneEventArgs::EventId,
+                                fw::EventHandler(this, &ProcedureMenu::OnChangeScene));
 }
 
 void ProcedureMenu::OnOpenUIFormSuccess(void*, fw::GameEventArgs&) {}

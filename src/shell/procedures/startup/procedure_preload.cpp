@@ -4,13 +4,21 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "base/assets/asset_utility.h"
+#include "base/assets/font_load_manage.h"
+#include "base/assets/material_load_manage.h"
+#include "base/assets/prefab_load_manage.h"
+#include "base/assets/skeleton_load_manage.h"
+#include "base/assets/sprite_load_manage.h"
+#include "base/assets/text/localization_text.h"
+#include "base/data_module/data_component.h"
 #include "data/player/data_player.h"
 #include "data/stores/data_base.h"
 #include "data/stores/data_entity.h"
-#include "data/stores/entity_data.h"
-#include "data/stores/pool_param_data.h"
 #include "data/stores/data_sound.h"
 #include "data/stores/data_ui.h"
+#include "data/stores/entity_data.h"
+#include "data/stores/pool_param_data.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "framework/config/config_manager.h"
@@ -23,22 +31,14 @@
 #include "framework/setting/setting_manager.h"
 #include "framework/sound/sound_manager.h"
 #include "framework/ui/ui_manager.h"
-#include "base/assets/asset_utility.h"
-#include "base/assets/font_load_manage.h"
-#include "base/assets/material_load_manage.h"
-#include "base/assets/prefab_load_manage.h"
-#include "base/assets/skeleton_load_manage.h"
-#include "shell/sound/sound_extension.h"
-#include "base/assets/sprite_load_manage.h"
-#include "base/assets/text/localization_text.h"
 #include "shell/entry/game_entry.h"
-#include "base/data_module/data_component.h"
 #include "shell/procedures/builtin/builtin_data_component.h"
 #include "shell/procedures/forms/application_quit.h"
 #include "shell/procedures/forms/startup_forms.h"
 #include "shell/procedures/forms/ui_agreement_form.h"
 #include "shell/procedures/forms/ui_update_resource_form.h"
 #include "shell/procedures/startup/procedure_loading_scene.h"
+#include "shell/sound/sound_extension.h"
 
 namespace Ombrel {
 
@@ -68,17 +68,19 @@ void ProcedurePreload::OnEnter(fw::ProcedureOwner& owner) {
   m_LoadedFlag.clear();
   m_UIAgreementForm = nullptr;
   m_UpdateResourceForm = nullptr;
-  if (eng::GameObject* screen = CreateFromTemplate(GameEntry::BuiltinData->UpdateResourceFormTemplate(), LauncherWorld(),
-                                                   LauncherScene()))
+  if (eng::GameObject* screen = CreateFromTemplate(
+          GameEntry::BuiltinData->UpdateResourceFormTemplate(), LauncherWorld(), LauncherScene()))
     m_UpdateResourceForm = screen->GetComponent<UIUpdateResourceForm>();
   if (m_UpdateResourceForm) m_UpdateResourceForm->SetProgress(0);
 
-  for (const Handler& h : kHandlers) GameEntry::Event->Subscribe(h.id, fw::EventHandler(this, h.method));
+  for (const Handler& h : kHandlers)
+    GameEntry::Event->Subscribe(h.id, fw::EventHandler(this, h.method));
 
   datas.clear();
   for (fw::data::Data* d : GameEntry::Data->GetAllData()) {
     auto* store = dynamic_cast<Data::DataBase*>(d);
-    if (!store) throw std::runtime_error(fw::Log::Format("Data {0} is not derive form DataBase", d->Name()));
+    if (!store)
+      throw std::runtime_error(fw::Log::Format("Data {0} is not derive form DataBase", d->Name()));
     datas.push_back(store);
   }
   PreloadResources();
@@ -120,8 +122,10 @@ void ProcedurePreload::StopStartUp(const std::string& reason) {
   stopped_ = true;
   std::string_view why = reason;
   while (!why.empty() && why.back() == '.') why.remove_suffix(1);
-  fw::Log::Error("The game can not start: {0}. Reinstalling the game should mend it; the saved progress is untouched.",
-                 why);
+  fw::Log::Error(
+      "The game can not start: {0}. Reinstalling the game should mend it; the saved progress is "
+      "untouched.",
+      why);
   ApplicationQuit::Quit();
 }
 
@@ -131,10 +135,12 @@ bool ProcedurePreload::Ready() const {
   for (Data::DataBase* store : datas)
     if (!store->IsPreloadReady()) return false;
   return SpriteLoadManage::IsPreloadReady() && MaterialLoadManage::IsPreloadReady() &&
-         SkeletonLoadManage::IsPreloadReady() && PrefabLoadManage::IsPreloadReady() && FontLoadManage::IsPreloadReady();
+         SkeletonLoadManage::IsPreloadReady() && PrefabLoadManage::IsPreloadReady() &&
+         FontLoadManage::IsPreloadReady();
 }
 
-void ProcedurePreload::OnUpdate(fw::ProcedureOwner& owner, float elapseSeconds, float realElapseSeconds) {
+void ProcedurePreload::OnUpdate(fw::ProcedureOwner& owner, float elapseSeconds,
+                                float realElapseSeconds) {
   fw::ProcedureBase::OnUpdate(owner, elapseSeconds, realElapseSeconds);
   if (stopped_) return;
   if (std::string failure = LoadFailure(); !failure.empty()) {
@@ -145,7 +151,8 @@ void ProcedurePreload::OnUpdate(fw::ProcedureOwner& owner, float elapseSeconds, 
 
   if (!GameEntry::Setting->GetBool(UIAgreementForm::kAgreementSetting, false)) {
     if (!m_UIAgreementForm)
-      m_UIAgreementForm = CreateFromTemplate(GameEntry::BuiltinData->AgreementFormTemplate(), LauncherWorld(), LauncherScene());
+      m_UIAgreementForm = CreateFromTemplate(GameEntry::BuiltinData->AgreementFormTemplate(),
+                                             LauncherWorld(), LauncherScene());
     return;
   }
   if (m_UIAgreementForm) {
@@ -176,7 +183,8 @@ void ProcedurePreload::OnLeave(fw::ProcedureOwner& owner, bool isShutdown) {
   if (m_UIAgreementForm && !isShutdown) LauncherWorld().Destroy(m_UIAgreementForm);
   m_UIAgreementForm = nullptr;
   if (GameEntry::Event)  // gone already when the program shuts down
-    for (const Handler& h : kHandlers) GameEntry::Event->Unsubscribe(h.id, fw::EventHandler(this, h.method));
+    for (const Handler& h : kHandlers)
+      GameEntry::Event->Unsubscribe(h.id, fw::EventHandler(this, h.method));
 }
 
 void ProcedurePreload::SetComponents() {
@@ -193,11 +201,13 @@ void ProcedurePreload::SetUIComponent() {
 }
 
 void ProcedurePreload::SetSoundComponent() {
-  for (Data::SoundGroupData* group : GameEntry::Data->GetData<Data::DataSound>()->GetAllSoundGroupData()) {
-    GameEntry::Sound->AddSoundGroup(group->Name(), group->AvoidBeingReplacedBySamePriority(), group->Mute(),
-                                    group->Volume(), group->SoundAgentCount());
+  for (Data::SoundGroupData* group :
+       GameEntry::Data->GetData<Data::DataSound>()->GetAllSoundGroupData()) {
+    GameEntry::Sound->AddSoundGroup(group->Name(), group->AvoidBeingReplacedBySamePriority(),
+                                    group->Mute(), group->Volume(), group->SoundAgentCount());
     // A missing volume (or one that is not a number) is full volume; a saved one is kept in 0..1.
-    float volume = GameEntry::Setting->GetFloat(fw::Log::Format("Setting.{0}Volume", group->Name()), 1.0f);
+    float volume =
+        GameEntry::Setting->GetFloat(fw::Log::Format("Setting.{0}Volume", group->Name()), 1.0f);
     SoundExtension::SetVolume(GameEntry::Sound, group->Name(), std::clamp(volume, 0.0f, 1.0f));
   }
 }
@@ -207,7 +217,8 @@ void ProcedurePreload::SetPlayerData() {
   for (fw::data::Data* d : GameEntry::Data->GetAllData())
     if ((player = dynamic_cast<Data::DataPlayer*>(d))) break;
   if (!player) {
-    fw::Log::Warning("The data component holds no '{0}'; the player's progress is not set up.", "Ombrel.Data.DataPlayer");
+    fw::Log::Warning("The data component holds no '{0}'; the player's progress is not set up.",
+                     "Ombrel.Data.DataPlayer");
     return;
   }
   player->InitPlayerData();
@@ -215,11 +226,13 @@ void ProcedurePreload::SetPlayerData() {
 }
 
 void ProcedurePreload::SetEntityComponent() {
-  for (Data::EntityGroupData* group : GameEntry::Data->GetData<Data::DataEntity>()->GetAllEntityGroupData()) {
+  for (Data::EntityGroupData* group :
+       GameEntry::Data->GetData<Data::DataEntity>()->GetAllEntityGroupData()) {
     const Data::PoolParamData* pool = group->PoolParamData();
     if (!pool) continue;
-    GameEntry::Entity->AddEntityGroup(group->Name(), pool->InstanceAutoReleaseInterval(), pool->InstanceCapacity(),
-                                      pool->InstanceExpireTime(), pool->InstancePriority());
+    GameEntry::Entity->AddEntityGroup(group->Name(), pool->InstanceAutoReleaseInterval(),
+                                      pool->InstanceCapacity(), pool->InstanceExpireTime(),
+                                      pool->InstancePriority());
   }
 }
 
@@ -233,8 +246,8 @@ void ProcedurePreload::OnLoadConfigSuccess(void*, fw::GameEventArgs& e) {
 void ProcedurePreload::OnLoadConfigFailure(void*, fw::GameEventArgs& e) {
   auto& ne = static_cast<fw::LoadConfigFailureEventArgs&>(e);
   if (ne.UserData != this) return;
-  fw::Log::Error("Can not load config '{0}' from '{1}' with error message '{2}'.", ne.ConfigAssetName, ne.ConfigAssetName,
-                 ne.ErrorMessage);
+  fw::Log::Error("Can not load config '{0}' from '{1}' with error message '{2}'.",
+                 ne.ConfigAssetName, ne.ConfigAssetName, ne.ErrorMessage);
   loadErrors_.push_back(fw::Log::Format("config '{0}': {1}", ne.ConfigAssetName, ne.ErrorMessage));
 }
 
@@ -248,9 +261,10 @@ void ProcedurePreload::OnLoadDictionarySuccess(void*, fw::GameEventArgs& e) {
 void ProcedurePreload::OnLoadDictionaryFailure(void*, fw::GameEventArgs& e) {
   auto& ne = static_cast<fw::LoadDictionaryFailureEventArgs&>(e);
   if (ne.UserData != this) return;
-  fw::Log::Error("Can not load dictionary '{0}' from '{1}' with error message '{2}'.", ne.DictionaryAssetName,
-                 ne.DictionaryAssetName, ne.ErrorMessage);
-  loadErrors_.push_back(fw::Log::Format("dictionary '{0}': {1}", ne.DictionaryAssetName, ne.ErrorMessage));
+  fw::Log::Error("Can not load dictionary '{0}' from '{1}' with error message '{2}'.",
+                 ne.DictionaryAssetName, ne.DictionaryAssetName, ne.ErrorMessage);
+  loadErrors_.push_back(
+      fw::Log::Format("dictionary '{0}': {1}", ne.DictionaryAssetName, ne.ErrorMessage));
 }
 
 }  // namespace Ombrel

@@ -10,7 +10,8 @@
 
 namespace Ombrel {
 
-void ProcedureSplash::OnUpdate(fw::ProcedureOwner& owner, float elapseSeconds, float realElapseSeconds) {
+void ProcedureSplash::OnUpdate(fw::ProcedureOwner& owner, float elapseSeconds,
+                               float realElapseSeconds) {
   fw::ProcedureBase::OnUpdate(owner, elapseSeconds, realElapseSeconds);
   if (GameEntry::Base->EditorResourceMode) {
     fw::Log::Info("Editor resource mode detected.");

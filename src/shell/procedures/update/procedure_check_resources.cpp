@@ -11,7 +11,8 @@ void ProcedureCheckResources::OnEnter(fw::ProcedureOwner& owner) {
   m_CheckResourcesComplete = false;
   m_NeedUpdateResources = false;
   m_UpdateResourceCount = 0;
-  GameEntry::Resource->CheckResources([this](int, int, int, int64_t, int64_t) { OnCheckResourcesComplete(); });
+  GameEntry::Resource->CheckResources(
+      [this](int, int, int, int64_t, int64_t) { OnCheckResourcesComplete(); });
 }
 
 void ProcedureCheckResources::OnCheckResourcesComplete() {
@@ -23,11 +24,12 @@ void ProcedureCheckResources::OnCheckResourcesComplete() {
   m_CheckResourcesComplete = true;
   m_NeedUpdateResources = !group->Ready();
   m_UpdateResourceCount = group->totalCount - group->readyCount;
-  fw::Log::Info("Check resources complete, '{0}' resources need to update,  unzip length is '{1}'.", m_UpdateResourceCount,
-                group->totalLength - group->readyLength);
+  fw::Log::Info("Check resources complete, '{0}' resources need to update,  unzip length is '{1}'.",
+                m_UpdateResourceCount, group->totalLength - group->readyLength);
 }
 
-void ProcedureCheckResources::OnUpdate(fw::ProcedureOwner& owner, float elapseSeconds, float realElapseSeconds) {
+void ProcedureCheckResources::OnUpdate(fw::ProcedureOwner& owner, float elapseSeconds,
+                                       float realElapseSeconds) {
   fw::ProcedureBase::OnUpdate(owner, elapseSeconds, realElapseSeconds);
   if (!m_CheckResourcesComplete) return;
   if (m_NeedUpdateResources) {

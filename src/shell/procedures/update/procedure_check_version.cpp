@@ -43,7 +43,8 @@ void ProcedureCheckVersion::OnEnter(fw::ProcedureOwner& owner) {
   GameEntry::WebRequest->AddWebRequest(fw::Log::Format(info->CheckVersionUrl, *platform), this);
 }
 
-void ProcedureCheckVersion::OnUpdate(fw::ProcedureOwner& owner, float elapseSeconds, float realElapseSeconds) {
+void ProcedureCheckVersion::OnUpdate(fw::ProcedureOwner& owner, float elapseSeconds,
+                                     float realElapseSeconds) {
   fw::ProcedureBase::OnUpdate(owner, elapseSeconds, realElapseSeconds);
   if (!m_CheckVersionComplete) return;
   if (m_NeedUpdateVersion) {
@@ -60,10 +61,12 @@ void ProcedureCheckVersion::OnUpdate(fw::ProcedureOwner& owner, float elapseSeco
 void ProcedureCheckVersion::OnLeave(fw::ProcedureOwner& owner, bool isShutdown) {
   fw::ProcedureBase::OnLeave(owner, isShutdown);
   if (!GameEntry::Event) return;
-  GameEntry::Event->Unsubscribe(fw::WebRequestSuccessEventArgs::EventId,
-                                fw::EventHandler(this, &ProcedureCheckVersion::OnWebRequestSuccess));
-  GameEntry::Event->Unsubscribe(fw::WebRequestFailureEventArgs::EventId,
-                                fw::EventHandler(this, &ProcedureCheckVersion::OnWebRequestFailure));
+  GameEntry::Event->Unsubscribe(
+      fw::WebRequestSuccessEventArgs::EventId,
+      fw::EventHandler(this, &ProcedureCheckVersion::OnWebRequestSuccess));
+  GameEntry::Event->Unsubscribe(
+      fw::WebRequestFailureEventArgs::EventId,
+      fw::EventHandler(this, &ProcedureCheckVersion::OnWebRequestFailure));
 }
 
 void ProcedureCheckVersion::OnWebRequestSuccess(void*, fw::GameEventArgs& e) {
@@ -76,15 +79,16 @@ void ProcedureCheckVersion::OnWebRequestSuccess(void*, fw::GameEventArgs& e) {
     return;
   }
   const std::optional<BuildInfo>& build = GameEntry::BuiltinData->GetBuildInfo();
-  fw::Log::Info("Latest game version is '{0} ({1})', local game version is '{2} ({3})'.", m_VersionInfo->LatestGameVersion,
-                m_VersionInfo->InternalGameVersion, build ? build->GameVersion : std::string(),
-                build ? build->InternalGameVersion : 0);
+  fw::Log::Info("Latest game version is '{0} ({1})', local game version is '{2} ({3})'.",
+                m_VersionInfo->LatestGameVersion, m_VersionInfo->InternalGameVersion,
+                build ? build->GameVersion : std::string(), build ? build->InternalGameVersion : 0);
   std::string prefix = m_VersionInfo->UpdatePrefixUri;
   std::replace(prefix.begin(), prefix.end(), '\\', '/');
   GameEntry::Resource->SetUpdatePrefixUri(prefix);
   m_CheckVersionComplete = true;
-  m_NeedUpdateVersion = GameEntry::Resource->CheckVersionList(m_VersionInfo->InternalResourceVersion) ==
-                        fw::CheckVersionListResult::NeedUpdate;
+  m_NeedUpdateVersion =
+      GameEntry::Resource->CheckVersionList(m_VersionInfo->InternalResourceVersion) ==
+      fw::CheckVersionListResult::NeedUpdate;
 }
 
 void ProcedureCheckVersion::OnWebRequestFailure(void*, fw::GameEventArgs& e) {
@@ -96,7 +100,8 @@ void ProcedureCheckVersion::OnWebRequestFailure(void*, fw::GameEventArgs& e) {
 void ProcedureCheckVersion::GotoUpdateApp() {
   const std::optional<BuildInfo>& build = GameEntry::BuiltinData->GetBuildInfo();
   if (!build || build->AndroidAppUrl.empty()) return;
-  if (eng::UrlOpener* opener = GameEntry::BuiltinData->world().Service<eng::UrlOpener>()) opener->Open(build->AndroidAppUrl);
+  if (eng::UrlOpener* opener = GameEntry::BuiltinData->world().Service<eng::UrlOpener>())
+    opener->Open(build->AndroidAppUrl);
 }
 
 }  // namespace Ombrel

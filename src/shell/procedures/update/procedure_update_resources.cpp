@@ -38,36 +38,42 @@ void ProcedureUpdateResources::OnEnter(fw::ProcedureOwner& owner) {
   m_UpdateLengthData.clear();
   m_UpdateResourceForm = nullptr;
   m_UpdateResourceFormObject = nullptr;
-  for (const Handler& h : kHandlers) GameEntry::Event->Subscribe(h.id, fw::EventHandler(this, h.method));
+  for (const Handler& h : kHandlers)
+    GameEntry::Event->Subscribe(h.id, fw::EventHandler(this, h.method));
   StartUpdateResources(ProcedureCheckResources::kResourceGroup);
 }
 
 void ProcedureUpdateResources::StartUpdateResources(const std::string& groupName) {
   if (!m_UpdateResourceFormObject) {
     BuiltinDataComponent& builtin = *GameEntry::BuiltinData;
-    m_UpdateResourceFormObject =
-        CreateFromTemplate(builtin.UpdateResourceFormTemplate(), builtin.world(), builtin.gameObject().scene());
-    if (m_UpdateResourceFormObject) m_UpdateResourceForm = m_UpdateResourceFormObject->GetComponent<UIUpdateResourceForm>();
+    m_UpdateResourceFormObject = CreateFromTemplate(builtin.UpdateResourceFormTemplate(),
+                                                    builtin.world(), builtin.gameObject().scene());
+    if (m_UpdateResourceFormObject)
+      m_UpdateResourceForm = m_UpdateResourceFormObject->GetComponent<UIUpdateResourceForm>();
     if (m_UpdateResourceForm) m_UpdateResourceForm->SetProgress(0);
   }
   fw::Log::Info("Start update resources...");
-  GameEntry::Resource->UpdateResources(groupName, [this](const fw::ResourceGroup& group, bool result) {
-    OnUpdateResourcesComplete(group, result);
-  });
+  GameEntry::Resource->UpdateResources(groupName,
+                                       [this](const fw::ResourceGroup& group, bool result) {
+                                         OnUpdateResourcesComplete(group, result);
+                                       });
 }
 
-void ProcedureUpdateResources::OnUpdate(fw::ProcedureOwner& owner, float elapseSeconds, float realElapseSeconds) {
+void ProcedureUpdateResources::OnUpdate(fw::ProcedureOwner& owner, float elapseSeconds,
+                                        float realElapseSeconds) {
   fw::ProcedureBase::OnUpdate(owner, elapseSeconds, realElapseSeconds);
   if (m_UpdateResourcesComplete) owner.ChangeState("Ombrel.ProcedurePreload");
 }
 
 void ProcedureUpdateResources::OnLeave(fw::ProcedureOwner& owner, bool isShutdown) {
   fw::ProcedureBase::OnLeave(owner, isShutdown);
-  if (m_UpdateResourceFormObject && !isShutdown) m_UpdateResourceFormObject->world().Destroy(m_UpdateResourceFormObject);
+  if (m_UpdateResourceFormObject && !isShutdown)
+    m_UpdateResourceFormObject->world().Destroy(m_UpdateResourceFormObject);
   m_UpdateResourceFormObject = nullptr;
   m_UpdateResourceForm = nullptr;
   if (GameEntry::Event)
-    for (const Handler& h : kHandlers) GameEntry::Event->Unsubscribe(h.id, fw::EventHandler(this, h.method));
+    for (const Handler& h : kHandlers)
+      GameEntry::Event->Unsubscribe(h.id, fw::EventHandler(this, h.method));
 }
 
 UpdateLengthData* ProcedureUpdateResources::Find(const std::string& name) {
@@ -126,12 +132,14 @@ void ProcedureUpdateResources::OnResourceUpdateSuccess(void*, fw::GameEventArgs&
 void ProcedureUpdateResources::OnResourceUpdateFailure(void*, fw::GameEventArgs& e) {
   auto& ne = static_cast<fw::ResourceUpdateFailureEventArgs&>(e);
   if (ne.RetryCount >= ne.TotalRetryCount) {
-    fw::Log::Error("Update resource '{0}' failure from '{1}' with error message '{2}', retry count '{3}'.", ne.Name,
-                   ne.DownloadUri, ne.ErrorMessage, ne.RetryCount);
+    fw::Log::Error(
+        "Update resource '{0}' failure from '{1}' with error message '{2}', retry count '{3}'.",
+        ne.Name, ne.DownloadUri, ne.ErrorMessage, ne.RetryCount);
     return;
   }
-  fw::Log::Info("Update resource '{0}' failure from '{1}' with error message '{2}', retry count '{3}'.", ne.Name,
-                ne.DownloadUri, ne.ErrorMessage, ne.RetryCount);
+  fw::Log::Info(
+      "Update resource '{0}' failure from '{1}' with error message '{2}', retry count '{3}'.",
+      ne.Name, ne.DownloadUri, ne.ErrorMessage, ne.RetryCount);
   auto it = std::find_if(m_UpdateLengthData.begin(), m_UpdateLengthData.end(),
                          [&](const UpdateLengthData& d) { return d.Name == ne.Name; });
   if (it == m_UpdateLengthData.end()) {

@@ -18,7 +18,8 @@ namespace Ombrel {
 class UIUpdateResourceForm;
 
 struct UpdateLengthData {
-  UpdateLengthData(std::string name, int64_t totalZipLength) : Name(std::move(name)), TotalZipLength(totalZipLength) {}
+  UpdateLengthData(std::string name, int64_t totalZipLength)
+      : Name(std::move(name)), TotalZipLength(totalZipLength) {}
   std::string Name;  // not changed after creation
   int64_t TotalZipLength = 0;
   int64_t Length = 0;

@@ -18,6 +18,8 @@ void from_json(const nlohmann::json& j, VersionInfo& v) {
   ReadMember(j, "VersionListZipHashCode", v.VersionListZipHashCode);
 }
 
-std::optional<VersionInfo> VersionInfo::Parse(std::string_view json) { return JsonHelper::ToObject<VersionInfo>(json); }
+std::optional<VersionInfo> VersionInfo::Parse(std::string_view json) {
+  return JsonHelper::ToObject<VersionInfo>(json);
+}
 
 }  // namespace Ombrel

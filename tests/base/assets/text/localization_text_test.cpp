@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "base/assets/text/localization_text.h"
 #include "engine/core/world.h"
 #include "engine/render/material.h"
 #include "engine/ui/text.h"
 #include "framework/localization/localization_manager.h"
 #include "framework/localization/localization_package.h"
 #include "framework/log/log.h"
-#include "base/assets/text/localization_text.h"
 
 namespace {
 
@@ -15,7 +15,8 @@ TEST(LocalizationText, MapHoldsSevenKeysAndTheSwitchFindsRuntimeCopies) {
   auto& map = Ombrel::LocalizationText::localFontMap();
   ASSERT_EQ(map.size(), 7u);
   auto& blue = map.at("fontzipMin-fontzipMin-outline-blue");
-  EXPECT_EQ(blue.at(fw::PackageLanguage::English), std::make_pair(std::string("fontzipMin"), std::string("fontzipMin-outline-blue")));
+  EXPECT_EQ(blue.at(fw::PackageLanguage::English),
+            std::make_pair(std::string("fontzipMin"), std::string("fontzipMin-outline-blue")));
   EXPECT_EQ(blue.at(fw::PackageLanguage::Portuguese).second, "fontzipMin-outline-blue");
   EXPECT_TRUE(map.count("fontzipMin-fontzipMin-outline-big-dark"));
   EXPECT_TRUE(map.count("fontzipMin-fontzipMin-outline-small-dark"));
@@ -25,7 +26,9 @@ TEST(LocalizationText, MapHoldsSevenKeysAndTheSwitchFindsRuntimeCopies) {
   fw::LogCapture log;
   label->SetMaterial(eng::Material::Create("fontzipMin-outline-red")->Instance());
   Ombrel::LocalizationText::UpdateLocalTextUI(label);
-  EXPECT_TRUE(log.Contains(fw::LogLevel::Error, "font key invalid. font_key:-fontzipMin-outline-red gameObject name: Title"))
+  EXPECT_TRUE(
+      log.Contains(fw::LogLevel::Error,
+                   "font key invalid. font_key:-fontzipMin-outline-red gameObject name: Title"))
       << "the label has no font, so its key starts empty";
 }
 
@@ -45,7 +48,8 @@ TEST(LocalizationText, ALanguageWithoutAFontIsLoggedAndTheLabelKept) {
   fw::LogCapture log;
   Ombrel::LocalizationText::UpdateLocalTextUI(label);
   EXPECT_TRUE(log.Contains(fw::LogLevel::Error,
-                           "currentLanguage font invalid. language: French, font_key:fontzipMin-fontzipMin-outline-red"));
+                           "currentLanguage font invalid. language: French, "
+                           "font_key:fontzipMin-fontzipMin-outline-red"));
   EXPECT_EQ(label->font(), font);
   fw::ModuleRegistry::ShutdownAll();
 }

@@ -4,11 +4,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "base/util/behaviours/scene_behaviours.h"
 #include "engine/core/clock.h"
 #include "engine/core/frame_loop.h"
 #include "engine/core/world.h"
 #include "engine/templates/template_instantiator.h"
-#include "base/util/behaviours/scene_behaviours.h"
 
 namespace Ombrel {
 namespace {
@@ -74,13 +74,18 @@ TEST_F(IntervalParticleSystemPlayerTest, FieldsComeFromTheTemplate) {
   nlohmann::json doc = {
       {"root",
        {{"name", "Fountain"},
-        {"components", {{{"type", "IntervalParticleSystemPlayer"}, {"interval", 2.5}, {"particleSystemToPlay", "fx"}}}},
+        {"components",
+         {{{"type", "IntervalParticleSystemPlayer"},
+           {"interval", 2.5},
+           {"particleSystemToPlay", "fx"}}}},
         {"children", {{{"name", "fx"}, {"components", {{{"type", "ParticleSystem"}}}}}}}}}};
-  auto result = instantiator.InstantiateDocument(doc, "Assets/GameMain/Test/Fountain.json", nullptr);
+  auto result =
+      instantiator.InstantiateDocument(doc, "Assets/GameMain/Test/Fountain.json", nullptr);
   ASSERT_TRUE(result) << result.ErrorText();
   auto* fromTemplate = result.root->GetComponent<IntervalParticleSystemPlayer>();
   EXPECT_FLOAT_EQ(fromTemplate->interval, 2.5f);
-  EXPECT_EQ(fromTemplate->particleSystemToPlay.Get(), result.root->Find("fx")->GetComponent<eng::ParticleSystem>());
+  EXPECT_EQ(fromTemplate->particleSystemToPlay.Get(),
+            result.root->Find("fx")->GetComponent<eng::ParticleSystem>());
 }
 
 }  // namespace

@@ -34,7 +34,8 @@ class MouseScrollTest : public ::testing::Test {
     follow->m_OverrideScrolling = true;
     scroll->SetNormalizedPosition({0.25f, 0.25f});
   }
-  RectTransform& Rect(const char* name, eng::GameObject* parent, eng::Vec2 size, eng::Vec2 position) {
+  RectTransform& Rect(const char* name, eng::GameObject* parent, eng::Vec2 size,
+                      eng::Vec2 position) {
     RectTransform& rt = RectTransform::Of(*world.CreateObject(name, parent));
     rt.SetAnchors({0, 0}, {0, 0});
     rt.SetPivot({0, 0});
@@ -70,7 +71,8 @@ void ExpectNear(eng::Vec2 got, eng::Vec2 want) {
 TEST_F(MouseScrollTest, FollowsTheMouseOverTheView) {
   ExpectNear(ScrollWithMouseAt({250, 175}), {0.5f, 0.25f});
   ExpectNear(ScrollWithMouseAt({400, 400}), {1, 1});
-  // With the pivot at the lower-left corner: nx = px / (W - 2 W buffer) = 300 / 240 at the right edge.
+  // With the pivot at the lower-left corner: nx = px / (W - 2 W buffer) = 300 / 240 at the right
+  // edge.
   follow->scrollXBuffer = 0.1f;
   ExpectNear(ScrollWithMouseAt({400, 250}), {1, 0.5f});
   follow->clampScroll = false;

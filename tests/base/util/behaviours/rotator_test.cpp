@@ -4,9 +4,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "base/util/behaviours/scene_behaviours.h"
 #include "engine/core/world.h"
 #include "engine/templates/template_instantiator.h"
-#include "base/util/behaviours/scene_behaviours.h"
 
 namespace Ombrel {
 namespace {
@@ -41,7 +41,8 @@ TEST(RotatorTest, TemplateRejectsAMalformedSpeed) {
   eng::TemplateInstantiator instantiator(world, assets);
   instantiator.logErrors = false;
   nlohmann::json doc = {
-      {"root", {{"name", "Fan"}, {"components", {{{"type", "Rotator"}, {"rotationSpeed", "fast"}}}}}}};
+      {"root",
+       {{"name", "Fan"}, {"components", {{{"type", "Rotator"}, {"rotationSpeed", "fast"}}}}}}};
   EXPECT_FALSE(instantiator.InstantiateDocument(doc, "Assets/GameMain/Test/Fan.json", nullptr));
 }
 

@@ -4,12 +4,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "base/util/behaviours/scene_behaviours.h"
 #include "engine/core/world.h"
 #include "engine/random/random_streams.h"
 #include "engine/skeleton/skeleton_components.h"
 #include "engine/skeleton/skeleton_data.h"
 #include "engine/templates/template_instantiator.h"
-#include "base/util/behaviours/scene_behaviours.h"
 
 namespace {
 
@@ -34,7 +34,9 @@ class SceneSkeletonAnimManangerTest : public ::testing::Test {
     world.CreateScene("Main");
     eng::RandomStreams::SetMasterSeed(5);
   }
-  void TearDown() override { eng::RandomStreams::SetMasterSeed(eng::RandomStreams::kDefaultMasterSeed); }
+  void TearDown() override {
+    eng::RandomStreams::SetMasterSeed(eng::RandomStreams::kDefaultMasterSeed);
+  }
 
   eng::SkeletonAnimation* MakeSkeleton(const char* name, eng::SkeletonDataPtr data) {
     auto* s = world.CreateObject(name)->AddComponent<eng::SkeletonAnimation>();
@@ -62,7 +64,8 @@ class SceneSkeletonAnimManangerTest : public ::testing::Test {
 };
 
 TEST_F(SceneSkeletonAnimManangerTest, QueuesTheFirstClipLoopingAfterARandomDelay) {
-  std::vector<float> delays = StartDelays({MakeSkeleton("a", data), MakeSkeleton("b", data), MakeSkeleton("c", data)});
+  std::vector<float> delays =
+      StartDelays({MakeSkeleton("a", data), MakeSkeleton("b", data), MakeSkeleton("c", data)});
   for (float d : delays) {
     EXPECT_GE(d, 0.0f);
     EXPECT_LE(d, 1.0f);
@@ -70,14 +73,17 @@ TEST_F(SceneSkeletonAnimManangerTest, QueuesTheFirstClipLoopingAfterARandomDelay
   EXPECT_FALSE(delays[0] == delays[1] && delays[1] == delays[2]);
   // The same seed gives the same delays.
   eng::RandomStreams::SetMasterSeed(5);
-  EXPECT_EQ(StartDelays({MakeSkeleton("d", data), MakeSkeleton("e", data), MakeSkeleton("f", data)}), delays);
+  EXPECT_EQ(
+      StartDelays({MakeSkeleton("d", data), MakeSkeleton("e", data), MakeSkeleton("f", data)}),
+      delays);
 }
 
 TEST_F(SceneSkeletonAnimManangerTest, SkeletonsWithoutDataOrGoneAreSkipped) {
   eng::SkeletonAnimation* empty = MakeSkeleton("empty", nullptr);
   eng::SkeletonAnimation* gone = MakeSkeleton("gone", data);
   auto* manager = world.CreateObject("Anims")->AddComponent<SceneSkeletonAnimMananger>();
-  manager->skeletonAnimations = {eng::Ref<eng::SkeletonAnimation>(empty), eng::Ref<eng::SkeletonAnimation>(gone)};
+  manager->skeletonAnimations = {eng::Ref<eng::SkeletonAnimation>(empty),
+                                 eng::Ref<eng::SkeletonAnimation>(gone)};
   world.DestroyImmediate(&gone->gameObject());
   world.RunUpdate(0);
   EXPECT_EQ(empty->animationState(), nullptr);
@@ -92,12 +98,15 @@ TEST_F(SceneSkeletonAnimManangerTest, ListComesFromTheTemplateInOrder) {
   eng::MemoryAssetProvider assets;
   assets.Add<eng::SkeletonData>("hero", std::const_pointer_cast<eng::SkeletonData>(data));
   eng::TemplateInstantiator instantiator(world, assets);
-  json doc = {{"root",
-               {{"name", "Stage"},
-                {"components", {{{"type", "SceneSkeletonAnimMananger"}, {"skeletonAnimations", {"b", "a"}}}}},
-                {"children",
-                 {{{"name", "a"}, {"components", {{{"type", "SkeletonAnimation"}, {"skeleton", "hero"}}}}},
-                  {{"name", "b"}, {"components", {{{"type", "SkeletonAnimation"}, {"skeleton", "hero"}}}}}}}}}};
+  json doc = {
+      {"root",
+       {{"name", "Stage"},
+        {"components",
+         {{{"type", "SceneSkeletonAnimMananger"}, {"skeletonAnimations", {"b", "a"}}}}},
+        {"children",
+         {{{"name", "a"}, {"components", {{{"type", "SkeletonAnimation"}, {"skeleton", "hero"}}}}},
+          {{"name", "b"},
+           {"components", {{{"type", "SkeletonAnimation"}, {"skeleton", "hero"}}}}}}}}}};
   auto result = instantiator.InstantiateDocument(doc, "Assets/GameMain/Test/Stage.json", nullptr);
   ASSERT_TRUE(result) << result.ErrorText();
   auto* manager = result.root->GetComponent<SceneSkeletonAnimMananger>();

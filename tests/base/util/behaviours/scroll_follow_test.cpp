@@ -12,9 +12,10 @@ TEST(ScrollFollowTest, EdgesMapToTheEndsOfTheScroll) {
     float nx;
   };
   const Case cases[] = {
-      {-50, 0, true, 0},     {50, 0, true, 1},     {0, 0, true, 0.5f},
-      {-50, 0.1f, false, -0.0625f}, {50, 0.1f, false, 1.1875f},
-      {-50, 0.1f, true, 0},  {50, 0.1f, true, 1},
+      {-50, 0, true, 0},          {50, 0, true, 1},
+      {0, 0, true, 0.5f},         {-50, 0.1f, false, -0.0625f},
+      {50, 0.1f, false, 1.1875f}, {-50, 0.1f, true, 0},
+      {50, 0.1f, true, 1},
   };
   for (const Case& c : cases) {
     auto n = ScrollFollowPosition({c.px, 0}, {100, 40}, {0.5f, 0.5f}, c.buffer, 0, c.clamp);

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <typeindex>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 #include "../store_fixture.h"
@@ -29,24 +29,29 @@ namespace {
 
 using Pairs = std::vector<std::pair<int, int>>;
 
-std::string BuffRow(int id, const std::string& values, const std::string& pre, const std::string& conflict, int equip = 101,
-                    int weight = 10) {
-  return std::to_string(id) + "\tbuff_" + std::to_string(id) + "\tName\tDesc\t1\t1\t" + std::to_string(equip) + "\t" +
-         std::to_string(weight) + "\t" + values +
-         "\t" + pre + "\t" + conflict + "\t1\t0\t0\t0";
+std::string BuffRow(int id, const std::string& values, const std::string& pre,
+                    const std::string& conflict, int equip = 101, int weight = 10) {
+  return std::to_string(id) + "\tbuff_" + std::to_string(id) + "\tName\tDesc\t1\t1\t" +
+         std::to_string(equip) + "\t" + std::to_string(weight) + "\t" + values + "\t" + pre + "\t" +
+         conflict + "\t1\t0\t0\t0";
 }
-std::string EquipRow(int id, int speed, int duration, int interval, const std::string& levels, const std::string& desc1,
-                     const std::string& desc2, const std::string& values) {
-  return std::to_string(id) + "\tName\tc\tshow\tbattle\ticon\tlock\tdesc\t1\t1\t201000\t0.5\t10\t8\t100\t" + std::to_string(speed) +
-         "\t0\t" + std::to_string(duration) + "\t" + std::to_string(interval) + "\t0\t" + levels + "\t" + desc1 + "\t" + desc2 +
-         "\t\t\t\t\t" + values;
+std::string EquipRow(int id, int speed, int duration, int interval, const std::string& levels,
+                     const std::string& desc1, const std::string& desc2,
+                     const std::string& values) {
+  return std::to_string(id) +
+         "\tName\tc\tshow\tbattle\ticon\tlock\tdesc\t1\t1\t201000\t0.5\t10\t8\t100\t" +
+         std::to_string(speed) + "\t0\t" + std::to_string(duration) + "\t" +
+         std::to_string(interval) + "\t0\t" + levels + "\t" + desc1 + "\t" + desc2 + "\t\t\t\t\t" +
+         values;
 }
 std::string EquipLevelRow(int id, int equip, int level) {
-  return std::to_string(id) + "\tc\t" + std::to_string(equip) + "\t" + std::to_string(level) + "\t100\t1\t10\t100";
+  return std::to_string(id) + "\tc\t" + std::to_string(equip) + "\t" + std::to_string(level) +
+         "\t100\t1\t10\t100";
 }
 std::string MonsterRow(int id, int type, int range, int moveSpd, int atkSpd) {
-  return std::to_string(id) + "\tc\t" + std::to_string(type) + "\ticon\tName\tIntro\t300101\t5\t0\t0\t0\t" + std::to_string(range) +
-         "\t20\t" + std::to_string(moveSpd) + "\t" + std::to_string(atkSpd) + "\t0\t1";
+  return std::to_string(id) + "\tc\t" + std::to_string(type) +
+         "\ticon\tName\tIntro\t300101\t5\t0\t0\t0\t" + std::to_string(range) + "\t20\t" +
+         std::to_string(moveSpd) + "\t" + std::to_string(atkSpd) + "\t0\t1";
 }
 std::string GuideRow(int id, int group, int prevGroup) {
   return std::to_string(id) + "\tc\t" + std::to_string(group) + "\t" + std::to_string(prevGroup) +
@@ -83,7 +88,8 @@ class CombatStoresTest : public StoreFixture {
 };
 
 TEST_F(CombatStoresTest, BuffCellsAreParsedOnceAndAbsentIdsAreLogged) {
-  Table("Buff", {BuffRow(10101, "1|0.1", "0_0", "0"), BuffRow(10102, "0.25", "10101_1|10100_2", "10101|10103"),
+  Table("Buff", {BuffRow(10101, "1|0.1", "0_0", "0"),
+                 BuffRow(10102, "0.25", "10101_1|10100_2", "10101|10103"),
                  BuffRow(10001, "2", "0_0", "0", 100)});
   Load<DataBuff>();
   DataBuff& store = Store<DataBuff>();
@@ -113,7 +119,8 @@ TEST_F(CombatStoresTest, BuffCellsAreParsedOnceAndAbsentIdsAreLogged) {
 }
 
 TEST_F(CombatStoresTest, MalformedBuffCellsFailTheLoad) {
-  for (const std::string& row : {BuffRow(1, "1|", "0_0", "0"), BuffRow(1, "1", "101", "0"), BuffRow(1, "1", "0_0", "x")}) {
+  for (const std::string& row :
+       {BuffRow(1, "1|", "0_0", "0"), BuffRow(1, "1", "101", "0"), BuffRow(1, "1", "0_0", "x")}) {
     SCOPED_TRACE(row);
     Reset();
     Table("Buff", {row});
@@ -147,13 +154,17 @@ TEST_F(CombatStoresTest, EquipmentConversionsFeaturesAndTheListWithoutTheCaptain
   EXPECT_EQ(e->UnlockBuffLevel(), (std::vector<int>{3, 6}));
   EXPECT_EQ(e->GetUnlockBuffDesc(0), (std::pair<std::string, int>{"Unlocks {0}", 10105}));
   EXPECT_EQ(e->GetUnlockBuffDesc(1), (std::pair<std::string, int>{"Plain text", 0}));
-  EXPECT_EQ(store.GetEquipData(102)->GetUnlockBuffDesc(0), (std::pair<std::string, int>{"a|1|2", 0}));
+  EXPECT_EQ(store.GetEquipData(102)->GetUnlockBuffDesc(0),
+            (std::pair<std::string, int>{"a|1|2", 0}));
   EXPECT_EQ(store.GetEquipData(7), nullptr);
 
   // The row's keyed texts raise outside 1..5 (by id) and 0..4 (by index); the record logs instead.
-  EXPECT_EQ(ErrorOf([&] { e->dREquip->GetUnlockBuffDesc(0); }), "GetUnlockBuffDesc with invalid id '0'.");
-  EXPECT_EQ(ErrorOf([&] { e->dREquip->GetUnlockBuffDesc(6); }), "GetUnlockBuffDesc with invalid id '6'.");
-  EXPECT_EQ(ErrorOf([&] { e->dREquip->GetUnlockBuffDescAt(5); }), "GetUnlockBuffDescAt with invalid index '5'.");
+  EXPECT_EQ(ErrorOf([&] { e->dREquip->GetUnlockBuffDesc(0); }),
+            "GetUnlockBuffDesc with invalid id '0'.");
+  EXPECT_EQ(ErrorOf([&] { e->dREquip->GetUnlockBuffDesc(6); }),
+            "GetUnlockBuffDesc with invalid id '6'.");
+  EXPECT_EQ(ErrorOf([&] { e->dREquip->GetUnlockBuffDescAt(5); }),
+            "GetUnlockBuffDescAt with invalid index '5'.");
   EXPECT_EQ(e->dREquip->GetUnlockBuffDesc(1), "Unlocks {0}|10105");
   fw::LogCapture log;
   EXPECT_EQ(e->GetUnlockBuffDesc(5), (std::pair<std::string, int>{"", 0}));
@@ -169,8 +180,8 @@ TEST_F(CombatStoresTest, EquipmentConversionsFeaturesAndTheListWithoutTheCaptain
 }
 
 TEST_F(CombatStoresTest, OneTopLevelForEveryFamilyAndRepeatsRefused) {
-  Table("EquipLevel", {EquipLevelRow(1, 101, 1), EquipLevelRow(2, 101, 2), EquipLevelRow(3, 102, 1), EquipLevelRow(4, 102, 2),
-                       EquipLevelRow(5, 102, 3)});
+  Table("EquipLevel", {EquipLevelRow(1, 101, 1), EquipLevelRow(2, 101, 2), EquipLevelRow(3, 102, 1),
+                       EquipLevelRow(4, 102, 2), EquipLevelRow(5, 102, 3)});
   Load<DataEquipLevel>();
   DataEquipLevel& store = Store<DataEquipLevel>();
   EXPECT_EQ(store.maxLevel, 3);
@@ -181,7 +192,8 @@ TEST_F(CombatStoresTest, OneTopLevelForEveryFamilyAndRepeatsRefused) {
 
   Reset();
   Table("EquipLevel", {EquipLevelRow(1, 101, 1), EquipLevelRow(2, 101, 1)});
-  EXPECT_EQ(ErrorOf([&] { Load<DataEquipLevel>(); }), "An item with the same key has already been added. Key: (101, 1)");
+  EXPECT_EQ(ErrorOf([&] { Load<DataEquipLevel>(); }),
+            "An item with the same key has already been added. Key: (101, 1)");
 }
 
 // Every table of the game holds rows: an empty one is a damaged install and fails the load with
@@ -193,7 +205,8 @@ TEST_F(CombatStoresTest, EmptyTablesFailTheLoadNamingTheTable) {
       {"Equip", [this] { Load<DataEquip>(); }},
       {"CaptainSkillTree", [this] { Load<DataCaptainSkillTree>(); }},
       {"Buff", [this] { Load<DataBuff>(); }},
-      {"Stage", [this] {
+      {"Stage",
+       [this] {
          Table("Waves", {"1\t1_1\t1"});
          Load<DataLevel>();
        }},
@@ -207,7 +220,8 @@ TEST_F(CombatStoresTest, EmptyTablesFailTheLoadNamingTheTable) {
 }
 
 TEST_F(CombatStoresTest, StagesWavesAndTheirMisses) {
-  Table("Stage", {"1\t1\t11,12\tFirst\tc\t10_20_30_100\tBattleBg_1\tstage_1\t300101,300102\t300201\t301001\t1.5",
+  Table("Stage", {"1\t1\t11,12\tFirst\tc\t10_20_30_100\tBattleBg_1\tstage_1\t300101,"
+                  "300102\t300201\t301001\t1.5",
                   "2\t1\t13\tSecond\tc\t5_5\tBattleBg_1\tstage_2\t300101\t300201\t301001\t2"});
   Table("Waves", {"11\t1_5|2_3\t1.2", "12\t2_1\t1", "13\t1_x\t1"});
   Load<DataLevel>();
@@ -233,7 +247,8 @@ TEST_F(CombatStoresTest, StagesWavesAndTheirMisses) {
   EXPECT_EQ(store.GetStageData(9), nullptr);
   EXPECT_TRUE(log.Contains(fw::LogLevel::Error, "未找到stage数据!!! stageId:9"));
   EXPECT_EQ(store.GetWavesData(9), nullptr);
-  EXPECT_EQ(store.GetStageData(2)->GetReward(3), 0);  // a short reward list is logged, not read past
+  EXPECT_EQ(store.GetStageData(2)->GetReward(3),
+            0);  // a short reward list is logged, not read past
   EXPECT_TRUE(log.Contains(fw::LogLevel::Error, "Stage '2' has no Reward at index '3'."));
   // The arrays the battle indexes read the same way.
   EXPECT_EQ(stage->GetWaveId(1), 12);
@@ -251,8 +266,10 @@ TEST_F(CombatStoresTest, StagesWavesAndTheirMisses) {
 }
 
 TEST_F(CombatStoresTest, MonsterUnitAndHeroLevelConversions) {
-  Table("Monster", {MonsterRow(1, 1, 150, 120, 800), MonsterRow(2, 3, 100, 100, 1000), MonsterRow(3, 4, 100, 100, 1000)});
-  Table("Unit", {"7\tc\tCannon\t2101\tunit_7\tweapon_7\t2\t1\t201010\t1\t10\t0\t0\t0\t2\t0.5\t3\t12\t100\t5\t0.6\t0\t0\t0\t\t0\t0\t1"});
+  Table("Monster", {MonsterRow(1, 1, 150, 120, 800), MonsterRow(2, 3, 100, 100, 1000),
+                    MonsterRow(3, 4, 100, 100, 1000)});
+  Table("Unit", {"7\tc\tCannon\t2101\tunit_7\tweapon_7\t2\t1\t201010\t1\t10\t0\t0\t0\t2\t0."
+                 "5\t3\t12\t100\t5\t0.6\t0\t0\t0\t\t0\t0\t1"});
   Table("HeroLevel", {"1\t10", "3\t30", "2\t20"});
   Load<DataMonster, DataUnit, DataHeroLevel>();
   MonsterData* m = Store<DataMonster>().GetMonsterData(1);
@@ -271,15 +288,17 @@ TEST_F(CombatStoresTest, MonsterUnitAndHeroLevelConversions) {
   EXPECT_EQ(u->ImpactExplosionRadius(), 2.0f * 0.47f);
   EXPECT_EQ(u->MoveSpeed(), 3.0f * 0.47f);
   EXPECT_EQ(u->AttackRange(), 5.0f * 0.47f);
-  EXPECT_EQ(u->ToString(), "id: 7 Name: Cannon Type: 2 SpriteName : unit_7 SkeletonName :weapon_7\n"
-                           "MoveSpeed : 1.41 AttackRange : 2.35 Damage : 12 AttackDuration : 0.6 Hp :100 \n");
+  EXPECT_EQ(u->ToString(),
+            "id: 7 Name: Cannon Type: 2 SpriteName : unit_7 SkeletonName :weapon_7\n"
+            "MoveSpeed : 1.41 AttackRange : 2.35 Damage : 12 AttackDuration : 0.6 Hp :100 \n");
 
   EXPECT_EQ(Store<DataHeroLevel>().maxLevel, 3);
   EXPECT_EQ(Store<DataHeroLevel>().GetHeroLevelData(2)->Exp(), 20);
 }
 
 TEST_F(CombatStoresTest, CaptainSkillEffectTypeIsParsedWhenRead) {
-  Table("CaptainSkill", {"1\tc\tCrit\ticon\tlock\tdesc\t1\tCriticalDamage\t10", "2\tc\tBad\ticon\tlock\tdesc\t1\tcriticalDamage\t5"});
+  Table("CaptainSkill", {"1\tc\tCrit\ticon\tlock\tdesc\t1\tCriticalDamage\t10",
+                         "2\tc\tBad\ticon\tlock\tdesc\t1\tcriticalDamage\t5"});
   Table("CaptainSkillTree", {"102\t1\t1\t1\t0\t100", "103\t2\t2\t0\t102,0\t200"});
   Load<DataCaptainSkill, DataCaptainSkillTree>();
   CaptainSkillData* crit = Store<DataCaptainSkill>().GetCaptainSkillData(1);
@@ -315,8 +334,8 @@ TEST_F(CombatStoresTest, GuideGroupsAreSortedAndTheFirstRowGivesThePreviousGroup
 }
 
 TEST_F(CombatStoresTest, RewardLookupByTypeAndSubId) {
-  Table("RewardItem", {"1\t1\tCoin\t1\tGold\tr1", "2\t1\tDiamond\t5\tDiamond\tr2", "3\t6\tGift\t3\tGift\tr3", "4\t7\tA\t1\tA\tr4",
-                       "5\t7\tB\t2\tB\tr5"});
+  Table("RewardItem", {"1\t1\tCoin\t1\tGold\tr1", "2\t1\tDiamond\t5\tDiamond\tr2",
+                       "3\t6\tGift\t3\tGift\tr3", "4\t7\tA\t1\tA\tr4", "5\t7\tB\t2\tB\tr5"});
   Load<DataRewardItem>();
   DataRewardItem& store = Store<DataRewardItem>();
   fw::LogCapture log;
@@ -344,11 +363,13 @@ TEST_F(CombatStoresTest, MissingTablesNameTheTable) {
       {"EquipLevel", [this] { Add<DataEquipLevel>(); }},
       {"Monster", [this] { Add<DataMonster>(); }},
       {"Unit", [this] { Add<DataUnit>(); }},
-      {"Stage", [this] {
+      {"Stage",
+       [this] {
          Table("Waves", {"1\t1_1\t1"});
          Add<DataLevel>();
        }},
-      {"Waves", [this] {
+      {"Waves",
+       [this] {
          Table("Stage", {"1\t1\t1\tFirst\tc\t1_2_3_4\tBattleBg_1\tstage_1\t1\t2\t3\t1"});
          Add<DataLevel>();
        }},
@@ -363,27 +384,32 @@ TEST_F(CombatStoresTest, MissingTablesNameTheTable) {
     Pump();
     // The table goes away before the stores load.
     auto& tables = fw::ModuleRegistry::Get<fw::DataTableManager>();
-    tables.DestroyDataTable(tables.GetDataTable(std::type_index(typeid(*FindRowClass(table)->create()))));
+    tables.DestroyDataTable(
+        tables.GetDataTable(std::type_index(typeid(*FindRowClass(table)->create()))));
     EXPECT_EQ(ErrorOf([] { Manager().LoadAllData(); }), "Can not get data table " + table);
   }
 }
 
 TEST_F(CombatStoresTest, TheBuildsCompiledCampaignLoads) {
   fw::AssetSource::SetReader(nullptr);  // the build's own Assets folder
-  Load<DataBuff, DataEquip, DataEquipLevel, DataHeroLevel, DataLevel, DataMonster, DataUnit, DataCaptainSkill,
-       DataCaptainSkillTree, DataGuide, DataRewardItem>();
+  Load<DataBuff, DataEquip, DataEquipLevel, DataHeroLevel, DataLevel, DataMonster, DataUnit,
+       DataCaptainSkill, DataCaptainSkillTree, DataGuide, DataRewardItem>();
   EXPECT_EQ(Store<DataLevel>().maxStage, 20);
   EXPECT_GE(Store<DataEquipLevel>().maxLevel, 15);
   EXPECT_EQ(Store<DataEquip>().GetAllEquipDataWithoutBase().size(), 10u);
   EXPECT_NE(Store<DataBuff>().GetBuffData(10000), nullptr);
   EXPECT_NE(Store<DataCaptainSkillTree>().GetCaptainSkillTreeData(102), nullptr);
-  for (CaptainSkillData* s : Store<DataCaptainSkill>().GetAllData().Values()) EXPECT_NO_THROW(s->EffectType()) << s->Id();
+  for (CaptainSkillData* s : Store<DataCaptainSkill>().GetAllData().Values())
+    EXPECT_NO_THROW(s->EffectType()) << s->Id();
   for (StageData* s : Store<DataLevel>().GetAllStageData().Values())
-    for (int w : s->WaveId()) EXPECT_NO_THROW(Store<DataLevel>().GetWavesData(w)->SpawnConfig()) << w;
+    for (int w : s->WaveId())
+      EXPECT_NO_THROW(Store<DataLevel>().GetWavesData(w)->SpawnConfig()) << w;
   // The data component creates the stores by these full names.
-  for (const char* name : {"Ombrel.Data.DataBuff", "Ombrel.Data.DataEquip", "Ombrel.Data.DataEquipLevel", "Ombrel.Data.DataHeroLevel",
-                           "Ombrel.Data.DataLevel", "Ombrel.Data.DataMonster", "Ombrel.Data.DataUnit", "Ombrel.Data.DataCaptainSkill",
-                           "Ombrel.Data.DataCaptainSkillTree", "Ombrel.Data.DataGuide", "Ombrel.Data.DataRewardItem"}) {
+  for (const char* name :
+       {"Ombrel.Data.DataBuff", "Ombrel.Data.DataEquip", "Ombrel.Data.DataEquipLevel",
+        "Ombrel.Data.DataHeroLevel", "Ombrel.Data.DataLevel", "Ombrel.Data.DataMonster",
+        "Ombrel.Data.DataUnit", "Ombrel.Data.DataCaptainSkill", "Ombrel.Data.DataCaptainSkillTree",
+        "Ombrel.Data.DataGuide", "Ombrel.Data.DataRewardItem"}) {
     auto store = fw::ClassRegistry::Create<fw::data::Data>(name);
     ASSERT_NE(store, nullptr) << name;
     EXPECT_EQ(store->Name(), name);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "base/data_module/data_component.h"
 #include "data/stores/catalogue_stores.h"
 #include "data/stores/data_entity.h"
 #include "engine/core/world.h"
@@ -8,12 +9,11 @@
 #include "framework/event/event_pool.h"
 #include "framework/log/log.h"
 #include "shell/entry/game_entry.h"
-#include "base/data_module/data_component.h"
 #include "shell/framework/entity/entity_data.h"
 #include "shell/framework/entity/entity_extension.h"
 #include "shell/framework/entity/entity_loader.h"
-#include "shell/framework/logic/entity_logic_with_data.h"
 #include "shell/framework/entity/pause.h"
+#include "shell/framework/logic/entity_logic_with_data.h"
 #include "support/stand_in_sprites.h"
 
 namespace {
@@ -45,7 +45,8 @@ class EntityLoaderTest : public ::testing::Test {
     auto* root = world.CreateObject("Launcher");
     Ombrel::GameEntry::Data = root->AddComponent<fw::data::DataComponent>();
     Ombrel::GameEntry::Entity = root->AddComponent<fw::EntityComponent>();
-    Ombrel::GameEntry::Data->dataItems = {{true, "Ombrel.Data.DataAssetsPath"}, {true, "Ombrel.Data.DataPoolParam"},
+    Ombrel::GameEntry::Data->dataItems = {{true, "Ombrel.Data.DataAssetsPath"},
+                                          {true, "Ombrel.Data.DataPoolParam"},
                                           {true, "Ombrel.Data.DataEntity"}};
     Ombrel::GameEntry::Data->CreateConfiguredData();
     Ombrel::GameEntry::Data->PreLoadAllData();
@@ -71,8 +72,10 @@ class EntityLoaderTest : public ::testing::Test {
 };
 
 TEST_F(EntityLoaderTest, ShowsThroughTheTableAndAppliesTheSpawnRecord) {
-  int first = loader->ShowEntity<CoinLogic>(kMapCoin, nullptr, Ombrel::EntityData::Create({3, 4}, 90.f, nullptr));
-  int second = loader->ShowEntity<CoinLogic>(kMapCoin, nullptr, Ombrel::EntityData::Create({-1, 0}, nullptr));
+  int first = loader->ShowEntity<CoinLogic>(kMapCoin, nullptr,
+                                            Ombrel::EntityData::Create({3, 4}, 90.f, nullptr));
+  int second = loader->ShowEntity<CoinLogic>(kMapCoin, nullptr,
+                                             Ombrel::EntityData::Create({-1, 0}, nullptr));
   EXPECT_EQ(second, first + 1) << "serials are consecutive";
   EXPECT_FALSE(loader->HasEntity(first)) << "a show completes on a later frame";
   Frames(3);
@@ -83,19 +86,23 @@ TEST_F(EntityLoaderTest, ShowsThroughTheTableAndAppliesTheSpawnRecord) {
   EXPECT_EQ(entity->Handle()->transform().localPosition(), (eng::Vec2{3, 4}));
   EXPECT_FLOAT_EQ(entity->Handle()->transform().localRotation(), 90.f);
   EXPECT_EQ(CoinLogic::shows, 2);
-  EXPECT_EQ(fw::ModuleRegistry::Get<fw::EntityManager>().EntityGroupCount(), 1) << "the group is made once";
+  EXPECT_EQ(fw::ModuleRegistry::Get<fw::EntityManager>().EntityGroupCount(), 1)
+      << "the group is made once";
 
   loader->HideAllEntity();
   EXPECT_FALSE(loader->HasEntity(first));
-  EXPECT_EQ(fw::ReferencePool::UsingCount<Ombrel::EntityData>(), 0u) << "hiding gives every record back";
+  EXPECT_EQ(fw::ReferencePool::UsingCount<Ombrel::EntityData>(), 0u)
+      << "hiding gives every record back";
 }
 
 TEST_F(EntityLoaderTest, AnEntityHiddenWhileLoadingIsHiddenOnArrivalWithoutItsCallback) {
   fw::LogCapture log;
   bool called = false;
-  int serial = loader->ShowEntity<CoinLogic>(kMapCoin, [&](fw::Entity*) { called = true; }, Ombrel::EntityData::Create(nullptr));
+  int serial = loader->ShowEntity<CoinLogic>(
+      kMapCoin, [&](fw::Entity*) { called = true; }, Ombrel::EntityData::Create(nullptr));
   loader->HideEntity(serial);
-  EXPECT_TRUE(log.Contains(fw::LogLevel::Info, "Can find entity('serial id:" + std::to_string(serial) + "') "));
+  EXPECT_TRUE(log.Contains(fw::LogLevel::Info,
+                           "Can find entity('serial id:" + std::to_string(serial) + "') "));
   Frames(4);
   EXPECT_FALSE(called);
   EXPECT_FALSE(loader->HasEntity(serial));
@@ -105,13 +112,15 @@ TEST_F(EntityLoaderTest, AnEntityHiddenWhileLoadingIsHiddenOnArrivalWithoutItsCa
 TEST_F(EntityLoaderTest, AMissingRowIsLoggedAndItsRecordGoesBack) {
   fw::LogCapture log;
   loader->ShowEntity<CoinLogic>(999999, nullptr, Ombrel::EntityData::Create(nullptr));
-  EXPECT_TRUE(log.Contains(fw::LogLevel::Error, "Can not load entity id '999999' from data table."));
+  EXPECT_TRUE(
+      log.Contains(fw::LogLevel::Error, "Can not load entity id '999999' from data table."));
   EXPECT_EQ(fw::ReferencePool::UsingCount<Ombrel::EntityData>(), 0u);
 }
 
 TEST_F(EntityLoaderTest, AnEntityShownPastTheLoaderIsHiddenOnArrival) {
-  Ombrel::EntityExtension::ShowEntity(Ombrel::GameEntry::Entity, Ombrel::EntityExtension::GenerateSerialId(), kMapCoin,
-                                      fw::EntityLogicType::Of<CoinLogic>(), Ombrel::EntityData::Create(nullptr));
+  Ombrel::EntityExtension::ShowEntity(
+      Ombrel::GameEntry::Entity, Ombrel::EntityExtension::GenerateSerialId(), kMapCoin,
+      fw::EntityLogicType::Of<CoinLogic>(), Ombrel::EntityData::Create(nullptr));
   Frames(4);
   EXPECT_EQ(fw::ModuleRegistry::Get<fw::EntityManager>().GetAllLoadedEntities().size(), 0u);
 }

@@ -2,30 +2,30 @@
 
 #include <gtest/gtest.h>
 
+#include "base/data_module/data_component.h"
+#include "base/item_module/item_component.h"
+#include "base/item_module/item_events.h"
 #include "data/stores/catalogue_stores.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "framework/core/framework_driver.h"
+#include "framework/entity/entity.h"
+#include "framework/entity/entity_manager.h"
 #include "framework/event/event_pool.h"
 #include "framework/log/log.h"
 #include "framework/resource/resource_component.h"
 #include "shell/entry/game_entry.h"
-#include "base/data_module/data_component.h"
-#include "framework/entity/entity.h"
-#include "framework/entity/entity_manager.h"
 #include "shell/framework/entity/entity_data.h"
 #include "shell/framework/entity/entity_extension.h"
 #include "shell/framework/entity/entity_loader.h"
-#include "shell/framework/logic/entity_logic_with_data.h"
 #include "shell/framework/item_loader/item_extension.h"
+#include "shell/framework/logic/entity_logic_with_data.h"
 #include "shell/framework/logic/item_logic_ex.h"
-#include "base/item_module/item_component.h"
-#include "base/item_module/item_events.h"
 #include "support/stand_in_sprites.h"
 
 namespace {
 
-constexpr int kDemoItem = 1;  // the item table's demo item, in the group "Item"
+constexpr int kDemoItem = 1;      // the item table's demo item, in the group "Item"
 constexpr int kMapCoin = 110001;  // an entity of the entity table
 
 class BoxLogic : public Ombrel::ItemLogicEx {};
@@ -47,8 +47,10 @@ class ItemLoaderTest : public ::testing::Test {
     Ombrel::GameEntry::Item->itemGroups = {{"Item"}};
     Ombrel::GameEntry::Entity = root->AddComponent<fw::EntityComponent>();
     Ombrel::GameEntry::Data = root->AddComponent<fw::data::DataComponent>();
-    Ombrel::GameEntry::Data->dataItems = {{true, "Ombrel.Data.DataAssetsPath"}, {true, "Ombrel.Data.DataPoolParam"},
-                                          {true, "Ombrel.Data.DataEntity"}, {true, "Ombrel.Data.DataItem"}};
+    Ombrel::GameEntry::Data->dataItems = {{true, "Ombrel.Data.DataAssetsPath"},
+                                          {true, "Ombrel.Data.DataPoolParam"},
+                                          {true, "Ombrel.Data.DataEntity"},
+                                          {true, "Ombrel.Data.DataItem"}};
     Frame();  // the components start
     Ombrel::GameEntry::Data->PreLoadAllData();
     Frames(3);
@@ -109,7 +111,8 @@ TEST_F(ItemLoaderTest, HidingALoadingSerialLogsAndTheItemStaysShownWhenItArrives
   bool called = false;
   int serial = loader->ShowItem<BoxLogic>(kDemoItem, [&](fw::item::Item*) { called = true; });
   loader->HideItem(serial);
-  EXPECT_TRUE(log.Contains(fw::LogLevel::Error, "Can find item('serial id:" + std::to_string(serial) + "') "));
+  EXPECT_TRUE(log.Contains(fw::LogLevel::Error,
+                           "Can find item('serial id:" + std::to_string(serial) + "') "));
   Frames(3);
   EXPECT_TRUE(Items().HasItem(serial)) << "the load was not cancelled: the item stands";
   EXPECT_FALSE(loader->HasItem(serial)) << "but the loader no longer holds it";
@@ -131,12 +134,15 @@ TEST_F(ItemLoaderTest, AFailureOfAnOwnSerialIsAWarningAndDropsItsCallback) {
   loader->HideItem(serial);  // forget it, so the real arrival is ignored
   int own = loader->ShowItem(kDemoItem);
   fw::ModuleRegistry::Get<fw::EventPool>().Fire(
-      this, fw::item::ShowItemFailureEventArgs::Create(own, std::type_index(typeid(void)), "x", "Item", "bad", nullptr));
+      this, fw::item::ShowItemFailureEventArgs::Create(own, std::type_index(typeid(void)), "x",
+                                                       "Item", "bad", nullptr));
   fw::ModuleRegistry::Get<fw::EventPool>().Fire(
-      this, fw::item::ShowItemFailureEventArgs::Create(777, std::type_index(typeid(void)), "x", "Item", "other", nullptr));
+      this, fw::item::ShowItemFailureEventArgs::Create(777, std::type_index(typeid(void)), "x",
+                                                       "Item", "other", nullptr));
   Frames(3);
   EXPECT_TRUE(log.Contains(fw::LogLevel::Warning, " Show item failure with error message 'bad'."));
-  EXPECT_FALSE(log.Contains(fw::LogLevel::Warning, "with error message 'other'")) << "foreign serials are ignored";
+  EXPECT_FALSE(log.Contains(fw::LogLevel::Warning, "with error message 'other'"))
+      << "foreign serials are ignored";
   EXPECT_FALSE(loader->HasItem(own)) << "its callback entry went with the failure";
 }
 
@@ -159,7 +165,8 @@ TEST_F(ItemLoaderTest, HidingAnItemLogicExHidesTheItemsItShowed) {
 
 TEST_F(ItemLoaderTest, HidingAnEntityLogicExHidesTheItemsItShowed) {
   Ombrel::EntityLoader* entities = Ombrel::EntityLoader::Create(this);
-  int coin = entities->ShowEntity<CoinLogic>(kMapCoin, nullptr, Ombrel::EntityData::Create(nullptr));
+  int coin =
+      entities->ShowEntity<CoinLogic>(kMapCoin, nullptr, Ombrel::EntityData::Create(nullptr));
   Frames(3);
   ASSERT_TRUE(entities->HasEntity(coin));
   auto* logic = dynamic_cast<CoinLogic*>(entities->GetEntity(coin)->Logic());

@@ -23,7 +23,9 @@ namespace {
 class BuiltinDataTest : public ::testing::Test {
  protected:
   void TearDown() override { fw::ModuleRegistry::ShutdownAll(); }
-  Ombrel::BuiltinDataComponent* Make() { return world.CreateObject("Builtin")->AddComponent<Ombrel::BuiltinDataComponent>(); }
+  Ombrel::BuiltinDataComponent* Make() {
+    return world.CreateObject("Builtin")->AddComponent<Ombrel::BuiltinDataComponent>();
+  }
   fw::LocalizationManager& loc() { return fw::ModuleRegistry::Get<fw::LocalizationManager>(); }
   eng::World world;
 };
@@ -72,19 +74,24 @@ TEST_F(BuiltinDataTest, ALauncherWithAMissingOrBrokenTextStillBuilds) {
   const std::string assets = fw::Paths::AssetsDir();
   TempDir dir("ombrel_builtin");
   fs::create_directories(dir / "GameMain/Launcher");
-  std::ofstream(dir / "GameMain/Launcher/DefaultDictionary.json") << "[{\"language\": \"English\", \"dic\": {";
+  std::ofstream(dir / "GameMain/Launcher/DefaultDictionary.json")
+      << "[{\"language\": \"English\", \"dic\": {";
   fw::Paths::SetAssetsDir(dir.string());
   Ombrel::RegisterBuiltinDataComponent();
-  nlohmann::json scene = nlohmann::json::parse(R"({"roots": [{"name": "GameFramework", "components": [
+  nlohmann::json scene =
+      nlohmann::json::parse(R"({"roots": [{"name": "GameFramework", "components": [
       {"type": "BuiltinDataComponent", "buildInfo": "Assets/GameMain/Launcher/BuildInfo.json",
        "defaultDictionary": "Assets/GameMain/Launcher/DefaultDictionary.json"}]}]})");
   eng::MemoryAssetProvider provider;
   eng::TemplateInstantiator instantiator(world, provider);
   fw::LogCapture log;
-  auto loaded = instantiator.LoadSceneDocument(scene, "Assets/GameMain/Launcher/Launcher.json", world.CreateScene("Launcher"));
+  auto loaded = instantiator.LoadSceneDocument(scene, "Assets/GameMain/Launcher/Launcher.json",
+                                               world.CreateScene("Launcher"));
   fw::Paths::SetAssetsDir(assets);
   ASSERT_TRUE(loaded) << loaded.ErrorText();
-  EXPECT_TRUE(log.Contains(fw::LogLevel::Warning, "'buildInfo' names 'Assets/GameMain/Launcher/BuildInfo.json', which can not be read"));
+  EXPECT_TRUE(log.Contains(
+      fw::LogLevel::Warning,
+      "'buildInfo' names 'Assets/GameMain/Launcher/BuildInfo.json', which can not be read"));
 
   auto* c = loaded.roots[0]->GetComponent<Ombrel::BuiltinDataComponent>();
   ASSERT_NE(c, nullptr);
@@ -102,7 +109,8 @@ TEST(JsonHelper, RoundTripAndUnsupportedRead) {
   ASSERT_TRUE(back);
   EXPECT_EQ(back->GameVersion, "1.0");
   EXPECT_EQ(back->InternalGameVersion, 3);
-  EXPECT_FALSE(Ombrel::JsonHelper::ToObject<Ombrel::BuildInfo>(R"({"InternalGameVersion": "three"})"));
+  EXPECT_FALSE(
+      Ombrel::JsonHelper::ToObject<Ombrel::BuildInfo>(R"({"InternalGameVersion": "three"})"));
   try {
     Ombrel::JsonHelper::ToObject("BuildInfo", "{}");
     FAIL();
@@ -114,7 +122,9 @@ TEST(JsonHelper, RoundTripAndUnsupportedRead) {
 // The game's parser, as the launcher scene installs it.
 class DictionaryParserTest : public ::testing::Test {
  protected:
-  void SetUp() override { world.CreateObject("GameFramework")->AddComponent<Ombrel::JsonLocallizationHelper>(); }
+  void SetUp() override {
+    world.CreateObject("GameFramework")->AddComponent<Ombrel::JsonLocallizationHelper>();
+  }
   void TearDown() override { fw::ModuleRegistry::ShutdownAll(); }
   fw::LocalizationManager& loc() { return fw::ModuleRegistry::Get<fw::LocalizationManager>(); }
   eng::World world;
@@ -132,14 +142,22 @@ TEST_F(DictionaryParserTest, OnlyTheCurrentLanguageAddsAndEveryKeyOnce) {
       {"languages are names, case-sensitive",
        R"([{"language": "ChineseSimplified", "dic": {"A": "a"}}, {"language": "english", "dic": {"B": "b"}},
            {"language": "English", "dic": {"C": "c"}}])",
-       true, {"C"}},
+       true,
+       {"C"}},
       {"two objects of the language add both",
-       R"([{"language": "English", "dic": {"A": "a"}}, {"language": "English", "dic": {"B": "b"}}])", true, {"A", "B"}},
-      // Members are taken in the text's order: "Z" is added before the repeated "A" stops the parse.
+       R"([{"language": "English", "dic": {"A": "a"}}, {"language": "English", "dic": {"B": "b"}}])",
+       true,
+       {"A", "B"}},
+      // Members are taken in the text's order: "Z" is added before the repeated "A" stops the
+      // parse.
       {"a repeated key stops after what came before",
        R"([{"language": "English", "dic": {"A": "a", "B": "b"}}, {"language": "English", "dic": {"Z": "z", "A": "again", "C": "c"}}])",
-       false, {"A", "B", "Z"}},
-      {"an empty key is refused", R"([{"language": "English", "dic": {"": "x", "D": "d"}}])", false, {}},
+       false,
+       {"A", "B", "Z"}},
+      {"an empty key is refused",
+       R"([{"language": "English", "dic": {"": "x", "D": "d"}}])",
+       false,
+       {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -158,12 +176,14 @@ TEST_F(DictionaryParserTest, OnlyTheCurrentLanguageAddsAndEveryKeyOnce) {
 }
 
 TEST_F(DictionaryParserTest, AnUnreadableTextIsAWarningNamingTheFault) {
-  for (const char* text : {"not json", R"({"language": "English"})", R"([{"language": "English", "dic": {"A": 5}}])",
-                           R"([{"language": "English", "dic": ["A"]}])"}) {
+  for (const char* text :
+       {"not json", R"({"language": "English"})", R"([{"language": "English", "dic": {"A": 5}}])",
+        R"([{"language": "English", "dic": ["A"]}])"}) {
     SCOPED_TRACE(text);
     fw::LogCapture log;
     EXPECT_FALSE(loc().ParseData(text));
-    EXPECT_TRUE(log.Contains(fw::LogLevel::Warning, "Can not parse dictionary data with exception '"));
+    EXPECT_TRUE(
+        log.Contains(fw::LogLevel::Warning, "Can not parse dictionary data with exception '"));
   }
   EXPECT_EQ(loc().DictionaryCount(), 0);
 }

@@ -10,6 +10,7 @@
 
 #include "app/host/game_host.h"
 #include "app/startup/game_startup.h"
+#include "base/data_module/data_component.h"
 #include "data/player/data_player.h"
 #include "engine/core/game_object.h"
 #include "engine/device/url_opener.h"
@@ -23,7 +24,6 @@
 #include "framework/setting/setting_manager.h"
 #include "nlohmann/json.hpp"
 #include "shell/entry/game_entry.h"
-#include "base/data_module/data_component.h"
 #include "shell/procedures/forms/application_quit.h"
 #include "shell/procedures/forms/ui_update_resource_form.h"
 #include "startup_assets.h"
@@ -36,14 +36,16 @@ namespace {
 class PreloadStartupTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    assets = Ombrel::Testing::MakeStartupAssets(std::getenv("OMBREL_ASSETS"),
-                                                fs::temp_directory_path() / ("ombrel_preload_assets_" + std::to_string(::getpid())));
+    assets = Ombrel::Testing::MakeStartupAssets(
+        std::getenv("OMBREL_ASSETS"),
+        fs::temp_directory_path() / ("ombrel_preload_assets_" + std::to_string(::getpid())));
   }
   static void TearDownTestSuite() { fs::remove_all(assets); }
 
   // One launch of the game on the same data folder; frames run until done() or the limit.
   struct Launch {
-    explicit Launch(const fs::path& dataDir, const fs::path& assetsDir = assets, int screenWidth = 0, int screenHeight = 0) {
+    explicit Launch(const fs::path& dataDir, const fs::path& assetsDir = assets,
+                    int screenWidth = 0, int screenHeight = 0) {
       Ombrel::App::HostOptions options;
       options.headless = true;
       options.dataDir = dataDir.string();
@@ -72,11 +74,16 @@ class PreloadStartupTest : public ::testing::Test {
       host->virtualClock()->Advance(1.0 / 60.0);
     }
     std::string Procedure() { return host->status().procedureName(); }
-    float Progress() { return Find("UIUpdateResourceForm")->GetComponent<Ombrel::UIUpdateResourceForm>()->m_ProgressSlider->value(); }
+    float Progress() {
+      return Find("UIUpdateResourceForm")
+          ->GetComponent<Ombrel::UIUpdateResourceForm>()
+          ->m_ProgressSlider->value();
+    }
     // A press and release at a screen point, as a tap on the screen gives them.
     void Tap(eng::Vec2 at) {
       for (eng::PointerPhase phase : {eng::PointerPhase::Down, eng::PointerPhase::Up}) {
-        host->input().Push({phase, eng::PointerEvent::kMouseId, at, host->world().time().unscaledTime});
+        host->input().Push(
+            {phase, eng::PointerEvent::kMouseId, at, host->world().time().unscaledTime});
         Frame();
       }
     }
@@ -86,9 +93,7 @@ class PreloadStartupTest : public ::testing::Test {
   };
 
   // An agreement given on an earlier run.
-  void AgreedBefore() {
-    std::ofstream(dataDir / "settings.json") << R"({"Agreement": true})";
-  }
+  void AgreedBefore() { std::ofstream(dataDir / "settings.json") << R"({"Agreement": true})"; }
 
   static inline fs::path assets;
   TempDir dataDir{"ombrel_preload"};
@@ -114,14 +119,17 @@ void RemoveFromCopy(const fs::path& root, const fs::path& relative) {
   ASSERT_TRUE(fs::remove(at)) << at;
 }
 
-TEST_F(PreloadStartupTest, FirstRunAsksOnceAcceptStartsTheProgressAndTheLevelFollowsAfterTwoAndAHalfSeconds) {
+TEST_F(PreloadStartupTest,
+       FirstRunAsksOnceAcceptStartsTheProgressAndTheLevelFollowsAfterTwoAndAHalfSeconds) {
   fw::LogCapture log;
   Launch run(dataDir);
   ASSERT_TRUE(run.started);
-  ASSERT_GE(run.RunUntil([&] { return run.Find("UIAgreementForm") != nullptr; }), 0) << "the agreement form appears";
+  ASSERT_GE(run.RunUntil([&] { return run.Find("UIAgreementForm") != nullptr; }), 0)
+      << "the agreement form appears";
   EXPECT_EQ(run.Procedure(), "Ombrel.ProcedurePreload");
   // Everything it waits for is in by now: the configuration, the dictionary and every table.
-  EXPECT_TRUE(log.Contains(fw::LogLevel::Info, "Load config 'Assets/GameMain/Configs/DefaultConfig.txt' OK."));
+  EXPECT_TRUE(log.Contains(fw::LogLevel::Info,
+                           "Load config 'Assets/GameMain/Configs/DefaultConfig.txt' OK."));
   ASSERT_NE(run.Find("UIUpdateResourceForm"), nullptr);
   auto* screen = run.Find("UIUpdateResourceForm")->GetComponent<Ombrel::UIUpdateResourceForm>();
   ASSERT_NE(screen, nullptr);
@@ -129,10 +137,12 @@ TEST_F(PreloadStartupTest, FirstRunAsksOnceAcceptStartsTheProgressAndTheLevelFol
   // However long the player waits, one form and no progress.
   for (int i = 0; i < 120; ++i) run.Frame();
   int forms = 0;
-  run.host->world().ForEachObject([&](eng::GameObject& o) { forms += o.name() == "UIAgreementForm"; });
+  run.host->world().ForEachObject(
+      [&](eng::GameObject& o) { forms += o.name() == "UIAgreementForm"; });
   EXPECT_EQ(forms, 1);
   EXPECT_EQ(screen->m_ProgressSlider->value(), 0.f);
-  run.host->renderer().SaveScreenshot((fs::temp_directory_path() / "ombrel_agreement.png").string());
+  run.host->renderer().SaveScreenshot(
+      (fs::temp_directory_path() / "ombrel_agreement.png").string());
 
   eng::GameObject* accept = run.Find("Accept");
   ASSERT_NE(accept, nullptr);
@@ -140,7 +150,8 @@ TEST_F(PreloadStartupTest, FirstRunAsksOnceAcceptStartsTheProgressAndTheLevelFol
   // Saved at once, before any other settings save.
   std::ifstream saved(dataDir / "settings.json");
   ASSERT_TRUE(saved.good());
-  EXPECT_EQ(nlohmann::json::parse(saved).dump().find("\"Agreement\":true") != std::string::npos, true);
+  EXPECT_EQ(nlohmann::json::parse(saved).dump().find("\"Agreement\":true") != std::string::npos,
+            true);
 
   run.Frame();
   EXPECT_EQ(run.Find("UIAgreementForm"), nullptr) << "gone at the next update";
@@ -168,7 +179,8 @@ TEST_F(PreloadStartupTest, AnAcceptedAgreementIsNotAskedAgainWhileACancelledOneI
   }
   {
     Launch second(dataDir);
-    ASSERT_GE(second.RunUntil([&] { return second.Find("UIAgreementForm") != nullptr; }), 0) << "asked again";
+    ASSERT_GE(second.RunUntil([&] { return second.Find("UIAgreementForm") != nullptr; }), 0)
+        << "asked again";
     second.Find("Accept")->GetComponent<eng::ui::Button>()->Press();
     ASSERT_GE(second.RunUntil([&] { return second.Procedure() == "Ombrel.ProcedureLevel"; }), 0);
   }
@@ -193,16 +205,20 @@ TEST_F(PreloadStartupTest, ABadInstallStopsTheStartUpWithOneErrorBeforeAnythingI
     enum { Missing, Empty, CutShort } damage;
     const char* named;  // in the one error
   } cases[] = {
-      {"GameMain/Configs/DefaultConfig.txt", Case::Missing, "Assets/GameMain/Configs/DefaultConfig.txt"},
-      {"GameMain/DataTables/Monster.bytes", Case::Missing, "Assets/GameMain/DataTables/Monster.bytes"},
+      {"GameMain/Configs/DefaultConfig.txt", Case::Missing,
+       "Assets/GameMain/Configs/DefaultConfig.txt"},
+      {"GameMain/DataTables/Monster.bytes", Case::Missing,
+       "Assets/GameMain/DataTables/Monster.bytes"},
       {"GameMain/DataTables/Equip.bytes", Case::CutShort, "Assets/GameMain/DataTables/Equip.bytes"},
       {"GameMain/DataTables/Stage.bytes", Case::Empty, "Data table Stage holds no rows"},
       {"GameMain/DataTables/EquipLevel.bytes", Case::Empty, "Data table EquipLevel holds no rows"},
   };
-  const std::string save = R"({"userData": {"currentHighestStage": 4, "rewardItemDataDic": {"Coin": 900, "Diamond": 0}}})";
+  const std::string save =
+      R"({"userData": {"currentHighestStage": 4, "rewardItemDataDic": {"Coin": 900, "Diamond": 0}}})";
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
-    const fs::path copy = fs::temp_directory_path() / ("ombrel_preload_damaged_" + std::to_string(::getpid()));
+    const fs::path copy =
+        fs::temp_directory_path() / ("ombrel_preload_damaged_" + std::to_string(::getpid()));
     Ombrel::Testing::MakeStartupAssets(std::getenv("OMBREL_ASSETS"), copy);
     std::string bytes;
     if (c.damage == Case::CutShort) {
@@ -220,8 +236,11 @@ TEST_F(PreloadStartupTest, ABadInstallStopsTheStartUpWithOneErrorBeforeAnythingI
     {
       Launch run(dataDir, copy);
       ASSERT_TRUE(run.started);
-      // Stopped at the failure (at the latest once the 2.5 s of progress are over), then nothing more.
-      EXPECT_GE(run.RunUntil([&] { return Ombrel::ApplicationQuit::RequestCount() > quitsBefore; }, 400), 0);
+      // Stopped at the failure (at the latest once the 2.5 s of progress are over), then nothing
+      // more.
+      EXPECT_GE(
+          run.RunUntil([&] { return Ombrel::ApplicationQuit::RequestCount() > quitsBefore; }, 400),
+          0);
       for (int i = 0; i < 30; ++i) run.Frame();
       EXPECT_EQ(run.Procedure(), "Ombrel.ProcedurePreload");
       EXPECT_EQ(run.Find("UIAgreementForm"), nullptr);
@@ -231,7 +250,8 @@ TEST_F(PreloadStartupTest, ABadInstallStopsTheStartUpWithOneErrorBeforeAnythingI
     EXPECT_LE(log.CountAt(fw::LogLevel::Error), 2u);  // the failure and the stop, not one per frame
     EXPECT_EQ(Ombrel::ApplicationQuit::RequestCount(), quitsBefore + 1);
     std::ifstream in(dataDir / "player.es3", std::ios::binary);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), save);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()),
+              save);
     fs::remove_all(copy);
     dataDir.Clear();
   }
@@ -244,7 +264,8 @@ TEST_F(PreloadStartupTest, TheProgressRunsOnScaledTime) {
   std::ofstream(dataDir / "player.es3") << R"({"userData": {"currentHighestStage": 3}})";
   Launch run(dataDir);
   run.host->world().time().timeScale = 0.5f;
-  ASSERT_GE(run.RunUntil([&] { return run.Find("UIUpdateResourceForm") && run.Progress() > 0.f; }), 0);
+  ASSERT_GE(run.RunUntil([&] { return run.Find("UIUpdateResourceForm") && run.Progress() > 0.f; }),
+            0);
   ASSERT_NE(Ombrel::GameEntry::Data, nullptr);
   auto* player = Ombrel::GameEntry::Data->GetData<Ombrel::Data::DataPlayer>();
   ASSERT_NE(player, nullptr);
@@ -264,15 +285,20 @@ TEST_F(PreloadStartupTest, TheLoadingScreenFitsItsBackgroundToTheScreen) {
   struct Case {
     int width, height;
     float scale;
-  } cases[] = {{1080, 2340, (2340.f / 1080.f) / 2.08f}, {1280, 720, 2.08f / (720.f / 1280.f)}, {750, 1560, 1.f}, {375, 780, 1.f}};
+  } cases[] = {{1080, 2340, (2340.f / 1080.f) / 2.08f},
+               {1280, 720, 2.08f / (720.f / 1280.f)},
+               {750, 1560, 1.f},
+               {375, 780, 1.f}};
   for (const Case& c : cases) {
     Launch run(dataDir, assets, c.width, c.height);
     ASSERT_GE(run.RunUntil([&] { return run.Find("UIUpdateResourceForm") != nullptr; }), 0);
     run.Frame();  // past its first frame
     auto* screen = run.Find("UIUpdateResourceForm")->GetComponent<Ombrel::UIUpdateResourceForm>();
     ASSERT_NE(screen->Bg, nullptr);
-    EXPECT_NEAR(screen->Bg->gameObject().transform().localScale().x, c.scale, 1e-4) << c.width << "x" << c.height;
-    EXPECT_NEAR(screen->Bg->gameObject().transform().localScale().y, c.scale, 1e-4) << c.width << "x" << c.height;
+    EXPECT_NEAR(screen->Bg->gameObject().transform().localScale().x, c.scale, 1e-4)
+        << c.width << "x" << c.height;
+    EXPECT_NEAR(screen->Bg->gameObject().transform().localScale().y, c.scale, 1e-4)
+        << c.width << "x" << c.height;
   }
 }
 
@@ -308,9 +334,13 @@ TEST_F(PreloadStartupTest, TheAgreementsLinksOpenTheirDocuments) {
 TEST(LoadingScreenTest, BackgroundScaleFollowsTheScreenShape) {
   struct Case {
     float width, height, scale;
-  } cases[] = {{1000, 2160, 2.16f / 2.08f}, {1000, 1600, 2.08f / 1.6f}, {750, 1560, 1.0f}, {1600, 900, 2.08f / 0.5625f}};
+  } cases[] = {{1000, 2160, 2.16f / 2.08f},
+               {1000, 1600, 2.08f / 1.6f},
+               {750, 1560, 1.0f},
+               {1600, 900, 2.08f / 0.5625f}};
   for (const Case& c : cases)
-    EXPECT_NEAR(Ombrel::UIUpdateResourceForm::BackgroundScaleFor(c.width, c.height), c.scale, 1e-4) << c.width << "x" << c.height;
+    EXPECT_NEAR(Ombrel::UIUpdateResourceForm::BackgroundScaleFor(c.width, c.height), c.scale, 1e-4)
+        << c.width << "x" << c.height;
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <map>
 #include <ostream>
 
+#include "base/assets/asset_utility.h"
+#include "base/data_module/data_component.h"
 #include "data/stores/catalogue_stores.h"
 #include "data/stores/data_sound.h"
 #include "data/stores/data_ui.h"
@@ -12,11 +14,8 @@
 #include "data/tables/row_classes.h"
 #include "engine/core/world.h"
 #include "framework/config/config_manager.h"
-#include "framework/config/config_manager.h"
 #include "framework/core/framework_driver.h"
 #include "framework/entity/entity_manager.h"
-#include "framework/sound/sound_manager.h"
-#include "framework/webrequest/web_request_manager.h"
 #include "framework/event/event_pool.h"
 #include "framework/file/asset_source.h"
 #include "framework/file/paths.h"
@@ -28,11 +27,11 @@
 #include "framework/resource/resource_manager.h"
 #include "framework/scene/scene_manager.h"
 #include "framework/setting/setting_manager.h"
+#include "framework/sound/sound_manager.h"
 #include "framework/ui/ui_group.h"
 #include "framework/ui/ui_manager.h"
-#include "base/assets/asset_utility.h"
+#include "framework/webrequest/web_request_manager.h"
 #include "shell/entry/game_entry.h"
-#include "base/data_module/data_component.h"
 #include "shell/procedures/builtin/builtin_data_component.h"
 #include "shell/procedures/startup/procedure_init_resources.h"
 #include "shell/procedures/startup/procedure_launch.h"
@@ -41,8 +40,8 @@
 #include "shell/procedures/startup/procedure_splash.h"
 #include "shell/procedures/startup/register_procedures.h"
 #include "shell/procedures/update/procedure_check_version.h"
-#include "support/temp_dir.h"
 #include "support/level_scene_stand_ins.h"
+#include "support/temp_dir.h"
 
 namespace fs = std::filesystem;
 
@@ -139,7 +138,8 @@ class StartupProceduresTest : public ::testing::Test {
   void LoadSceneStores(const std::string& procedure) {
     Table("AssetsPath", {"2\tlevel\tAssets/GameMain/Scenes/Level/Level.json\t0"});
     Table("Scene", {"2\tlevel\tLevel\t2\t" + procedure});
-    GameEntry::Data->dataItems = {{true, "Ombrel.Data.DataAssetsPath"}, {true, "Ombrel.Data.DataScene"}};
+    GameEntry::Data->dataItems = {{true, "Ombrel.Data.DataAssetsPath"},
+                                  {true, "Ombrel.Data.DataScene"}};
     GameEntry::Data->CreateConfiguredData();
   }
 
@@ -155,9 +155,12 @@ struct RoadCase {
   const std::type_info* next;
 };
 // A case prints as what it is in test listings and failures.
-inline void PrintTo(const RoadCase& c, std::ostream* os) { *os << (c.editor ? "Editor" : fw::ResourceModeName(c.mode)) << ": " << c.message; }
+inline void PrintTo(const RoadCase& c, std::ostream* os) {
+  *os << (c.editor ? "Editor" : fw::ResourceModeName(c.mode)) << ": " << c.message;
+}
 
-class ResourceModeRoadTest : public StartupProceduresTest, public ::testing::WithParamInterface<RoadCase> {};
+class ResourceModeRoadTest : public StartupProceduresTest,
+                             public ::testing::WithParamInterface<RoadCase> {};
 
 TEST_P(ResourceModeRoadTest, TheResourceModeChoosesTheRoad) {
   const RoadCase& c = GetParam();
@@ -171,30 +174,36 @@ TEST_P(ResourceModeRoadTest, TheResourceModeChoosesTheRoad) {
   EXPECT_TRUE(log.Contains(fw::LogLevel::Info, c.message));
 }
 
-INSTANTIATE_TEST_SUITE_P(Roads, ResourceModeRoadTest,
-                         ::testing::Values(RoadCase{true, fw::ResourceMode::Package, "Editor resource mode detected.", &typeid(ProcedurePreload)},
-                                           RoadCase{false, fw::ResourceMode::Package, "Package resource mode detected.",
-                                                    &typeid(ProcedureInitResources)},
-                                           RoadCase{false, fw::ResourceMode::Unspecified, "Updatable resource mode detected.",
-                                                    &typeid(ProcedureCheckVersion)},
-                                           RoadCase{false, fw::ResourceMode::Updatable, "Updatable resource mode detected.",
-                                                    &typeid(ProcedureCheckVersion)}),
-                         [](const ::testing::TestParamInfo<RoadCase>& info) {
-                           return std::string(info.param.editor ? "Editor" : fw::ResourceModeName(info.param.mode));
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Roads, ResourceModeRoadTest,
+    ::testing::Values(RoadCase{true, fw::ResourceMode::Package, "Editor resource mode detected.",
+                               &typeid(ProcedurePreload)},
+                      RoadCase{false, fw::ResourceMode::Package, "Package resource mode detected.",
+                               &typeid(ProcedureInitResources)},
+                      RoadCase{false, fw::ResourceMode::Unspecified,
+                               "Updatable resource mode detected.", &typeid(ProcedureCheckVersion)},
+                      RoadCase{false, fw::ResourceMode::Updatable,
+                               "Updatable resource mode detected.",
+                               &typeid(ProcedureCheckVersion)}),
+    [](const ::testing::TestParamInfo<RoadCase>& info) {
+      return std::string(info.param.editor ? "Editor" : fw::ResourceModeName(info.param.mode));
+    });
 
 TEST_F(StartupProceduresTest, TheVariantFollowsTheFrameworkLanguageAndEditorModeSetsNone) {
   struct Case {
     fw::Language language;
     const char* variant;
   };
-  for (Case c : {Case{fw::Language::ChineseSimplified, "zh-cn"}, Case{fw::Language::ChineseTraditional, "zh-tw"},
+  for (Case c : {Case{fw::Language::ChineseSimplified, "zh-cn"},
+                 Case{fw::Language::ChineseTraditional, "zh-tw"},
                  Case{fw::Language::English, "en-us"}, Case{fw::Language::French, "en-us"}}) {
     fw::LogCapture log;
     GameEntry::Localization->SetLanguage(c.language);
     ProcedureLaunch().InitCurrentVariant();
     EXPECT_EQ(GameEntry::Resource->CurrentVariant(), c.variant);
-    EXPECT_TRUE(log.Contains(fw::LogLevel::Info, std::string("Init current variant complete.current variant :") + c.variant + "."));
+    EXPECT_TRUE(log.Contains(
+        fw::LogLevel::Info,
+        std::string("Init current variant complete.current variant :") + c.variant + "."));
   }
   fw::LogCapture log;
   GameEntry::Base->EditorResourceMode = true;
@@ -222,14 +231,17 @@ TEST_F(StartupProceduresTest, TheScenesProcedureIsEnteredOnlyAfterALaterFrameSuc
   procedures().Owner()->ChangeState<ProcedureLoadingScene>();  // enter again with the id set
   fw::LogCapture log;
   int frames = 0;
-  while (!log.Contains(fw::LogLevel::Info, "Load scene 'Assets/GameMain/Scenes/Level/Level.json' OK.") && frames < 10) {
+  while (!log.Contains(fw::LogLevel::Info,
+                       "Load scene 'Assets/GameMain/Scenes/Level/Level.json' OK.") &&
+         frames < 10) {
     EXPECT_EQ(FakeLevel::entries, 0);
     Frames(1);
     ++frames;
   }
   ASSERT_LT(frames, 10);
   EXPECT_GE(frames, 1) << "the load completes on a later frame";
-  EXPECT_EQ(FakeLevel::entries, 0) << "the success is delivered after the procedure's update of that frame";
+  EXPECT_EQ(FakeLevel::entries, 0)
+      << "the success is delivered after the procedure's update of that frame";
   Frames(1);
   EXPECT_EQ(FakeLevel::entries, 1);
   EXPECT_TRUE(In<FakeLevel>());
@@ -246,7 +258,8 @@ TEST_F(StartupProceduresTest, ARowNamingTheNamespaceWarnsAtEveryUpdate) {
   fw::LogCapture log;
   Frames(6);
   const std::string warning =
-      "Can not change state,scene procedure 'Ombrel.ProcedureLevel' error, from scene '2.Assets/GameMain/Scenes/Level/Level.json'.";
+      "Can not change state,scene procedure 'Ombrel.ProcedureLevel' error, from scene "
+      "'2.Assets/GameMain/Scenes/Level/Level.json'.";
   EXPECT_GE(log.Count(fw::LogLevel::Warning, warning), 3u);
   EXPECT_TRUE(In<ProcedureLoadingScene>());
   EXPECT_EQ(FakeLevel::entries, 0);
@@ -268,9 +281,11 @@ TEST_F(StartupProceduresTest, AMissingSceneRowIsLoggedOnceAndNothingLoads) {
 
 // Group rows whose store order is neither by name nor by depth, so only the store's order passes.
 TEST_F(StartupProceduresTest, GroupsAreAddedInTheStoresOrderAndEachSoundGroupGetsItsSavedVolume) {
-  Table("AssetsPath", {"1\tform\tAssets/GameMain/UI/UIForms/A.json\t0", "2\tclip\tAssets/GameMain/Sounds/a.wav\t0"});
+  Table("AssetsPath", {"1\tform\tAssets/GameMain/UI/UIForms/A.json\t0",
+                       "2\tclip\tAssets/GameMain/Sounds/a.wav\t0"});
   Table("UIGroup", {"1\tz\tZeta\t30", "2\ta\tAlpha\t10", "3\tm\tMid\t20"});
-  Table("UIForm", {"101\tf\tF1\t3\t1\tFalse\tFalse", "102\tf\tF2\t1\t1\tFalse\tFalse", "103\tf\tF3\t2\t1\tFalse\tFalse"});
+  Table("UIForm", {"101\tf\tF1\t3\t1\tFalse\tFalse", "102\tf\tF2\t1\t1\tFalse\tFalse",
+                   "103\tf\tF3\t2\t1\tFalse\tFalse"});
   Table("SoundPlayParam", {"1\tp\t0\tFalse\tFalse\t0\t1\t0\t1\t0\t0\t100\t1"});
   struct VolumeCase {
     const char* group;
@@ -279,33 +294,39 @@ TEST_F(StartupProceduresTest, GroupsAreAddedInTheStoresOrderAndEachSoundGroupGet
   };
   fw::SettingComponent& settings = *GameEntry::Setting;
   const VolumeCase cases[] = {
-      {"Zed", [] {}, 1.0f},                                                        // missing: full volume
-      {"Amp", [&] { settings.SetString("Setting.AmpVolume", "loud"); }, 1.0f},     // not a number
-      {"Mid", [&] { settings.SetFloat("Setting.MidVolume", 0.25f); }, 0.25f},      // kept
-      {"Hot", [&] { settings.SetFloat("Setting.HotVolume", 3.5f); }, 1.0f},        // above 1
-      {"Neg", [&] { settings.SetFloat("Setting.NegVolume", -0.5f); }, 0.0f},       // below 0
+      {"Zed", [] {}, 1.0f},  // missing: full volume
+      {"Amp", [&] { settings.SetString("Setting.AmpVolume", "loud"); }, 1.0f},  // not a number
+      {"Mid", [&] { settings.SetFloat("Setting.MidVolume", 0.25f); }, 0.25f},   // kept
+      {"Hot", [&] { settings.SetFloat("Setting.HotVolume", 3.5f); }, 1.0f},     // above 1
+      {"Neg", [&] { settings.SetFloat("Setting.NegVolume", -0.5f); }, 0.0f},    // below 0
   };
   std::vector<std::string> groupRows, soundRows;
   int id = 1;
   for (const VolumeCase& c : cases) {
     groupRows.push_back(std::to_string(id) + "\tg\t" + c.group + "\t1\tFalse\tFalse\t1");
     // Sounds name the groups last to first: the store keeps the order its sounds name them in.
-    soundRows.insert(soundRows.begin(), std::to_string(id) + "\ts\tS\t2\t" + std::to_string(id) + "\t1");
+    soundRows.insert(soundRows.begin(),
+                     std::to_string(id) + "\ts\tS\t2\t" + std::to_string(id) + "\t1");
     ++id;
     c.saved();
   }
   Table("SoundGroup", groupRows);
   Table("Sound", soundRows);
-  GameEntry::Data->dataItems = {{true, "Ombrel.Data.DataAssetsPath"}, {true, "Ombrel.Data.DataUI"}, {true, "Ombrel.Data.DataSound"}};
+  GameEntry::Data->dataItems = {{true, "Ombrel.Data.DataAssetsPath"},
+                                {true, "Ombrel.Data.DataUI"},
+                                {true, "Ombrel.Data.DataSound"}};
   GameEntry::Data->CreateConfiguredData();
   GameEntry::Data->PreLoadAllData();
   Frames(3);
   GameEntry::Data->LoadAllData();
 
   std::vector<std::string> uiStore, uiAdded, soundStore, soundAdded;
-  for (auto* g : GameEntry::Data->GetData<Data::DataUI>()->GetAllUIGroupData()) uiStore.push_back("UI Group - " + g->Name());
-  for (auto* g : GameEntry::Data->GetData<Data::DataSound>()->GetAllSoundGroupData()) soundStore.push_back(g->Name());
-  ASSERT_EQ(uiStore, (std::vector<std::string>{"UI Group - Mid", "UI Group - Zeta", "UI Group - Alpha"}));
+  for (auto* g : GameEntry::Data->GetData<Data::DataUI>()->GetAllUIGroupData())
+    uiStore.push_back("UI Group - " + g->Name());
+  for (auto* g : GameEntry::Data->GetData<Data::DataSound>()->GetAllSoundGroupData())
+    soundStore.push_back(g->Name());
+  ASSERT_EQ(uiStore,
+            (std::vector<std::string>{"UI Group - Mid", "UI Group - Zeta", "UI Group - Alpha"}));
   ASSERT_EQ(soundStore, (std::vector<std::string>{"Neg", "Hot", "Mid", "Amp", "Zed"}));
   fw::ModuleRegistry::Get<fw::UIManager>().SetUIGroupHelperFactory([&](eng::GameObject& object) {
     uiAdded.push_back(object.name());

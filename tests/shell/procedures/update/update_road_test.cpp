@@ -66,11 +66,13 @@ class FileServer {
   std::optional<std::string> Answer(const testsupport::LoopbackHttpServer::Request& r) {
     std::lock_guard<std::mutex> lock(mutex_);
     auto it = files_.find(r.path);
-    return it == files_.end() ? testsupport::HttpReply(404, "Not Found", "") : testsupport::HttpReply(200, "OK", it->second);
+    return it == files_.end() ? testsupport::HttpReply(404, "Not Found", "")
+                              : testsupport::HttpReply(200, "OK", it->second);
   }
   std::mutex mutex_;
   std::map<std::string, std::string> files_;
-  testsupport::LoopbackHttpServer http_{[this](const testsupport::LoopbackHttpServer::Request& r) { return Answer(r); }};
+  testsupport::LoopbackHttpServer http_{
+      [this](const testsupport::LoopbackHttpServer::Request& r) { return Answer(r); }};
 };
 
 class FakePreload : public fw::ProcedureBase {
@@ -107,11 +109,14 @@ class UpdateRoadTest : public ::testing::Test {
     GameEntry::BuiltinData = o->AddComponent<BuiltinDataComponent>();
     resources().SetResourceMode(fw::ResourceMode::Updatable);
     GameEntry::BuiltinData->m_BuildInfoTextAsset =
-        R"({"GameVersion": "1.0.0", "InternalGameVersion": 1, "CheckVersionUrl": ")" + server.Root() + R"(/version/{0}.json"})";
+        R"({"GameVersion": "1.0.0", "InternalGameVersion": 1, "CheckVersionUrl": ")" +
+        server.Root() + R"(/version/{0}.json"})";
     GameEntry::BuiltinData->InitBuildInfo();
-    GameEntry::BuiltinData->m_UpdateResourceFormTemplate.assetPath = "Assets/GameMain/Launcher/UIUpdateResourceForm.json";
-    GameEntry::BuiltinData->m_UpdateResourceFormTemplate.document = std::make_shared<nlohmann::json>(
-        nlohmann::json::parse(R"({"root": {"name": "Screen", "components": [{"type": "UIUpdateResourceForm"}]}})"));
+    GameEntry::BuiltinData->m_UpdateResourceFormTemplate.assetPath =
+        "Assets/GameMain/Launcher/UIUpdateResourceForm.json";
+    GameEntry::BuiltinData->m_UpdateResourceFormTemplate.document =
+        std::make_shared<nlohmann::json>(nlohmann::json::parse(
+            R"({"root": {"name": "Screen", "components": [{"type": "UIUpdateResourceForm"}]}})"));
 
     std::vector<std::unique_ptr<fw::ProcedureBase>> list;
     list.push_back(std::make_unique<ProcedureCheckVersion>());
@@ -129,7 +134,9 @@ class UpdateRoadTest : public ::testing::Test {
     GameEntry::BuiltinData = nullptr;
   }
   static fw::ResourceManager& resources() { return fw::ModuleRegistry::Get<fw::ResourceManager>(); }
-  static fw::ProcedureManager& procedures() { return fw::ModuleRegistry::Get<fw::ProcedureManager>(); }
+  static fw::ProcedureManager& procedures() {
+    return fw::ModuleRegistry::Get<fw::ProcedureManager>();
+  }
   template <class T>
   bool In() {
     auto* p = procedures().CurrentProcedure();
@@ -160,7 +167,8 @@ class UpdateRoadTest : public ::testing::Test {
         version, server.Root(), list.size(), static_cast<int32_t>(fw::Crc32(list)));
     server.Put("/version/Linux.json", info);
   }
-  static std::string ListOf(int version, const std::string& name, const std::string& bytes, uint32_t hash) {
+  static std::string ListOf(int version, const std::string& name, const std::string& bytes,
+                            uint32_t hash) {
     fw::VersionList list;
     list.internalResourceVersion = version;
     list.resources.push_back({name, static_cast<int64_t>(bytes.size()), hash, version, {"0"}});
@@ -184,9 +192,14 @@ TEST_F(UpdateRoadTest, AnUpToDateListAndReadyResourcesGoStraightToThePreload) {
   fw::LogCapture log;
   procedures().StartProcedure<ProcedureCheckVersion>();
   ASSERT_TRUE(RunUntil([&] { return FakePreload::entries == 1; }));
-  EXPECT_TRUE(log.Contains(fw::LogLevel::Info, "Latest game version is '1.1.0 (2)', local game version is '1.0.0 (1)'."));
-  EXPECT_TRUE(log.Contains(fw::LogLevel::Info, "Check resources complete, '0' resources need to update,  unzip length is '0'."));
-  EXPECT_EQ(resources().updatePrefixUri(), server.Root() + "/update") << "back slashes become forward slashes";
+  EXPECT_TRUE(
+      log.Contains(fw::LogLevel::Info,
+                   "Latest game version is '1.1.0 (2)', local game version is '1.0.0 (1)'."));
+  EXPECT_TRUE(log.Contains(
+      fw::LogLevel::Info,
+      "Check resources complete, '0' resources need to update,  unzip length is '0'."));
+  EXPECT_EQ(resources().updatePrefixUri(), server.Root() + "/update")
+      << "back slashes become forward slashes";
   // The forced-update flag changes nothing, and no list or resource was fetched.
   std::vector<std::string> asked = server.Requested();
   EXPECT_EQ(asked, std::vector<std::string>{"/version/Linux.json"});
@@ -199,13 +212,18 @@ TEST_F(UpdateRoadTest, AStaleListIsFetchedAndTheResourcesOfGroupZeroDownloaded) 
 
   fw::LogCapture log;
   procedures().StartProcedure<ProcedureCheckVersion>();
-  ASSERT_TRUE(RunUntil([&] { return In<ProcedureUpdateResources>() || FakePreload::entries == 1; }));
+  ASSERT_TRUE(
+      RunUntil([&] { return In<ProcedureUpdateResources>() || FakePreload::entries == 1; }));
   auto* update = static_cast<ProcedureUpdateResources*>(procedures().CurrentProcedure());
   ASSERT_TRUE(RunUntil([&] { return FakePreload::entries == 1; }));
-  EXPECT_TRUE(log.Contains(fw::LogLevel::Info, "Update version list from '" + server.Root() + "/update/version_list.json' success."));
-  EXPECT_TRUE(log.Contains(fw::LogLevel::Info, "Check resources complete, '1' resources need to update,  unzip length is '" +
-                                                   std::to_string(bytes.size()) + "'."));
-  EXPECT_TRUE(log.Contains(fw::LogLevel::Info, "Update resource 'GameMain/DataTables/Monster.bytes' success."));
+  EXPECT_TRUE(log.Contains(fw::LogLevel::Info, "Update version list from '" + server.Root() +
+                                                   "/update/version_list.json' success."));
+  EXPECT_TRUE(
+      log.Contains(fw::LogLevel::Info,
+                   "Check resources complete, '1' resources need to update,  unzip length is '" +
+                       std::to_string(bytes.size()) + "'."));
+  EXPECT_TRUE(log.Contains(fw::LogLevel::Info,
+                           "Update resource 'GameMain/DataTables/Monster.bytes' success."));
   EXPECT_TRUE(log.Contains(fw::LogLevel::Info, "Update resources complete with no errors."));
   EXPECT_FLOAT_EQ(update->Progress(), 1.0f);
   std::ifstream written(ReadWrite() / "GameMain" / "DataTables" / "Monster.bytes");
@@ -219,16 +237,19 @@ TEST_F(UpdateRoadTest, AnOlderLocalListIsUpdatedWithItsResources) {
   const std::string oldBytes = "old rows";
   const std::string newBytes = "new rows of the monster table";
   fs::create_directories(ReadWrite() / "GameMain" / "DataTables");
-  std::ofstream(ReadWrite() / "version_list.json") << ListOf(3, "GameMain/DataTables/Monster.bytes", oldBytes, fw::Crc32(oldBytes));
+  std::ofstream(ReadWrite() / "version_list.json")
+      << ListOf(3, "GameMain/DataTables/Monster.bytes", oldBytes, fw::Crc32(oldBytes));
   std::ofstream(ReadWrite() / "GameMain" / "DataTables" / "Monster.bytes") << oldBytes;
-  const std::string list = ListOf(4, "GameMain/DataTables/Monster.bytes", newBytes, fw::Crc32(newBytes));
+  const std::string list =
+      ListOf(4, "GameMain/DataTables/Monster.bytes", newBytes, fw::Crc32(newBytes));
   Publish(4, list);
   server.Put("/update/GameMain/DataTables/Monster.bytes", newBytes);
 
   fw::LogCapture log;
   procedures().StartProcedure<ProcedureCheckVersion>();
   ASSERT_TRUE(RunUntil([&] { return FakePreload::entries == 1; }));
-  EXPECT_TRUE(log.Contains(fw::LogLevel::Info, "Update version list from '" + server.Root() + "/update/version_list.json' success."));
+  EXPECT_TRUE(log.Contains(fw::LogLevel::Info, "Update version list from '" + server.Root() +
+                                                   "/update/version_list.json' success."));
   std::ifstream localList(ReadWrite() / "version_list.json");
   std::optional<fw::VersionList> local =
       fw::VersionList::Parse(std::string(std::istreambuf_iterator<char>(localList), {}), nullptr);
@@ -242,11 +263,13 @@ TEST_F(UpdateRoadTest, AnOlderLocalListIsUpdatedWithItsResources) {
 TEST_F(UpdateRoadTest, AResourceWithAWrongHashIsRefusedAndTheRoadWaits) {
   const std::string bytes = "rows as the list promises";
   Publish(4, ListOf(4, "GameMain/DataTables/Monster.bytes", bytes, fw::Crc32(bytes)));
-  server.Put("/update/GameMain/DataTables/Monster.bytes", "rows tampered on the way!");  // same length, other bytes
+  server.Put("/update/GameMain/DataTables/Monster.bytes",
+             "rows tampered on the way!");  // same length, other bytes
 
   fw::LogCapture log;
   procedures().StartProcedure<ProcedureCheckVersion>();
-  ASSERT_TRUE(RunUntil([&] { return log.Contains(fw::LogLevel::Error, "Update resources complete with errors."); }));
+  ASSERT_TRUE(RunUntil(
+      [&] { return log.Contains(fw::LogLevel::Error, "Update resources complete with errors."); }));
   RunFor(10);
   EXPECT_TRUE(In<ProcedureUpdateResources>());
   EXPECT_EQ(FakePreload::entries, 0);
@@ -260,7 +283,8 @@ TEST_F(UpdateRoadTest, AListNamingAPathOutsideTheAssetsIsRefused) {
 
   fw::LogCapture log;
   procedures().StartProcedure<ProcedureCheckVersion>();
-  ASSERT_TRUE(RunUntil([&] { return log.Contains(fw::LogLevel::Warning, "Update version list from '"); }));
+  ASSERT_TRUE(
+      RunUntil([&] { return log.Contains(fw::LogLevel::Warning, "Update version list from '"); }));
   RunFor(10);
   EXPECT_TRUE(In<ProcedureUpdateVersion>());
   EXPECT_FALSE(fs::exists(root / "user" / "outside.txt"));
@@ -270,7 +294,8 @@ TEST_F(UpdateRoadTest, AnUnreadableVersionReplyIsLoggedAndWaits) {
   server.Put("/version/Linux.json", "<html>maintenance</html>");
   fw::LogCapture log;
   procedures().StartProcedure<ProcedureCheckVersion>();
-  ASSERT_TRUE(RunUntil([&] { return log.Contains(fw::LogLevel::Error, "Parse VersionInfo failure."); }));
+  ASSERT_TRUE(
+      RunUntil([&] { return log.Contains(fw::LogLevel::Error, "Parse VersionInfo failure."); }));
   RunFor(10);
   EXPECT_TRUE(In<ProcedureCheckVersion>());
 }
@@ -330,7 +355,8 @@ TEST(UpdateProgressTest, TheBarFollowsEachResourceAndARetryStartsFromZero) {
   EXPECT_FLOAT_EQ(bar(), 50.f / 400.f);
   failed("a", 0, 1);
   EXPECT_TRUE(log.Contains(fw::LogLevel::Info,
-                           "Update resource 'a' failure from 'http://127.0.0.1/a' with error message 'timed out', retry count '0'."));
+                           "Update resource 'a' failure from 'http://127.0.0.1/a' with error "
+                           "message 'timed out', retry count '0'."));
   EXPECT_FLOAT_EQ(bar(), 0.f) << "a's entry is gone; b has nothing yet";
   start("a", 100);
   changed("a", 20);
@@ -346,7 +372,8 @@ TEST(UpdateProgressTest, TheBarFollowsEachResourceAndARetryStartsFromZero) {
 
   failed("c", 1, 1);
   EXPECT_TRUE(log.Contains(fw::LogLevel::Error,
-                           "Update resource 'c' failure from 'http://127.0.0.1/a' with error message 'timed out', retry count '1'."));
+                           "Update resource 'c' failure from 'http://127.0.0.1/a' with error "
+                           "message 'timed out', retry count '1'."));
   changed("d", 5);
   EXPECT_TRUE(log.Contains(fw::LogLevel::Warning, "Update resource 'd' is invalid."));
   EXPECT_FLOAT_EQ(bar(), 1.f);
@@ -356,8 +383,9 @@ TEST(PlatformPathTest, EachKnownPlatformHasItsNameAndOthersNone) {
   struct Case {
     const char* platform;
     const char* path;
-  } cases[] = {{"WindowsPlayer", "Windows"}, {"WindowsEditor", "Windows"}, {"OSXPlayer", "MacOS"}, {"OSXEditor", "MacOS"},
-               {"IPhonePlayer", "IOS"},      {"Android", "Android"},       {"LinuxPlayer", "Linux"}, {"WebGLPlayer", nullptr}};
+  } cases[] = {{"WindowsPlayer", "Windows"}, {"WindowsEditor", "Windows"}, {"OSXPlayer", "MacOS"},
+               {"OSXEditor", "MacOS"},       {"IPhonePlayer", "IOS"},      {"Android", "Android"},
+               {"LinuxPlayer", "Linux"},     {"WebGLPlayer", nullptr}};
   for (const Case& c : cases) {
     std::optional<std::string> path = PlatformPathFor(c.platform);
     if (c.path)
