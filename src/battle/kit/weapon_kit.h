@@ -4,6 +4,7 @@
 // point, the fan of a volley, the reflected fan of shots thrown on from a struck monster, the
 // ring of shards, and angle tables that are never read past their end.
 #include <initializer_list>
+#include <string_view>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,8 @@ float CooldownRate(const LevelControl* levelControl, float rate);
 
 // A uniform draw in 0..1 from the weapons' random stream (freeze and stun chances).
 float Chance();
+// A point drawn uniformly inside the circle of radius around centre, from the same stream.
+eng::Vec2 PointInDisc(eng::Vec2 centre, float radius);
 inline constexpr const char* kWeaponStream = "weapons";
 
 // Plays a battle sound (nothing without the sound component).
@@ -156,6 +159,12 @@ struct StatusSpec {
 BuffPtr MakeStatus(const StatusSpec& spec);
 // A status with no effects, tick or triggers.
 BuffPtr MakeStatus(BuffTag tag, float duration, int overlayLimit = 1);
+// A slow: the tag's MoveSpeedRate lowered by rate (added, so slows of two tags merge) for
+// duration, one stack.
+BuffPtr MakeSlow(BuffTag tag, float rate, float duration);
+
+// Starts one clip on a skeleton's track 0 (a blast's or trap's skeleton controller).
+void PlayClip(eng::SkeletonAnimation* skeleton, std::string_view clip, bool loop);
 
 }  // namespace Kit
 }  // namespace Ombrel
