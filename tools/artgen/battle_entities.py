@@ -408,7 +408,7 @@ def shots():
         "Bullet_104": (orb(elec, 14, "#ffffff"), ("circle", 0.12)),
         "Bullet_105": (rocket(), None),
         "Bullet_106": (grenade("#7a52c0", "bolt"), None),
-        "Bullet_106_1": (orb("#a776e8", 10, "#f2d33a"), ("circle", 0.08)),
+        "Bullet_106_1": (orb("#b98cf5", 16, "#fff3a0"), ("circle", 0.08)),
         "Bullet_106_2": (shard("#bfefff", 12, 28), ("circle", 0.08)),
         "Bullet_107": (beam(laser, "#ffd0e6", 22), ("box", 0.3)),
         "Bullet_107_1": (beam(laser, "#ffd0e6", 10), ("box", 0.14)),
