@@ -7,8 +7,6 @@
 #include "battle/records/entity_data_ballistic_object.h"
 #include "battle/weapons/equip_attribute_106.h"
 #include "engine/random/random_streams.h"
-#include "engine/skeleton/animation_state.h"
-#include "engine/skeleton/skeleton_animation.h"
 
 namespace Ombrel {
 
@@ -19,9 +17,9 @@ constexpr float kMatrixSlowSeconds = 0.5f;
 
 bool EntityBullet106::HitTrigger(eng::Vec2 hitPos) {
   Kit::PlaySound(EnumSound::Sound_Hit_ElecGrenade);
-  if (!Record() || !Record()->BallisticContext) return true;
   // Held for the whole impact: a kill may settle the battle and release the record.
-  const BallisticContextPtr shot = Record()->BallisticContext;
+  const BallisticContextPtr shot = HeldContext();
+  if (!shot) return true;
   const bool flyingOn = Strike(shot, hitPos);
   Splash(*shot, hitPos);
   Particles(*shot, hitPos);
@@ -144,18 +142,12 @@ void EntityBullet106::MatrixHitTrigger(eng::Vec2, LevelControl* levelControl,
   const auto* grenade = Kit::FamilyAttributes<EquipAttribute106>(levelControl);
   if (!grenade || !hitMonster) return;
   Kit::PlaySound(EnumSound::Sound_Trap_ElecMatrix);
-  Kit::StatusSpec slow;
-  slow.tag = BuffTag::SlowDown10607;
-  slow.duration = kMatrixSlowSeconds;
-  slow.effects = {EffectValueInfo(EnumEffectType::MoveSpeedRate,
-                                  BIorF(-grenade->MatrixReduceSpeedRate),
-                                  EnumEffectCalculateType::Add)};
-  hitMonster->AddBuff(Kit::MakeStatus(slow));
+  hitMonster->AddBuff(
+      Kit::MakeSlow(BuffTag::SlowDown10607, grenade->MatrixReduceSpeedRate, kMatrixSlowSeconds));
 }
 
 void EntityBullet106::Boom106SkeletonController(eng::SkeletonAnimation* skeleton) {
-  if (!skeleton || !skeleton->animationState()) return;
-  skeleton->animationState()->SetAnimation(0, "animation", false);
+  Kit::PlayClip(skeleton, "animation", false);
 }
 
 }  // namespace Ombrel
