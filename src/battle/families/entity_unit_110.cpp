@@ -29,12 +29,14 @@ void EntityUnit110::CreateBallistic(const BallisticContextPtr& context, eng::Vec
   context->BulletSpeed *= drone->BulletSpeedRate;
   context->DamageContext->SetDamageRate(BIorF(drone->BulletDamageRate()));
   Kit::PlaySound(EnumSound::Sound_Fire_BladeDrone);
+  // The carriage is found again by its show serial: it may have gone before its drone shows.
   const int unitSerial = Id();
-  levelControl->CreateUnitBallistic(context, startPos, targetPos,
-                                    [this, unitSerial](EntityLogicEx* shown) {
-                                      if (shown && Available() && Id() == unitSerial)
-                                        currentBulletSerial_ = shown->Id();
-                                    });
+  levelControl->CreateUnitBallistic(
+      context, startPos, targetPos, [unitSerial](EntityLogicEx* shown) {
+        fw::Entity* entity = GameEntry::Entity ? GameEntry::Entity->GetEntity(unitSerial) : nullptr;
+        auto* unit = entity ? dynamic_cast<EntityUnit110*>(entity->Logic()) : nullptr;
+        if (shown && unit && unit->Available()) unit->currentBulletSerial_ = shown->Id();
+      });
 }
 
 void EntityUnit110::CurrentBulletOver() { currentBulletSerial_ = -1; }
