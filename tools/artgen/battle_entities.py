@@ -298,10 +298,10 @@ def beam(col, core, w):
     return s
 
 
-def blade(col):
+def blade(col, metal="#c9d3de"):
     s = Svg(90, 90)
     glow(s, 45, 45, 44, [(1, col, 0.3), (0.8, col, 0.35)])
-    P(s, "polygon", star(45, 45, 40, 11, 3, -90), col="#c9d3de", w=5)
+    P(s, "polygon", star(45, 45, 40, 11, 3, -90), col=metal, w=5)
     P(s, "circle", 45, 45, 13, col="#4f6fa8", w=4)
     s.circle(45, 45, 5, fill="#9fe0ff")
     return s
@@ -721,7 +721,7 @@ def generate(root, art):
     for name, (svg, _) in shots().items():
         write(os.path.join(fx, name.lower() + ".svg"), svg)
         write_json(os.path.join(skel_dir, "bullet_%s.json" % name[len("Bullet_"):]), shot_skeleton(name, svg, False))
-    write(os.path.join(fx, "bullet_110_burn.svg"), blade("#ff7a30"))
+    write(os.path.join(fx, "bullet_110_burn.svg"), blade("#ff7a30", metal="#ffb46a"))  # red-hot blades
     for name, svg in effect_sprites().items():
         write(os.path.join(fx, name + ".svg"), svg)
     write_json(os.path.join(fx, "sprites.json"), {"pixelsPerUnit": PPU})
