@@ -6,8 +6,11 @@
 
 #include "battle/families/entity_unit_103.h"
 #include "battle/families/entity_unit_104.h"
+#include "battle/families/entity_unit_107.h"
+#include "battle/projectiles/entity_continued_ballistic_logic_base.h"
 #include "data/stores/combat/buff_data.h"
 #include "data/stores/combat/data_buff.h"
+#include "engine/core/transform.h"
 #include "engine/random/random_streams.h"
 #include "support/weapon_fixture.h"
 
@@ -17,10 +20,41 @@ namespace {
 using Testing::BattleFixture;
 using Testing::StandingMonster;
 
-// Buffs of the ice and electric guns that no one could see: stored only, never offered.
-const std::set<int> kInert = {10405, 10614};
+// Buffs that no one could see: stored only, never offered.
+const std::set<int> kInert = {10405, 10614, 10711};
 
-class IceElectricBuffCoverageTest : public Testing::WeaponSuite {
+// A family whose every buff row is checked: how its carriage is placed and what it fires. A
+// lasting shot lives with its carriage, so that carriage stays until the run ends.
+struct FamilyUnderTest {
+  int family;
+  EnumEntity shot;
+  bool lasting;
+  EntityUnitLogicBase* (*place)(BattleFixture& battle);
+};
+
+template <class Unit>
+EntityUnitLogicBase* PlaceShooter(BattleFixture& battle) {
+  return battle.PlaceUnit<Unit>(battle.UnitStats(100), BattleFixture::WeaponSkeleton(0.5f, 0.25f));
+}
+// The laser carriage with its own beam, duration and damage interval.
+EntityUnitLogicBase* PlaceLaser(BattleFixture& battle) {
+  BattlingUnitPtr stats = battle.UnitStats(100);
+  stats->BallisticEntityId = int(EnumEntity::Bullet_107);
+  stats->ProjectileDuration = 1.5f;
+  stats->DamageInterval = 0.2f;
+  return battle.PlaceUnit<EntityUnit107>(stats, BattleFixture::WeaponSkeleton(0.5f, 0.25f));
+}
+
+const std::vector<FamilyUnderTest>& Families() {
+  static const std::vector<FamilyUnderTest> families = {
+      {103, EnumEntity::Bullet_103, false, &PlaceShooter<EntityUnit103>},
+      {104, EnumEntity::Bullet_104, false, &PlaceShooter<EntityUnit104>},
+      {107, EnumEntity::Bullet_107, true, &PlaceLaser},
+  };
+  return families;
+}
+
+class WeaponBuffCoverageTest : public Testing::WeaponSuite {
  protected:
   // The buffs a row needs first, deepest first.
   void Prerequisites(const Data::BuffData* row, std::vector<Data::BuffData*>& out) const {
@@ -33,7 +67,7 @@ class IceElectricBuffCoverageTest : public Testing::WeaponSuite {
   }
   // What one attack of the family does to a group of monsters after the buffs: every monster's
   // damage, statuses and speed, the shows by logic class, the cooldown and the train's length.
-  std::string Outcome(int family, const std::vector<Data::BuffData*>& buffs) {
+  std::string Outcome(const FamilyUnderTest& family, const std::vector<Data::BuffData*>& buffs) {
     LevelControl* c = battle->control();
     eng::RandomStreams::SetMasterSeed(BattleFixture::kSeed);
     c->CurrentEquipsAttribute = CreateEquipAttributes(
@@ -50,22 +84,31 @@ class IceElectricBuffCoverageTest : public Testing::WeaponSuite {
       ids.push_back(group.back() ? group.back()->Id() : -1);
     }
     if (!group[0]) return "no monster";
-    auto* unit = family == 103
-                     ? static_cast<EntityUnitLogicBase*>(battle->PlaceUnit<EntityUnit103>(
-                           battle->UnitStats(100), BattleFixture::WeaponSkeleton(0.5f, 0.25f)))
-                     : static_cast<EntityUnitLogicBase*>(battle->PlaceUnit<EntityUnit104>(
-                           battle->UnitStats(100), BattleFixture::WeaponSkeleton(0.5f, 0.25f)));
+    EntityUnitLogicBase* unit = family.place(*battle);
     std::ostringstream out;
     if (!unit) return "no unit";
-    const int entity = family == 103 ? int(EnumEntity::Bullet_103) : int(EnumEntity::Bullet_104);
     out << "cd " << unit->GetRealizeAttackDuration() << " anim " << unit->GetAttackSpeedRate()
         << "\n";
-    unit->CreateBallistic(battle->ShotContext(entity, 8, 1), centre, group[0]->HitPointPosition());
-    c->HideEntity(unit->Id());
-    Run(2);
+    if (family.lasting) {
+      // The beam stands on the carriage's muzzle: the carriage stands where the others fire from.
+      unit->transform().SetPosition(centre);
+      auto context = std::make_shared<BallisticContext>(
+          unit, *unit->Battling(), BattleFixture::Damage(1), BulletFlyType::Normal, -1, 1);
+      unit->CreateBallistic(context, unit->GetBulletStartPos(), group[0]->HitPointPosition());
+      Run(0.25);
+      if (auto* beam = dynamic_cast<const LastingShotUnit*>(unit)->CurrentBullet())
+        out << "size " << beam->transform().localScale().x << "\n";
+      Run(1.75);
+      c->HideEntity(unit->Id());
+    } else {
+      unit->CreateBallistic(battle->ShotContext(int(family.shot), 8, 1), centre,
+                            group[0]->HitPointPosition());
+      c->HideEntity(unit->Id());
+      Run(2);
+    }
     out << "units " << c->Units().size() - unitsBefore << "\n";
     std::map<std::string, int> shown;
-    for (auto& [id, s] : shows) ++shown[s.logicClass];
+    for (auto& [id, s] : shows) ++shown[s.logicClass + " " + std::to_string(s.entity)];
     for (auto& [k, n] : shown) out << k << " " << n << "\n";
     for (size_t i = 0; i < group.size(); ++i) {
       StandingMonster* m = group[i];
@@ -88,22 +131,24 @@ class IceElectricBuffCoverageTest : public Testing::WeaponSuite {
   }
 };
 
-TEST_F(IceElectricBuffCoverageTest, EveryBuffOfTheIceAndElectricGunsChangesWhatTheyDo) {
-  int covered = 0;
-  for (Data::BuffData* row : battle->control()->dataBuff->GetAllBuffData().Values()) {
-    const int family = row->BuffEquipment();
-    if ((family != 103 && family != 104) || kInert.contains(row->Id())) continue;
-    SCOPED_TRACE(row->Id());
-    std::vector<Data::BuffData*> before;
-    Prerequisites(row, before);
-    std::vector<Data::BuffData*> after = before;
-    after.push_back(row);
-    const std::string without = Outcome(family, before);
-    const std::string with = Outcome(family, after);
-    EXPECT_NE(without, with) << "buff " << row->Id() << " changed nothing:\n" << with;
-    ++covered;
+TEST_F(WeaponBuffCoverageTest, EveryBuffOfTheFamiliesChangesWhatTheyDo) {
+  for (const FamilyUnderTest& family : Families()) {
+    SCOPED_TRACE(family.family);
+    int covered = 0;
+    for (Data::BuffData* row : battle->control()->dataBuff->GetAllBuffData().Values()) {
+      if (row->BuffEquipment() != family.family || kInert.contains(row->Id())) continue;
+      SCOPED_TRACE(row->Id());
+      std::vector<Data::BuffData*> before;
+      Prerequisites(row, before);
+      std::vector<Data::BuffData*> after = before;
+      after.push_back(row);
+      const std::string without = Outcome(family, before);
+      const std::string with = Outcome(family, after);
+      EXPECT_NE(without, with) << "buff " << row->Id() << " changed nothing:\n" << with;
+      ++covered;
+    }
+    EXPECT_GE(covered, 5) << "the family's buff rows were not found";
   }
-  EXPECT_GE(covered, 20);
 }
 
 }  // namespace
