@@ -13,7 +13,11 @@ void LastingShotUnit::OnShow(void* userData) {
 }
 
 void LastingShotUnit::OnHide(bool isShutdown, void* userData) {
-  Kit::StopSound(bulletSoundSid);
+  // At shut-down the sound module may be gone before the entities.
+  if (isShutdown)
+    bulletSoundSid.reset();
+  else
+    Kit::StopSound(bulletSoundSid);
   currentBullet = {};
   EntityUnitLogicBase::OnHide(isShutdown, userData);
 }
