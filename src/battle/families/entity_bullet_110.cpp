@@ -98,12 +98,8 @@ EntityMonsterLogicBase* EntityBullet110::LockTarget() {
 }
 
 void EntityBullet110::StartHovering() {
-  BallisticContext& context = *Context();
-  EntityUnitLogicBase* source = context.SourceUnit;
-  if (!source) return;
   // Once only: the carriage cools down now and is not told again when the drone ends.
-  context.SourceUnit = nullptr;
-  if (source->Available() && source->Battling()) source->CurrentBulletOver();
+  if (Context()->SourceUnit) ReleaseSourceUnit();
 }
 
 bool EntityBullet110::HitTrigger(EntityMonsterLogicBase* hitMonster) {

@@ -313,5 +313,24 @@ TEST_F(BladeDroneTest, ACutStunsBurnsSlowsAndWeakensWithTheFamilysDurations) {
   EXPECT_GT(before - m->HealthValue(), 0) << "the burn ticked";
 }
 
+TEST_F(BladeDroneTest, ADroneOfAHiddenCarriageNeverEndsTheDroneOfTheCarriageShownInItsPlace) {
+  ASSERT_NE(Monster({3, 2}), nullptr);
+  EntityUnit110* first = PlaceDroneUnit(1, 2, 0.5f);
+  ASSERT_NE(first, nullptr);
+  ASSERT_TRUE(battle->FramesUntil([&] { return first->IsInAttack(); }, 64 * 2));
+  const int firstSerial = first->Id();
+  battle->control()->HideEntity(firstSerial);
+  battle->Frames(2);
+  // The pool may give the same object to the next carriage: the old drone must not take it for
+  // its own.
+  EntityUnit110* second = PlaceDroneUnit(1, 6, 0.5f);
+  ASSERT_NE(second, nullptr);
+  ASSERT_NE(second->Id(), firstSerial);
+  ASSERT_TRUE(battle->FramesUntil([&] { return second->IsInAttack(); }, 64 * 2));
+  battle->Seconds(2.5);  // the first drone has ended
+  EXPECT_TRUE(second->IsInAttack()) << "the second carriage's drone is still out";
+  EXPECT_FALSE(second->CanStartCDCountdown());
+}
+
 }  // namespace
 }  // namespace Ombrel

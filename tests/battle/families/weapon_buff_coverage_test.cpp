@@ -4,10 +4,12 @@
 #include <set>
 #include <sstream>
 
-#include "battle/families/entity_bullet_110.h"
 #include "battle/families/entity_unit_103.h"
 #include "battle/families/entity_unit_104.h"
+#include "battle/families/entity_unit_107.h"
+#include "battle/families/entity_bullet_110.h"
 #include "battle/families/entity_unit_110.h"
+#include "battle/projectiles/entity_continued_ballistic_logic_base.h"
 #include "data/stores/combat/buff_data.h"
 #include "data/stores/combat/data_buff.h"
 #include "engine/core/game_object.h"
@@ -26,45 +28,55 @@ using Testing::BattleFixture;
 using Testing::StandingMonster;
 
 // Buffs that no one could see: stored only, never offered.
-const std::set<int> kInert = {10405, 10614};
+const std::set<int> kInert = {10405, 10614, 10711};
 
-// The families covered, each with its unit and its shot.
-struct Family {
-  int equipId;
+// A family whose every buff row is checked: how its carriage is placed and what it fires. A
+// lasting shot lives with its carriage, so that carriage stays until the run ends.
+struct FamilyUnderTest {
+  int family;
   EnumEntity shot;
-};
-const Family kFamilies[] = {
-    {103, EnumEntity::Bullet_103},
-    {104, EnumEntity::Bullet_104},
-    {110, EnumEntity::Bullet_110},
+  bool lasting;
+  EntityUnitLogicBase* (*place)(BattleFixture& battle);
 };
 
-class BuffCoverageTest : public Testing::WeaponSuite {
+template <class Unit>
+EntityUnitLogicBase* PlaceShooter(BattleFixture& battle) {
+  return battle.PlaceUnit<Unit>(battle.UnitStats(100), BattleFixture::WeaponSkeleton(0.5f, 0.25f));
+}
+// The laser carriage with its own beam, duration and damage interval.
+EntityUnitLogicBase* PlaceLaser(BattleFixture& battle) {
+  BattlingUnitPtr stats = battle.UnitStats(100);
+  stats->BallisticEntityId = int(EnumEntity::Bullet_107);
+  stats->ProjectileDuration = 1.5f;
+  stats->DamageInterval = 0.2f;
+  return battle.PlaceUnit<EntityUnit107>(stats, BattleFixture::WeaponSkeleton(0.5f, 0.25f));
+}
+
+// The drone carriage with its weapon's own drone life and re-hit interval.
+EntityUnitLogicBase* PlaceDrone(BattleFixture& battle) {
+  BattlingUnitPtr stats = battle.UnitStats(100);
+  const Data::EquipData* row = battle.control()->dataEquip->GetEquipData(110);
+  stats->BallisticEntityId = int(EnumEntity::Bullet_110);
+  stats->ProjectileDuration = row->Duration();
+  stats->DamageInterval = row->DamageInterval();
+  stats->ProjectileSpeed = row->ProjectileSpeed();
+  return battle.PlaceUnit<EntityUnit110>(stats, BattleFixture::WeaponSkeleton(0.5f, 0.25f));
+}
+
+const std::vector<FamilyUnderTest>& Families() {
+  static const std::vector<FamilyUnderTest> families = {
+      {103, EnumEntity::Bullet_103, false, &PlaceShooter<EntityUnit103>},
+      {104, EnumEntity::Bullet_104, false, &PlaceShooter<EntityUnit104>},
+      {107, EnumEntity::Bullet_107, true, &PlaceLaser},
+      {110, EnumEntity::Bullet_110, true, &PlaceDrone},
+  };
+  return families;
+}
+
+class WeaponBuffCoverageTest : public Testing::WeaponSuite {
  protected:
-  // The buffs a row needs first, deepest first.
-  void Prerequisites(const Data::BuffData* row, std::vector<Data::BuffData*>& out) const {
-    for (auto [id, times] : row->PreBuff()) {
-      Data::BuffData* pre = battle->control()->dataBuff->GetBuffData(id);
-      if (!pre) continue;
-      Prerequisites(pre, out);
-      for (int i = 0; i < std::max(times, 1); ++i) out.push_back(pre);
-    }
-  }
-  EntityUnitLogicBase* PlaceUnit(int equipId) {
-    const auto skeleton = BattleFixture::WeaponSkeleton(0.5f, 0.25f);
-    switch (equipId) {
-      case 103:
-        return battle->PlaceUnit<EntityUnit103>(battle->UnitStats(100), skeleton);
-      case 104:
-        return battle->PlaceUnit<EntityUnit104>(battle->UnitStats(100), skeleton);
-      case 110:
-        return battle->PlaceUnit<EntityUnit110>(battle->UnitStats(100), skeleton);
-      default:
-        return nullptr;
-    }
-  }
-  // How the lasting shots in flight look: scale, skin and second blade of each drone.
-  static std::string Looks() {
+  // How the drones in flight look: scale, skin and second blade.
+  static std::string DroneLooks() {
     std::ostringstream out;
     for (fw::Entity* e : GameEntry::Entity->GetAllLoadedEntities()) {
       auto* drone = e ? dynamic_cast<EntityBullet110*>(e->Logic()) : nullptr;
@@ -79,9 +91,32 @@ class BuffCoverageTest : public Testing::WeaponSuite {
     }
     return out.str();
   }
+  // Frames while watching, keeping the frame at which each monster of the group fell: a kill
+  // hides all else a buff did to it.
+  void RunCountingKills(double seconds, const std::vector<StandingMonster*>& group,
+                        const std::vector<int>& ids, std::vector<int>& goneAt) {
+    for (int frame = 0; frame < int(seconds * 64 + 0.5); ++frame) {
+      Run(1.0 / 64);
+      ++framesRun_;
+      for (size_t i = 0; i < group.size(); ++i)
+        if (goneAt[i] < 0 && group[i] && (group[i]->Id() != ids[i] || !group[i]->Available()))
+          goneAt[i] = framesRun_;
+    }
+  }
+  int framesRun_ = 0;
+
+  // The buffs a row needs first, deepest first.
+  void Prerequisites(const Data::BuffData* row, std::vector<Data::BuffData*>& out) const {
+    for (auto [id, times] : row->PreBuff()) {
+      Data::BuffData* pre = battle->control()->dataBuff->GetBuffData(id);
+      if (!pre) continue;
+      Prerequisites(pre, out);
+      for (int i = 0; i < std::max(times, 1); ++i) out.push_back(pre);
+    }
+  }
   // What one attack of the family does to a group of monsters after the buffs: every monster's
   // damage, statuses and speed, the shows by logic class, the cooldown and the train's length.
-  std::string Outcome(const Family& family, const std::vector<Data::BuffData*>& buffs) {
+  std::string Outcome(const FamilyUnderTest& family, const std::vector<Data::BuffData*>& buffs) {
     LevelControl* c = battle->control();
     eng::RandomStreams::SetMasterSeed(BattleFixture::kSeed);
     c->CurrentEquipsAttribute = CreateEquipAttributes(
@@ -98,34 +133,35 @@ class BuffCoverageTest : public Testing::WeaponSuite {
       ids.push_back(group.back() ? group.back()->Id() : -1);
     }
     if (!group[0]) return "no monster";
-    EntityUnitLogicBase* unit = PlaceUnit(family.equipId);
+    framesRun_ = 0;
+    std::vector<int> goneAt(group.size(), -1);
+    EntityUnitLogicBase* unit = family.place(*battle);
     std::ostringstream out;
     if (!unit) return "no unit";
     out << "cd " << unit->GetRealizeAttackDuration() << " anim " << unit->GetAttackSpeedRate()
         << "\n";
-    BallisticContextPtr shot = battle->ShotContext(int(family.shot), 8, 1);
-    if (family.equipId == 110) {  // a lasting shot lives and re-hits as its weapon's row says
-      const Data::EquipData* row = c->dataEquip->GetEquipData(110);
-      shot->Duration = row->Duration();
-      shot->DamageInterval = row->DamageInterval();
-      shot->TargetMonsterEntityId = group[0]->Id();
-    }
-    unit->CreateBallistic(shot, centre, group[0]->HitPointPosition());
-    out << "life " << shot->Duration << " speed " << shot->BulletSpeed << "\n";
-    c->HideEntity(unit->Id());
-    Run(0.1);
-    out << Looks();
-    // When each monster falls: a kill hides all else a buff did to it.
-    std::vector<int> goneAt(group.size(), -1);
-    for (int frame = 0; frame < int(1.9 * 64 + 0.5); ++frame) {
-      Run(1.0 / 64);
-      for (size_t i = 0; i < group.size(); ++i)
-        if (goneAt[i] < 0 && group[i] && (group[i]->Id() != ids[i] || !group[i]->Available()))
-          goneAt[i] = frame;
+    if (family.lasting) {
+      // The beam stands on the carriage's muzzle: the carriage stands where the others fire from.
+      unit->transform().SetPosition(centre);
+      auto context = std::make_shared<BallisticContext>(
+          unit, *unit->Battling(), BattleFixture::Damage(1), BulletFlyType::Normal, -1, 1);
+      unit->CreateBallistic(context, unit->GetBulletStartPos(), group[0]->HitPointPosition());
+      out << "life " << context->Duration << " speed " << context->BulletSpeed << "\n";
+      RunCountingKills(0.25, group, ids, goneAt);
+      if (auto* beam = dynamic_cast<const LastingShotUnit*>(unit)->CurrentBullet())
+        out << "size " << beam->transform().localScale().x << "\n";
+      out << DroneLooks();
+      RunCountingKills(1.75, group, ids, goneAt);
+      c->HideEntity(unit->Id());
+    } else {
+      unit->CreateBallistic(battle->ShotContext(int(family.shot), 8, 1), centre,
+                            group[0]->HitPointPosition());
+      c->HideEntity(unit->Id());
+      RunCountingKills(2, group, ids, goneAt);
     }
     out << "units " << c->Units().size() - unitsBefore << "\n";
     std::map<std::string, int> shown;
-    for (auto& [id, s] : shows) ++shown[s.logicClass];
+    for (auto& [id, s] : shows) ++shown[s.logicClass + " " + std::to_string(s.entity)];
     for (auto& [k, n] : shown) out << k << " " << n << "\n";
     for (size_t i = 0; i < group.size(); ++i) {
       StandingMonster* m = group[i];
@@ -143,7 +179,7 @@ class BuffCoverageTest : public Testing::WeaponSuite {
     }
     c->levelBattlingData.dicMonsters.clear();
     for (EntityUnitLogicBase* u : c->Units()) c->HideEntity(u->Id());
-    // Lasting shots outlive the run: none may reach into the next one.
+    // Lasting shots may outlive the run (a drone lives out its time): none may reach the next.
     for (fw::Entity* e : GameEntry::Entity->GetAllLoadedEntities())
       if (e && dynamic_cast<BallisticLogicShared*>(e->Logic())) c->HideEntity(e->Id());
     battle->Frames(4);
@@ -151,24 +187,24 @@ class BuffCoverageTest : public Testing::WeaponSuite {
   }
 };
 
-TEST_F(BuffCoverageTest, EveryBuffOfACoveredFamilyChangesWhatItDoes) {
-  int covered = 0;
-  for (Data::BuffData* row : battle->control()->dataBuff->GetAllBuffData().Values()) {
-    const Family* family = nullptr;
-    for (const Family& f : kFamilies)
-      if (f.equipId == row->BuffEquipment()) family = &f;
-    if (!family || kInert.contains(row->Id())) continue;
-    SCOPED_TRACE(row->Id());
-    std::vector<Data::BuffData*> before;
-    Prerequisites(row, before);
-    std::vector<Data::BuffData*> after = before;
-    after.push_back(row);
-    const std::string without = Outcome(*family, before);
-    const std::string with = Outcome(*family, after);
-    EXPECT_NE(without, with) << "buff " << row->Id() << " changed nothing:\n" << with;
-    ++covered;
+TEST_F(WeaponBuffCoverageTest, EveryBuffOfTheFamiliesChangesWhatTheyDo) {
+  for (const FamilyUnderTest& family : Families()) {
+    SCOPED_TRACE(family.family);
+    int covered = 0;
+    for (Data::BuffData* row : battle->control()->dataBuff->GetAllBuffData().Values()) {
+      if (row->BuffEquipment() != family.family || kInert.contains(row->Id())) continue;
+      SCOPED_TRACE(row->Id());
+      std::vector<Data::BuffData*> before;
+      Prerequisites(row, before);
+      std::vector<Data::BuffData*> after = before;
+      after.push_back(row);
+      const std::string without = Outcome(family, before);
+      const std::string with = Outcome(family, after);
+      EXPECT_NE(without, with) << "buff " << row->Id() << " changed nothing:\n" << with;
+      ++covered;
+    }
+    EXPECT_GE(covered, 5) << "the family's buff rows were not found";
   }
-  EXPECT_GE(covered, 20 + 13);
 }
 
 }  // namespace
