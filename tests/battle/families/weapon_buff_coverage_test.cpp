@@ -4,10 +4,10 @@
 #include <set>
 #include <sstream>
 
+#include "battle/families/entity_bullet_110.h"
 #include "battle/families/entity_unit_103.h"
 #include "battle/families/entity_unit_104.h"
 #include "battle/families/entity_unit_107.h"
-#include "battle/families/entity_bullet_110.h"
 #include "battle/families/entity_unit_110.h"
 #include "battle/projectiles/entity_continued_ballistic_logic_base.h"
 #include "data/stores/combat/buff_data.h"
