@@ -324,12 +324,40 @@ def beam_length(name):
     return BEAM_LENGTHS.get(name, 1.0)
 
 
+def swept_blades(s, cx, cy, count, r_in, r_out, sweep, width, metal):
+    """count blades from r_in to r_out, each broad at its root and swept back to its tip."""
+    for i in range(count):
+        a = -90 + 360.0 * i / count
+        pts = []
+        for r, da in ((r_in, -width), (r_in + (r_out - r_in) * 0.55, -width * 0.35), (r_out, sweep),
+                      (r_in + (r_out - r_in) * 0.45, width * 0.9), (r_in, width)):
+            t = math.radians(a + da)
+            pts.append((cx + math.cos(t) * r, cy + math.sin(t) * r))
+        P(s, "polygon", pts, col=metal, w=4)
+        # the cutting edge catches the light
+        t0, t1 = math.radians(a - width * 0.35), math.radians(a + sweep)
+        r0 = r_in + (r_out - r_in) * 0.55
+        s.path("M%.1f %.1f L%.1f %.1f" % (cx + math.cos(t0) * r0, cy + math.sin(t0) * r0, cx + math.cos(t1) * (r_out - 3),
+                                          cy + math.sin(t1) * (r_out - 3)),
+               fill="none", stroke="#ffffff", stroke_width=2.5, stroke_opacity=0.8, stroke_linecap="round")
+
+
 def blade(col, metal="#c9d3de"):
+    """The drone: three broad swept blades round a hub, in a halo of its element."""
     s = Svg(90, 90)
     glow(s, 45, 45, 44, [(1, col, 0.3), (0.8, col, 0.35)])
-    P(s, "polygon", star(45, 45, 40, 11, 3, -90), col=metal, w=5)
+    swept_blades(s, 45, 45, 3, 9, 41, 38, 34, metal)
     P(s, "circle", 45, 45, 13, col="#4f6fa8", w=4)
     s.circle(45, 45, 5, fill="#9fe0ff")
+    return s
+
+
+def sub_blade(metal):
+    """The second blade: a ring of four long thin blades round the drone, open in the middle."""
+    s = Svg(130, 130)
+    s.circle(65, 65, 36, fill="none", stroke=OUTLINE, stroke_width=7)
+    s.circle(65, 65, 36, fill="none", stroke=metal, stroke_width=3)
+    swept_blades(s, 65, 65, 4, 34, 62, 36, 17, metal)
     return s
 
 
@@ -607,6 +635,19 @@ def shot_skeleton(name, svg, spin):
                     [{"name": "root"}, {"name": "shot", "parent": "root"}], [slot], anims, skins)
 
 
+def sub_blade_skeleton():
+    """The drone's second blade: spins the other way, slower, with the drone's skins."""
+    bl = rhythm.BULLET_LOOP * 1.5
+    sprite = {"01": "bullet_110_sub", "02": "bullet_110_sub_burn"}
+    skins = {name: {"shot": {"blade": {"sprite": "BattleEffects/" + sprite.get(name, "bullet_110_sub")}}}
+             for name in ("default", "01", "02")}
+    return skeleton("The blade drone's second blade (its child \"sub_bullet\"), skins \"01\" and \"02\" (burning).",
+                    [{"name": "root"}, {"name": "shot", "parent": "root"}],
+                    [{"name": "shot", "bone": "shot", "attachment": "blade"}],
+                    [{"name": "idle", "duration": bl, "bones": {"shot": {"rotate": [k(0, angle=0), k(bl, angle=360)]}}}],
+                    skins)
+
+
 def area_skeleton(name, sprite, radius, clip):
     size = 2 * radius  # the drawing is a 2-unit disc: scaled to the hit radius
     sc = size / 2.0
@@ -751,6 +792,9 @@ def generate(root, art):
         write(os.path.join(fx, name.lower() + ".svg"), svg)
         write_json(os.path.join(skel_dir, "bullet_%s.json" % name[len("Bullet_"):]), shot_skeleton(name, svg, False))
     write(os.path.join(fx, "bullet_110_burn.svg"), blade("#ff7a30", metal="#ffb46a"))  # red-hot blades
+    write(os.path.join(fx, "bullet_110_sub.svg"), sub_blade("#aebccb"))
+    write(os.path.join(fx, "bullet_110_sub_burn.svg"), sub_blade("#ff9a4a"))
+    write_json(os.path.join(skel_dir, "bullet_110_sub.json"), sub_blade_skeleton())
     for name, svg in effect_sprites().items():
         write(os.path.join(fx, name + ".svg"), svg)
     write_json(os.path.join(fx, "sprites.json"), {"pixelsPerUnit": PPU})

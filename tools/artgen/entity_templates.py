@@ -132,9 +132,9 @@ def shot(name, collider, kind):
     children = [node("bullet_skeleton", [skel("bullet_" + short, "idle", order=ORDER["shot"], skin=skin, layer=LAYER["shot"])], [
         node("start_point", position=(0, 0)), node("end_point", position=(0, axis))])]
     if name == "Bullet_110":
-        # The second blade, shown by an upgrade: turned a sixth of a turn, so the two make a six-point star.
-        children.append({"name": "sub_bullet", "active": False, "transform": {"rotation": 60},
-                         "components": [skel("bullet_110", "idle", order=ORDER["shot"] - 1, skin="01", layer=LAYER["shot"])],
+        # The second blade, shown by an upgrade: a ring of long blades under the drone, spinning the other way.
+        children.append({"name": "sub_bullet", "active": False,
+                         "components": [skel("bullet_110_sub", "idle", order=ORDER["shot"] - 1, skin="01", layer=LAYER["shot"])],
                          "children": []})
     why = {"point": "A point shot: no collider, it resolves at its target point.",
            "beam": ("A lasting beam: kinematic body with a trigger box %s up its axis (start_point to end_point), "
