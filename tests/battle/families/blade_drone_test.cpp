@@ -249,6 +249,7 @@ TEST_F(BladeDroneTest, SizeSkinAndSecondBladeAreFixedWhenTheDroneIsShown) {
       {"bigger (11004)", 1.2f, false, false, 1, "01"},
       {"burning (11009)", 1, true, false, 1, "02"},
       {"second blade (11007, 11011)", 1, false, true, 1.3f, "01"},
+      {"burning second blade", 1, true, true, 1, "02"},
   };
   for (const Case& row : cases) {
     SCOPED_TRACE(row.name);
@@ -272,6 +273,9 @@ TEST_F(BladeDroneTest, SizeSkinAndSecondBladeAreFixedWhenTheDroneIsShown) {
     EXPECT_EQ(shot->subBullet->gameObject().activeSelf(), row.extraBlade);
     if (row.extraBlade) {
       EXPECT_FLOAT_EQ(shot->subBullet->localScale().x, row.bladeSize);
+      auto* blade = shot->subBullet->gameObject().GetComponent<eng::SkeletonAnimation>();
+      ASSERT_TRUE(blade && blade->skeleton() && blade->skeleton()->skin());
+      EXPECT_EQ(blade->skeleton()->skin()->name, row.skin) << "the second blade burns with the first";
     }
     battle->control()->HideEntity(shot->Id());
     battle->Frames(2);
