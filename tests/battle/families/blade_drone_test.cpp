@@ -275,7 +275,8 @@ TEST_F(BladeDroneTest, SizeSkinAndSecondBladeAreFixedWhenTheDroneIsShown) {
       EXPECT_FLOAT_EQ(shot->subBullet->localScale().x, row.bladeSize);
       auto* blade = shot->subBullet->gameObject().GetComponent<eng::SkeletonAnimation>();
       ASSERT_TRUE(blade && blade->skeleton() && blade->skeleton()->skin());
-      EXPECT_EQ(blade->skeleton()->skin()->name, row.skin) << "the second blade burns with the first";
+      EXPECT_EQ(blade->skeleton()->skin()->name, row.skin)
+          << "the second blade burns with the first";
     }
     battle->control()->HideEntity(shot->Id());
     battle->Frames(2);
