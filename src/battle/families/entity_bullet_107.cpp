@@ -100,22 +100,12 @@ void EntityBullet107::EmitSideRays() {
 bool EntityBullet107::HitTrigger(EntityMonsterLogicBase* hitMonster) {
   const auto* laser = Kit::FamilyAttributes<EquipAttribute107>(levelControl);
   if (!laser || !hitMonster) return false;
-  if (laser->ReduceSpeed) {
-    Kit::StatusSpec slow;
-    slow.tag = BuffTag::SlowDown10704;
-    slow.duration = laser->ReduceSpeedDuration;
-    slow.effects = {EffectValueInfo(EnumEffectType::MoveSpeedRate, BIorF(-laser->ReduceSpeedRate),
-                                    EnumEffectCalculateType::Add)};
-    hitMonster->AddBuff(Kit::MakeStatus(slow));
-  }
-  if (laser->IncreaseDamage) {
-    Kit::StatusSpec mark;
-    mark.tag = BuffTag::DamageIncrease10705;
-    mark.duration = laser->IncreaseDamageDuration;
-    mark.effects = {EffectValueInfo(EnumEffectType::DamageReduce, BIorF(-laser->IncreaseDamageRate),
-                                    EnumEffectCalculateType::Add)};
-    hitMonster->AddBuff(Kit::MakeStatus(mark));
-  }
+  if (laser->ReduceSpeed)
+    hitMonster->AddBuff(Kit::SlowDownStatus(BuffTag::SlowDown10704, laser->ReduceSpeedDuration,
+                                            laser->ReduceSpeedRate));
+  if (laser->IncreaseDamage)
+    hitMonster->AddBuff(Kit::DamageIncreaseStatus(
+        BuffTag::DamageIncrease10705, laser->IncreaseDamageDuration, laser->IncreaseDamageRate));
   if (laser->HighEnergyRay && laser->HighEnergyRayRepulse && Record())
     Kit::PushAlong(hitMonster, Record()->StartPos, Record()->TargetPos,
                    laser->HighEnergyRayRepulseForce());

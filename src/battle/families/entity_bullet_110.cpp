@@ -108,33 +108,16 @@ bool EntityBullet110::HitTrigger(EntityMonsterLogicBase* hitMonster) {
   const auto* drone = Kit::FamilyAttributes<EquipAttribute110>(levelControl);
   if (!context || !drone || !hitMonster) return false;
   if (drone->Stun) hitMonster->AddBuff(Kit::MakeStatus(BuffTag::Stun, drone->StunDuration));
-  if (drone->Burn) {
-    Kit::StatusSpec burn;
-    burn.tag = BuffTag::Burn11009;
-    burn.duration = drone->BurnDuration;
-    burn.interval = 1;
-    burn.tick = &EntityBullet110::BurnIntervalTrigger;
-    burn.tickDamage = context->DamageContext;
-    burn.tickDamageRate = drone->BurnDamageRate();
-    hitMonster->AddBuff(Kit::MakeStatus(burn));
-  }
-  if (drone->ReduceSpeed) {
-    Kit::StatusSpec slow;
-    slow.tag = BuffTag::SlowDown11010;
-    slow.duration = drone->ReduceSpeedDuration;
-    slow.effects = {EffectValueInfo(EnumEffectType::MoveSpeedRate, BIorF(-drone->ReduceSpeedRate),
-                                    EnumEffectCalculateType::Add)};
-    hitMonster->AddBuff(Kit::MakeStatus(slow));
-  }
-  if (drone->IncreaseDamage) {
-    Kit::StatusSpec weaken;
-    weaken.tag = BuffTag::DamageIncrease11012;
-    weaken.duration = drone->IncreaseDamageDuration;
-    weaken.effects = {EffectValueInfo(EnumEffectType::DamageReduce,
-                                      BIorF(-drone->IncreaseDamageRate),
-                                      EnumEffectCalculateType::Add)};
-    hitMonster->AddBuff(Kit::MakeStatus(weaken));
-  }
+  if (drone->Burn)
+    hitMonster->AddBuff(Kit::BurnStatus(BuffTag::Burn11009, drone->BurnDuration,
+                                        &EntityBullet110::BurnIntervalTrigger,
+                                        context->DamageContext, drone->BurnDamageRate()));
+  if (drone->ReduceSpeed)
+    hitMonster->AddBuff(Kit::SlowDownStatus(BuffTag::SlowDown11010, drone->ReduceSpeedDuration,
+                                            drone->ReduceSpeedRate));
+  if (drone->IncreaseDamage)
+    hitMonster->AddBuff(Kit::DamageIncreaseStatus(
+        BuffTag::DamageIncrease11012, drone->IncreaseDamageDuration, drone->IncreaseDamageRate));
   return false;
 }
 

@@ -185,6 +185,36 @@ BuffPtr MakeStatus(const StatusSpec& spec) {
   return status;
 }
 
+BuffPtr SlowDownStatus(BuffTag tag, float duration, float rate) {
+  StatusSpec slow;
+  slow.tag = tag;
+  slow.duration = duration;
+  slow.effects = {
+      EffectValueInfo(EnumEffectType::MoveSpeedRate, BIorF(-rate), EnumEffectCalculateType::Add)};
+  return MakeStatus(slow);
+}
+
+BuffPtr DamageIncreaseStatus(BuffTag tag, float duration, float rate) {
+  StatusSpec mark;
+  mark.tag = tag;
+  mark.duration = duration;
+  mark.effects = {
+      EffectValueInfo(EnumEffectType::DamageReduce, BIorF(-rate), EnumEffectCalculateType::Add)};
+  return MakeStatus(mark);
+}
+
+BuffPtr BurnStatus(BuffTag tag, float duration, MonsterDamageTrigger tick,
+                   const DamageContextPtr& damage, float damageRate) {
+  StatusSpec burn;
+  burn.tag = tag;
+  burn.duration = duration;
+  burn.interval = 1;
+  burn.tick = std::move(tick);
+  burn.tickDamage = damage;
+  burn.tickDamageRate = damageRate;
+  return MakeStatus(burn);
+}
+
 BuffPtr MakeStatus(BuffTag tag, float duration, int overlayLimit) {
   StatusSpec spec;
   spec.tag = tag;

@@ -159,6 +159,13 @@ struct StatusSpec {
 BuffPtr MakeStatus(const StatusSpec& spec);
 // A status with no effects, tick or triggers.
 BuffPtr MakeStatus(BuffTag tag, float duration, int overlayLimit = 1);
+// A slow-down: the monster's move speed rate lowered by rate for duration.
+BuffPtr SlowDownStatus(BuffTag tag, float duration, float rate);
+// A mark: the monster takes rate more damage (its damage reduction lowered) for duration.
+BuffPtr DamageIncreaseStatus(BuffTag tag, float duration, float rate);
+// A burn: tick runs once a second for duration with its own copy of damage at damageRate.
+BuffPtr BurnStatus(BuffTag tag, float duration, MonsterDamageTrigger tick,
+                   const DamageContextPtr& damage, float damageRate);
 
 }  // namespace Kit
 }  // namespace Ombrel
