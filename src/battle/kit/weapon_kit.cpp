@@ -185,22 +185,23 @@ BuffPtr MakeStatus(const StatusSpec& spec) {
   return status;
 }
 
+namespace {
+// A status that adds value to one of the monster's effect rates for duration.
+BuffPtr AddingStatus(BuffTag tag, float duration, EnumEffectType type, float value) {
+  StatusSpec status;
+  status.tag = tag;
+  status.duration = duration;
+  status.effects = {EffectValueInfo(type, BIorF(value), EnumEffectCalculateType::Add)};
+  return MakeStatus(status);
+}
+}  // namespace
+
 BuffPtr SlowDownStatus(BuffTag tag, float duration, float rate) {
-  StatusSpec slow;
-  slow.tag = tag;
-  slow.duration = duration;
-  slow.effects = {
-      EffectValueInfo(EnumEffectType::MoveSpeedRate, BIorF(-rate), EnumEffectCalculateType::Add)};
-  return MakeStatus(slow);
+  return AddingStatus(tag, duration, EnumEffectType::MoveSpeedRate, -rate);
 }
 
 BuffPtr DamageIncreaseStatus(BuffTag tag, float duration, float rate) {
-  StatusSpec mark;
-  mark.tag = tag;
-  mark.duration = duration;
-  mark.effects = {
-      EffectValueInfo(EnumEffectType::DamageReduce, BIorF(-rate), EnumEffectCalculateType::Add)};
-  return MakeStatus(mark);
+  return AddingStatus(tag, duration, EnumEffectType::DamageReduce, -rate);
 }
 
 BuffPtr BurnStatus(BuffTag tag, float duration, MonsterDamageTrigger tick,
