@@ -299,19 +299,23 @@ def beam(col, core, w):
 
 
 def long_beam(col, core, w, h=300):
-    """A beam of fixed reach drawn from its muzzle (bottom) to its tip (top): a flare at the
-    muzzle, a glowing body with a hot core, and a tip that thins and fades; the skeleton's slot
-    stretches it to the beam's length."""
-    pad = 14
-    s = Svg(w + 2 * pad, h)
-    cx = (w + 2 * pad) / 2.0
-    s.rect(pad - 8, 10, w + 16, h - 14, rx=(w + 16) / 2, fill=col, fill_opacity=0.3)
-    s.path("M%.1f %d L%.1f %d L%.1f 6 L%.1f 6 Z" % (pad, h - 8, pad + w, h - 8, cx + w * 0.2, cx - w * 0.2),
-           fill=col)
-    s.path("M%.1f %d L%.1f %d L%.1f 14 L%.1f 14 Z" % (cx - w * 0.22, h - 8, cx + w * 0.22, h - 8, cx + w * 0.06,
-                                                      cx - w * 0.06), fill=core)
-    s.circle(cx, h - (w + 2 * pad) / 2.0, (w + 2 * pad) / 2.0 - 1, fill=col, fill_opacity=0.55)
-    s.circle(cx, h - (w + 2 * pad) / 2.0, w * 0.45, fill=core)
+    """A beam of fixed reach drawn from its muzzle (bottom) to its tip (top): a wide soft glow, an
+    even body with a hot core that narrows only near the tip, and a flare at the muzzle; the
+    skeleton's slot stretches it to the beam's length."""
+    pad = w // 2 + 4
+    W = w + 2 * pad
+    cx = W / 2.0
+    s = Svg(W, h)
+    s.rect(2, 4, W - 4, h - 6, rx=(W - 4) / 2, fill=col, fill_opacity=0.22)
+    s.rect(pad - w * 0.25, 6, w * 1.5, h - 10, rx=w * 0.75, fill=col, fill_opacity=0.4)
+    s.path("M%.1f %d L%.1f %d L%.1f %d L%.1f 8 L%.1f 8 L%.1f %d Z" % (
+        cx - w / 2, h - 6, cx + w / 2, h - 6, cx + w / 2, int(h * 0.18), cx + w * 0.15, cx - w * 0.15, cx - w / 2,
+        int(h * 0.18)), fill=col)
+    s.path("M%.1f %d L%.1f %d L%.1f %d L%.1f 14 L%.1f 14 L%.1f %d Z" % (
+        cx - w * 0.2, h - 6, cx + w * 0.2, h - 6, cx + w * 0.2, int(h * 0.2), cx + w * 0.05, cx - w * 0.05,
+        cx - w * 0.2, int(h * 0.2)), fill=core)
+    s.circle(cx, h - W / 2.0, W / 2.0 - 1, fill=col, fill_opacity=0.5)
+    s.circle(cx, h - W / 2.0, W * 0.28, fill=core)
     return s
 
 
@@ -430,9 +434,9 @@ def shots():
         "Bullet_106": (grenade("#7a52c0", "bolt"), None),
         "Bullet_106_1": (orb("#a776e8", 10, "#f2d33a"), ("circle", 0.08)),
         "Bullet_106_2": (shard("#c9a8ff", 12, 28), ("circle", 0.08)),
-        "Bullet_107": (long_beam(laser, "#ffd0e6", 22), ("box", 0.3)),
-        "Bullet_107_1": (long_beam(laser, "#ffd0e6", 10, 160), ("box", 0.14)),
-        "Bullet_107_2": (long_beam("#ff3a6a", "#ffffff", 34), ("box", 0.45)),
+        "Bullet_107": (long_beam(laser, "#ffd0e6", 30), ("box", 0.3)),
+        "Bullet_107_1": (long_beam(laser, "#ffd0e6", 14, 160), ("box", 0.14)),
+        "Bullet_107_2": (long_beam("#ff3a6a", "#ffffff", 44), ("box", 0.45)),
         "Bullet_108": (beam("#e8404a", "#ffe0e0", 10), ("box", 0.14)),
         "Bullet_108_1": (beam("#e8404a", "#ffe0e0", 8), ("box", 0.12)),
         "Bullet_109": (grenade("#5aa6c8", "flake"), None),
