@@ -17,6 +17,16 @@ namespace Ombrel {
 namespace {
 // A beam's own axis when its template has no start and end points: up its local y.
 constexpr eng::Vec2 kDefaultAxis{0, 1};
+
+// A status of one rate added to the monster's own for duration seconds.
+void AddRateStatus(EntityMonsterLogicBase* monster, BuffTag tag, float duration,
+                   EnumEffectType type, float value) {
+  Kit::StatusSpec spec;
+  spec.tag = tag;
+  spec.duration = duration;
+  spec.effects = {EffectValueInfo(type, BIorF(value), EnumEffectCalculateType::Add)};
+  monster->AddBuff(Kit::MakeStatus(spec));
+}
 }  // namespace
 
 void EntityBullet107::OnShow(void* userData) {
@@ -100,22 +110,13 @@ void EntityBullet107::EmitSideRays() {
 bool EntityBullet107::HitTrigger(EntityMonsterLogicBase* hitMonster) {
   const auto* laser = Kit::FamilyAttributes<EquipAttribute107>(levelControl);
   if (!laser || !hitMonster) return false;
-  if (laser->ReduceSpeed) {
-    Kit::StatusSpec slow;
-    slow.tag = BuffTag::SlowDown10704;
-    slow.duration = laser->ReduceSpeedDuration;
-    slow.effects = {EffectValueInfo(EnumEffectType::MoveSpeedRate, BIorF(-laser->ReduceSpeedRate),
-                                    EnumEffectCalculateType::Add)};
-    hitMonster->AddBuff(Kit::MakeStatus(slow));
-  }
-  if (laser->IncreaseDamage) {
-    Kit::StatusSpec mark;
-    mark.tag = BuffTag::DamageIncrease10705;
-    mark.duration = laser->IncreaseDamageDuration;
-    mark.effects = {EffectValueInfo(EnumEffectType::DamageReduce, BIorF(-laser->IncreaseDamageRate),
-                                    EnumEffectCalculateType::Add)};
-    hitMonster->AddBuff(Kit::MakeStatus(mark));
-  }
+  if (laser->ReduceSpeed)
+    AddRateStatus(hitMonster, BuffTag::SlowDown10704, laser->ReduceSpeedDuration,
+                  EnumEffectType::MoveSpeedRate, -laser->ReduceSpeedRate);
+  // A negative damage reduction: the monster takes more damage.
+  if (laser->IncreaseDamage)
+    AddRateStatus(hitMonster, BuffTag::DamageIncrease10705, laser->IncreaseDamageDuration,
+                  EnumEffectType::DamageReduce, -laser->IncreaseDamageRate);
   if (laser->HighEnergyRay && laser->HighEnergyRayRepulse && Record())
     Kit::PushAlong(hitMonster, Record()->StartPos, Record()->TargetPos,
                    laser->HighEnergyRayRepulseForce());
