@@ -10,6 +10,21 @@ void LastingShotUnit::OnShow(void* userData) {
   EntityUnitLogicBase::OnShow(userData);
   Kit::StopSound(bulletSoundSid);
   currentBullet = {};
+  humHeld_ = false;
+}
+
+void LastingShotUnit::Pause() {
+  EntityUnitLogicBase::Pause();
+  if (!bulletSoundSid) return;
+  Kit::StopSound(bulletSoundSid);
+  humHeld_ = true;
+}
+
+void LastingShotUnit::Resume() {
+  EntityUnitLogicBase::Resume();
+  if (!humHeld_) return;
+  humHeld_ = false;
+  if (CurrentBullet()) bulletSoundSid = Kit::PlaySound(fireSound_);
 }
 
 void LastingShotUnit::OnHide(bool isShutdown, void* userData) {
@@ -19,6 +34,7 @@ void LastingShotUnit::OnHide(bool isShutdown, void* userData) {
   else
     Kit::StopSound(bulletSoundSid);
   currentBullet = {};
+  humHeld_ = false;
   EntityUnitLogicBase::OnHide(isShutdown, userData);
 }
 
@@ -29,6 +45,7 @@ bool LastingShotUnit::IsCurrentBullet(int shotSerial) const {
 void LastingShotUnit::CurrentBulletOver() {
   EntityContinuedBallisticLogicBase* shot = CurrentBullet();
   currentBullet = {};
+  humHeld_ = false;
   Kit::StopSound(bulletSoundSid);
   if (shot && HidesBulletWhenOver()) shot->Hide();
 }
@@ -37,7 +54,9 @@ void LastingShotUnit::OpenLastingShot(const BallisticContextPtr& context, eng::V
                                       eng::Vec2 targetPos, EnumSound fireSound) {
   if (!levelControl || !context) return;
   Kit::StopSound(bulletSoundSid);
+  fireSound_ = fireSound;
   bulletSoundSid = Kit::PlaySound(fireSound);
+  humHeld_ = false;
   const ShownHandle<LastingShotUnit> self(this);
   levelControl->CreateUnitBallistic(context, startPos, targetPos, [self](EntityLogicEx* shown) {
     auto* shot = dynamic_cast<EntityContinuedBallisticLogicBase*>(shown);

@@ -4,7 +4,8 @@
 // starts hovering). The shot becomes the current one from its show callback and is known by its
 // show serial, as a pooled shot object may stand for another shot later. The fire sound started
 // with it (a looping hum for the beams) is kept by its serial and stops when the shot is over,
-// when the carriage falls and when the carriage is hidden.
+// when the carriage falls and when the carriage is hidden, and holds its peace while the battle
+// is paused.
 #include <optional>
 
 #include "battle/level/entity_unit_logic_base.h"
@@ -21,6 +22,11 @@ class LastingShotUnit : public EntityUnitLogicBase {
 
   void OnShow(void* userData) override;
   void OnHide(bool isShutdown, void* userData) override;
+
+  // A paused battle is silent: the hum stops with the pause and starts again with the resume
+  // while the shot is still out.
+  void Pause() override;
+  void Resume() override;
 
   bool IsInAttack() const override { return CurrentBullet() != nullptr; }
   bool CanStartCDCountdown() const override { return CurrentBullet() == nullptr; }
@@ -39,6 +45,10 @@ class LastingShotUnit : public EntityUnitLogicBase {
                        EnumSound fireSound);
   // Whether CurrentBulletOver hides the shot (beams) or leaves it to live out its time (drones).
   virtual bool HidesBulletWhenOver() const { return true; }
+
+ private:
+  EnumSound fireSound_ = EnumSound::None;
+  bool humHeld_ = false;  // stopped by a pause
 };
 
 }  // namespace Ombrel

@@ -100,6 +100,27 @@ TEST_F(LastingShotTest, TheCarriageAttacksWhileItsBeamIsOutAndTheHumStopsAtTheEn
   EXPECT_EQ(hides.Of(serial), 0) << "the beam was hidden twice";
 }
 
+TEST_F(LastingShotTest, APausedBattleSilencesTheHumUntilItResumes) {
+  PlainBeamUnit* unit = Carriage();
+  ASSERT_NE(unit, nullptr);
+  EntityContinuedBallisticLogicBase* beam = Open(unit, 1);
+  ASSERT_NE(beam, nullptr);
+  battle->Seconds(0.25);
+  const std::optional<int> before = unit->bulletSoundSid;
+  ASSERT_TRUE(Sounding(before));
+  battle->control()->Pause();
+  battle->Seconds(2);
+  EXPECT_FALSE(Sounding(before));
+  EXPECT_FALSE(Sounding(unit->bulletSoundSid));
+  EXPECT_TRUE(unit->IsInAttack()) << "nothing ends while paused";
+  battle->control()->Resume();
+  battle->Frames(2);
+  EXPECT_TRUE(Sounding(unit->bulletSoundSid));
+  battle->Seconds(1);
+  EXPECT_FALSE(unit->IsInAttack());
+  EXPECT_FALSE(unit->bulletSoundSid.has_value());
+}
+
 TEST_F(LastingShotTest, AFallenCarriageEndsItsBeamAndHumAndStartsCooling) {
   PlainBeamUnit* unit = Carriage();
   ASSERT_NE(unit, nullptr);
