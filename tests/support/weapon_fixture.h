@@ -11,6 +11,7 @@
 #include <functional>
 #include <map>
 #include <numbers>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -92,9 +93,43 @@ class WeaponSuite : public ParkedBattleTest {
     m->maxHealth = m->health = BIorF(health);
     fullHealth_[m->Id()] = health;
   }
-  // The damage a monster placed by Monster() has taken.
+  // The damage a monster placed by Monster() or MonsterAt() has taken.
   float Damage(const StandingMonster* m) const {
     return fullHealth_.at(m->Id()) - m->HealthValue();
+  }
+  // A monster of logic T whose hit point (not its place) stands at centre + offset, of the given
+  // full health (0: its own), for blasts and fields that measure to hit points.
+  template <class T = StandingMonster>
+  T* MonsterAt(eng::Vec2 offset, float health = 0) {
+    if (!hitPointOffset_) {
+      T* probe = battle->template PlaceMonster<T>({centre.x, centre.y + 5});
+      if (!probe) return nullptr;
+      hitPointOffset_ = probe->HitPointPosition() - probe->transform().position();
+      Forget(probe);
+    }
+    const eng::Vec2 p = centre + offset - *hitPointOffset_;
+    T* m = battle->template PlaceMonster<T>(p);
+    if (!m) return nullptr;
+    fullHealth_[m->Id()] = m->HealthValue();
+    if (health > 0) Toughen(m, health);
+    return m;
+  }
+  // Takes a monster off the battle's table and hides it.
+  void Forget(StandingMonster* m) {
+    battle->control()->levelBattlingData.dicMonsters.erase(m->Id());
+    battle->control()->HideEntity(m->Id());
+    battle->Frames(2);
+  }
+  // The first field shown from now on (within a few seconds), or none.
+  EntityTrap* NextField() {
+    EntityTrap* field = nullptr;
+    battle->FramesUntil([&] {
+      for (fw::Entity* e : GameEntry::Entity->GetAllLoadedEntities())
+        if (auto* t = e ? dynamic_cast<EntityTrap*>(e->Logic()) : nullptr; t && t->entityDataTrap)
+          field = t;
+      return field != nullptr;
+    });
+    return field;
   }
 
   static std::vector<SeenStatus> Statuses(const EntityMonsterLogicBase* m) {
@@ -129,23 +164,11 @@ class WeaponSuite : public ParkedBattleTest {
         seen.fromUnit = shot->Context()->SourceUnit != nullptr;
       } else if (auto* boom = dynamic_cast<EntityBoom*>(e->Logic())) {
         if (!boom->entityDataBoom) continue;
-        const EntityDataBoom& r = *boom->entityDataBoom;
-        seen.area = r.BoomEntityId;
-        seen.position = boom->transform().position();
-        seen.radius = r.Radius;
-        seen.radiusPercent = r.RadiusPercent;
-        seen.damage = r.DamageContext;
-        seen.hitTrigger = bool(r.HitTrigger);
+        SeeArea(seen, *boom, *boom->entityDataBoom, boom->entityDataBoom->BoomEntityId);
       } else if (auto* trap = dynamic_cast<EntityTrap*>(e->Logic())) {
         if (!trap->entityDataTrap) continue;
-        const EntityDataTrap& r = *trap->entityDataTrap;
-        seen.area = r.TrapEntityId;
-        seen.position = trap->transform().position();
-        seen.radius = r.Radius;
-        seen.radiusPercent = r.RadiusPercent;
-        seen.damage = r.DamageContext;
-        seen.hitTrigger = bool(r.HitTrigger);
-        seen.hideTrigger = bool(r.HideTrigger);
+        SeeArea(seen, *trap, *trap->entityDataTrap, trap->entityDataTrap->TrapEntityId);
+        seen.hideTrigger = bool(trap->entityDataTrap->HideTrigger);
       }
       shows[e->Id()] = seen;
     }
@@ -177,6 +200,16 @@ class WeaponSuite : public ParkedBattleTest {
       if (s.logicClass == logicClass) out.push_back(s);
     return out;
   }
+  // A blast's or field's record as seen.
+  template <class Logic, class Record>
+  static void SeeArea(SeenShow& seen, const Logic& logic, const Record& r, EnumEntity area) {
+    seen.area = area;
+    seen.position = logic.transform().position();
+    seen.radius = r.Radius;
+    seen.radiusPercent = r.RadiusPercent;
+    seen.damage = r.DamageContext;
+    seen.hitTrigger = bool(r.HitTrigger);
+  }
   // The blasts or fields seen of one entity.
   std::vector<SeenShow> AreasOf(EnumEntity area) const {
     std::vector<SeenShow> out;
@@ -189,6 +222,7 @@ class WeaponSuite : public ParkedBattleTest {
 
  private:
   std::map<int, float> fullHealth_;
+  std::optional<eng::Vec2> hitPointOffset_;
 };
 
 }  // namespace Ombrel::Testing

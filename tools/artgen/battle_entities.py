@@ -350,10 +350,10 @@ def electric_burst(col, core, rays, ring):
     return s
 
 
-def field(col, edge, pattern):
-    """A ground field 2 units across (radius 1 at scale 1)."""
+def field(col, edge, pattern, alpha=0.4):
+    """A ground field 2 units across (radius 1 at scale 1); alpha: its body's opacity."""
     s = Svg(200, 200)
-    glow(s, 100, 100, 96, [(1, col, 0.4), (0.75, col, 0.25)])
+    glow(s, 100, 100, 96, [(1, col, alpha), (0.75, col, alpha * 0.625)])
     s.circle(100, 100, 94, fill="none", stroke=edge, stroke_width=6, stroke_dasharray="18 10")
     if pattern == "flake":
         for a in (0, 60, 120):
@@ -374,6 +374,12 @@ def field(col, edge, pattern):
             r = math.radians(a)
             P(s, "circle", 100 + math.cos(r) * 90, 100 + math.sin(r) * 90, 6, col=edge, w=3)
         P(s, "circle", 100, 100, 12, col=edge, w=3)
+    elif pattern == "cloud":  # drifting puffs of fallout round a glowing heart
+        for a in (90, 210, 330):
+            r = math.radians(a)
+            s.circle(100 + math.cos(r) * 38, 100 - math.sin(r) * 38, 30, fill=shade(col, -0.35), fill_opacity=0.45)
+            s.circle(100 + math.cos(r) * 38 - 8, 100 - math.sin(r) * 38 - 8, 10, fill=edge, fill_opacity=0.35)
+        glow(s, 100, 100, 26, [(1, edge, 0.3), (0.6, edge, 0.5), (0.3, "#fffbd0", 0.8)])
     else:
         s.polygon(star(100, 100, 40, 16, 3, -90), fill=edge, fill_opacity=0.55)
     return s
@@ -416,7 +422,7 @@ def shots():
         "Bullet_108": (beam("#e8404a", "#ffe0e0", 10), ("box", 0.14)),
         "Bullet_108_1": (beam("#e8404a", "#ffe0e0", 8), ("box", 0.12)),
         "Bullet_109": (grenade("#5aa6c8", "flake"), None),
-        "Bullet_109_1": (shard("#e6fbff", 12, 28), ("circle", 0.08)),
+        "Bullet_109_1": (shard("#c8f2ff", 16, 36), ("circle", 0.08)),
         "Bullet_110": (blade("#9fb3c8"), ("circle", 0.42)),
         "Bullet_110_1": (knife(), ("circle", 0.1)),
         "Bullet_110_2": (knife(), ("circle", 0.1)),
@@ -443,7 +449,7 @@ AREAS = {
     "Boom_106_1": ("overload_electric", 1.0, "effect"),
     "Boom_108": ("blast_laser", 0.5, "effect"),
     "Boom_109": ("blast_ice", 0.5, "effect"),
-    "Trap_105": ("field_fire", 2.0, "attack"),
+    "Trap_105": ("field_fallout", 2.0, "attack"),
     "Trap_106": ("field_electric", 2.0, "effect"),
     "Trap_109": ("field_frost", 1.0, "effect2"),
 }
@@ -457,7 +463,9 @@ def effect_sprites():
         "blast_laser": blast("#ff5a9a", "#5a2440"),
         "splash_electric": electric_burst("#b98cf5", "#f2d33a", 6, "#3a2a5a"),
         "overload_electric": electric_burst("#9a6ae0", "#fff3a0", 10, "#2a1f48"),
-        "field_fire": field("#ff7a30", "#ffd040", "core"),
+        # The rocket's lingering field is a fallout cloud, sickly yellow-green, so that the orange
+        # blasts read on top of it.
+        "field_fallout": field("#9fbf2a", "#e8f25a", "cloud", 0.25),
         "field_electric": field("#a776e8", "#f2d33a", "grid"),
         "field_frost": field("#9fe6ff", "#ffffff", "flake"),
         "shock_arc": arc(),

@@ -9,7 +9,7 @@ namespace Ombrel {
 
 bool EntityBullet105::HitTrigger(eng::Vec2 hitPos) {
   Kit::PlaySound(EnumSound::Sound_Hit_RPG);
-  const BallisticContextPtr shot = ImpactShot();
+  const BallisticContextPtr shot = HeldContext();  // a kill below may release the record
   const auto* rocket = Kit::FamilyAttributes<EquipAttribute105>(levelControl);
   if (!shot || !rocket || !levelControl) return true;
   LevelControl* control = levelControl;  // a kill below may hide this rocket

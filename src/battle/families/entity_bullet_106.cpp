@@ -18,7 +18,7 @@ constexpr float kMatrixSlowSeconds = 0.5f;
 bool EntityBullet106::HitTrigger(eng::Vec2 hitPos) {
   Kit::PlaySound(EnumSound::Sound_Hit_ElecGrenade);
   // Held for the whole impact: a kill may settle the battle and release the record.
-  const BallisticContextPtr shot = ImpactShot();
+  const BallisticContextPtr shot = HeldContext();
   if (!shot) return true;
   const bool flyingOn = Strike(shot, hitPos);
   Splash(*shot, hitPos);

@@ -15,7 +15,7 @@ constexpr float kFieldFreezeSeconds = 0.5f;
 
 bool EntityBullet109::HitTrigger(eng::Vec2 hitPos) {
   Kit::PlaySound(EnumSound::Sound_Hit_IceGrenade);
-  const BallisticContextPtr shot = ImpactShot();
+  const BallisticContextPtr shot = HeldContext();  // a kill below may release the record
   const auto* frost = Kit::FamilyAttributes<EquipAttribute109>(levelControl);
   if (!shot || !frost) return true;
   Kit::TrapSpec field;

@@ -39,15 +39,6 @@ class IceGrenadeTest : public Testing::WeaponSuite {
     thrower = battle->PlaceUnit<EntityUnit109>(battle->UnitStats(60),
                                                BattleFixture::WeaponSkeleton(60, 59));
     ASSERT_NE(thrower, nullptr);
-    AgeingMonster* probe = battle->PlaceMonster<AgeingMonster>({centre.x, centre.y + 3});
-    ASSERT_NE(probe, nullptr);
-    hitPointOffset = probe->HitPointPosition() - probe->transform().position();
-    Remove(probe);
-  }
-  void Remove(StandingMonster* m) {
-    battle->control()->levelBattlingData.dicMonsters.erase(m->Id());
-    battle->control()->HideEntity(m->Id());
-    battle->Frames(2);
   }
   // Throws a grenade of attack 100 through the carriage's own step, landing at the view's centre.
   void Throw() {
@@ -57,17 +48,10 @@ class IceGrenadeTest : public Testing::WeaponSuite {
   }
   // A monster of kTough health whose statuses age, its hit point at centre + offset.
   static constexpr float kTough = 100000;
-  AgeingMonster* Tough(eng::Vec2 offset) {
-    const eng::Vec2 p = centre + offset - hitPointOffset;
-    AgeingMonster* m = battle->PlaceMonster<AgeingMonster>(p);
-    if (m) m->maxHealth = m->health = BIorF(kTough);
-    return m;
-  }
-  static float Taken(const StandingMonster* m) { return kTough - m->HealthValue(); }
+  AgeingMonster* Tough(eng::Vec2 offset) { return MonsterAt<AgeingMonster>(offset, kTough); }
 
   EquipAttribute109* frost = nullptr;
   EntityUnit109* thrower = nullptr;
-  eng::Vec2 hitPointOffset{};
 };
 
 TEST_F(IceGrenadeTest, TheFamilyClassesStandUnderTheEquipmentMapsNames) {
@@ -108,9 +92,9 @@ TEST_F(IceGrenadeTest, TheFieldTicksAtOnceAndEachIntervalAndItsSlowOutlastsTheLa
     EXPECT_FALSE(fields[0].hideTrigger) << "no blast before 10908";
     ASSERT_EQ(slowLeftAtDrops.size(), 6u) << "at once, then at 0.5 .. 2.5 s";
     for (float left : slowLeftAtDrops) EXPECT_NEAR(left, c.slowSeconds, 1.5f / 64) << "refreshed";
-    EXPECT_NEAR(Taken(m), 6 * 100 * frost->BulletDamageRate(), 1e-2);
+    EXPECT_NEAR(Damage(m), 6 * 100 * frost->BulletDamageRate(), 1e-2);
     EXPECT_EQ(Status(m, BuffTag::SlowDown109), nullptr);
-    Remove(m);
+    Forget(m);
   }
 
   // When the slow wears off: ReduceSpeedDuration after the last tick.
@@ -159,7 +143,7 @@ TEST_F(IceGrenadeTest, TicksPullTowardsTheCentreAndFreezeOnlyWithTheirBuffs) {
       EXPECT_EQ(Speed(aside).Length(), 0);
     EXPECT_NE(Status(aside, BuffTag::SlowDown109), nullptr);
     Run(3.5);
-    Remove(aside);
+    Forget(aside);
   }
 }
 
@@ -190,8 +174,8 @@ TEST_F(IceGrenadeTest, WhetherTheFieldEndsInABlastIsFixedWhenTheGrenadeLands) {
       EXPECT_NEAR(b.time - AreasOf(EnumEntity::Trap_109)[0].time, 3, 3.0 / 64);
     }
     // Six ticks, and the blast's half-rate hit when there is one.
-    EXPECT_NEAR(Taken(m), 100 * (6 + 0.5f * float(c.blasts)), 1e-2);
-    Remove(m);
+    EXPECT_NEAR(Damage(m), 100 * (6 + 0.5f * float(c.blasts)), 1e-2);
+    Forget(m);
   }
 }
 
@@ -241,23 +225,18 @@ TEST_F(IceGrenadeTest, TheBlastThrowsARingOfShardsThatPierceAndFreeze) {
     }
   });
   for (int i = 0; i < 2; ++i) {
-    EXPECT_GT(Taken(row[i]), 0) << i;
+    EXPECT_GT(Damage(row[i]), 0) << i;
     ASSERT_GE(frozenAt[i], 0) << i;
     EXPECT_NEAR(freedAt[i] - frozenAt[i], 1, 2.0 / 64) << i;
   }
-  EXPECT_EQ(Taken(row[2]), 0) << "the shard's two hits are spent";
+  EXPECT_EQ(Damage(row[2]), 0) << "the shard's two hits are spent";
   EXPECT_LT(frozenAt[2], 0);
 }
 
 TEST_F(IceGrenadeTest, TheFieldPlaysItsClipOnce) {
   Throw();
-  EntityTrap* field = nullptr;
-  ASSERT_TRUE(battle->FramesUntil([&] {
-    for (fw::Entity* e : GameEntry::Entity->GetAllLoadedEntities())
-      if (auto* t = e ? dynamic_cast<EntityTrap*>(e->Logic()) : nullptr; t && t->entityDataTrap)
-        field = t;
-    return field != nullptr;
-  }));
+  EntityTrap* field = NextField();
+  ASSERT_NE(field, nullptr);
   ASSERT_NE(field->trapSkeleton, nullptr);
   const eng::TrackEntry* track = field->trapSkeleton->animationState()->GetCurrent(0);
   ASSERT_NE(track, nullptr);

@@ -30,16 +30,6 @@ class RocketLauncherTest : public Testing::WeaponSuite {
     launcher = battle->PlaceUnit<EntityUnit105>(battle->UnitStats(60),
                                                 BattleFixture::WeaponSkeleton(60, 59));
     ASSERT_NE(launcher, nullptr);
-    // Where a monster's hit point stands from its place.
-    StandingMonster* probe = Monster({0, 3});
-    ASSERT_NE(probe, nullptr);
-    hitPointOffset = probe->HitPointPosition() - probe->transform().position();
-    Remove(probe);
-  }
-  void Remove(StandingMonster* m) {
-    battle->control()->levelBattlingData.dicMonsters.erase(m->Id());
-    battle->control()->HideEntity(m->Id());
-    battle->Frames(2);
   }
   // Fires a rocket of attack 100 through the carriage's own step, landing on target.
   void Fire(eng::Vec2 target) {
@@ -47,19 +37,15 @@ class RocketLauncherTest : public Testing::WeaponSuite {
     context->DamageContext->sourceAtk = BIorF(100.f);
     launcher->CreateBallistic(context, target - eng::Vec2{0, 1}, target);
   }
-  // A monster of kTough health whose hit point stands at impact + offset (impact near the view's
+  // A monster of kTough health whose hit point stands at impact + offset (impact from the view's
   // centre), so rockets of attack 100 never kill it.
   static constexpr float kTough = 100000;
   StandingMonster* Tough(eng::Vec2 impact, eng::Vec2 offset) {
-    StandingMonster* m = Monster(impact + offset - hitPointOffset);
-    if (m) m->maxHealth = m->health = BIorF(kTough);
-    return m;
+    return MonsterAt(impact + offset, kTough);
   }
-  static float Taken(const StandingMonster* m) { return kTough - m->HealthValue(); }
 
   EquipAttribute105* rocket = nullptr;
   EntityUnit105* launcher = nullptr;
-  eng::Vec2 hitPointOffset{};
 };
 
 TEST_F(RocketLauncherTest, TheFamilyClassesStandUnderTheEquipmentMapsNames) {
@@ -87,7 +73,7 @@ TEST_F(RocketLauncherTest, TheCoreStrikesThePointTheBlastItsRadiusAndPushesOutFr
     shows.clear();
     Fire(centre + impact);
     Run(1);
-    EXPECT_NEAR(Taken(m), 100 * c.rates, 1e-2);
+    EXPECT_NEAR(Damage(m), 100 * c.rates, 1e-2);
     const eng::Vec2 v = Speed(m);
     if (c.pushed) {
       EXPECT_GT(v.x * c.offset.x + v.y * c.offset.y, 0) << "pushed outward";
@@ -99,7 +85,7 @@ TEST_F(RocketLauncherTest, TheCoreStrikesThePointTheBlastItsRadiusAndPushesOutFr
     ASSERT_EQ(blasts.size(), 1u) << "the core hit has no visual";
     EXPECT_NEAR(blasts[0].radius, 1, 1e-6);
     EXPECT_TRUE(blasts[0].hitTrigger);
-    Remove(m);
+    Forget(m);
   }
 }
 
@@ -110,8 +96,8 @@ TEST_F(RocketLauncherTest, CentreDamageRaisesOnlyTheCore) {
   ASSERT_TRUE(atPoint && near);
   Fire(centre);
   Run(1);
-  EXPECT_NEAR(Taken(atPoint), 100 * (1.5f + 1.5f + 0.5f + 1.5f), 1e-2);
-  EXPECT_NEAR(Taken(near), 100 * 1.5f, 1e-2);
+  EXPECT_NEAR(Damage(atPoint), 100 * (1.5f + 1.5f + 0.5f + 1.5f), 1e-2);
+  EXPECT_NEAR(Damage(near), 100 * 1.5f, 1e-2);
 }
 
 TEST_F(RocketLauncherTest, SmallBlastsLandWithinTheBlastAreaAndNeverPush) {
@@ -151,9 +137,9 @@ TEST_F(RocketLauncherTest, SmallBlastsLandWithinTheBlastAreaAndNeverPush) {
     EXPECT_EQ(small, 8 * 5);
     EXPECT_GT(farthest, 0.8f * c.areaRate) << "spread over the whole area";
     if (outside) {  // before the blast widens over it
-      EXPECT_GT(Taken(outside), 0) << "a small blast reached it";
+      EXPECT_GT(Damage(outside), 0) << "a small blast reached it";
       EXPECT_EQ(Speed(outside).Length(), 0) << "small blasts never push";
-      Remove(outside);
+      Forget(outside);
       outside = nullptr;
     }
   }
@@ -186,21 +172,16 @@ TEST_F(RocketLauncherTest, TheFieldHurtsAtOnceThenEachSecondForItsDuration) {
     ASSERT_EQ(int(drops.size()), c.hits);
     for (int i = 0; i < c.hits; ++i)
       EXPECT_NEAR(drops[i] - fields[0].time, i, 2.0 / 64) << "hit " << i << " at once, then each second";
-    EXPECT_NEAR(Taken(m), 100 * rocket->NuclearDamageRate() * c.hits, 1e-2);
-    Remove(m);
+    EXPECT_NEAR(Damage(m), 100 * rocket->NuclearDamageRate() * c.hits, 1e-2);
+    Forget(m);
   }
 }
 
 TEST_F(RocketLauncherTest, TheFieldLoopsItsAttackClip) {
   rocket->Nuclear = true;
   Fire(centre);
-  EntityTrap* field = nullptr;
-  ASSERT_TRUE(battle->FramesUntil([&] {
-    for (fw::Entity* e : GameEntry::Entity->GetAllLoadedEntities())
-      if (auto* t = e ? dynamic_cast<EntityTrap*>(e->Logic()) : nullptr; t && t->entityDataTrap)
-        field = t;
-    return field != nullptr;
-  }));
+  EntityTrap* field = NextField();
+  ASSERT_NE(field, nullptr);
   ASSERT_NE(field->trapSkeleton, nullptr);
   const eng::TrackEntry* track = field->trapSkeleton->animationState()->GetCurrent(0);
   ASSERT_NE(track, nullptr);
