@@ -4,8 +4,8 @@
 // point, the fan of a volley, the reflected fan of shots thrown on from a struck monster, the
 // ring of shards, and angle tables that are never read past their end.
 #include <initializer_list>
-#include <string_view>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "battle/level/level_control.h"

@@ -7,6 +7,7 @@
 #include "battle/families/entity_bullet_109_1.h"
 #include "battle/families/entity_unit_103.h"
 #include "battle/families/entity_unit_109.h"
+#include "battle/kit/weapon_kit.h"
 #include "battle/records/entity_data_ballistic_object.h"
 #include "battle/records/entity_data_unit.h"
 #include "battle/weapons/equip_attribute_103.h"
@@ -264,19 +265,27 @@ TEST_F(IceGrenadeTest, TheSharedColdBuffShortensBothIceCooldownsOncePerPick) {
     c->levelBattlingData.gainedBuffDic.clear();
     for (int i = 0; i < k.picks; ++i) c->FinishSelectBuff({cold});
     const float rate = 1 + bv * float(k.picks);
-    for (EntityUnitLogicBase* unit : {static_cast<EntityUnitLogicBase*>(gun),
-                                      static_cast<EntityUnitLogicBase*>(grenade)}) {
+    for (EntityUnitLogicBase* unit :
+         {static_cast<EntityUnitLogicBase*>(gun), static_cast<EntityUnitLogicBase*>(grenade)}) {
       EXPECT_NEAR(unit->GetRealizeAttackDuration(), 2 * rate, 1e-5) << unit->TypeName();
       EXPECT_NEAR(unit->GetAttackSpeedRate(), 1 / rate, 1e-5) << unit->TypeName();
     }
   }
-  // With the value of -0.2 one pick gives 0.8 of the cooldown and 1.25 times the animation.
-  Attributes<EquipAttribute103>()->BulletCDRate = 0.8f;
-  Attributes<EquipAttribute109>()->BulletCDRate = 0.8f;
-  for (EntityUnitLogicBase* unit : {static_cast<EntityUnitLogicBase*>(gun),
-                                    static_cast<EntityUnitLogicBase*>(grenade)}) {
-    EXPECT_FLOAT_EQ(unit->GetRealizeAttackDuration(), 1.6f);
-    EXPECT_FLOAT_EQ(unit->GetAttackSpeedRate(), 1.25f);
+  // With the value of -0.2 one pick gives 0.8 of the cooldown and 1.25 times the animation; a
+  // rate that picks took to zero or below is clamped in both.
+  struct Rate {
+    float rate, cooldownRate;
+  };
+  for (Rate r :
+       {Rate{0.8f, 0.8f}, Rate{0, Kit::kMinCooldownRate}, Rate{-0.3f, Kit::kMinCooldownRate}}) {
+    SCOPED_TRACE(r.rate);
+    Attributes<EquipAttribute103>()->BulletCDRate = r.rate;
+    Attributes<EquipAttribute109>()->BulletCDRate = r.rate;
+    for (EntityUnitLogicBase* unit :
+         {static_cast<EntityUnitLogicBase*>(gun), static_cast<EntityUnitLogicBase*>(grenade)}) {
+      EXPECT_FLOAT_EQ(unit->GetRealizeAttackDuration(), 2 * r.cooldownRate) << unit->TypeName();
+      EXPECT_FLOAT_EQ(unit->GetAttackSpeedRate(), 1 / r.cooldownRate) << unit->TypeName();
+    }
   }
 }
 

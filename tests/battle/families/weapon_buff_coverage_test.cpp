@@ -34,7 +34,7 @@ EntityUnitLogicBase* PlaceFamilyUnit(BattleFixture& battle) {
 }
 
 // A row of monsters in the shot's way and a few beside it.
-const std::vector<eng::Vec2> kRowAndFlanks = {{1.5f, 0},    {2.3f, 0},       {3.1f, 0},
+const std::vector<eng::Vec2> kRowAndFlanks = {{1.5f, 0},    {2.3f, 0},      {3.1f, 0},
                                               {1.5f, 0.5f}, {1.5f, -0.58f}, {-1.5f, 1}};
 
 // A family whose every buff row is covered: its equipment id, the shot its carriage fires, the
