@@ -53,11 +53,28 @@ class ElectricGrenadeTest : public Testing::WeaponSuite {
     const eng::Vec2 at = centre + hitPoint - *hitOffset_;
     StandingMonster* m = battle->PlaceMonster<AgeingMonster>(at);
     if (!m) return nullptr;
-    if (pinned && m->rig) m->rig->SetBodyType(eng::RigidbodyType2D::Kinematic);
+    if (pinned && m->rig) {
+      // Back where it belongs: while it was shown, its neighbours may have pushed it aside.
+      m->rig->SetBodyType(eng::RigidbodyType2D::Kinematic);
+      m->rig->SetVelocity({});
+      m->transform().SetPosition(at);
+      pinned_.push_back(m);
+    }
     if (tough) m->maxHealth = m->health = BIorF(kTough);
     return m;
   }
   static float Taken(const StandingMonster* m) { return kTough - m->HealthValue(); }
+  // Monster objects are pooled: a pinned one would come back pinned in a later test, where shots
+  // (kinematic too) could not touch it.
+  void Unpin() {
+    for (StandingMonster* m : pinned_)
+      if (m->rig) m->rig->SetBodyType(eng::RigidbodyType2D::Dynamic);
+    pinned_.clear();
+  }
+  void TearDown() override {
+    Unpin();
+    WeaponSuite::TearDown();
+  }
 
   // A grenade of attack kAtk lobbed from start to target (offsets from the centre).
   EntityBullet106* Lob(eng::Vec2 start, eng::Vec2 target, float speed = 8) {
@@ -82,6 +99,7 @@ class ElectricGrenadeTest : public Testing::WeaponSuite {
   size_t Shown(std::string_view logicClass) const { return Fresh(logicClass).size(); }
   // Takes the case's monsters off the battle and waits until its blasts and fields are gone.
   void Clear(std::initializer_list<StandingMonster*> monsters, double seconds = 1.2) {
+    Unpin();
     for (StandingMonster* m : monsters)
       if (m) battle->control()->HideEntity(m->Id());
     battle->control()->levelBattlingData.dicMonsters.clear();
@@ -94,6 +112,7 @@ class ElectricGrenadeTest : public Testing::WeaponSuite {
  private:
   std::optional<eng::Vec2> hitOffset_;
   std::set<int> old_;
+  std::vector<StandingMonster*> pinned_;
 };
 
 TEST_F(ElectricGrenadeTest, TheFamilyClassesStandUnderTheEquipmentMapsNames) {
@@ -250,9 +269,10 @@ TEST_F(ElectricGrenadeTest, ParticlesLeaveInARingAndDamageAsManyMonstersAsTheirH
     grenade->SplitParticleHitCount = c.hits;
     grenade->ParticlePalsy = c.palsy;
     grenade->ParticlePalsyDuration = 5;
-    const eng::Vec2 p{1.5f, -1};
-    StandingMonster* first = Tough(p + eng::Vec2{0, 1});
-    StandingMonster* second = Tough(p + eng::Vec2{0, 2});
+    // Near the view's centre, so that the sparks reach both before they leave the view.
+    const eng::Vec2 p{0.3f, -0.9f};
+    StandingMonster* first = Tough(p + eng::Vec2{0, 0.7f});
+    StandingMonster* second = Tough(p + eng::Vec2{0, 1.4f});
     ASSERT_TRUE(first && second);
     ASSERT_NE(LandAt(p), nullptr);
     Run(1.5);
