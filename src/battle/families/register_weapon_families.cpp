@@ -13,11 +13,14 @@
 #include "battle/families/entity_bullet_103_1.h"
 #include "battle/families/entity_bullet_103_2.h"
 #include "battle/families/entity_bullet_104.h"
+#include "battle/families/entity_bullet_108.h"
+#include "battle/families/entity_bullet_108_1.h"
 #include "battle/families/entity_unit_100.h"
 #include "battle/families/entity_unit_101.h"
 #include "battle/families/entity_unit_102.h"
 #include "battle/families/entity_unit_103.h"
 #include "battle/families/entity_unit_104.h"
+#include "battle/families/entity_unit_108.h"
 #include "battle/records/entity_data_ballistic_object.h"
 #include "battle/records/entity_data_unit.h"
 #include "battle/weapons/equip_attribute_class_dic.h"
@@ -62,6 +65,10 @@ const std::vector<FamilyClasses>& Families() {
         {EnumEntity::Bullet_103_1, As<EntityBullet103_1>()},
         {EnumEntity::Bullet_103_2, As<EntityBullet103_2>()}}},
       {104, As<EntityUnit104>(), {{EnumEntity::Bullet_104, As<EntityBullet104>()}}},
+      {108,
+       As<EntityUnit108>(),
+       {{EnumEntity::Bullet_108, As<EntityBullet108>()},
+        {EnumEntity::Bullet_108_1, As<EntityBullet108_1>()}}},
   };
   return families;
 }

@@ -18,6 +18,7 @@ void EntityContinuedBallisticLogicBase::OnShow(void* userData) {
   if (!ShowRecord(userData)) return;
   const auto& record = *Record();
   if (record.OnShowSuccess) record.OnShowSuccess(this);
+  if (hidden()) return;  // its creator turned it down at its show
   ApplyGameSpeed();
   duration = record.BallisticContext->Duration;
   transform().SetLocalPosition(record.Position());
@@ -29,6 +30,7 @@ void EntityContinuedBallisticLogicBase::OnUpdate(float elapseSeconds, float real
   float dt = BattleDelta(elapseSeconds);
   UpdateHitMonsters(dt);
   UpdateBulletPosAndRot(dt);
+  if (hidden()) return;  // the shot ended itself (its target gone): it ends once
   duration -= dt;
   if (duration <= 0) {
     // The unit may have gone (hidden, or shown again as another) since it fired.
