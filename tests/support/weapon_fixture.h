@@ -74,6 +74,11 @@ class WeaponSuite : public ParkedBattleTest {
     if (m) fullHealth_[m->Id()] = m->HealthValue();
     return m;
   }
+  // Gives a monster placed by Monster() a full health of its own.
+  void Toughen(StandingMonster* m, float health) {
+    m->maxHealth = m->health = BIorF(health);
+    fullHealth_[m->Id()] = health;
+  }
   // The damage a monster placed by Monster() has taken.
   float Damage(const StandingMonster* m) const {
     return fullHealth_.at(m->Id()) - m->HealthValue();

@@ -2,13 +2,13 @@
 
 #include <vector>
 
+#include "battle/families/entity_bullet_106.h"
 #include "battle/families/entity_bullet_108_1.h"
 #include "battle/families/entity_unit_108.h"
 #include "battle/kit/weapon_kit.h"
 #include "battle/level/entity_monster_logic_base.h"
 #include "battle/records/ballistic_context.h"
 #include "battle/records/damage_context.h"
-#include "battle/weapons/equip_attribute_106.h"
 #include "battle/weapons/equip_attribute_108.h"
 #include "engine/core/transform.h"
 
@@ -125,10 +125,8 @@ void EntityBullet108::TargetBlasts(eng::Vec2 p, const EquipAttribute108& laser) 
     Kit::CreateStrikeBoom(levelControl, EnumEntity::Boom_108, p, laser.vBoomArea,
                           context->DamageContext, laser.BoomDamageRate());
   // The electric grenade's numbers stand in every battle, with or without its carriage.
-  const auto* grenade = Kit::FamilyAttributes<EquipAttribute106>(levelControl);
-  if (laser.ElectricBoom && grenade)
-    Kit::CreateStrikeBoom(levelControl, EnumEntity::Boom_106_1, p, grenade->vBoomArea,
-                          levelControl->GetEquipDamageContext(106), grenade->BoomDamageRate());
+  if (laser.ElectricBoom)
+    EntityBullet106::CreateElectricBoom(levelControl, p, levelControl->GetEquipDamageContext(106));
 }
 
 }  // namespace Ombrel

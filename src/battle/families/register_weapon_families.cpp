@@ -13,6 +13,8 @@
 #include "battle/families/entity_bullet_103_1.h"
 #include "battle/families/entity_bullet_103_2.h"
 #include "battle/families/entity_bullet_104.h"
+#include "battle/families/entity_bullet_106.h"
+#include "battle/families/entity_bullet_106_1.h"
 #include "battle/families/entity_bullet_108.h"
 #include "battle/families/entity_bullet_108_1.h"
 #include "battle/families/entity_unit_100.h"
@@ -20,6 +22,7 @@
 #include "battle/families/entity_unit_102.h"
 #include "battle/families/entity_unit_103.h"
 #include "battle/families/entity_unit_104.h"
+#include "battle/families/entity_unit_106.h"
 #include "battle/families/entity_unit_108.h"
 #include "battle/records/entity_data_ballistic_object.h"
 #include "battle/records/entity_data_unit.h"
@@ -65,6 +68,10 @@ const std::vector<FamilyClasses>& Families() {
         {EnumEntity::Bullet_103_1, As<EntityBullet103_1>()},
         {EnumEntity::Bullet_103_2, As<EntityBullet103_2>()}}},
       {104, As<EntityUnit104>(), {{EnumEntity::Bullet_104, As<EntityBullet104>()}}},
+      {106,
+       As<EntityUnit106>(),
+       {{EnumEntity::Bullet_106, As<EntityBullet106>()},
+        {EnumEntity::Bullet_106_1, As<EntityBullet106_1>()}}},
       {108,
        As<EntityUnit108>(),
        {{EnumEntity::Bullet_108, As<EntityBullet108>()},
