@@ -298,6 +298,32 @@ def beam(col, core, w):
     return s
 
 
+def long_beam(col, core, w, h=300):
+    """A beam of fixed reach drawn from its muzzle (bottom) to its tip (top): a flare at the
+    muzzle, a glowing body with a hot core, and a tip that thins and fades; the skeleton's slot
+    stretches it to the beam's length."""
+    pad = 14
+    s = Svg(w + 2 * pad, h)
+    cx = (w + 2 * pad) / 2.0
+    s.rect(pad - 8, 10, w + 16, h - 14, rx=(w + 16) / 2, fill=col, fill_opacity=0.3)
+    s.path("M%.1f %d L%.1f %d L%.1f 6 L%.1f 6 Z" % (pad, h - 8, pad + w, h - 8, cx + w * 0.2, cx - w * 0.2),
+           fill=col)
+    s.path("M%.1f %d L%.1f %d L%.1f 14 L%.1f 14 Z" % (cx - w * 0.22, h - 8, cx + w * 0.22, h - 8, cx + w * 0.06,
+                                                      cx - w * 0.06), fill=core)
+    s.circle(cx, h - (w + 2 * pad) / 2.0, (w + 2 * pad) / 2.0 - 1, fill=col, fill_opacity=0.55)
+    s.circle(cx, h - (w + 2 * pad) / 2.0, w * 0.45, fill=core)
+    return s
+
+
+# The laser cannon's beams reach a fixed length from the muzzle at scale 1 (their buffs scale them
+# evenly); the laser gun's beams are one unit long, stretched to their end point.
+BEAM_LENGTHS = {"Bullet_107": 9.0, "Bullet_107_2": 9.0, "Bullet_107_1": 3.5}
+
+
+def beam_length(name):
+    return BEAM_LENGTHS.get(name, 1.0)
+
+
 def blade(col):
     s = Svg(90, 90)
     glow(s, 45, 45, 44, [(1, col, 0.3), (0.8, col, 0.35)])
@@ -376,9 +402,9 @@ def shots():
         "Bullet_106": (grenade("#7a52c0", "bolt"), None),
         "Bullet_106_1": (orb("#a776e8", 10, "#f2d33a"), ("circle", 0.08)),
         "Bullet_106_2": (shard("#c9a8ff", 12, 28), ("circle", 0.08)),
-        "Bullet_107": (beam(laser, "#ffd0e6", 22), ("box", 0.3)),
-        "Bullet_107_1": (beam(laser, "#ffd0e6", 10), ("box", 0.14)),
-        "Bullet_107_2": (beam("#ff3a6a", "#ffffff", 34), ("box", 0.45)),
+        "Bullet_107": (long_beam(laser, "#ffd0e6", 22), ("box", 0.3)),
+        "Bullet_107_1": (long_beam(laser, "#ffd0e6", 10, 160), ("box", 0.14)),
+        "Bullet_107_2": (long_beam("#ff3a6a", "#ffffff", 34), ("box", 0.45)),
         "Bullet_108": (beam("#e8404a", "#ffe0e0", 10), ("box", 0.14)),
         "Bullet_108_1": (beam("#e8404a", "#ffe0e0", 8), ("box", 0.12)),
         "Bullet_109": (grenade("#5aa6c8", "flake"), None),
@@ -564,7 +590,10 @@ def shot_skeleton(name, svg, spin):
     if grow != 1:  # the upgraded barrels roll wider, as their colliders do
         slot.update(width=round(w * grow, 3), height=round(h * grow, 3))
     if is_beam:
-        slot["y"] = 0.5   # the beam reaches from its root one unit up, stretched by the shot's scale
+        length = beam_length(name)
+        slot["y"] = length / 2  # the beam reaches from its root up its local y
+        if length != 1:
+            slot.update(width=round(w, 3), height=length)
     bl = rhythm.BULLET_LOOP
     anims = [{"name": "idle", "duration": bl,
               "bones": {"shot": {"scale": [k(0, x=1, y=1), k(bl / 2, x=1.08 if is_beam else 1.06, y=1 if is_beam else 1.06), k(bl, x=1, y=1)]}}}]

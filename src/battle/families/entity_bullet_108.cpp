@@ -4,9 +4,9 @@
 
 #include "battle/families/entity_bullet_106.h"
 #include "battle/families/entity_bullet_108_1.h"
-#include "battle/families/entity_unit_108.h"
 #include "battle/kit/weapon_kit.h"
 #include "battle/level/entity_monster_logic_base.h"
+#include "battle/level/entity_unit_logic_base.h"
 #include "battle/records/ballistic_context.h"
 #include "battle/records/damage_context.h"
 #include "battle/weapons/equip_attribute_108.h"
@@ -27,7 +27,7 @@ void EntityBullet108::OnHide(bool isShutdown, void* userData) {
 }
 
 void EntityBullet108::HideChild() {
-  if (EntityBullet108_1* child = childBullet.Get()) child->HideBeam();
+  if (EntityBullet108_1* child = childBullet.Get()) child->Hide();
   childBullet = {};
 }
 
@@ -37,8 +37,7 @@ void EntityBullet108::UpdateBulletPosAndRot(float elapseSeconds) {
     EndWithoutTarget();
     return;
   }
-  const BallisticContext* context = Context();
-  if (EntityUnitLogicBase* unit = context->SourceUnit; unit && unit->Available())
+  if (EntityUnitLogicBase* unit = SourceUnit())
     transform().SetLocalPosition(unit->GetBulletStartPos());
   bool resting = false;
   const eng::Vec2 p = FocusPoint(target->HitPointPosition(), elapseSeconds, resting);
@@ -71,7 +70,7 @@ std::function<void(EntityLogicEx*)> EntityBullet108::RefractShowCallback() {
     if (!refracted) return;
     EntityBullet108* main = source.Get();
     if (!main || main->childBullet.Get()) {
-      refracted->HideBeam();
+      refracted->Hide();
       return;
     }
     refracted->SetSourceBullet(main);

@@ -22,7 +22,7 @@ void EntityBullet108_1::UpdateBulletPosAndRot(float elapseSeconds) {
   // Without its main beam (gone, or its object shown again as another) it has nothing to follow.
   EntityBullet108* source = sourceBullet.Get();
   if (!source) {
-    HideBeam();
+    Hide();
     return;
   }
   transform().SetLocalPosition(source->GetEndPointPos());

@@ -1,6 +1,5 @@
 #include "battle/families/laser_gun_beam.h"
 
-#include "battle/families/entity_unit_108.h"
 #include "battle/kit/weapon_kit.h"
 #include "battle/level/entity_monster_logic_base.h"
 #include "battle/level/level_control.h"
@@ -71,10 +70,8 @@ void LaserGunBeam::FireIntervalTrigger(LevelControl*, EntityMonsterLogicBase* tr
 }
 
 void LaserGunBeam::EndWithoutTarget() {
-  const BallisticContext* context = Context();
-  auto* unit = context ? dynamic_cast<EntityUnit108*>(context->SourceUnit) : nullptr;
-  if (unit && unit->Available()) unit->BulletOver(this);
-  HideSelf();
+  ReleaseSourceUnit();
+  HideSelf();  // once: the carriage may have hidden it already
 }
 
 }  // namespace Ombrel

@@ -15,8 +15,6 @@ class LaserGunBeam : public EntityContinuedBallisticLogicBase {
   void OnShow(void* userData) override;
   // The world position of the beam's "end_point" child (its own position without one).
   eng::Vec2 GetEndPointPos() const;
-  // Hides the beam through the battle's loader, once per show.
-  void HideBeam() { HideSelf(); }
 
   // The burn tick: the monster takes the copy of the beam's damage the status carries.
   static void FireIntervalTrigger(LevelControl* levelControl,

@@ -15,6 +15,7 @@
 #include "battle/families/entity_bullet_104.h"
 #include "battle/families/entity_bullet_106.h"
 #include "battle/families/entity_bullet_106_1.h"
+#include "battle/families/entity_bullet_107.h"
 #include "battle/families/entity_bullet_108.h"
 #include "battle/families/entity_bullet_108_1.h"
 #include "battle/families/entity_unit_100.h"
@@ -23,6 +24,7 @@
 #include "battle/families/entity_unit_103.h"
 #include "battle/families/entity_unit_104.h"
 #include "battle/families/entity_unit_106.h"
+#include "battle/families/entity_unit_107.h"
 #include "battle/families/entity_unit_108.h"
 #include "battle/records/entity_data_ballistic_object.h"
 #include "battle/records/entity_data_unit.h"
@@ -72,6 +74,11 @@ const std::vector<FamilyClasses>& Families() {
        As<EntityUnit106>(),
        {{EnumEntity::Bullet_106, As<EntityBullet106>()},
         {EnumEntity::Bullet_106_1, As<EntityBullet106_1>()}}},
+      // The side rays (Bullet_107_1) are the plain lasting shot.
+      {107,
+       As<EntityUnit107>(),
+       {{EnumEntity::Bullet_107, As<EntityBullet107>()},
+        {EnumEntity::Bullet_107_2, As<EntityBullet107>()}}},
       {108,
        As<EntityUnit108>(),
        {{EnumEntity::Bullet_108, As<EntityBullet108>()},

@@ -13,6 +13,7 @@
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/random/random_streams.h"
 #include "framework/log/log.h"
+#include "framework/sound/sound_manager.h"
 #include "shell/entry/game_entry.h"
 #include "shell/sound/sound_extension.h"
 
@@ -33,8 +34,14 @@ float CooldownRate(const LevelControl* levelControl, float rate) {
 
 float Chance() { return eng::RandomStreams::Get(kWeaponStream).Range(0.f, 1.f); }
 
-void PlaySound(EnumSound sound) {
-  if (GameEntry::Sound) SoundExtension::PlaySound(GameEntry::Sound, sound);
+std::optional<int> PlaySound(EnumSound sound) {
+  if (!GameEntry::Sound) return std::nullopt;
+  return SoundExtension::PlaySound(GameEntry::Sound, sound);
+}
+
+void StopSound(std::optional<int>& serialId) {
+  if (serialId && GameEntry::Sound) GameEntry::Sound->StopSound(*serialId);
+  serialId.reset();
 }
 
 eng::Vec2 Rotate(eng::Vec2 v, float degrees) {

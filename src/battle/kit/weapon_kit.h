@@ -4,6 +4,7 @@
 // point, the fan of a volley, the reflected fan of shots thrown on from a struck monster, the
 // ring of shards, and angle tables that are never read past their end.
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,8 +43,10 @@ float CooldownRate(const LevelControl* levelControl, float rate);
 float Chance();
 inline constexpr const char* kWeaponStream = "weapons";
 
-// Plays a battle sound (nothing without the sound component).
-void PlaySound(EnumSound sound);
+// Plays a battle sound; its serial id, or none without the sound component or a table row.
+std::optional<int> PlaySound(EnumSound sound);
+// Stops the sound of that serial id, if one is held, and forgets it (a looping fire sound).
+void StopSound(std::optional<int>& serialId);
 
 // v turned counter-clockwise by degrees.
 eng::Vec2 Rotate(eng::Vec2 v, float degrees);

@@ -52,6 +52,10 @@ class LaserGunTest : public Testing::WeaponSuite {
   StandingMonster* MonsterFromMuzzle(const EntityUnitLogicBase* gun, eng::Vec2 offset) {
     return Monster(gun->GetBulletStartPos() - centre + offset);
   }
+  // The carriage's beam now, if it has one.
+  static EntityBullet108* Beam(const EntityUnit108* gun) {
+    return dynamic_cast<EntityBullet108*>(gun->CurrentBullet());
+  }
   // Opens a beam at a monster as the carriage's attack does; the beam once shown.
   EntityBullet108* Fire(EntityUnit108* gun, const EntityMonsterLogicBase* target) {
     auto damage = std::make_shared<DamageContext>();
@@ -60,8 +64,8 @@ class LaserGunTest : public Testing::WeaponSuite {
     auto context = std::make_shared<BallisticContext>(gun, *gun->Battling(), damage,
                                                       BulletFlyType::Normal, target->Id(), 1);
     gun->CreateBallistic(context, gun->GetBulletStartPos(), target->HitPointPosition());
-    battle->FramesUntil([&] { return gun->currentBullet.Get() != nullptr; }, 64);
-    return gun->currentBullet.Get();
+    battle->FramesUntil([&] { return Beam(gun) != nullptr; }, 64);
+    return Beam(gun);
   }
   // A fresh parked battle for the next case of a table.
   void Restart() {
@@ -249,7 +253,7 @@ TEST_F(LaserGunTest, ARefractedBeamShownTooLateIsHiddenAtItsShowAndLeavesTheMain
     battle->Show<EntityBullet108_1>(int(EnumEntity::Bullet_108_1), record, &serial);
     battle->Frames(4);
     EXPECT_FALSE(BattleFixture::IsShownOrLoading(serial)) << "the late beam is hidden";
-    EXPECT_EQ(gun->currentBullet.Get(), beam);
+    EXPECT_EQ(Beam(gun), beam);
     EXPECT_TRUE(beam->Available());
     EXPECT_EQ(beam->childBullet.Get(), earlier);
     EXPECT_LT(eng::Vec2::Distance(beam->GetEndPointPos(), first->HitPointPosition()), 1e-3f);
@@ -262,15 +266,15 @@ TEST_F(LaserGunTest, TheLastMonsterDyingEndsTheBeamThatFrameOnceAndTheCooldownSt
   ASSERT_NE(gun, nullptr);
   StandingMonster* only = MonsterFromMuzzle(gun, {0, -2});
   ASSERT_NE(only, nullptr);
-  ASSERT_TRUE(battle->FramesUntil([&] { return gun->currentBullet.Get() != nullptr; }, 64 * 2));
-  EntityBullet108* beam = gun->currentBullet.Get();
+  ASSERT_TRUE(battle->FramesUntil([&] { return Beam(gun) != nullptr; }, 64 * 2));
+  EntityBullet108* beam = Beam(gun);
   battle->Seconds(1);
   EXPECT_TRUE(gun->IsInAttack());
   const float cooldown = gun->atkDuration;
   EXPECT_GT(cooldown, 1) << "the cooldown waits while the beam stands";
   Kill(only);
   battle->Frame();
-  EXPECT_EQ(gun->currentBullet.Get(), nullptr);
+  EXPECT_EQ(Beam(gun), nullptr);
   EXPECT_FALSE(beam->Available());
   EXPECT_EQ(gun->overs, 1);
   EXPECT_FALSE(gun->IsInAttack());
