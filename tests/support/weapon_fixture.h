@@ -3,20 +3,27 @@
 // 1/64 s frames, the train hidden), with the battle's attribute sets made afresh for each test and
 // spies on what the family's shots do: the damage each monster took, the statuses it carries (tag,
 // time left, stacks), its speed (the forces' result), and every shot, blast and shock shown (id,
-// logic class, start, target).
+// logic class, start, target), and every blast and field shown (its entity, centre, radius, visual
+// scale and triggers).
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <map>
 #include <numbers>
 #include <string>
 #include <vector>
 
+#include "battle/effects/entity_boom.h"
+#include "battle/effects/entity_trap.h"
 #include "battle/projectiles/ballistic_logic_shared.h"
 #include "battle/records/entity_data_ballistic_object.h"
+#include "battle/records/entity_data_boom.h"
+#include "battle/records/entity_data_trap.h"
 #include "battle/statuses/buff.h"
 #include "battle/weapons/equip_attribute_class_dic.h"
 #include "data/stores/combat/data_equip.h"
+#include "engine/core/transform.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "framework/entity/entity_manager.h"
 #include "support/battle_fixture.h"
@@ -40,14 +47,20 @@ struct SeenStatus {
 
 // A shown shot, blast or shock as first seen.
 struct SeenShow {
-  int id;
+  int id = 0;
   std::string logicClass;
-  double time;
+  double time = 0;
   eng::Vec2 start, target, velocity;
   DamageContextPtr damage;
   int lastHitNum = 0;
-  int entity = 0;        // the shot's entity id
-  double hiddenAt = -1;  // battle time it was first seen gone, -1 while shown
+  int entity = 0;         // the shot's entity id
+  double hiddenAt = -1;   // battle time it was first seen gone, -1 while shown
+  bool fromUnit = false;  // a shot thrown by a carriage
+  // Blasts and fields: which one, where, how far it hits, its visual scale and its triggers.
+  EnumEntity area = EnumEntity::None;
+  eng::Vec2 position{};
+  float radius = 0, radiusPercent = 0;
+  bool hitTrigger = false, hideTrigger = false;
 };
 
 class WeaponSuite : public ParkedBattleTest {
@@ -106,8 +119,10 @@ class WeaponSuite : public ParkedBattleTest {
       if (seen.hiddenAt < 0 && !BattleFixture::IsShownOrLoading(id)) seen.hiddenAt = battle->now();
     for (fw::Entity* e : GameEntry::Entity->GetAllLoadedEntities()) {
       if (!e || !e->Logic() || shows.contains(e->Id())) continue;
-      SeenShow seen{
-          e->Id(), std::string(e->Logic()->TypeName()), battle->now(), {}, {}, {}, nullptr, 0};
+      SeenShow seen;
+      seen.id = e->Id();
+      seen.logicClass = std::string(e->Logic()->TypeName());
+      seen.time = battle->now();
       if (auto* shot = dynamic_cast<BallisticLogicShared*>(e->Logic())) {
         if (!shot->Available() || !shot->Record()) continue;
         seen.start = shot->Record()->StartPos;
@@ -117,23 +132,62 @@ class WeaponSuite : public ParkedBattleTest {
         seen.entity = shot->Context()->BallisticEntityId;
         if (auto* flight = dynamic_cast<BallisticFlightBase*>(shot))
           seen.velocity = flight->velocity();
+        seen.fromUnit = shot->Context()->SourceUnit != nullptr;
+      } else if (auto* boom = dynamic_cast<EntityBoom*>(e->Logic())) {
+        if (!boom->entityDataBoom) continue;
+        const EntityDataBoom& r = *boom->entityDataBoom;
+        seen.area = r.BoomEntityId;
+        seen.position = boom->transform().position();
+        seen.radius = r.Radius;
+        seen.radiusPercent = r.RadiusPercent;
+        seen.damage = r.DamageContext;
+        seen.hitTrigger = bool(r.HitTrigger);
+      } else if (auto* trap = dynamic_cast<EntityTrap*>(e->Logic())) {
+        if (!trap->entityDataTrap) continue;
+        const EntityDataTrap& r = *trap->entityDataTrap;
+        seen.area = r.TrapEntityId;
+        seen.position = trap->transform().position();
+        seen.radius = r.Radius;
+        seen.radiusPercent = r.RadiusPercent;
+        seen.damage = r.DamageContext;
+        seen.hitTrigger = bool(r.HitTrigger);
+        seen.hideTrigger = bool(r.HideTrigger);
       }
       shows[e->Id()] = seen;
     }
   }
-  // Frames while watching the shots.
-  void Run(double seconds) {
+  // Frames while watching the shots; each runs before every frame.
+  void Run(double seconds, const std::function<void()>& each = {}) {
     for (int i = 0; i < int(seconds * 64 + 0.5); ++i) {
       Watch();
+      if (each) each();
       battle->Frame();
     }
     Watch();
+  }
+  // Frames while watching, noting the battle times at which the monster's health fell.
+  std::vector<double> RunNotingDrops(double seconds, const EntityMonsterLogicBase* m) {
+    std::vector<double> drops;
+    float last = m->HealthValue();
+    Run(seconds, [&] {
+      if (m->HealthValue() < last) drops.push_back(battle->now());
+      last = m->HealthValue();
+    });
+    if (m->HealthValue() < last) drops.push_back(battle->now());
+    return drops;
   }
   // The shots seen of one logic class.
   std::vector<SeenShow> ShowsOf(std::string_view logicClass) const {
     std::vector<SeenShow> out;
     for (auto& [id, s] : shows)
       if (s.logicClass == logicClass) out.push_back(s);
+    return out;
+  }
+  // The blasts or fields seen of one entity.
+  std::vector<SeenShow> AreasOf(EnumEntity area) const {
+    std::vector<SeenShow> out;
+    for (auto& [id, s] : shows)
+      if (s.area == area) out.push_back(s);
     return out;
   }
   std::map<int, SeenShow> shows;

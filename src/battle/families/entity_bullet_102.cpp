@@ -47,12 +47,8 @@ bool EntityBullet102::HitTrigger(EntityMonsterLogicBase* hitMonster) {
   const BallisticContext* context = Context();
   const auto* barrel = Kit::FamilyAttributes<EquipAttribute102>(levelControl);
   if (!context || !barrel || !hitMonster) return false;
-  Kit::StatusSpec slow;
-  slow.tag = BuffTag::SlowDown102;
-  slow.duration = barrel->ReduceSpeedDuration;
-  slow.effects = {EffectValueInfo(EnumEffectType::MoveSpeedRate, BIorF(-barrel->ReduceSpeedRate),
-                                  EnumEffectCalculateType::Add)};
-  hitMonster->AddBuff(Kit::MakeStatus(slow));
+  hitMonster->AddBuff(
+      Kit::MakeSlow(BuffTag::SlowDown102, barrel->ReduceSpeedRate, barrel->ReduceSpeedDuration));
 
   const auto* record = Record();
   Kit::PushAlong(hitMonster, record->StartPos, record->TargetPos, barrel->BulletRepulseForce());

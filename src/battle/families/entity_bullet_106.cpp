@@ -19,9 +19,9 @@ constexpr float kMatrixSlowSeconds = 0.5f;
 
 bool EntityBullet106::HitTrigger(eng::Vec2 hitPos) {
   Kit::PlaySound(EnumSound::Sound_Hit_ElecGrenade);
-  if (!Record() || !Record()->BallisticContext) return true;
   // Held for the whole impact: a kill may settle the battle and release the record.
-  const BallisticContextPtr shot = Record()->BallisticContext;
+  const BallisticContextPtr shot = ImpactShot();
+  if (!shot) return true;
   const bool flyingOn = Strike(shot, hitPos);
   Splash(*shot, hitPos);
   Particles(*shot, hitPos);

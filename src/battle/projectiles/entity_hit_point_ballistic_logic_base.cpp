@@ -1,5 +1,7 @@
 #include "battle/projectiles/entity_hit_point_ballistic_logic_base.h"
 
+#include <utility>
+
 #include "battle/level/level_control.h"
 #include "battle/records/ballistic_context.h"
 #include "battle/records/entity_data_ballistic_object.h"
@@ -46,7 +48,18 @@ void EntityHitPointBallisticLogicBase::OnUpdate(float elapseSeconds, float realE
 }
 
 void EntityHitPointBallisticLogicBase::HitPointBallisticObjectHit() {
-  if (HitTrigger(transform().position())) HideSelf();
+  if (!Record()) return;
+  const int show = Id();
+  // (An impact run again from inside one, as a re-aimed shot may, keeps the outer one's hold.)
+  BallisticContextPtr outer = std::exchange(impactShot_, Record()->BallisticContext);
+  const bool resolved = HitTrigger(transform().position());
+  impactShot_ = std::move(outer);
+  if (resolved && !hidden() && Record() && Id() == show) HideSelf();
+}
+
+BallisticContextPtr EntityHitPointBallisticLogicBase::ImpactShot() const {
+  if (impactShot_) return impactShot_;
+  return Record() ? Record()->BallisticContext : nullptr;
 }
 
 void EntityHitPointBallisticLogicBase::UpdateHitTarget(eng::Vec2 startPos, eng::Vec2 targetPos) {

@@ -403,24 +403,47 @@ TEST_F(ElectricGrenadeTest, AReAimOfNoLengthStandsStillAndImpactsAtOnce) {
   EXPECT_TRUE(std::isfinite(at.x) && std::isfinite(at.y));
   EXPECT_NEAR(Taken(m), kAtk * (1.5f + 0.6f), 1e-2) << "it impacted where it was re-aimed";
 
-  // The same through a kill: the next monster stands on the impact point.
+  Clear({m});
+
+  // The same through a kill: a weak and a tough monster stand on one spot. When the strike kills
+  // the weak one (the splash alone does not), the grenade is re-aimed at the tough one's hit
+  // point, where it already is.
   grenade->HitKilledRicochet = true;
-  StandingMonster* weak = Tough(p + eng::Vec2{0, 1}, true, false);
-  ASSERT_NE(weak, nullptr);
-  weak->maxHealth = weak->health = BIorF(1.f);
-  battle->control()->HideEntity(m->Id());
-  battle->control()->levelBattlingData.dicMonsters.erase(m->Id());
-  StandingMonster* onPoint = Tough(p + eng::Vec2{0, 1} + eng::Vec2{0.3f, 0}, true);
-  ASSERT_NE(onPoint, nullptr);
-  // The only other monster's hit point is where the grenade lands: a re-aim of (almost) no
-  // length. It stands outside the strike's reach, so only the re-aimed impact strikes it.
-  EntityBullet106* h = LandAt(p + eng::Vec2{0, 1});
-  ASSERT_NE(h, nullptr);
-  battle->Frames(8);
-  EXPECT_TRUE(weak->IsDead() || !weak->Available());
-  const eng::Vec2 hp = h->transform().position();
-  EXPECT_TRUE(std::isfinite(hp.x) && std::isfinite(hp.y));
-  EXPECT_GT(Taken(onPoint), 0);
+  bool bounced = false;
+  for (int seed = 1; seed <= 16 && !bounced; ++seed) {
+    SCOPED_TRACE(seed);
+    const eng::Vec2 spot{1.5f, 1};
+    StandingMonster* weak = Tough(spot, true, false);
+    StandingMonster* tough = Tough(spot, true);
+    ASSERT_TRUE(weak && tough);
+    weak->maxHealth = weak->health = BIorF(kAtk);
+    eng::RandomStreams::SetMasterSeed(uint64_t(seed));
+    EntityBullet106* h = LandAt(spot);
+    ASSERT_NE(h, nullptr);
+    const int grenadeId = h->Id();
+    ASSERT_TRUE(battle->FramesUntil(
+        [&] {
+          Watch();
+          return Shown("EntityBoom") > 0;
+        },
+        64));
+    bounced = weak->IsDead() || !weak->Available();
+    if (bounced) {
+      ASSERT_TRUE(h->Available() && h->Id() == grenadeId) << "it flies on";
+      // (The hit point may differ from the impact by a rounding: a speed of at most its own.)
+      EXPECT_TRUE(std::isfinite(h->velocity().x) && std::isfinite(h->velocity().y));
+      EXPECT_LE(h->velocity().Length(), 8.001f);
+      EXPECT_TRUE(std::isfinite(h->allFlyTime));
+      Run(4.0 / 64);
+      const eng::Vec2 at = h->transform().position();
+      EXPECT_TRUE(std::isfinite(at.x) && std::isfinite(at.y));
+      EXPECT_NEAR(Taken(tough), kAtk * (0.6f + 1.5f + 0.6f), 1e-2)
+          << "the first splash, then the second impact's strike and splash";
+      EXPECT_EQ(Shown("EntityBoom"), 2u);
+    }
+    Clear({weak, tough});
+  }
+  EXPECT_TRUE(bounced) << "no seed let the strike pick the weak monster";
 }
 
 TEST_F(ElectricGrenadeTest, TheElectricBoomOfTheSetHitsWithinItsAreaAtItsRate) {

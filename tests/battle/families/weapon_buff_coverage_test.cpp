@@ -1,15 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <set>
 #include <sstream>
 
 #include "battle/families/entity_unit_103.h"
 #include "battle/families/entity_unit_104.h"
+#include "battle/families/entity_unit_105.h"
+#include "battle/families/entity_unit_106.h"
 #include "battle/families/entity_unit_107.h"
 #include "battle/families/entity_unit_108.h"
+#include "battle/families/entity_unit_109.h"
 #include "battle/kit/lasting_shot_unit.h"
-#include "battle/projectiles/entity_continued_ballistic_logic_base.h"
+#include "battle/kit/weapon_kit.h"
 #include "data/stores/combat/buff_data.h"
 #include "data/stores/combat/data_buff.h"
 #include "engine/core/transform.h"
@@ -25,24 +29,35 @@ using Testing::StandingMonster;
 // Buffs that no one could see: stored only, never offered.
 const std::set<int> kInert = {10405, 10614, 10711};
 
-// A family whose every buff row is checked: how its carriage is placed and what it fires. A
-// lasting shot lives with its carriage, so that carriage stays until the run ends.
-struct FamilyUnderTest {
+// How one family's attack is watched: its carriage, its shot, where the monsters stand (the
+// first is aimed at) and for how long its shots, blasts and fields may act. An isolated scene
+// hides the train once the buffs' carriages are counted, so that only the one shot acts, and its
+// monsters never die (a kill would hide what the rest of the attack does).
+struct FamilyScene {
   int family;
+  std::function<EntityUnitLogicBase*(BattleFixture&)> place;
   EnumEntity shot;
-  bool lasting;
-  EntityUnitLogicBase* (*place)(BattleFixture& battle);
-  // Its first target falls a little into the run (a locked beam's end then moves on).
+  std::vector<eng::Vec2> group;
+  double seconds;
+  bool isolated = false;
+  // What is laid on the monsters before the attack (a freeze to break).
+  std::function<void(const std::vector<StandingMonster*>&)> prepare = nullptr;
+  // A lasting shot lives with its carriage, so that carriage stays until the run ends; with
+  // targetFalls its first target falls a little into the run (a locked beam's end moves on).
+  bool lasting = false;
   bool targetFalls = false;
 };
 
 template <class Unit>
-EntityUnitLogicBase* PlaceShooter(BattleFixture& battle) {
-  return battle.PlaceUnit<Unit>(battle.UnitStats(100), BattleFixture::WeaponSkeleton(0.5f, 0.25f));
+std::function<EntityUnitLogicBase*(BattleFixture&)> Placer() {
+  return [](BattleFixture& b) -> EntityUnitLogicBase* {
+    return b.PlaceUnit<Unit>(b.UnitStats(100), BattleFixture::WeaponSkeleton(0.5f, 0.25f));
+  };
 }
+
 // A beam carriage with its own beam, duration and damage interval.
 template <class Unit, EnumEntity beam>
-EntityUnitLogicBase* PlaceLaser(BattleFixture& battle) {
+EntityUnitLogicBase* PlaceBeam(BattleFixture& battle) {
   BattlingUnitPtr stats = battle.UnitStats(100);
   stats->BallisticEntityId = int(beam);
   stats->ProjectileDuration = 1.5f;
@@ -50,14 +65,49 @@ EntityUnitLogicBase* PlaceLaser(BattleFixture& battle) {
   return battle.PlaceUnit<Unit>(stats, BattleFixture::WeaponSkeleton(0.5f, 0.25f));
 }
 
-const std::vector<FamilyUnderTest>& Families() {
-  static const std::vector<FamilyUnderTest> families = {
-      {103, EnumEntity::Bullet_103, false, &PlaceShooter<EntityUnit103>},
-      {104, EnumEntity::Bullet_104, false, &PlaceShooter<EntityUnit104>},
-      {107, EnumEntity::Bullet_107, true, &PlaceLaser<EntityUnit107, EnumEntity::Bullet_107>},
-      {108, EnumEntity::Bullet_108, true, &PlaceLaser<EntityUnit108, EnumEntity::Bullet_108>, true},
+const FamilyScene& Scene(int family) {
+  static const std::vector<eng::Vec2> guns = {{1.5f, 0},    {2.3f, 0},      {3.1f, 0},
+                                              {1.5f, 0.5f}, {1.5f, -0.58f}, {-1.5f, 1}};
+  static const std::vector<FamilyScene> scenes = {
+      {103, Placer<EntityUnit103>(), EnumEntity::Bullet_103, guns, 2},
+      {104, Placer<EntityUnit104>(), EnumEntity::Bullet_104, guns, 2},
+      // The rocket lands on the first: one beside it in the blast, one just past the blast's
+      // rim (inside once widened), one just past the field's rim, one on the blast's far side.
+      {105,
+       Placer<EntityUnit105>(),
+       EnumEntity::Bullet_105,
+       {{1.5f, 0}, {1.5f, 0.5f}, {2.6f, 0}, {3.7f, 0}, {1.5f, -0.9f}},
+       8,
+       true},
+      // The electric grenade lands on the first, which is frozen: one just past the larger
+      // blast's rim (inside once widened), one in its field only, one in the way of a spark, one
+      // far off.
+      {106,
+       Placer<EntityUnit106>(),
+       EnumEntity::Bullet_106,
+       {{1.5f, 0}, {2.6f, 0}, {1.5f, -1.8f}, {1.5f, 2.5f}, {-1.5f, 1}},
+       3,
+       true,
+       [](const std::vector<StandingMonster*>& group) {
+         group[0]->AddBuff(Kit::MakeStatus(BuffTag::Freeze103, 30));
+       }},
+      // The grenade lands on the first: two more inside the field, one of them in the way of a
+      // shard, one in the first shard's way beyond the field, one just past the field's rim.
+      {109,
+       Placer<EntityUnit109>(),
+       EnumEntity::Bullet_109,
+       {{1.5f, 0}, {1.5f, 0.55f}, {2.2f, -0.4f}, {1.5f, 1.3f}, {2.6f, 0}},
+       6,
+       true},
+      {107, &PlaceBeam<EntityUnit107, EnumEntity::Bullet_107>, EnumEntity::Bullet_107, guns, 2,
+       false, nullptr, true},
+      {108, &PlaceBeam<EntityUnit108, EnumEntity::Bullet_108>, EnumEntity::Bullet_108, guns, 2,
+       false, nullptr, true, true},
   };
-  return families;
+  for (const FamilyScene& s : scenes)
+    if (s.family == family) return s;
+  ADD_FAILURE() << "no scene for family " << family;
+  return scenes.front();
 }
 
 class WeaponBuffCoverageTest : public Testing::WeaponSuite {
@@ -71,9 +121,11 @@ class WeaponBuffCoverageTest : public Testing::WeaponSuite {
       for (int i = 0; i < std::max(times, 1); ++i) out.push_back(pre);
     }
   }
-  // What one attack of the family does to a group of monsters after the buffs: every monster's
-  // damage, statuses and speed, the shows by logic class, the cooldown and the train's length.
-  std::string Outcome(const FamilyUnderTest& family, const std::vector<Data::BuffData*>& buffs) {
+  // What one attack of the family does to its group of monsters after the buffs: every monster's
+  // damage and speed at the end, the statuses it carried meanwhile (tag, stacks, the most time
+  // left) and its slowest walking rate, the shows by logic class, the cooldown and the train's
+  // length.
+  std::string Outcome(const FamilyScene& scene, const std::vector<Data::BuffData*>& buffs) {
     LevelControl* c = battle->control();
     eng::RandomStreams::SetMasterSeed(BattleFixture::kSeed);
     c->CurrentEquipsAttribute = CreateEquipAttributes(
@@ -84,58 +136,85 @@ class WeaponBuffCoverageTest : public Testing::WeaponSuite {
     shows.clear();
     std::vector<StandingMonster*> group;
     std::vector<int> ids;
-    for (eng::Vec2 p : {eng::Vec2{1.5f, 0}, eng::Vec2{2.3f, 0}, eng::Vec2{3.1f, 0},
-                        eng::Vec2{1.5f, 0.5f}, eng::Vec2{1.5f, -0.58f}, eng::Vec2{-1.5f, 1}}) {
-      group.push_back(Monster(p));
-      ids.push_back(group.back() ? group.back()->Id() : -1);
+    std::map<int, float> full;
+    for (eng::Vec2 p : scene.group) {
+      StandingMonster* m = Monster(p);
+      if (m && scene.isolated) m->maxHealth = m->health = BIorF(1e5f);
+      if (m) full[m->Id()] = m->HealthValue();
+      group.push_back(m);
+      ids.push_back(m ? m->Id() : -1);
     }
     if (!group[0]) return "no monster";
-    EntityUnitLogicBase* unit = family.place(*battle);
+    if (scene.prepare) scene.prepare(group);
+    EntityUnitLogicBase* unit = scene.place(*battle);
     std::ostringstream out;
     if (!unit) return "no unit";
     out << "cd " << unit->GetRealizeAttackDuration() << " anim " << unit->GetAttackSpeedRate()
         << "\n";
-    if (family.lasting) {
+    if (scene.lasting) {
       // The beam stands on the carriage's muzzle: the carriage stands where the others fire from.
       unit->transform().SetPosition(centre);
       auto context =
           std::make_shared<BallisticContext>(unit, *unit->Battling(), BattleFixture::Damage(1),
                                              BulletFlyType::Normal, group[0]->Id(), 1);
       unit->CreateBallistic(context, unit->GetBulletStartPos(), group[0]->HitPointPosition());
+    } else {
+      unit->CreateBallistic(battle->ShotContext(int(scene.shot), 8, 1), centre,
+                            group[0]->HitPointPosition());
+    }
+    out << "units " << c->Units().size() - unitsBefore << "\n";
+    if (!scene.lasting) c->HideEntity(unit->Id());
+    if (scene.isolated)
+      for (EntityUnitLogicBase* u : c->Units()) c->HideEntity(u->Id());
+    std::vector<std::map<BuffTag, std::pair<int, long>>> carried(group.size());
+    std::vector<float> slowest(group.size(), 1);
+    auto alive = [&](size_t i) {
+      return group[i] && group[i]->Id() == ids[i] && group[i]->Available();
+    };
+    const auto* lasting = dynamic_cast<const LastingShotUnit*>(unit);
+    double left = scene.seconds;
+    if (lasting) {
       Run(0.25);
-      const auto* lasting = dynamic_cast<const LastingShotUnit*>(unit);
+      left -= 0.25;
       if (auto* beam = lasting->CurrentBullet())
         out << "size " << beam->transform().localScale().x << "\n";
-      if (family.targetFalls) {
+      if (scene.targetFalls) {
         group[0]->ReceiveDamage(BattleFixture::Damage(1e9f));
         Run(0.25);
+        left -= 0.25;
         if (auto* beam = lasting->CurrentBullet(); beam && beam->endPoint)
           out << "end " << std::lround(beam->endPoint->position().x * 100) << ","
               << std::lround(beam->endPoint->position().y * 100) << "\n";
       }
-      Run(family.targetFalls ? 1.5 : 1.75);
-      c->HideEntity(unit->Id());
-    } else {
-      unit->CreateBallistic(battle->ShotContext(int(family.shot), 8, 1), centre,
-                            group[0]->HitPointPosition());
-      c->HideEntity(unit->Id());
-      Run(2);
     }
-    out << "units " << c->Units().size() - unitsBefore << "\n";
+    Run(left, [&] {
+      for (size_t i = 0; i < group.size(); ++i) {
+        if (!alive(i)) continue;
+        for (auto& st : Statuses(group[i])) {
+          auto& [stacks, left] = carried[i][st.tag];
+          stacks = std::max(stacks, st.stacks);
+          left = std::max(left, std::lround(st.timeLeft * 10));
+        }
+        if (const BattlingMonster* b = group[i]->Battling())
+          slowest[i] = std::min(slowest[i], b->MoveSpeedRate);
+      }
+    });
+    if (lasting) c->HideEntity(unit->Id());
     std::map<std::string, int> shown;
     for (auto& [id, s] : shows) ++shown[s.logicClass + " " + std::to_string(s.entity)];
     for (auto& [k, n] : shown) out << k << " " << n << "\n";
     for (size_t i = 0; i < group.size(); ++i) {
       StandingMonster* m = group[i];
       if (!m) continue;
-      if (m->Id() != ids[i] || !m->Available()) {  // killed: its instance may serve another entity
+      if (!alive(i)) {  // killed: its instance may serve another entity
         out << "m gone\n";
         continue;
       }
-      out << "m " << std::lround(Damage(m) * 1000) << " v " << std::lround(Speed(m).x * 100) << ","
-          << std::lround(Speed(m).y * 100);
-      for (auto& st : Statuses(m))
-        out << " " << int(st.tag) << "x" << st.stacks << "@" << std::lround(st.timeLeft * 10);
+      out << "m " << std::lround((full.at(m->Id()) - m->HealthValue()) * 1000) << " v "
+          << std::lround(Speed(m).x * 100) << "," << std::lround(Speed(m).y * 100) << " walk "
+          << std::lround(slowest[i] * 100);
+      for (auto& [tag, seen] : carried[i])
+        out << " " << int(tag) << "x" << seen.first << "@" << seen.second;
       out << "\n";
       c->HideEntity(m->Id());
     }
@@ -144,25 +223,59 @@ class WeaponBuffCoverageTest : public Testing::WeaponSuite {
     battle->Frames(4);
     return out.str();
   }
-};
 
-TEST_F(WeaponBuffCoverageTest, EveryBuffOfTheFamiliesChangesWhatTheyDo) {
-  for (const FamilyUnderTest& family : Families()) {
-    SCOPED_TRACE(family.family);
+  // Every buff row of the families, against its prerequisites alone, changes what an attack
+  // does; the number of rows covered.
+  int Cover(const std::set<int>& families) {
     int covered = 0;
     for (Data::BuffData* row : battle->control()->dataBuff->GetAllBuffData().Values()) {
-      if (row->BuffEquipment() != family.family || kInert.contains(row->Id())) continue;
+      const int family = row->BuffEquipment();
+      if (!families.contains(family) || kInert.contains(row->Id())) continue;
       SCOPED_TRACE(row->Id());
       std::vector<Data::BuffData*> before;
       Prerequisites(row, before);
       std::vector<Data::BuffData*> after = before;
       after.push_back(row);
-      const std::string without = Outcome(family, before);
-      const std::string with = Outcome(family, after);
+      const std::string without = Outcome(Scene(family), before);
+      const std::string with = Outcome(Scene(family), after);
       EXPECT_NE(without, with) << "buff " << row->Id() << " changed nothing:\n" << with;
       ++covered;
     }
-    EXPECT_GE(covered, 5) << "the family's buff rows were not found";
+    return covered;
+  }
+};
+
+TEST_F(WeaponBuffCoverageTest, EveryBuffOfTheIceAndElectricGunsChangesWhatTheyDo) {
+  EXPECT_GE(Cover({103, 104}), 20);
+}
+
+TEST_F(WeaponBuffCoverageTest, EveryBuffOfTheRocketLauncherAndIceGrenadeChangesWhatTheyDo) {
+  EXPECT_GE(Cover({105, 109}), 24);
+}
+
+TEST_F(WeaponBuffCoverageTest, EveryBuffOfTheLaserCannonAndLaserGunChangesWhatTheyDo) {
+  EXPECT_GE(Cover({107, 108}), 24) << "their rows but the inert 10711";
+}
+
+TEST_F(WeaponBuffCoverageTest, EveryBuffOfTheElectricGrenadeChangesWhatItDoes) {
+  EXPECT_EQ(Cover({106}), 17) << "its rows but the inert 10614";
+}
+
+// A row of one family that also acts on another is seen there too.
+TEST_F(WeaponBuffCoverageTest, TheSharedBuffsChangeWhatTheirSecondFamilyDoes) {
+  struct Shared {
+    int buff;
+    int family;
+  };
+  for (Shared shared : {Shared{10313, 109}, Shared{10808, 106}, Shared{10809, 107}}) {
+    SCOPED_TRACE(shared.buff);
+    Data::BuffData* row = battle->control()->dataBuff->GetBuffData(shared.buff);
+    ASSERT_NE(row, nullptr);
+    std::vector<Data::BuffData*> before;
+    Prerequisites(row, before);
+    std::vector<Data::BuffData*> after = before;
+    after.push_back(row);
+    EXPECT_NE(Outcome(Scene(shared.family), before), Outcome(Scene(shared.family), after));
   }
 }
 
