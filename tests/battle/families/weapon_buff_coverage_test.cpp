@@ -5,6 +5,8 @@
 #include <set>
 #include <sstream>
 
+#include "battle/families/entity_unit_101.h"
+#include "battle/families/entity_unit_102.h"
 #include "battle/families/entity_unit_103.h"
 #include "battle/families/entity_unit_104.h"
 #include "battle/families/entity_unit_105.h"
@@ -69,6 +71,8 @@ const FamilyScene& Scene(int family) {
   static const std::vector<eng::Vec2> guns = {{1.5f, 0},    {2.3f, 0},      {3.1f, 0},
                                               {1.5f, 0.5f}, {1.5f, -0.58f}, {-1.5f, 1}};
   static const std::vector<FamilyScene> scenes = {
+      {101, Placer<EntityUnit101>(), EnumEntity::Bullet_101, guns, 2},
+      {102, Placer<EntityUnit102>(), EnumEntity::Bullet_102, guns, 2},
       {103, Placer<EntityUnit103>(), EnumEntity::Bullet_103, guns, 2},
       {104, Placer<EntityUnit104>(), EnumEntity::Bullet_104, guns, 2},
       // The rocket lands on the first: one beside it in the blast, one just past the blast's
@@ -121,10 +125,20 @@ class WeaponBuffCoverageTest : public Testing::WeaponSuite {
       for (int i = 0; i < std::max(times, 1); ++i) out.push_back(pre);
     }
   }
+  // Every shown logic class (and entity) counted since the last call.
+  std::string NewShows() {
+    std::map<std::string, int> shown;
+    for (auto& [id, s] : shows)
+      if (!counted_.contains(id)) ++shown[s.logicClass + " " + std::to_string(s.entity)];
+    for (auto& [id, s] : shows) counted_.insert(id);
+    std::ostringstream out;
+    for (auto& [k, n] : shown) out << k << " " << n << "\n";
+    return out.str();
+  }
   // What one attack of the family does to its group of monsters after the buffs: every monster's
   // damage and speed at the end, the statuses it carried meanwhile (tag, stacks, the most time
   // left) and its slowest walking rate, the shows by logic class, the cooldown and the train's
-  // length.
+  // length; then what the monsters' deaths set off when each is struck dead.
   std::string Outcome(const FamilyScene& scene, const std::vector<Data::BuffData*>& buffs) {
     LevelControl* c = battle->control();
     eng::RandomStreams::SetMasterSeed(BattleFixture::kSeed);
@@ -134,6 +148,7 @@ class WeaponBuffCoverageTest : public Testing::WeaponSuite {
     const size_t unitsBefore = c->Units().size();
     for (Data::BuffData* b : buffs) c->FinishSelectBuff({b});
     shows.clear();
+    counted_.clear();
     std::vector<StandingMonster*> group;
     std::vector<int> ids;
     std::map<int, float> full;
@@ -200,9 +215,7 @@ class WeaponBuffCoverageTest : public Testing::WeaponSuite {
       }
     });
     if (lasting) c->HideEntity(unit->Id());
-    std::map<std::string, int> shown;
-    for (auto& [id, s] : shows) ++shown[s.logicClass + " " + std::to_string(s.entity)];
-    for (auto& [k, n] : shown) out << k << " " << n << "\n";
+    out << NewShows();
     for (size_t i = 0; i < group.size(); ++i) {
       StandingMonster* m = group[i];
       if (!m) continue;
@@ -216,8 +229,18 @@ class WeaponBuffCoverageTest : public Testing::WeaponSuite {
       for (auto& [tag, seen] : carried[i])
         out << " " << int(tag) << "x" << seen.first << "@" << seen.second;
       out << "\n";
-      c->HideEntity(m->Id());
     }
+    // Each monster still standing struck dead by a blow of no family.
+    for (size_t i = 0; i < group.size(); ++i) {
+      if (!alive(i)) continue;
+      DamageContextPtr blow = battle->ShotContext()->DamageContext;
+      blow->sourceAtk = BIorF(1e12f);
+      group[i]->ReceiveDamage(blow);
+    }
+    Run(1);
+    out << "after the deaths\n" << NewShows();
+    for (size_t i = 0; i < group.size(); ++i)
+      if (alive(i)) c->HideEntity(group[i]->Id());
     c->levelBattlingData.dicMonsters.clear();
     for (EntityUnitLogicBase* u : c->Units()) c->HideEntity(u->Id());
     battle->Frames(4);
@@ -243,7 +266,14 @@ class WeaponBuffCoverageTest : public Testing::WeaponSuite {
     }
     return covered;
   }
+
+ private:
+  std::set<int> counted_;
 };
+
+TEST_F(WeaponBuffCoverageTest, EveryBuffOfTheHowitzerAndOilBarrelChangesWhatTheyDo) {
+  EXPECT_GE(Cover({101, 102}), 16);
+}
 
 TEST_F(WeaponBuffCoverageTest, EveryBuffOfTheIceAndElectricGunsChangesWhatTheyDo) {
   EXPECT_GE(Cover({103, 104}), 20);
