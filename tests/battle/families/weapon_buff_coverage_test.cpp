@@ -106,7 +106,7 @@ const FamilyScene& Scene(int family) {
       {107, &PlaceBeam<EntityUnit107, EnumEntity::Bullet_107>, EnumEntity::Bullet_107, guns, 2,
        false, nullptr, true},
       {108, &PlaceBeam<EntityUnit108, EnumEntity::Bullet_108>, EnumEntity::Bullet_108, guns, 2,
-       false, nullptr, true, true},
+       true, nullptr, true, true},
   };
   for (const FamilyScene& s : scenes)
     if (s.family == family) return s;
@@ -180,7 +180,8 @@ class WeaponBuffCoverageTest : public Testing::WeaponSuite {
     out << "units " << c->Units().size() - unitsBefore << "\n";
     if (!scene.lasting) c->HideEntity(unit->Id());
     if (scene.isolated)
-      for (EntityUnitLogicBase* u : c->Units()) c->HideEntity(u->Id());
+      for (EntityUnitLogicBase* u : c->Units())
+        if (u != unit || !scene.lasting) c->HideEntity(u->Id());
     std::vector<std::map<BuffTag, std::pair<int, long>>> carried(group.size());
     std::vector<float> slowest(group.size(), 1);
     auto alive = [&](size_t i) {
