@@ -41,7 +41,8 @@ void EntityBullet109::TrapHitTrigger(eng::Vec2 centerPos, LevelControl* levelCon
   if (hitMonster->IsDead()) return;
   hitMonster->AddBuff(
       Kit::MakeSlow(BuffTag::SlowDown109, frost->ReduceSpeedRate, frost->ReduceSpeedDuration));
-  if (frost->Freeze) hitMonster->AddBuff(Kit::MakeStatus(BuffTag::Freeze10911, kFieldFreezeSeconds));
+  if (frost->Freeze)
+    hitMonster->AddBuff(Kit::MakeStatus(BuffTag::Freeze10911, kFieldFreezeSeconds));
 }
 
 void EntityBullet109::TrapHideTrigger(eng::Vec2 centerPos, LevelControl* levelControl,

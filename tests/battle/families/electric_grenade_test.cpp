@@ -33,7 +33,7 @@ class ElectricGrenadeTest : public Testing::WeaponSuite {
     if (HasFatalFailure()) return;
     grenade = Attributes<EquipAttribute106>();
     ASSERT_NE(grenade, nullptr);
-    grenade->vHitDamageRate.BaseValue = 1.5f;        // EV[0]
+    grenade->vHitDamageRate.BaseValue = 1.5f;         // EV[0]
     grenade->vSputteringDamageRate.BaseValue = 0.6f;  // EV[1]
   }
 

@@ -285,8 +285,8 @@ TEST_F(IceGrenadeTest, TheSharedColdBuffShortensBothIceCooldownsOncePerPick) {
     c->levelBattlingData.gainedBuffDic.clear();
     for (int i = 0; i < k.picks; ++i) c->FinishSelectBuff({cold});
     const float rate = 1 + bv * float(k.picks);
-    for (EntityUnitLogicBase* unit : {static_cast<EntityUnitLogicBase*>(gun),
-                                      static_cast<EntityUnitLogicBase*>(grenade)}) {
+    for (EntityUnitLogicBase* unit :
+         {static_cast<EntityUnitLogicBase*>(gun), static_cast<EntityUnitLogicBase*>(grenade)}) {
       EXPECT_NEAR(unit->GetRealizeAttackDuration(), 2 * rate, 1e-5) << unit->TypeName();
       EXPECT_NEAR(unit->GetAttackSpeedRate(), 1 / rate, 1e-5) << unit->TypeName();
     }
@@ -294,8 +294,8 @@ TEST_F(IceGrenadeTest, TheSharedColdBuffShortensBothIceCooldownsOncePerPick) {
   // With the value of -0.2 one pick gives 0.8 of the cooldown and 1.25 times the animation.
   Attributes<EquipAttribute103>()->BulletCDRate = 0.8f;
   Attributes<EquipAttribute109>()->BulletCDRate = 0.8f;
-  for (EntityUnitLogicBase* unit : {static_cast<EntityUnitLogicBase*>(gun),
-                                    static_cast<EntityUnitLogicBase*>(grenade)}) {
+  for (EntityUnitLogicBase* unit :
+       {static_cast<EntityUnitLogicBase*>(gun), static_cast<EntityUnitLogicBase*>(grenade)}) {
     EXPECT_FLOAT_EQ(unit->GetRealizeAttackDuration(), 1.6f);
     EXPECT_FLOAT_EQ(unit->GetAttackSpeedRate(), 1.25f);
   }

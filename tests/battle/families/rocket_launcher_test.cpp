@@ -167,8 +167,8 @@ TEST_F(RocketLauncherTest, TheFieldHurtsAtOnceThenEachSecondForItsDuration) {
     int hits;
   };
   rocket->Nuclear = true;
-  for (Case c : {Case{0, 1, {1.5f, 0}, 5}, Case{2, 1, {1.5f, 0}, 7},
-                 Case{0, 1.25f, {0, -2.3f}, 5}, Case{0, 1, {0, -2.3f}, 0}}) {
+  for (Case c : {Case{0, 1, {1.5f, 0}, 5}, Case{2, 1, {1.5f, 0}, 7}, Case{0, 1.25f, {0, -2.3f}, 5},
+                 Case{0, 1, {0, -2.3f}, 0}}) {
     SCOPED_TRACE(testing::Message() << c.extraSeconds << " " << c.areaRate);
     rocket->NuclearDuration = 5 + c.extraSeconds;
     rocket->vNuclearArea.RateValue = c.areaRate;
@@ -185,7 +185,8 @@ TEST_F(RocketLauncherTest, TheFieldHurtsAtOnceThenEachSecondForItsDuration) {
     EXPECT_NEAR(fields[0].damage->damageRate.f, rocket->NuclearDamageRate(), 1e-6);
     ASSERT_EQ(int(drops.size()), c.hits);
     for (int i = 0; i < c.hits; ++i)
-      EXPECT_NEAR(drops[i] - fields[0].time, i, 2.0 / 64) << "hit " << i << " at once, then each second";
+      EXPECT_NEAR(drops[i] - fields[0].time, i, 2.0 / 64)
+          << "hit " << i << " at once, then each second";
     EXPECT_NEAR(Taken(m), 100 * rocket->NuclearDamageRate() * c.hits, 1e-2);
     Remove(m);
   }
