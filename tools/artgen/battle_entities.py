@@ -478,7 +478,7 @@ def shots():
         "Bullet_107_1": (long_beam(laser, "#ffd0e6", 14, 160), ("box", 0.14)),
         "Bullet_107_2": (long_beam("#ff3a6a", "#ffffff", 44), ("box", 0.45)),
         "Bullet_108": (beam("#e8404a", "#ffe0e0", 10), ("box", 0.14)),
-        "Bullet_108_1": (beam("#e8404a", "#ffe0e0", 8), ("box", 0.12)),
+        "Bullet_108_1": (beam("#e2409a", "#ffe4f6", 8), ("box", 0.12)),
         "Bullet_109": (grenade("#5aa6c8", "flake"), None),
         "Bullet_109_1": (shard("#c8f2ff", 16, 36), ("circle", 0.08)),
         "Bullet_110": (blade("#9fb3c8"), ("circle", 0.42)),

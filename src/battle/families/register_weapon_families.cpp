@@ -17,6 +17,8 @@
 #include "battle/families/entity_bullet_106.h"
 #include "battle/families/entity_bullet_106_1.h"
 #include "battle/families/entity_bullet_107.h"
+#include "battle/families/entity_bullet_108.h"
+#include "battle/families/entity_bullet_108_1.h"
 #include "battle/families/entity_bullet_109.h"
 #include "battle/families/entity_bullet_109_1.h"
 #include "battle/families/entity_bullet_110.h"
@@ -28,6 +30,7 @@
 #include "battle/families/entity_unit_105.h"
 #include "battle/families/entity_unit_106.h"
 #include "battle/families/entity_unit_107.h"
+#include "battle/families/entity_unit_108.h"
 #include "battle/families/entity_unit_109.h"
 #include "battle/families/entity_unit_110.h"
 #include "battle/records/entity_data_ballistic_object.h"
@@ -84,6 +87,10 @@ const std::vector<FamilyClasses>& Families() {
        As<EntityUnit107>(),
        {{EnumEntity::Bullet_107, As<EntityBullet107>()},
         {EnumEntity::Bullet_107_2, As<EntityBullet107>()}}},
+      {108,
+       As<EntityUnit108>(),
+       {{EnumEntity::Bullet_108, As<EntityBullet108>()},
+        {EnumEntity::Bullet_108_1, As<EntityBullet108_1>()}}},
       {109,
        As<EntityUnit109>(),
        {{EnumEntity::Bullet_109, As<EntityBullet109>()},

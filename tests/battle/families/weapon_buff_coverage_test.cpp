@@ -13,6 +13,7 @@
 #include "battle/families/entity_unit_105.h"
 #include "battle/families/entity_unit_106.h"
 #include "battle/families/entity_unit_107.h"
+#include "battle/families/entity_unit_108.h"
 #include "battle/families/entity_unit_109.h"
 #include "battle/families/entity_unit_110.h"
 #include "battle/kit/weapon_kit.h"
@@ -41,13 +42,14 @@ template <class Unit>
 EntityUnitLogicBase* PlaceFamilyUnit(BattleFixture& battle) {
   return battle.PlaceUnit<Unit>(battle.UnitStats(100), BattleFixture::WeaponSkeleton(0.5f, 0.25f));
 }
-// The laser carriage with its own beam, duration and damage interval.
-EntityUnitLogicBase* PlaceLaser(BattleFixture& battle) {
+// A beam carriage with its own beam, duration and damage interval.
+template <class Unit, EnumEntity beam>
+EntityUnitLogicBase* PlaceBeam(BattleFixture& battle) {
   BattlingUnitPtr stats = battle.UnitStats(100);
-  stats->BallisticEntityId = int(EnumEntity::Bullet_107);
+  stats->BallisticEntityId = int(beam);
   stats->ProjectileDuration = 1.5f;
   stats->DamageInterval = 0.2f;
-  return battle.PlaceUnit<EntityUnit107>(stats, BattleFixture::WeaponSkeleton(0.5f, 0.25f));
+  return battle.PlaceUnit<Unit>(stats, BattleFixture::WeaponSkeleton(0.5f, 0.25f));
 }
 // The drone carriage with its weapon's own drone life, re-hit interval and speed.
 EntityUnitLogicBase* PlaceDrone(BattleFixture& battle) {
@@ -84,6 +86,9 @@ struct CoveredFamily {
   void (*prepare)(const std::vector<StandingMonster*>&) = nullptr;
   // Rows of other families that act on this one too.
   std::vector<int> shared = {};
+  // The lasting shot locks on the first monster, which falls a little into the run (a locked
+  // beam's end moves on).
+  bool targetFalls = false;
 };
 const CoveredFamily kCoveredFamilies[] = {
     {101, EnumEntity::Bullet_101, false, &PlaceFamilyUnit<EntityUnit101>},
@@ -113,7 +118,26 @@ const CoveredFamily kCoveredFamilies[] = {
        group[0]->AddBuff(Kit::MakeStatus(BuffTag::Freeze103, 30));
      },
      {10808}},
-    {107, EnumEntity::Bullet_107, true, &PlaceLaser},
+    {107,
+     EnumEntity::Bullet_107,
+     true,
+     &PlaceBeam<EntityUnit107, EnumEntity::Bullet_107>,
+     kRowAndFlanks,
+     2,
+     false,
+     nullptr,
+     {10809}},
+    // The laser gun's lock falls, so its end travels on (10810); its 10808 acts on 106 too.
+    {108,
+     EnumEntity::Bullet_108,
+     true,
+     &PlaceBeam<EntityUnit108, EnumEntity::Bullet_108>,
+     kRowAndFlanks,
+     2,
+     false,
+     nullptr,
+     {},
+     true},
     // The ice grenade lands on the first: two more inside the field, one of them in the way of a
     // shard, one in the first shard's way beyond the field, one just past the field's rim. The
     // ice gun's 10313 acts on it too.
@@ -216,14 +240,25 @@ class WeaponBuffCoverageTest : public Testing::WeaponSuite {
       // A beam stands on the carriage's muzzle: the carriage stands where the others fire from.
       unit->transform().SetPosition(centre);
       auto context = std::make_shared<BallisticContext>(
-          unit, *unit->Battling(), BattleFixture::Damage(1), BulletFlyType::Normal, -1, 1);
+          unit, *unit->Battling(), BattleFixture::Damage(1), BulletFlyType::Normal,
+          family.targetFalls ? group_[0]->Id() : -1, 1);
       unit->CreateBallistic(context, unit->GetBulletStartPos(), group_[0]->HitPointPosition());
       out << "life " << context->Duration << " speed " << context->BulletSpeed << "\n";
       RunCountingKills(0.25);
       if (auto* shot = dynamic_cast<const LastingShotUnit*>(unit)->CurrentBullet())
         out << "size " << shot->transform().localScale().x << "\n";
       out << DroneLooks();
-      RunCountingKills(1.75);
+      double left = 1.75;
+      if (family.targetFalls) {
+        group_[0]->ReceiveDamage(BattleFixture::Damage(1e9f));
+        RunCountingKills(0.25);
+        left -= 0.25;
+        if (auto* beam = dynamic_cast<const LastingShotUnit*>(unit)->CurrentBullet();
+            beam && beam->endPoint)
+          out << "end " << std::lround(beam->endPoint->position().x * 100) << ","
+              << std::lround(beam->endPoint->position().y * 100) << "\n";
+      }
+      RunCountingKills(left);
       c->HideEntity(unit->Id());
     } else if (family.lingering) {
       unit->CreateBallistic(battle->ShotContext(int(family.shot), 8, 1), centre,
@@ -325,7 +360,7 @@ class WeaponBuffCoverageTest : public Testing::WeaponSuite {
 };
 
 TEST_F(WeaponBuffCoverageTest, EveryBuffOfAStraightShotOrLastingShotFamilyChangesWhatItDoes) {
-  const std::set<int> families = {101, 102, 103, 104, 107, 110};
+  const std::set<int> families = {101, 102, 103, 104, 107, 108, 110};
   const auto covered = Cover(families);
   for (int id : families) {
     auto it = covered.find(id);
