@@ -143,7 +143,7 @@ void EntityBullet106::MatrixHitTrigger(eng::Vec2, LevelControl* levelControl,
   if (!grenade || !hitMonster) return;
   Kit::PlaySound(EnumSound::Sound_Trap_ElecMatrix);
   hitMonster->AddBuff(
-      Kit::MakeSlow(BuffTag::SlowDown10607, grenade->MatrixReduceSpeedRate, kMatrixSlowSeconds));
+      Kit::SlowDownStatus(BuffTag::SlowDown10607, kMatrixSlowSeconds, grenade->MatrixReduceSpeedRate));
 }
 
 void EntityBullet106::Boom106SkeletonController(eng::SkeletonAnimation* skeleton) {

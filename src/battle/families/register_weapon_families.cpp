@@ -18,6 +18,8 @@
 #include "battle/families/entity_bullet_106_1.h"
 #include "battle/families/entity_bullet_109.h"
 #include "battle/families/entity_bullet_109_1.h"
+#include "battle/families/entity_bullet_107.h"
+#include "battle/families/entity_bullet_110.h"
 #include "battle/families/entity_unit_100.h"
 #include "battle/families/entity_unit_101.h"
 #include "battle/families/entity_unit_102.h"
@@ -26,6 +28,8 @@
 #include "battle/families/entity_unit_105.h"
 #include "battle/families/entity_unit_106.h"
 #include "battle/families/entity_unit_109.h"
+#include "battle/families/entity_unit_107.h"
+#include "battle/families/entity_unit_110.h"
 #include "battle/records/entity_data_ballistic_object.h"
 #include "battle/records/entity_data_unit.h"
 #include "battle/weapons/equip_attribute_class_dic.h"
@@ -79,6 +83,12 @@ const std::vector<FamilyClasses>& Families() {
        As<EntityUnit109>(),
        {{EnumEntity::Bullet_109, As<EntityBullet109>()},
         {EnumEntity::Bullet_109_1, As<EntityBullet109_1>()}}},
+      // The side rays (Bullet_107_1) are the plain lasting shot.
+      {107,
+       As<EntityUnit107>(),
+       {{EnumEntity::Bullet_107, As<EntityBullet107>()},
+        {EnumEntity::Bullet_107_2, As<EntityBullet107>()}}},
+      {110, As<EntityUnit110>(), {{EnumEntity::Bullet_110, As<EntityBullet110>()}}},
   };
   return families;
 }

@@ -14,6 +14,7 @@
 #include "engine/random/random_streams.h"
 #include "engine/skeleton/skeleton_animation.h"
 #include "framework/log/log.h"
+#include "framework/sound/sound_manager.h"
 #include "shell/entry/game_entry.h"
 #include "shell/sound/sound_extension.h"
 
@@ -39,8 +40,14 @@ eng::Vec2 PointInDisc(eng::Vec2 centre, float radius) {
   return {centre.x + p.x * radius, centre.y + p.y * radius};
 }
 
-void PlaySound(EnumSound sound) {
-  if (GameEntry::Sound) SoundExtension::PlaySound(GameEntry::Sound, sound);
+std::optional<int> PlaySound(EnumSound sound) {
+  if (!GameEntry::Sound) return std::nullopt;
+  return SoundExtension::PlaySound(GameEntry::Sound, sound);
+}
+
+void StopSound(std::optional<int>& serialId) {
+  if (serialId && GameEntry::Sound) GameEntry::Sound->StopSound(*serialId);
+  serialId.reset();
 }
 
 eng::Vec2 Rotate(eng::Vec2 v, float degrees) {
@@ -184,20 +191,42 @@ BuffPtr MakeStatus(const StatusSpec& spec) {
   return status;
 }
 
+namespace {
+// A status that adds value to one of the monster's effect rates for duration.
+BuffPtr AddingStatus(BuffTag tag, float duration, EnumEffectType type, float value) {
+  StatusSpec status;
+  status.tag = tag;
+  status.duration = duration;
+  status.effects = {EffectValueInfo(type, BIorF(value), EnumEffectCalculateType::Add)};
+  return MakeStatus(status);
+}
+}  // namespace
+
+BuffPtr SlowDownStatus(BuffTag tag, float duration, float rate) {
+  return AddingStatus(tag, duration, EnumEffectType::MoveSpeedRate, -rate);
+}
+
+BuffPtr DamageIncreaseStatus(BuffTag tag, float duration, float rate) {
+  return AddingStatus(tag, duration, EnumEffectType::DamageReduce, -rate);
+}
+
+BuffPtr BurnStatus(BuffTag tag, float duration, MonsterDamageTrigger tick,
+                   const DamageContextPtr& damage, float damageRate) {
+  StatusSpec burn;
+  burn.tag = tag;
+  burn.duration = duration;
+  burn.interval = 1;
+  burn.tick = std::move(tick);
+  burn.tickDamage = damage;
+  burn.tickDamageRate = damageRate;
+  return MakeStatus(burn);
+}
+
 BuffPtr MakeStatus(BuffTag tag, float duration, int overlayLimit) {
   StatusSpec spec;
   spec.tag = tag;
   spec.duration = duration;
   spec.overlayLimit = overlayLimit;
-  return MakeStatus(spec);
-}
-
-BuffPtr MakeSlow(BuffTag tag, float rate, float duration) {
-  StatusSpec spec;
-  spec.tag = tag;
-  spec.duration = duration;
-  spec.effects = {
-      EffectValueInfo(EnumEffectType::MoveSpeedRate, BIorF(-rate), EnumEffectCalculateType::Add)};
   return MakeStatus(spec);
 }
 

@@ -4,6 +4,7 @@
 // point, the fan of a volley, the reflected fan of shots thrown on from a struck monster, the
 // ring of shards, and angle tables that are never read past their end.
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,8 +46,10 @@ float Chance();
 eng::Vec2 PointInDisc(eng::Vec2 centre, float radius);
 inline constexpr const char* kWeaponStream = "weapons";
 
-// Plays a battle sound (nothing without the sound component).
-void PlaySound(EnumSound sound);
+// Plays a battle sound; its serial id, or none without the sound component or a table row.
+std::optional<int> PlaySound(EnumSound sound);
+// Stops the sound of that serial id, if one is held, and forgets it (a looping fire sound).
+void StopSound(std::optional<int>& serialId);
 
 // v turned counter-clockwise by degrees.
 eng::Vec2 Rotate(eng::Vec2 v, float degrees);
@@ -159,9 +162,14 @@ struct StatusSpec {
 BuffPtr MakeStatus(const StatusSpec& spec);
 // A status with no effects, tick or triggers.
 BuffPtr MakeStatus(BuffTag tag, float duration, int overlayLimit = 1);
-// A slow: the tag's MoveSpeedRate lowered by rate (added, so slows of two tags merge) for
-// duration, one stack.
-BuffPtr MakeSlow(BuffTag tag, float rate, float duration);
+// A slow-down: the monster's move speed rate lowered by rate for duration (added, so slows of two
+// tags merge).
+BuffPtr SlowDownStatus(BuffTag tag, float duration, float rate);
+// A mark: the monster takes rate more damage (its damage reduction lowered) for duration.
+BuffPtr DamageIncreaseStatus(BuffTag tag, float duration, float rate);
+// A burn: tick runs once a second for duration with its own copy of damage at damageRate.
+BuffPtr BurnStatus(BuffTag tag, float duration, MonsterDamageTrigger tick,
+                   const DamageContextPtr& damage, float damageRate);
 
 // Starts one clip on a skeleton's track 0 (a blast's or trap's skeleton controller).
 void PlayClip(eng::SkeletonAnimation* skeleton, std::string_view clip, bool loop);
