@@ -142,8 +142,8 @@ void EntityBullet106::MatrixHitTrigger(eng::Vec2, LevelControl* levelControl,
   const auto* grenade = Kit::FamilyAttributes<EquipAttribute106>(levelControl);
   if (!grenade || !hitMonster) return;
   Kit::PlaySound(EnumSound::Sound_Trap_ElecMatrix);
-  hitMonster->AddBuff(
-      Kit::SlowDownStatus(BuffTag::SlowDown10607, kMatrixSlowSeconds, grenade->MatrixReduceSpeedRate));
+  hitMonster->AddBuff(Kit::SlowDownStatus(BuffTag::SlowDown10607, kMatrixSlowSeconds,
+                                          grenade->MatrixReduceSpeedRate));
 }
 
 void EntityBullet106::Boom106SkeletonController(eng::SkeletonAnimation* skeleton) {

@@ -39,8 +39,8 @@ void EntityBullet109::TrapHitTrigger(eng::Vec2 centerPos, LevelControl* levelCon
   if (!frost || !hitMonster) return;
   if (frost->Adsorption) Kit::Push(hitMonster, centerPos, -frost->AdsorptionForce);
   if (hitMonster->IsDead()) return;
-  hitMonster->AddBuff(
-      Kit::SlowDownStatus(BuffTag::SlowDown109, frost->ReduceSpeedDuration, frost->ReduceSpeedRate));
+  hitMonster->AddBuff(Kit::SlowDownStatus(BuffTag::SlowDown109, frost->ReduceSpeedDuration,
+                                          frost->ReduceSpeedRate));
   if (frost->Freeze)
     hitMonster->AddBuff(Kit::MakeStatus(BuffTag::Freeze10911, kFieldFreezeSeconds));
 }
