@@ -162,7 +162,8 @@ struct StatusSpec {
 BuffPtr MakeStatus(const StatusSpec& spec);
 // A status with no effects, tick or triggers.
 BuffPtr MakeStatus(BuffTag tag, float duration, int overlayLimit = 1);
-// A slow-down: the monster's move speed rate lowered by rate for duration.
+// A slow-down: the monster's move speed rate lowered by rate for duration (added, so slows of two
+// tags merge).
 BuffPtr SlowDownStatus(BuffTag tag, float duration, float rate);
 // A mark: the monster takes rate more damage (its damage reduction lowered) for duration.
 BuffPtr DamageIncreaseStatus(BuffTag tag, float duration, float rate);
