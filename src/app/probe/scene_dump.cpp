@@ -7,6 +7,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 
 namespace Ombrel::App {
 namespace {
@@ -78,13 +79,34 @@ nlohmann::json DumpObject(const eng::GameObject& o) {
   return node;
 }
 
-eng::GameObject* Search(eng::GameObject& o, std::string_view suffix, eng::Rect& rect, int& left) {
-  if (!o.activeInHierarchy() || o.IsDestroyed()) return nullptr;
-  if (PathEndsWith(o.Path(), suffix) && ObjectScreenRect(o, rect) && rect.w > 0 && rect.h > 0 &&
-      --left == 0)
-    return &o;
+// True when the object or an active object below it has a text that holds words.
+bool Shows(const eng::GameObject& o, std::string_view words) {
+  if (!o.activeInHierarchy() || o.IsDestroyed()) return false;
+  if (auto* text = o.GetComponent<eng::ui::Text>())
+    if (text->text().find(words) != std::string::npos) return true;
   for (auto& child : o.children())
-    if (auto* found = Search(*child, suffix, rect, left)) return found;
+    if (Shows(*child, words)) return true;
+  return false;
+}
+
+// Depth first from o: the left-th active object whose path ends with suffix and that accept takes.
+template <typename Accept>
+eng::GameObject* Search(eng::GameObject& o, std::string_view suffix, int& left,
+                        const Accept& accept) {
+  if (!o.activeInHierarchy() || o.IsDestroyed()) return nullptr;
+  if (PathEndsWith(o.Path(), suffix) && accept(o) && --left == 0) return &o;
+  for (auto& child : o.children())
+    if (auto* found = Search(*child, suffix, left, accept)) return found;
+  return nullptr;
+}
+
+template <typename Accept>
+eng::GameObject* SearchWorld(const eng::World& world, std::string_view suffix, int index,
+                             const Accept& accept) {
+  int left = index;
+  for (auto& scene : world.scenes())
+    for (auto& root : scene->roots())
+      if (auto* found = Search(*root, suffix, left, accept)) return found;
   return nullptr;
 }
 
@@ -105,12 +127,15 @@ bool PathEndsWith(std::string_view path, std::string_view suffix) {
 }
 
 eng::GameObject* FindClickTarget(const eng::World& world, std::string_view suffix, eng::Rect& rect,
-                                 int index) {
-  int left = index;
-  for (auto& scene : world.scenes())
-    for (auto& root : scene->roots())
-      if (auto* found = Search(*root, suffix, rect, left)) return found;
-  return nullptr;
+                                 int index, std::string_view shows) {
+  return SearchWorld(world, suffix, index, [&](const eng::GameObject& o) {
+    return ObjectScreenRect(o, rect) && rect.w > 0 && rect.h > 0 &&
+           (shows.empty() || Shows(o, shows));
+  });
+}
+
+eng::GameObject* FindActive(const eng::World& world, std::string_view suffix) {
+  return SearchWorld(world, suffix, 1, [](const eng::GameObject&) { return true; });
 }
 
 nlohmann::json DumpScene(const eng::World& world) {
