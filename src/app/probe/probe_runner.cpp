@@ -34,7 +34,41 @@ bool ProbeRunner::Covered(const eng::GameObject& target, eng::Vec2 at,
   return hit != &target && !(hit && hit->IsChildOf(&target));
 }
 
+eng::GameObject* ProbeRunner::Clickable(const ProbeCommand& c, eng::Vec2& at) const {
+  eng::Rect rect;
+  eng::GameObject* target = FindClickTarget(host_.world(), c.text, rect, c.index, c.shows);
+  if (!target || Covered(*target, rect.Center())) return nullptr;
+  if (auto* selectable = target->GetComponent<eng::ui::Selectable>())
+    if (!selectable->IsInteractable()) return nullptr;
+  at = rect.Center();
+  return target;
+}
+
+void ProbeRunner::SettleAutoClick() {
+  if (!autoRelease_) return;
+  Release(*autoRelease_);
+  autoRelease_.reset();
+  bool held = autoHeld_;
+  autoHeld_ = true;
+  RunFrames(1);
+  autoHeld_ = held;
+}
+
+void ProbeRunner::PressFor(eng::Vec2 at, long frames) {
+  scriptPress_ = true;
+  Press(at);
+  RunFrames(std::max(1L, frames));
+  Release(at);
+  scriptPress_ = false;
+  RunFrames(1);
+}
+
+long ProbeRunner::FramesOf(double seconds) {
+  return long(std::ceil(seconds / kFrameSeconds - 1e-9));
+}
+
 void ProbeRunner::AutoClick() {
+  if (autoHeld_ || scriptPress_) return;
   if (autoRelease_) {
     Release(*autoRelease_);
     autoRelease_.reset();
@@ -43,14 +77,11 @@ void ProbeRunner::AutoClick() {
   // Looking up a path walks the whole scene: a few times a second is enough.
   if (autoRules_.empty() || host_.frameCount() % kAutoClickEveryFrames != 0) return;
   for (const ProbeCommand& rule : autoRules_) {
-    eng::Rect rect;
-    eng::GameObject* target =
-        FindClickTarget(host_.world(), rule.text, rect, rule.index, rule.shows);
-    if (!target || Covered(*target, rect.Center())) continue;
-    if (auto* selectable = target->GetComponent<eng::ui::Selectable>())
-      if (!selectable->IsInteractable()) continue;
-    Press(rect.Center());
-    autoRelease_ = rect.Center();
+    eng::Vec2 at;
+    eng::GameObject* target = Clickable(rule, at);
+    if (!target) continue;
+    Press(at);
+    autoRelease_ = at;
     ++autoClicks_;
     fw::Log::Info("Probe autoclick on '{0}'.", target->Path());
     return;
@@ -74,12 +105,16 @@ bool ProbeRunner::Execute(const ProbeCommand& c, std::string& error) {
     error = "line " + std::to_string(c.line) + ": " + why;
     return false;
   };
+  // A command's own press never meets the release of an autoclick.
+  if (c.op == ProbeOp::Click || c.op == ProbeOp::Tap || c.op == ProbeOp::Hold ||
+      c.op == ProbeOp::Down || c.op == ProbeOp::Follow)
+    SettleAutoClick();
   switch (c.op) {
     case ProbeOp::Frames:
       RunFrames(c.count);
       return true;
     case ProbeOp::Seconds:
-      RunFrames(long(std::ceil(c.seconds / kFrameSeconds - 1e-9)));
+      RunFrames(FramesOf(c.seconds));
       return true;
     case ProbeOp::Click: {
       eng::Rect rect;
@@ -97,22 +132,29 @@ bool ProbeRunner::Execute(const ProbeCommand& c, std::string& error) {
       if (Covered(*target, at, &hit))
         return fail("click: the centre of '" + target->Path() + "' is covered by " +
                     (hit ? "'" + hit->Path() + "'" : std::string("nothing that takes a press")));
-      Press(at);
-      RunFrames(1);
-      Release(at);
-      RunFrames(1);
+      PressFor(at, 1);
       return true;
     }
     case ProbeOp::Wait: {
-      long most = long(std::ceil(c.seconds / kFrameSeconds - 1e-9));
-      eng::Rect rect;
-      for (long n = 0; !FindClickTarget(host_.world(), c.text, rect); ++n) {
+      long most = FramesOf(c.seconds);
+      eng::Vec2 at;
+      for (long n = 0; !Clickable(c, at); ++n) {
         if (n >= most || host_.quitRequested())
-          return fail("wait: nothing whose path ends with '" + c.text + "' came on screen within " +
+          return fail("wait: nothing whose path ends with '" + c.text + "' could be clicked within " +
                       (std::ostringstream() << c.seconds).str() + " s");
         RunFrames(1);
       }
       return true;
+    }
+    case ProbeOp::Expect: {
+      eng::Rect rect;
+      eng::GameObject* found = FindClickTarget(host_.world(), c.text, rect, c.index, c.shows);
+      if (bool(found) == !c.none) return true;
+      std::string what = "'" + c.text + "'" +
+                         (c.index > 1 ? " (match " + std::to_string(c.index) + ")" : "") +
+                         (c.shows.empty() ? "" : " showing '" + c.shows + "'");
+      return fail(c.none ? "expect: " + found->Path() + " is on screen, " + what + " should not be"
+                         : "expect: nothing on screen is " + what);
     }
     case ProbeOp::AutoClick:
       if (c.text.empty())
@@ -129,26 +171,17 @@ bool ProbeRunner::Execute(const ProbeCommand& c, std::string& error) {
                                     target->transform().position().y};
       if (!host_.screen().Contains(at))
         return fail("follow: '" + target->Path() + "' stands off the screen");
-      Press(at);
-      RunFrames(std::max(1L, long(std::ceil(c.seconds / kFrameSeconds - 1e-9))));
-      Release(at);
-      RunFrames(1);
+      PressFor(at, FramesOf(c.seconds));
       return true;
     }
     case ProbeOp::Tap: {
       eng::Vec2 at = FromShotPixels(c.x, c.y);
-      Press(at);
-      RunFrames(1);
-      Release(at);
-      RunFrames(1);
+      PressFor(at, 1);
       return true;
     }
     case ProbeOp::Hold: {
       eng::Vec2 at = FromShotPixels(c.x, c.y);
-      Press(at);
-      RunFrames(std::max(1L, long(std::ceil(c.seconds / kFrameSeconds - 1e-9))));
-      Release(at);
-      RunFrames(1);
+      PressFor(at, FramesOf(c.seconds));
       return true;
     }
     case ProbeOp::Scene:
@@ -161,6 +194,7 @@ bool ProbeRunner::Execute(const ProbeCommand& c, std::string& error) {
                                 : c.op == ProbeOp::Move ? eng::PointerPhase::Move
                                                         : eng::PointerPhase::Up;
       host_.input().Push({phase, eng::PointerEvent::kMouseId, FromShotPixels(c.x, c.y), Now()});
+      if (phase != eng::PointerPhase::Move) scriptPress_ = phase == eng::PointerPhase::Down;
       RunFrames(1);
       return true;
     }

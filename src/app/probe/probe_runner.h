@@ -38,6 +38,14 @@ class ProbeRunner {
   // After a frame: releases the press of the last autoclick, or presses the first rule's target
   // that can be clicked now.
   void AutoClick();
+  // Press, frames (at least one), release, one frame; no autoclick while it is down.
+  void PressFor(eng::Vec2 at, long frames);
+  static long FramesOf(double seconds);
+  // Releases an autoclick's press still down, in a frame of its own.
+  void SettleAutoClick();
+  // The object c names when it can be clicked now (on screen, its centre not covered, its button
+  // interactable), with the point to press; null otherwise.
+  eng::GameObject* Clickable(const ProbeCommand& c, eng::Vec2& at) const;
   // A widget whose centre at hits something that is neither it nor inside it; hitOut gets the hit.
   bool Covered(const eng::GameObject& target, eng::Vec2 at, eng::GameObject** hitOut = nullptr) const;
   eng::Vec2 FromShotPixels(double x, double y) const;
@@ -48,6 +56,8 @@ class ProbeRunner {
   std::vector<ProbeCommand> autoRules_;
   std::optional<eng::Vec2> autoRelease_;
   long autoClicks_ = 0;
+  bool autoHeld_ = false;     // no autoclick in the frame that settles one
+  bool scriptPress_ = false;  // a command's own press is down
 };
 
 }  // namespace Ombrel::App

@@ -116,6 +116,17 @@ std::optional<ProbeScript> ParseProbeScript(std::string_view source, std::string
                     ", then optionally 'with TEXT'");
       if (!ParseTargetPath(w[1], c)) return fail("'" + op + "' needs a name, then #N from 1");
       if (withText) c.shows = std::string(FromWord(line, 3));
+    } else if (op == "expect") {
+      c.op = ProbeOp::Expect;
+      size_t first = 1;
+      if (args >= 2 && w[1] == "no") {
+        c.none = true;
+        first = 2;
+      }
+      bool withText = args >= first + 2 && w[first + 1] == "with";
+      if ((args != first && !withText) || !ParseTargetPath(w[first], c))
+        return fail("'expect' takes [no] PATH[#N], then optionally 'with TEXT'");
+      if (withText) c.shows = std::string(FromWord(line, first + 2));
     } else if (op == "wait") {
       if (args != 2 || !ParseTargetPath(w[1], c) || c.index != 1 || !ToDouble(w[2], c.seconds) ||
           c.seconds <= 0 || c.seconds > 10000)

@@ -8,11 +8,14 @@
 //                     whose scene path ends with PATH and that covers a screen rect (with TEXT:
 //                     among those that show TEXT in a text of their own or below); fails when
 //                     something else is hit at that centre
-//   wait PATH S       run frames until such an object is on screen; fails after S seconds
+//   wait PATH S       run frames until such an object can be clicked (on screen, its centre not
+//                     covered, its button interactable); fails after S seconds
 //   autoclick PATH[#N] [with TEXT]
 //                     from now on, while frames run, click such an object whenever it can be
-//                     clicked (not covered, its button interactable); rules added later yield to
+//                     clicked (checked every tenth of a second); rules added later yield to
 //                     earlier ones; "autoclick off" drops them all
+//   expect [no] PATH[#N] [with TEXT]
+//                     fails unless such an object is on screen (with "no": unless none is)
 //   follow PATH [S]   press where the active object PATH stands (its pivot, as a tutorial finger
 //                     points), hold S seconds (default one frame), release; fails when none is shown
 //   tap X Y           press and release screenshot pixel X, Y (origin top-left)
@@ -53,7 +56,8 @@ enum class ProbeOp {
   Scene,
   Wait,
   AutoClick,
-  Follow
+  Follow,
+  Expect
 };
 
 struct ProbeCommand {
@@ -64,8 +68,9 @@ struct ProbeCommand {
   double seconds = 0;   // Seconds, Hold, Follow; Wait: the most seconds
   std::string text;  // Click / Wait / AutoClick / Follow path, Shot / Tree / Scene name, Open
                      // asset path (empty: by id); AutoClick: empty for "off"
-  std::string shows;  // Click / AutoClick: the text the object shows ("with TEXT"), or empty
-  int index = 1;      // Click / AutoClick: which match, from 1
+  std::string shows;  // Click / AutoClick / Expect: the text the object shows ("with TEXT"), or empty
+  int index = 1;      // Click / AutoClick / Expect: which match, from 1
+  bool none = false;  // Expect: "no", the object must not be there
   int formId = 0;       // Open by id, Close
   std::string group;    // Open by path
   std::string param;    // Open: the JSON object's text, or empty
