@@ -56,6 +56,11 @@ bool ParseTargetPath(const std::string& word, ProbeCommand& c) {
   return !c.text.empty();
 }
 
+std::string BadPath(const std::string& op, const std::string& word) {
+  return word.find('#') != std::string::npos ? "'" + op + " PATH#N' takes a match number N from 1"
+                                              : "'" + op + "' needs a name after the slashes";
+}
+
 bool IsWholeNumber(const std::string& s) {
   return !s.empty() && s.size() < 10 &&
          std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isdigit(c); });
@@ -114,17 +119,17 @@ std::optional<ProbeScript> ParseProbeScript(std::string_view source, std::string
       if (args != 1 && !withText)
         return fail("'" + op + "' takes one scene path, such as Accept or bottom_toggles/army_toggle" +
                     ", then optionally 'with TEXT'");
-      if (!ParseTargetPath(w[1], c)) return fail("'" + op + "' needs a name, then #N from 1");
+      if (!ParseTargetPath(w[1], c)) return fail(BadPath(op, w[1]));
       if (withText) c.shows = std::string(FromWord(line, 3));
     } else if (op == "expect") {
       c.op = ProbeOp::Expect;
       size_t first = 1;
-      if (args >= 2 && w[1] == "no") {
+      if (args >= 1 && w[1] == "no") {
         c.none = true;
         first = 2;
       }
       bool withText = args >= first + 2 && w[first + 1] == "with";
-      if ((args != first && !withText) || !ParseTargetPath(w[first], c))
+      if (args < first || (args != first && !withText) || !ParseTargetPath(w[first], c))
         return fail("'expect' takes [no] PATH[#N], then optionally 'with TEXT'");
       if (withText) c.shows = std::string(FromWord(line, first + 2));
     } else if (op == "wait") {

@@ -1,5 +1,8 @@
 #include "app/probe/scene_dump.h"
 
+#include <optional>
+#include <string>
+
 #include "engine/core/game_object.h"
 #include "engine/render/debug_view.h"
 #include "engine/render/material.h"
@@ -7,7 +10,6 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/text.h"
 
 namespace Ombrel::App {
 namespace {
@@ -79,11 +81,29 @@ nlohmann::json DumpObject(const eng::GameObject& o) {
   return node;
 }
 
-// True when the object or an active object below it has a text that holds words.
+// Only the "text" field of an inspection.
+class TextInspector final : public eng::Inspector {
+ public:
+  void Text(std::string_view k, std::string_view v) override {
+    if (k == "text") text = std::string(v);
+  }
+  void Number(std::string_view, double) override {}
+  void Flag(std::string_view, bool) override {}
+  void RectField(std::string_view, eng::Rect) override {}
+  std::optional<std::string> text;
+};
+
+// True when the object or an active object below it shows a text (as the tree gives it) that
+// holds words.
 bool Shows(const eng::GameObject& o, std::string_view words) {
   if (!o.activeInHierarchy() || o.IsDestroyed()) return false;
-  if (auto* text = o.GetComponent<eng::ui::Text>())
-    if (text->text().find(words) != std::string::npos) return true;
+  for (auto& c : o.components())
+    if (!c->IsDestroyed())
+      if (auto* i = dynamic_cast<const eng::Inspectable*>(c.get())) {
+        TextInspector inspector;
+        i->Inspect(inspector);
+        if (inspector.text && inspector.text->find(words) != std::string::npos) return true;
+      }
   for (auto& child : o.children())
     if (Shows(*child, words)) return true;
   return false;
