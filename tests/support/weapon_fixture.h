@@ -46,6 +46,8 @@ struct SeenShow {
   eng::Vec2 start, target, velocity;
   DamageContextPtr damage;
   int lastHitNum = 0;
+  int entity = 0;        // the shot's entity id
+  double hiddenAt = -1;  // battle time it was first seen gone, -1 while shown
 };
 
 class WeaponSuite : public ParkedBattleTest {
@@ -92,20 +94,24 @@ class WeaponSuite : public ParkedBattleTest {
     return m->rig ? m->rig->velocity() : eng::Vec2{};
   }
 
-  // Records every entity of the battle shown since the last call (shots with their start, aim,
-  // speed, damage and pierce), by serial id.
+  // Records every entity of the battle shown since the last call (shots with their entity,
+  // start, aim, speed, damage and pierce), by serial id, and when each was first seen gone.
   void Watch() {
+    for (auto& [id, seen] : shows)
+      if (seen.hiddenAt < 0 && !BattleFixture::IsShownOrLoading(id)) seen.hiddenAt = battle->now();
     for (fw::Entity* e : GameEntry::Entity->GetAllLoadedEntities()) {
       if (!e || !e->Logic() || shows.contains(e->Id())) continue;
       SeenShow seen{
           e->Id(), std::string(e->Logic()->TypeName()), battle->now(), {}, {}, {}, nullptr, 0};
-      if (auto* shot = dynamic_cast<BallisticFlightBase*>(e->Logic())) {
+      if (auto* shot = dynamic_cast<BallisticLogicShared*>(e->Logic())) {
         if (!shot->Available() || !shot->Record()) continue;
         seen.start = shot->Record()->StartPos;
         seen.target = shot->Record()->TargetPos;
-        seen.velocity = shot->velocity();
         seen.damage = shot->Context()->DamageContext;
         seen.lastHitNum = shot->Context()->LastHitNum;
+        seen.entity = shot->Context()->BallisticEntityId;
+        if (auto* flight = dynamic_cast<BallisticFlightBase*>(shot))
+          seen.velocity = flight->velocity();
       }
       shows[e->Id()] = seen;
     }

@@ -298,12 +298,70 @@ def beam(col, core, w):
     return s
 
 
-def blade(col):
+def long_beam(col, core, w, h=300):
+    """A beam of fixed reach drawn from its muzzle (bottom) to its tip (top): a wide soft glow, an
+    even body with a hot core that narrows only near the tip, and a flare at the muzzle; the
+    skeleton's slot stretches it to the beam's length."""
+    pad = w // 2 + 4
+    W = w + 2 * pad
+    cx = W / 2.0
+    s = Svg(W, h)
+    s.rect(2, 4, W - 4, h - 6, rx=(W - 4) / 2, fill=col, fill_opacity=0.22)
+    s.rect(pad - w * 0.25, 6, w * 1.5, h - 10, rx=w * 0.75, fill=col, fill_opacity=0.4)
+    s.path("M%.1f %d L%.1f %d L%.1f %d L%.1f 8 L%.1f 8 L%.1f %d Z" % (
+        cx - w / 2, h - 6, cx + w / 2, h - 6, cx + w / 2, int(h * 0.18), cx + w * 0.15, cx - w * 0.15, cx - w / 2,
+        int(h * 0.18)), fill=col)
+    s.path("M%.1f %d L%.1f %d L%.1f %d L%.1f 14 L%.1f 14 L%.1f %d Z" % (
+        cx - w * 0.2, h - 6, cx + w * 0.2, h - 6, cx + w * 0.2, int(h * 0.2), cx + w * 0.05, cx - w * 0.05,
+        cx - w * 0.2, int(h * 0.2)), fill=core)
+    s.circle(cx, h - W / 2.0, W / 2.0 - 1, fill=col, fill_opacity=0.5)
+    s.circle(cx, h - W / 2.0, W * 0.28, fill=core)
+    return s
+
+
+# The laser cannon's beams reach a fixed length from the muzzle at scale 1 (their buffs scale them
+# evenly); the laser gun's beams are one unit long, stretched to their end point.
+BEAM_LENGTHS = {"Bullet_107": 9.0, "Bullet_107_2": 9.0, "Bullet_107_1": 3.5}
+
+
+def beam_length(name):
+    return BEAM_LENGTHS.get(name, 1.0)
+
+
+def swept_blades(s, cx, cy, count, r_in, r_out, sweep, width, metal):
+    """count blades from r_in to r_out, each broad at its root and swept back to its tip."""
+    for i in range(count):
+        a = -90 + 360.0 * i / count
+        pts = []
+        for r, da in ((r_in, -width), (r_in + (r_out - r_in) * 0.55, -width * 0.35), (r_out, sweep),
+                      (r_in + (r_out - r_in) * 0.45, width * 0.9), (r_in, width)):
+            t = math.radians(a + da)
+            pts.append((cx + math.cos(t) * r, cy + math.sin(t) * r))
+        P(s, "polygon", pts, col=metal, w=4)
+        # the cutting edge catches the light
+        t0, t1 = math.radians(a - width * 0.35), math.radians(a + sweep)
+        r0 = r_in + (r_out - r_in) * 0.55
+        s.path("M%.1f %.1f L%.1f %.1f" % (cx + math.cos(t0) * r0, cy + math.sin(t0) * r0, cx + math.cos(t1) * (r_out - 3),
+                                          cy + math.sin(t1) * (r_out - 3)),
+               fill="none", stroke="#ffffff", stroke_width=2.5, stroke_opacity=0.8, stroke_linecap="round")
+
+
+def blade(col, metal="#c9d3de"):
+    """The drone: three broad swept blades round a hub, in a halo of its element."""
     s = Svg(90, 90)
     glow(s, 45, 45, 44, [(1, col, 0.3), (0.8, col, 0.35)])
-    P(s, "polygon", star(45, 45, 40, 11, 3, -90), col="#c9d3de", w=5)
+    swept_blades(s, 45, 45, 3, 9, 41, 38, 34, metal)
     P(s, "circle", 45, 45, 13, col="#4f6fa8", w=4)
     s.circle(45, 45, 5, fill="#9fe0ff")
+    return s
+
+
+def sub_blade(metal):
+    """The second blade: a ring of four long thin blades round the drone, open in the middle."""
+    s = Svg(130, 130)
+    s.circle(65, 65, 36, fill="none", stroke=OUTLINE, stroke_width=7)
+    s.circle(65, 65, 36, fill="none", stroke=metal, stroke_width=3)
+    swept_blades(s, 65, 65, 4, 34, 62, 36, 17, metal)
     return s
 
 
@@ -376,9 +434,9 @@ def shots():
         "Bullet_106": (grenade("#7a52c0", "bolt"), None),
         "Bullet_106_1": (orb("#a776e8", 10, "#f2d33a"), ("circle", 0.08)),
         "Bullet_106_2": (shard("#c9a8ff", 12, 28), ("circle", 0.08)),
-        "Bullet_107": (beam(laser, "#ffd0e6", 22), ("box", 0.3)),
-        "Bullet_107_1": (beam(laser, "#ffd0e6", 10), ("box", 0.14)),
-        "Bullet_107_2": (beam("#ff3a6a", "#ffffff", 34), ("box", 0.45)),
+        "Bullet_107": (long_beam(laser, "#ffd0e6", 30), ("box", 0.3)),
+        "Bullet_107_1": (long_beam(laser, "#ffd0e6", 14, 160), ("box", 0.14)),
+        "Bullet_107_2": (long_beam("#ff3a6a", "#ffffff", 44), ("box", 0.45)),
         "Bullet_108": (beam("#e8404a", "#ffe0e0", 10), ("box", 0.14)),
         "Bullet_108_1": (beam("#e8404a", "#ffe0e0", 8), ("box", 0.12)),
         "Bullet_109": (grenade("#5aa6c8", "flake"), None),
@@ -564,7 +622,10 @@ def shot_skeleton(name, svg, spin):
     if grow != 1:  # the upgraded barrels roll wider, as their colliders do
         slot.update(width=round(w * grow, 3), height=round(h * grow, 3))
     if is_beam:
-        slot["y"] = 0.5   # the beam reaches from its root one unit up, stretched by the shot's scale
+        length = beam_length(name)
+        slot["y"] = length / 2  # the beam reaches from its root up its local y
+        if length != 1:
+            slot.update(width=round(w, 3), height=length)
     bl = rhythm.BULLET_LOOP
     anims = [{"name": "idle", "duration": bl,
               "bones": {"shot": {"scale": [k(0, x=1, y=1), k(bl / 2, x=1.08 if is_beam else 1.06, y=1 if is_beam else 1.06), k(bl, x=1, y=1)]}}}]
@@ -576,6 +637,19 @@ def shot_skeleton(name, svg, spin):
         anims = [{"name": "idle", "duration": bl, "bones": {"shot": {"rotate": [k(0, angle=0), k(bl, angle=-360)]}}}]
     return skeleton("Shot %s, pointing up its local y%s." % (name, " (spun by its family)" if spin else ""),
                     [{"name": "root"}, {"name": "shot", "parent": "root"}], [slot], anims, skins)
+
+
+def sub_blade_skeleton():
+    """The drone's second blade: spins the other way, slower, with the drone's skins."""
+    bl = rhythm.BULLET_LOOP * 1.5
+    sprite = {"01": "bullet_110_sub", "02": "bullet_110_sub_burn"}
+    skins = {name: {"shot": {"blade": {"sprite": "BattleEffects/" + sprite.get(name, "bullet_110_sub")}}}
+             for name in ("default", "01", "02")}
+    return skeleton("The blade drone's second blade (its child \"sub_bullet\"), skins \"01\" and \"02\" (burning).",
+                    [{"name": "root"}, {"name": "shot", "parent": "root"}],
+                    [{"name": "shot", "bone": "shot", "attachment": "blade"}],
+                    [{"name": "idle", "duration": bl, "bones": {"shot": {"rotate": [k(0, angle=0), k(bl, angle=360)]}}}],
+                    skins)
 
 
 def area_skeleton(name, sprite, radius, clip):
@@ -721,7 +795,10 @@ def generate(root, art):
     for name, (svg, _) in shots().items():
         write(os.path.join(fx, name.lower() + ".svg"), svg)
         write_json(os.path.join(skel_dir, "bullet_%s.json" % name[len("Bullet_"):]), shot_skeleton(name, svg, False))
-    write(os.path.join(fx, "bullet_110_burn.svg"), blade("#ff7a30"))
+    write(os.path.join(fx, "bullet_110_burn.svg"), blade("#ff7a30", metal="#ffb46a"))  # red-hot blades
+    write(os.path.join(fx, "bullet_110_sub.svg"), sub_blade("#aebccb"))
+    write(os.path.join(fx, "bullet_110_sub_burn.svg"), sub_blade("#ff9a4a"))
+    write_json(os.path.join(skel_dir, "bullet_110_sub.json"), sub_blade_skeleton())
     for name, svg in effect_sprites().items():
         write(os.path.join(fx, name + ".svg"), svg)
     write_json(os.path.join(fx, "sprites.json"), {"pixelsPerUnit": PPU})

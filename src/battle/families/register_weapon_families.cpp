@@ -13,11 +13,15 @@
 #include "battle/families/entity_bullet_103_1.h"
 #include "battle/families/entity_bullet_103_2.h"
 #include "battle/families/entity_bullet_104.h"
+#include "battle/families/entity_bullet_107.h"
+#include "battle/families/entity_bullet_110.h"
 #include "battle/families/entity_unit_100.h"
 #include "battle/families/entity_unit_101.h"
 #include "battle/families/entity_unit_102.h"
 #include "battle/families/entity_unit_103.h"
 #include "battle/families/entity_unit_104.h"
+#include "battle/families/entity_unit_107.h"
+#include "battle/families/entity_unit_110.h"
 #include "battle/records/entity_data_ballistic_object.h"
 #include "battle/records/entity_data_unit.h"
 #include "battle/weapons/equip_attribute_class_dic.h"
@@ -62,6 +66,12 @@ const std::vector<FamilyClasses>& Families() {
         {EnumEntity::Bullet_103_1, As<EntityBullet103_1>()},
         {EnumEntity::Bullet_103_2, As<EntityBullet103_2>()}}},
       {104, As<EntityUnit104>(), {{EnumEntity::Bullet_104, As<EntityBullet104>()}}},
+      // The side rays (Bullet_107_1) are the plain lasting shot.
+      {107,
+       As<EntityUnit107>(),
+       {{EnumEntity::Bullet_107, As<EntityBullet107>()},
+        {EnumEntity::Bullet_107_2, As<EntityBullet107>()}}},
+      {110, As<EntityUnit110>(), {{EnumEntity::Bullet_110, As<EntityBullet110>()}}},
   };
   return families;
 }

@@ -1,0 +1,239 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+#include <sstream>
+
+#include "battle/families/entity_bullet_110.h"
+#include "battle/families/entity_unit_101.h"
+#include "battle/families/entity_unit_102.h"
+#include "battle/families/entity_unit_103.h"
+#include "battle/families/entity_unit_104.h"
+#include "battle/families/entity_unit_107.h"
+#include "battle/families/entity_unit_110.h"
+#include "battle/projectiles/entity_continued_ballistic_logic_base.h"
+#include "data/stores/combat/buff_data.h"
+#include "data/stores/combat/data_buff.h"
+#include "engine/core/game_object.h"
+#include "engine/core/transform.h"
+#include "engine/random/random_streams.h"
+#include "engine/skeleton/skeleton.h"
+#include "engine/skeleton/skeleton_animation.h"
+#include "framework/entity/entity.h"
+#include "shell/entry/game_entry.h"
+#include "support/weapon_fixture.h"
+
+namespace Ombrel {
+namespace {
+
+using Testing::BattleFixture;
+using Testing::StandingMonster;
+
+// Buffs that no one could see: stored only, never offered, so no attack shows them.
+const std::set<int> kInert = {10405, 10614, 10711};
+
+template <class Unit>
+EntityUnitLogicBase* PlaceFamilyUnit(BattleFixture& battle) {
+  return battle.PlaceUnit<Unit>(battle.UnitStats(100), BattleFixture::WeaponSkeleton(0.5f, 0.25f));
+}
+// The laser carriage with its own beam, duration and damage interval.
+EntityUnitLogicBase* PlaceLaser(BattleFixture& battle) {
+  BattlingUnitPtr stats = battle.UnitStats(100);
+  stats->BallisticEntityId = int(EnumEntity::Bullet_107);
+  stats->ProjectileDuration = 1.5f;
+  stats->DamageInterval = 0.2f;
+  return battle.PlaceUnit<EntityUnit107>(stats, BattleFixture::WeaponSkeleton(0.5f, 0.25f));
+}
+// The drone carriage with its weapon's own drone life, re-hit interval and speed.
+EntityUnitLogicBase* PlaceDrone(BattleFixture& battle) {
+  BattlingUnitPtr stats = battle.UnitStats(100);
+  const Data::EquipData* row = battle.control()->dataEquip->GetEquipData(110);
+  stats->BallisticEntityId = int(EnumEntity::Bullet_110);
+  stats->ProjectileDuration = row->Duration();
+  stats->DamageInterval = row->DamageInterval();
+  stats->ProjectileSpeed = row->ProjectileSpeed();
+  return battle.PlaceUnit<EntityUnit110>(stats, BattleFixture::WeaponSkeleton(0.5f, 0.25f));
+}
+
+// A family whose every buff row is covered: its equipment id, the shot its carriage fires, whether
+// that is a lasting shot (which lives with its carriage, so the carriage stays until the run
+// ends) and the carriage placed as the fixture's unit.
+struct CoveredFamily {
+  int equipId;
+  EnumEntity shot;
+  bool lasting;
+  EntityUnitLogicBase* (*place)(BattleFixture&);
+};
+const CoveredFamily kCoveredFamilies[] = {
+    {101, EnumEntity::Bullet_101, false, &PlaceFamilyUnit<EntityUnit101>},
+    {102, EnumEntity::Bullet_102, false, &PlaceFamilyUnit<EntityUnit102>},
+    {103, EnumEntity::Bullet_103, false, &PlaceFamilyUnit<EntityUnit103>},
+    {104, EnumEntity::Bullet_104, false, &PlaceFamilyUnit<EntityUnit104>},
+    {107, EnumEntity::Bullet_107, true, &PlaceLaser},
+    {110, EnumEntity::Bullet_110, true, &PlaceDrone},
+};
+
+class WeaponBuffCoverageTest : public Testing::WeaponSuite {
+ protected:
+  // The buffs a row needs first, deepest first.
+  void Prerequisites(const Data::BuffData* row, std::vector<Data::BuffData*>& out) const {
+    for (auto [id, times] : row->PreBuff()) {
+      Data::BuffData* pre = battle->control()->dataBuff->GetBuffData(id);
+      if (!pre) continue;
+      Prerequisites(pre, out);
+      for (int i = 0; i < std::max(times, 1); ++i) out.push_back(pre);
+    }
+  }
+  // Every shown logic class (with its entity) counted since the last call.
+  std::string NewShows() {
+    std::map<std::string, int> shown;
+    for (auto& [id, s] : shows)
+      if (!counted_.contains(id)) ++shown[s.logicClass + " " + std::to_string(s.entity)];
+    for (auto& [id, s] : shows) counted_.insert(id);
+    std::ostringstream out;
+    for (auto& [k, n] : shown) out << k << " " << n << "\n";
+    return out.str();
+  }
+  // How the drones in flight look: scale, skin and second blade.
+  static std::string DroneLooks() {
+    std::ostringstream out;
+    for (fw::Entity* e : GameEntry::Entity->GetAllLoadedEntities()) {
+      auto* drone = e ? dynamic_cast<EntityBullet110*>(e->Logic()) : nullptr;
+      if (!drone || !drone->Available()) continue;
+      out << "drone x" << drone->transform().localScale().x;
+      if (drone->skeletonAnimation && drone->skeletonAnimation->skeleton() &&
+          drone->skeletonAnimation->skeleton()->skin())
+        out << " skin " << drone->skeletonAnimation->skeleton()->skin()->name;
+      if (drone->subBullet && drone->subBullet->gameObject().activeSelf())
+        out << " blade x" << drone->subBullet->localScale().x;
+      out << "\n";
+    }
+    return out.str();
+  }
+  // Frames while watching, keeping the frame at which each monster of the group fell: a kill
+  // hides all else a buff did to it.
+  void RunCountingKills(double seconds) {
+    for (int frame = 0; frame < int(seconds * 64 + 0.5); ++frame) {
+      Run(1.0 / 64);
+      ++framesRun_;
+      for (size_t i = 0; i < group_.size(); ++i)
+        if (goneAt_[i] < 0 && group_[i] && (group_[i]->Id() != ids_[i] || !group_[i]->Available()))
+          goneAt_[i] = framesRun_;
+    }
+  }
+  bool Standing(size_t i) const {
+    return group_[i] && group_[i]->Id() == ids_[i] && group_[i]->Available();
+  }
+  // What one attack of the family does to a group of monsters after the buffs: every monster's
+  // damage, statuses and speed (or when it fell), the shows by logic class, the cooldown, the
+  // lasting shot's life, speed and look, and the train's length; then what the monsters' deaths
+  // set off when each is struck dead.
+  std::string Outcome(const CoveredFamily& family, const std::vector<Data::BuffData*>& buffs) {
+    LevelControl* c = battle->control();
+    eng::RandomStreams::SetMasterSeed(BattleFixture::kSeed);
+    c->CurrentEquipsAttribute = CreateEquipAttributes(
+        c, [c](int id) -> const Data::EquipData* { return c->dataEquip->GetEquipData(id); });
+    c->levelBattlingData.gainedBuffDic.clear();
+    const size_t unitsBefore = c->Units().size();
+    for (Data::BuffData* b : buffs) c->FinishSelectBuff({b});
+    shows.clear();
+    counted_.clear();
+    group_.clear();
+    ids_.clear();
+    for (eng::Vec2 p : {eng::Vec2{1.5f, 0}, eng::Vec2{2.3f, 0}, eng::Vec2{3.1f, 0},
+                        eng::Vec2{1.5f, 0.5f}, eng::Vec2{1.5f, -0.58f}, eng::Vec2{-1.5f, 1}}) {
+      group_.push_back(Monster(p));
+      ids_.push_back(group_.back() ? group_.back()->Id() : -1);
+    }
+    goneAt_.assign(group_.size(), -1);
+    framesRun_ = 0;
+    if (!group_[0]) return "no monster";
+    EntityUnitLogicBase* unit = family.place(*battle);
+    std::ostringstream out;
+    if (!unit) return "no unit";
+    out << "cd " << unit->GetRealizeAttackDuration() << " anim " << unit->GetAttackSpeedRate()
+        << "\n";
+    if (family.lasting) {
+      // A beam stands on the carriage's muzzle: the carriage stands where the others fire from.
+      unit->transform().SetPosition(centre);
+      auto context = std::make_shared<BallisticContext>(
+          unit, *unit->Battling(), BattleFixture::Damage(1), BulletFlyType::Normal, -1, 1);
+      unit->CreateBallistic(context, unit->GetBulletStartPos(), group_[0]->HitPointPosition());
+      out << "life " << context->Duration << " speed " << context->BulletSpeed << "\n";
+      RunCountingKills(0.25);
+      if (auto* shot = dynamic_cast<const LastingShotUnit*>(unit)->CurrentBullet())
+        out << "size " << shot->transform().localScale().x << "\n";
+      out << DroneLooks();
+      RunCountingKills(1.75);
+      c->HideEntity(unit->Id());
+    } else {
+      unit->CreateBallistic(battle->ShotContext(int(family.shot), 8, 1), centre,
+                            group_[0]->HitPointPosition());
+      c->HideEntity(unit->Id());
+      RunCountingKills(2);
+    }
+    out << "units " << c->Units().size() - unitsBefore << "\n" << NewShows();
+    for (size_t i = 0; i < group_.size(); ++i) {
+      StandingMonster* m = group_[i];
+      if (!m) continue;
+      if (!Standing(i)) {  // killed: its instance may serve another entity
+        out << "m gone at " << goneAt_[i] << "\n";
+        continue;
+      }
+      out << "m " << std::lround(Damage(m) * 1000) << " v " << std::lround(Speed(m).x * 100) << ","
+          << std::lround(Speed(m).y * 100);
+      for (auto& st : Statuses(m))
+        out << " " << int(st.tag) << "x" << st.stacks << "@" << std::lround(st.timeLeft * 10);
+      out << "\n";
+    }
+    // Each monster still standing struck dead by a blow of no family.
+    for (size_t i = 0; i < group_.size(); ++i) {
+      if (!Standing(i)) continue;
+      DamageContextPtr blow = battle->ShotContext()->DamageContext;
+      blow->sourceAtk = BIorF(1e12f);
+      group_[i]->ReceiveDamage(blow);
+    }
+    Run(1);
+    out << "after the deaths\n" << NewShows();
+    for (size_t i = 0; i < group_.size(); ++i)
+      if (Standing(i)) c->HideEntity(group_[i]->Id());
+    c->levelBattlingData.dicMonsters.clear();
+    for (EntityUnitLogicBase* u : c->Units()) c->HideEntity(u->Id());
+    // Lasting shots may outlive the run (a drone lives out its time): none may reach the next.
+    for (fw::Entity* e : GameEntry::Entity->GetAllLoadedEntities())
+      if (e && dynamic_cast<BallisticLogicShared*>(e->Logic())) c->HideEntity(e->Id());
+    battle->Frames(4);
+    return out.str();
+  }
+
+ private:
+  std::set<int> counted_;
+  std::vector<StandingMonster*> group_;
+  std::vector<int> ids_;
+  std::vector<int> goneAt_;
+  int framesRun_ = 0;
+};
+
+TEST_F(WeaponBuffCoverageTest, EveryBuffOfACoveredFamilyChangesWhatItDoes) {
+  std::map<int, int> covered;
+  for (Data::BuffData* row : battle->control()->dataBuff->GetAllBuffData().Values()) {
+    const CoveredFamily* family = nullptr;
+    for (const CoveredFamily& f : kCoveredFamilies)
+      if (f.equipId == row->BuffEquipment()) family = &f;
+    if (!family || kInert.contains(row->Id())) continue;
+    SCOPED_TRACE(row->Id());
+    std::vector<Data::BuffData*> before;
+    Prerequisites(row, before);
+    std::vector<Data::BuffData*> after = before;
+    after.push_back(row);
+    const std::string without = Outcome(*family, before);
+    const std::string with = Outcome(*family, after);
+    EXPECT_NE(without, with) << "buff " << row->Id() << " changed nothing:\n" << with;
+    ++covered[family->equipId];
+  }
+  for (const CoveredFamily& f : kCoveredFamilies)
+    EXPECT_GE(covered[f.equipId], 8) << "family " << f.equipId << " has too few buff rows";
+}
+
+}  // namespace
+}  // namespace Ombrel
