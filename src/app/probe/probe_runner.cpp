@@ -140,8 +140,9 @@ bool ProbeRunner::Execute(const ProbeCommand& c, std::string& error) {
       eng::Vec2 at;
       for (long n = 0; !Clickable(c, at); ++n) {
         if (n >= most || host_.quitRequested())
-          return fail("wait: nothing whose path ends with '" + c.text + "' could be clicked within " +
-                      (std::ostringstream() << c.seconds).str() + " s");
+          return fail("wait: nothing whose path ends with '" + c.text +
+                      "' could be clicked within " + (std::ostringstream() << c.seconds).str() +
+                      " s");
         RunFrames(1);
       }
       return true;
@@ -166,9 +167,9 @@ bool ProbeRunner::Execute(const ProbeCommand& c, std::string& error) {
       eng::GameObject* target = FindActive(host_.world(), c.text);
       if (!target) return fail("follow: nothing whose path ends with '" + c.text + "' is shown");
       auto* rt = eng::ui::RectTransform::Find(*target);
-      eng::Vec2 at = rt ? rt->LocalToScreen({0, 0})
-                        : eng::Vec2{target->transform().position().x,
-                                    target->transform().position().y};
+      eng::Vec2 at =
+          rt ? rt->LocalToScreen({0, 0})
+             : eng::Vec2{target->transform().position().x, target->transform().position().y};
       if (!host_.screen().Contains(at))
         return fail("follow: '" + target->Path() + "' stands off the screen");
       PressFor(at, FramesOf(c.seconds));

@@ -47,7 +47,8 @@ class ProbeRunner {
   // interactable), with the point to press; null otherwise.
   eng::GameObject* Clickable(const ProbeCommand& c, eng::Vec2& at) const;
   // A widget whose centre at hits something that is neither it nor inside it; hitOut gets the hit.
-  bool Covered(const eng::GameObject& target, eng::Vec2 at, eng::GameObject** hitOut = nullptr) const;
+  bool Covered(const eng::GameObject& target, eng::Vec2 at,
+               eng::GameObject** hitOut = nullptr) const;
   eng::Vec2 FromShotPixels(double x, double y) const;
   double Now() const;
 

@@ -58,7 +58,7 @@ bool ParseTargetPath(const std::string& word, ProbeCommand& c) {
 
 std::string BadPath(const std::string& op, const std::string& word) {
   return word.find('#') != std::string::npos ? "'" + op + " PATH#N' takes a match number N from 1"
-                                              : "'" + op + "' needs a name after the slashes";
+                                             : "'" + op + "' needs a name after the slashes";
 }
 
 bool IsWholeNumber(const std::string& s) {
@@ -117,7 +117,8 @@ std::optional<ProbeScript> ParseProbeScript(std::string_view source, std::string
       }
       bool withText = args >= 3 && w[2] == "with";
       if (args != 1 && !withText)
-        return fail("'" + op + "' takes one scene path, such as Accept or bottom_toggles/army_toggle" +
+        return fail("'" + op +
+                    "' takes one scene path, such as Accept or bottom_toggles/army_toggle" +
                     ", then optionally 'with TEXT'");
       if (!ParseTargetPath(w[1], c)) return fail(BadPath(op, w[1]));
       if (withText) c.shows = std::string(FromWord(line, 3));

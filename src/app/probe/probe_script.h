@@ -17,7 +17,8 @@
 //   expect [no] PATH[#N] [with TEXT]
 //                     fails unless such an object is on screen (with "no": unless none is)
 //   follow PATH [S]   press where the active object PATH stands (its pivot, as a tutorial finger
-//                     points), hold S seconds (default one frame), release; fails when none is shown
+//                     points), hold S seconds (default one frame), release; fails when none is
+//                     shown
 //   tap X Y           press and release screenshot pixel X, Y (origin top-left)
 //   hold X Y S        press there, keep it down S seconds, release
 //   down X Y, move X Y, up X Y
@@ -66,11 +67,12 @@ struct ProbeCommand {
   long count = 0;       // Frames
   double x = 0, y = 0;  // Tap, Hold
   double seconds = 0;   // Seconds, Hold, Follow; Wait: the most seconds
-  std::string text;  // Click / Wait / AutoClick / Follow path, Shot / Tree / Scene name, Open
-                     // asset path (empty: by id); AutoClick: empty for "off"
-  std::string shows;  // Click / AutoClick / Expect: the text the object shows ("with TEXT"), or empty
-  int index = 1;      // Click / AutoClick / Expect: which match, from 1
-  bool none = false;  // Expect: "no", the object must not be there
+  std::string text;     // Click / Wait / AutoClick / Follow path, Shot / Tree / Scene name, Open
+                        // asset path (empty: by id); AutoClick: empty for "off"
+  std::string
+      shows;      // Click / AutoClick / Expect: the text the object shows ("with TEXT"), or empty
+  int index = 1;  // Click / AutoClick / Expect: which match, from 1
+  bool none = false;    // Expect: "no", the object must not be there
   int formId = 0;       // Open by id, Close
   std::string group;    // Open by path
   std::string param;    // Open: the JSON object's text, or empty

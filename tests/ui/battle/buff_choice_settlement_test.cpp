@@ -12,9 +12,9 @@
 #include "data/stores/combat/stage_data.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/input/pointer_event.h"
 #include "engine/skeleton/animation_state.h"
 #include "engine/skeleton/skeleton_graphic.h"
-#include "engine/input/pointer_event.h"
 #include "engine/ui/button.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
@@ -74,8 +74,8 @@ class BattleForms : public Testing::GameSuite {
   // A press and a release at a screen point, a frame each, as the mouse gives them.
   void Tap(eng::Vec2 at) {
     for (eng::PointerPhase phase : {eng::PointerPhase::Down, eng::PointerPhase::Up}) {
-      game->host().input().Push({phase, eng::PointerEvent::kMouseId, at,
-                                 game->host().world().time().unscaledTime});
+      game->host().input().Push(
+          {phase, eng::PointerEvent::kMouseId, at, game->host().world().time().unscaledTime});
       game->Frames(1);
     }
   }
