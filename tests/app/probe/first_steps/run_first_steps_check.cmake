@@ -5,24 +5,14 @@
 # stage 2. Fails on an error or warning in the log, on a tutorial finger the script expects and does
 # not find, and on a save that does not hold the progress after each session.
 cmake_policy(SET CMP0057 NEW)
+include("${CMAKE_CURRENT_LIST_DIR}/../../../support/probe_check.cmake")
 file(REMOVE_RECURSE "${OUT}")
 file(MAKE_DIRECTORY "${OUT}/data")
 
 function(run_session name)
-  execute_process(
-    COMMAND "${PROBE}" --data-dir "${OUT}/data" --script "${SOURCE_DIR}/${name}.probe"
-            --shots "${OUT}/${name}" --status "${OUT}/${name}.json" --log "${OUT}/${name}.log"
-            --screen ${SCREEN} --seed ${SEED} --no-render
-    RESULT_VARIABLE rc OUTPUT_QUIET ERROR_QUIET)
-  file(READ "${OUT}/${name}.json" status)
-  string(JSON result GET "${status}" result)
-  string(JSON errors GET "${status}" log error)
-  string(JSON warnings GET "${status}" log warning)
-  if(NOT rc EQUAL 0 OR NOT result STREQUAL "ok" OR NOT errors EQUAL 0 OR NOT warnings EQUAL 0)
-    file(READ "${OUT}/${name}.log" log)
-    message(FATAL_ERROR "${name}: ombrel-probe exited with ${rc}, status ${status}\n${log}")
-  endif()
-  set(STATUS "${status}" PARENT_SCOPE)
+  probe_run("${OUT}/data" "${SOURCE_DIR}/${name}.probe" "${OUT}/${name}" "${OUT}/${name}.json"
+            "${OUT}/${name}.log" --screen ${SCREEN} --seed ${SEED} --no-render)
+  set(STATUS "${STATUS}" PARENT_SCOPE)
 endfunction()
 
 # The save's value at the keys under userData, or FAIL with what is missing.
@@ -68,13 +58,7 @@ if(NOT after_second LESS after_first)
 endif()
 # Stage 2 under way: the battle display is open, and the train's head fights with the captain's
 # power that the unlocked node raised.
-string(JSON n LENGTH "${STATUS}" forms)
-math(EXPR last "${n} - 1")
-set(ids "")
-foreach(i RANGE ${last})
-  string(JSON id GET "${STATUS}" forms ${i} formId)
-  list(APPEND ids ${id})
-endforeach()
+probe_form_ids("${STATUS}" ids)
 if(NOT 104 IN_LIST ids)
   message(FATAL_ERROR "${WHEN}: no battle display open, the forms are ${ids}")
 endif()

@@ -4,6 +4,7 @@
 # status (no error or warning in the log, the home screen open again) and that the save holds the
 # gold the settlement showed, and after the win the next stage.
 cmake_policy(SET CMP0057 NEW)
+include("${CMAKE_CURRENT_LIST_DIR}/../../../support/probe_check.cmake")
 file(REMOVE_RECURSE "${OUT}")
 set(START_GOLD 100)
 
@@ -11,27 +12,11 @@ function(run_battle name)
   file(MAKE_DIRECTORY "${OUT}/${name}/data")
   configure_file("${SOURCE_DIR}/stage1_save.json" "${OUT}/${name}/data/player.es3" COPYONLY)
   file(WRITE "${OUT}/${name}/data/settings.json" "{\"Agreement\": true}")
-  execute_process(
-    COMMAND "${PROBE}" --data-dir "${OUT}/${name}/data" --script "${SOURCE_DIR}/${name}.probe"
-            --shots "${OUT}/${name}/shots" --status "${OUT}/${name}/status.json"
-            --log "${OUT}/${name}/log.txt" --screen ${SCREEN} --seed ${SEED} --no-render
-    RESULT_VARIABLE rc OUTPUT_QUIET ERROR_QUIET)
-  file(READ "${OUT}/${name}/status.json" status)
-  string(JSON result GET "${status}" result)
-  string(JSON errors GET "${status}" log error)
-  string(JSON warnings GET "${status}" log warning)
-  if(NOT rc EQUAL 0 OR NOT result STREQUAL "ok" OR NOT errors EQUAL 0 OR NOT warnings EQUAL 0)
-    file(READ "${OUT}/${name}/log.txt" log)
-    message(FATAL_ERROR "${name}: ombrel-probe exited with ${rc}, status ${status}\n${log}")
-  endif()
+  probe_run("${OUT}/${name}/data" "${SOURCE_DIR}/${name}.probe" "${OUT}/${name}/shots"
+            "${OUT}/${name}/status.json" "${OUT}/${name}/log.txt" --screen ${SCREEN} --seed ${SEED}
+            --no-render)
   # Back home: the battle preparation form (103) is open again and the battle display gone.
-  string(JSON n LENGTH "${status}" forms)
-  math(EXPR last "${n} - 1")
-  set(ids "")
-  foreach(i RANGE ${last})
-    string(JSON id GET "${status}" forms ${i} formId)
-    list(APPEND ids ${id})
-  endforeach()
+  probe_form_ids("${STATUS}" ids)
   if(NOT 103 IN_LIST ids OR 104 IN_LIST ids OR 113 IN_LIST ids)
     message(FATAL_ERROR "${name}: after Home the open forms are ${ids}")
   endif()

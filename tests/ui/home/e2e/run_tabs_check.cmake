@@ -2,6 +2,7 @@
 # data folder seeded with tabs_save.json, then a battle, frames drawn only for the shots
 # (--no-render); checks the status and the save: one weapon level (80 gold) and the root captain
 # node (60 gold) bought, and the battle's train fighting with both.
+include("${CMAKE_CURRENT_LIST_DIR}/../../../support/probe_check.cmake")
 file(REMOVE_RECURSE "${OUT}")
 file(MAKE_DIRECTORY "${OUT}/data")
 string(REGEX MATCH "^([0-9]+)x" _ "${SCREEN}")
@@ -15,18 +16,9 @@ endforeach()
 configure_file("${SOURCE_DIR}/tabs.probe.in" "${OUT}/tabs.probe" @ONLY)
 configure_file("${SOURCE_DIR}/tabs_save.json" "${OUT}/data/player.es3" COPYONLY)
 file(WRITE "${OUT}/data/settings.json" "{\"Agreement\": true}")
-execute_process(
-  COMMAND "${PROBE}" --data-dir "${OUT}/data" --script "${OUT}/tabs.probe" --shots "${OUT}/shots"
-          --status "${OUT}/status.json" --log "${OUT}/log.txt" --screen ${SCREEN} --no-render
-  RESULT_VARIABLE rc)
-file(READ "${OUT}/status.json" status)
-string(JSON result GET "${status}" result)
-string(JSON errors GET "${status}" log error)
-string(JSON warnings GET "${status}" log warning)
-if(NOT rc EQUAL 0 OR NOT result STREQUAL "ok" OR NOT errors EQUAL 0 OR NOT warnings EQUAL 0)
-  file(READ "${OUT}/log.txt" log)
-  message(FATAL_ERROR "ombrel-probe exited with ${rc}, status ${status}\n${log}")
-endif()
+probe_run("${OUT}/data" "${OUT}/tabs.probe" "${OUT}/shots" "${OUT}/status.json" "${OUT}/log.txt"
+          --screen ${SCREEN} --no-render)
+set(status "${STATUS}")
 file(READ "${OUT}/data/player.es3" save)
 string(JSON coins GET "${save}" userData rewardItemDataDic Coin)
 string(JSON level GET "${save}" userData currentEquipInfoDic 101 level)
