@@ -104,7 +104,7 @@ FAMILIES = {
         (10604, "Overload", "Electric grenades explode on impact.", "0", 40, 1, "F1", "", "", 0),
         (10605, "Splinter Charge", "Electric grenades split into 3 sparks that each strike 1 monster.", "3|1", 40, 1, "F2", "", "", 0),
         (10606, "Chain Lightning", "A grenade that kills bounces on; +20% direct-hit damage.", "0.2", 40, 1, 1, "", "", 0),
-        (10607, "Tesla Field", "Electric grenades leave a shocking field.", "0", 40, 1, "F3", "", "", 0),
+        (10607, "Tesla Field", "Overloaded grenades leave a shocking field that slows monsters.", "0", 40, 1, "F3", "10604_1", "", 0),
         (10608, "Big Overload", "+25% overload radius.", "0.25", 50, 3, 1, "10604_1", "", 0),
         (10609, "Heavy Overload", "+30% overload damage.", "0.3", 50, 3, 1, "10604_1", "", 0),
         (10610, "Stunning Sparks", "Sparks paralyse for 1 s; +30% spark damage.", "0.3|1", 40, 1, 1, "10605_1", "", 0),
@@ -114,7 +114,7 @@ FAMILIES = {
         (10614, "Capacitors", "Electric weapons recharge faster.", "-0.1", 0, 1, 1, "", "", 0, 0, 0, 2),
         (10615, "Ice Breaker", "Frozen monsters struck by a grenade shatter into 4 ice shards.", "4", 30, 1, "F5", "", "", 0),
         (10616, "Grenade Train", "Adds 2 electric-grenade carriages.", "2", 60, 1, "F4", "", "", 0, 0, 2),
-        (10617, "Extra Sputter", "Grenade splash reaches further.", "0", 40, 1, 1, "", "", 0),
+        (10617, "Extra Sputter", "Electric grenades splash twice.", "0", 40, 1, 1, "", "", 0),
     ],
     107: [
         (10700, "Laser Cannon", "Adds a laser-cannon carriage to the train.", "1", 100, 1, 1, "", "", 0, 1, 1),

@@ -383,10 +383,35 @@ def blast(col, ring):
     return s
 
 
-def field(col, edge, pattern):
-    """A ground field 2 units across (radius 1 at scale 1)."""
+def bolt_path(cx, cy, r0, r1, angle, zig):
+    """A zigzag from radius r0 to r1 at angle (degrees): a spark's path out of a centre."""
+    pts = []
+    for i in range(5):
+        t = i / 4.0
+        rr = r0 + (r1 - r0) * t
+        off = (zig if i % 2 else -zig) if 0 < i < 4 else 0
+        a = math.radians(angle + off)
+        pts.append((cx + math.cos(a) * rr, cy + math.sin(a) * rr))
+    return "M" + " L".join("%.1f %.1f" % p for p in pts)
+
+
+def electric_burst(col, core, rays, ring):
+    """An electric burst 2 units across: a violet glow in a dark ring, zigzag sparks outwards and
+    a bright yellow-white core."""
     s = Svg(200, 200)
-    glow(s, 100, 100, 96, [(1, col, 0.4), (0.75, col, 0.25)])
+    glow(s, 100, 100, 96, [(1, ring, 0.3), (0.8, shade(col, -0.25), 0.6), (0.55, col, 0.9), (0.25, "#fff6c0", 1)])
+    s.circle(100, 100, 86, fill="none", stroke=ring, stroke_width=10, stroke_opacity=0.65)
+    for i in range(rays):
+        d = bolt_path(100, 100, 22, 92, i * 360.0 / rays + 10, 9)
+        s.path(d, stroke=OUTLINE, stroke_width=11, fill="none", stroke_linejoin="round", stroke_linecap="round")
+        s.path(d, stroke=core, stroke_width=5, fill="none", stroke_linejoin="round", stroke_linecap="round")
+    return s
+
+
+def field(col, edge, pattern, alpha=0.4):
+    """A ground field 2 units across (radius 1 at scale 1); alpha: its body's opacity."""
+    s = Svg(200, 200)
+    glow(s, 100, 100, 96, [(1, col, alpha), (0.75, col, alpha * 0.625)])
     s.circle(100, 100, 94, fill="none", stroke=edge, stroke_width=6, stroke_dasharray="18 10")
     if pattern == "flake":
         for a in (0, 60, 120):
@@ -396,8 +421,23 @@ def field(col, edge, pattern):
                    stroke_linecap="round")
     elif pattern == "grid":
         for i in range(-2, 3):
-            s.path("M%d 30 L%d 170" % (100 + i * 30, 100 + i * 30), stroke=edge, stroke_width=3, stroke_opacity=0.6)
-            s.path("M30 %d L170 %d" % (100 + i * 30, 100 + i * 30), stroke=edge, stroke_width=3, stroke_opacity=0.6)
+            s.path("M%d 30 L%d 170" % (100 + i * 30, 100 + i * 30), stroke=edge, stroke_width=3, stroke_opacity=0.35)
+            s.path("M30 %d L170 %d" % (100 + i * 30, 100 + i * 30), stroke=edge, stroke_width=3, stroke_opacity=0.35)
+        # Crackling arcs from the centre to the rim, and the posts where they end.
+        for i in range(6):
+            a = i * 60 + 15
+            d = bolt_path(100, 100, 14, 90, a, 8)
+            s.path(d, stroke=col, stroke_width=8, fill="none", stroke_opacity=0.8, stroke_linejoin="round", stroke_linecap="round")
+            s.path(d, stroke=edge, stroke_width=3, fill="none", stroke_linejoin="round", stroke_linecap="round")
+            r = math.radians(a)
+            P(s, "circle", 100 + math.cos(r) * 90, 100 + math.sin(r) * 90, 6, col=edge, w=3)
+        P(s, "circle", 100, 100, 12, col=edge, w=3)
+    elif pattern == "cloud":  # drifting puffs of fallout round a glowing heart
+        for a in (90, 210, 330):
+            r = math.radians(a)
+            s.circle(100 + math.cos(r) * 38, 100 - math.sin(r) * 38, 30, fill=shade(col, -0.35), fill_opacity=0.45)
+            s.circle(100 + math.cos(r) * 38 - 8, 100 - math.sin(r) * 38 - 8, 10, fill=edge, fill_opacity=0.35)
+        glow(s, 100, 100, 26, [(1, edge, 0.3), (0.6, edge, 0.5), (0.3, "#fffbd0", 0.8)])
     else:
         s.polygon(star(100, 100, 40, 16, 3, -90), fill=edge, fill_opacity=0.55)
     return s
@@ -432,15 +472,15 @@ def shots():
         "Bullet_104": (orb(elec, 14, "#ffffff"), ("circle", 0.12)),
         "Bullet_105": (rocket(), None),
         "Bullet_106": (grenade("#7a52c0", "bolt"), None),
-        "Bullet_106_1": (orb("#a776e8", 10, "#f2d33a"), ("circle", 0.08)),
-        "Bullet_106_2": (shard("#c9a8ff", 12, 28), ("circle", 0.08)),
+        "Bullet_106_1": (orb("#b98cf5", 16, "#fff3a0"), ("circle", 0.08)),
+        "Bullet_106_2": (shard("#bfefff", 12, 28), ("circle", 0.08)),
         "Bullet_107": (long_beam(laser, "#ffd0e6", 30), ("box", 0.3)),
         "Bullet_107_1": (long_beam(laser, "#ffd0e6", 14, 160), ("box", 0.14)),
         "Bullet_107_2": (long_beam("#ff3a6a", "#ffffff", 44), ("box", 0.45)),
         "Bullet_108": (beam("#e8404a", "#ffe0e0", 10), ("box", 0.14)),
         "Bullet_108_1": (beam("#e8404a", "#ffe0e0", 8), ("box", 0.12)),
         "Bullet_109": (grenade("#5aa6c8", "flake"), None),
-        "Bullet_109_1": (shard("#e6fbff", 12, 28), ("circle", 0.08)),
+        "Bullet_109_1": (shard("#c8f2ff", 16, 36), ("circle", 0.08)),
         "Bullet_110": (blade("#9fb3c8"), ("circle", 0.42)),
         "Bullet_110_1": (knife(), ("circle", 0.1)),
         "Bullet_110_2": (knife(), ("circle", 0.1)),
@@ -463,11 +503,11 @@ AREAS = {
     "Boom_103": ("blast_ice", 0.5, "effect"),
     "Boom_104": ("blast_electric", 0.5, "effect"),
     "Boom_105": ("blast_fire", 1.0, "effect"),
-    "Boom_106": ("blast_electric", 0.2, "animation"),
-    "Boom_106_1": ("blast_electric", 1.0, "effect"),
+    "Boom_106": ("splash_electric", 0.2, "animation"),
+    "Boom_106_1": ("overload_electric", 1.0, "effect"),
     "Boom_108": ("blast_laser", 0.5, "effect"),
     "Boom_109": ("blast_ice", 0.5, "effect"),
-    "Trap_105": ("field_fire", 2.0, "attack"),
+    "Trap_105": ("field_fallout", 2.0, "attack"),
     "Trap_106": ("field_electric", 2.0, "effect"),
     "Trap_109": ("field_frost", 1.0, "effect2"),
 }
@@ -479,7 +519,11 @@ def effect_sprites():
         "blast_ice": blast("#9fe6ff", "#4a6a80"),
         "blast_electric": blast("#c9a0ff", "#3a2a5a"),
         "blast_laser": blast("#ff5a9a", "#5a2440"),
-        "field_fire": field("#ff7a30", "#ffd040", "core"),
+        "splash_electric": electric_burst("#b98cf5", "#f2d33a", 6, "#3a2a5a"),
+        "overload_electric": electric_burst("#9a6ae0", "#fff3a0", 10, "#2a1f48"),
+        # The rocket's lingering field is a fallout cloud, sickly yellow-green, so that the orange
+        # blasts read on top of it.
+        "field_fallout": field("#9fbf2a", "#e8f25a", "cloud", 0.25),
         "field_electric": field("#a776e8", "#f2d33a", "grid"),
         "field_frost": field("#9fe6ff", "#ffffff", "flake"),
         "shock_arc": arc(),

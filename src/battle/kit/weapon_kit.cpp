@@ -12,6 +12,7 @@
 #include "battle/records/entity_data_trap.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/random/random_streams.h"
+#include "engine/skeleton/skeleton_animation.h"
 #include "framework/log/log.h"
 #include "framework/sound/sound_manager.h"
 #include "shell/entry/game_entry.h"
@@ -33,6 +34,11 @@ float CooldownRate(const LevelControl* levelControl, float rate) {
 }
 
 float Chance() { return eng::RandomStreams::Get(kWeaponStream).Range(0.f, 1.f); }
+
+eng::Vec2 PointInDisc(eng::Vec2 centre, float radius) {
+  eng::Vec2 p = eng::RandomStreams::Get(kWeaponStream).InsideUnitCircle();
+  return {centre.x + p.x * radius, centre.y + p.y * radius};
+}
 
 std::optional<int> PlaySound(EnumSound sound) {
   if (!GameEntry::Sound) return std::nullopt;
@@ -222,6 +228,11 @@ BuffPtr MakeStatus(BuffTag tag, float duration, int overlayLimit) {
   spec.duration = duration;
   spec.overlayLimit = overlayLimit;
   return MakeStatus(spec);
+}
+
+void PlayClip(eng::SkeletonAnimation* skeleton, std::string_view clip, bool loop) {
+  if (!skeleton) return;
+  if (eng::AnimationState* state = skeleton->animationState()) state->SetAnimation(0, clip, loop);
 }
 
 }  // namespace Ombrel::Kit

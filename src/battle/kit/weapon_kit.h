@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "battle/level/level_control.h"
@@ -41,6 +42,8 @@ float CooldownRate(const LevelControl* levelControl, float rate);
 
 // A uniform draw in 0..1 from the weapons' random stream (freeze and stun chances).
 float Chance();
+// A point drawn uniformly inside the circle of radius around centre, from the same stream.
+eng::Vec2 PointInDisc(eng::Vec2 centre, float radius);
 inline constexpr const char* kWeaponStream = "weapons";
 
 // Plays a battle sound; its serial id, or none without the sound component or a table row.
@@ -166,6 +169,9 @@ BuffPtr DamageIncreaseStatus(BuffTag tag, float duration, float rate);
 // A burn: tick runs once a second for duration with its own copy of damage at damageRate.
 BuffPtr BurnStatus(BuffTag tag, float duration, MonsterDamageTrigger tick,
                    const DamageContextPtr& damage, float damageRate);
+
+// Starts one clip on a skeleton's track 0 (a blast's or trap's skeleton controller).
+void PlayClip(eng::SkeletonAnimation* skeleton, std::string_view clip, bool loop);
 
 }  // namespace Kit
 }  // namespace Ombrel

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <sstream>
@@ -9,8 +10,12 @@
 #include "battle/families/entity_unit_102.h"
 #include "battle/families/entity_unit_103.h"
 #include "battle/families/entity_unit_104.h"
+#include "battle/families/entity_unit_105.h"
+#include "battle/families/entity_unit_106.h"
 #include "battle/families/entity_unit_107.h"
+#include "battle/families/entity_unit_109.h"
 #include "battle/families/entity_unit_110.h"
+#include "battle/kit/weapon_kit.h"
 #include "battle/projectiles/entity_continued_ballistic_logic_base.h"
 #include "data/stores/combat/buff_data.h"
 #include "data/stores/combat/data_buff.h"
@@ -55,21 +60,72 @@ EntityUnitLogicBase* PlaceDrone(BattleFixture& battle) {
   return battle.PlaceUnit<EntityUnit110>(stats, BattleFixture::WeaponSkeleton(0.5f, 0.25f));
 }
 
+// A row of monsters in the shot's way and a few beside it.
+const std::vector<eng::Vec2> kRowAndFlanks = {{1.5f, 0},    {2.3f, 0},      {3.1f, 0},
+                                              {1.5f, 0.5f}, {1.5f, -0.58f}, {-1.5f, 1}};
+
 // A family whose every buff row is covered: its equipment id, the shot its carriage fires, whether
 // that is a lasting shot (which lives with its carriage, so the carriage stays until the run
-// ends) and the carriage placed as the fixture's unit.
+// ends), the carriage placed as the fixture's unit, where the monsters stand (offsets from the
+// view's centre; the shot aims at the first) and how long the attack may act. A lingering attack
+// (blasts, fields, shards) is watched alone: the train is hidden once the buffs' carriages are
+// counted, its monsters get a health it never ends (a kill would hide the rest of it), and the
+// statuses they carry meanwhile and their slowest walk are seen too, since a field's statuses
+// come and go.
 struct CoveredFamily {
   int equipId;
   EnumEntity shot;
   bool lasting;
   EntityUnitLogicBase* (*place)(BattleFixture&);
+  std::vector<eng::Vec2> group = kRowAndFlanks;
+  double seconds = 2;
+  bool lingering = false;
+  // What is laid on the monsters before the attack (a freeze to break).
+  void (*prepare)(const std::vector<StandingMonster*>&) = nullptr;
+  // Rows of other families that act on this one too.
+  std::vector<int> shared = {};
 };
 const CoveredFamily kCoveredFamilies[] = {
     {101, EnumEntity::Bullet_101, false, &PlaceFamilyUnit<EntityUnit101>},
     {102, EnumEntity::Bullet_102, false, &PlaceFamilyUnit<EntityUnit102>},
     {103, EnumEntity::Bullet_103, false, &PlaceFamilyUnit<EntityUnit103>},
     {104, EnumEntity::Bullet_104, false, &PlaceFamilyUnit<EntityUnit104>},
+    // The rocket lands on the first: one beside it in the blast, one just past the blast's rim
+    // (inside once widened), one just past the field's rim, one on the blast's far side.
+    {105,
+     EnumEntity::Bullet_105,
+     false,
+     &PlaceFamilyUnit<EntityUnit105>,
+     {{1.5f, 0}, {1.5f, 0.5f}, {2.6f, 0}, {3.7f, 0}, {1.5f, -0.9f}},
+     8,
+     true},
+    // The electric grenade lands on the first, which is frozen: one just past the larger blast's
+    // rim (inside once widened), one in its field only, one in the way of a spark, one far off.
+    // The laser gun's 10808 acts on it too.
+    {106,
+     EnumEntity::Bullet_106,
+     false,
+     &PlaceFamilyUnit<EntityUnit106>,
+     {{1.5f, 0}, {2.6f, 0}, {1.5f, -1.8f}, {1.5f, 2.5f}, {-1.5f, 1}},
+     3,
+     true,
+     [](const std::vector<StandingMonster*>& group) {
+       group[0]->AddBuff(Kit::MakeStatus(BuffTag::Freeze103, 30));
+     },
+     {10808}},
     {107, EnumEntity::Bullet_107, true, &PlaceLaser},
+    // The ice grenade lands on the first: two more inside the field, one of them in the way of a
+    // shard, one in the first shard's way beyond the field, one just past the field's rim. The
+    // ice gun's 10313 acts on it too.
+    {109,
+     EnumEntity::Bullet_109,
+     false,
+     &PlaceFamilyUnit<EntityUnit109>,
+     {{1.5f, 0}, {1.5f, 0.55f}, {2.2f, -0.4f}, {1.5f, 1.3f}, {2.6f, 0}},
+     6,
+     true,
+     nullptr,
+     {10313}},
     {110, EnumEntity::Bullet_110, true, &PlaceDrone},
 };
 
@@ -140,17 +196,20 @@ class WeaponBuffCoverageTest : public Testing::WeaponSuite {
     counted_.clear();
     group_.clear();
     ids_.clear();
-    for (eng::Vec2 p : {eng::Vec2{1.5f, 0}, eng::Vec2{2.3f, 0}, eng::Vec2{3.1f, 0},
-                        eng::Vec2{1.5f, 0.5f}, eng::Vec2{1.5f, -0.58f}, eng::Vec2{-1.5f, 1}}) {
+    for (eng::Vec2 p : family.group) {
       group_.push_back(Monster(p));
+      if (group_.back() && family.lingering) Toughen(group_.back(), 1e5f);
       ids_.push_back(group_.back() ? group_.back()->Id() : -1);
     }
     goneAt_.assign(group_.size(), -1);
     framesRun_ = 0;
     if (!group_[0]) return "no monster";
+    if (family.prepare) family.prepare(group_);
     EntityUnitLogicBase* unit = family.place(*battle);
     std::ostringstream out;
     if (!unit) return "no unit";
+    std::vector<std::map<BuffTag, std::pair<int, long>>> carried;
+    std::vector<float> slowest;
     out << "cd " << unit->GetRealizeAttackDuration() << " anim " << unit->GetAttackSpeedRate()
         << "\n";
     if (family.lasting) {
@@ -166,13 +225,34 @@ class WeaponBuffCoverageTest : public Testing::WeaponSuite {
       out << DroneLooks();
       RunCountingKills(1.75);
       c->HideEntity(unit->Id());
+    } else if (family.lingering) {
+      unit->CreateBallistic(battle->ShotContext(int(family.shot), 8, 1), centre,
+                            group_[0]->HitPointPosition());
+      c->HideEntity(unit->Id());
+      out << "units " << c->Units().size() - unitsBefore << "\n";
+      for (EntityUnitLogicBase* u : c->Units()) c->HideEntity(u->Id());
+      carried.assign(group_.size(), {});
+      slowest.assign(group_.size(), 1);
+      Run(family.seconds, [&] {
+        for (size_t i = 0; i < group_.size(); ++i) {
+          if (!Standing(i)) continue;
+          for (auto& st : Statuses(group_[i])) {
+            auto& [stacks, left] = carried[i][st.tag];
+            stacks = std::max(stacks, st.stacks);
+            left = std::max(left, std::lround(st.timeLeft * 10));
+          }
+          if (const BattlingMonster* b = group_[i]->Battling())
+            slowest[i] = std::min(slowest[i], b->MoveSpeedRate);
+        }
+      });
     } else {
       unit->CreateBallistic(battle->ShotContext(int(family.shot), 8, 1), centre,
                             group_[0]->HitPointPosition());
       c->HideEntity(unit->Id());
-      RunCountingKills(2);
+      RunCountingKills(family.seconds);
     }
-    out << "units " << c->Units().size() - unitsBefore << "\n" << NewShows();
+    if (!family.lingering) out << "units " << c->Units().size() - unitsBefore << "\n";
+    out << NewShows();
     for (size_t i = 0; i < group_.size(); ++i) {
       StandingMonster* m = group_[i];
       if (!m) continue;
@@ -184,6 +264,11 @@ class WeaponBuffCoverageTest : public Testing::WeaponSuite {
           << std::lround(Speed(m).y * 100);
       for (auto& st : Statuses(m))
         out << " " << int(st.tag) << "x" << st.stacks << "@" << std::lround(st.timeLeft * 10);
+      if (family.lingering) {
+        out << " walk " << std::lround(slowest[i] * 100) << " carried";
+        for (auto& [tag, seen] : carried[i])
+          out << " " << int(tag) << "x" << seen.first << "@" << seen.second;
+      }
       out << "\n";
     }
     // Each monster still standing struck dead by a blow of no family.
@@ -206,6 +291,31 @@ class WeaponBuffCoverageTest : public Testing::WeaponSuite {
     return out.str();
   }
 
+  // Every buff row of the families (their own and the shared ones that act on them too) but the
+  // inert ones changes what the family does, against its prerequisites alone; the rows covered
+  // per family.
+  std::map<int, int> Cover(const std::set<int>& equipIds) {
+    std::map<int, int> covered;
+    for (const CoveredFamily& family : kCoveredFamilies) {
+      if (!equipIds.contains(family.equipId)) continue;
+      for (Data::BuffData* row : battle->control()->dataBuff->GetAllBuffData().Values()) {
+        const bool shared = std::ranges::find(family.shared, row->Id()) != family.shared.end();
+        if ((row->BuffEquipment() != family.equipId && !shared) || kInert.contains(row->Id()))
+          continue;
+        SCOPED_TRACE(testing::Message() << "family " << family.equipId << " buff " << row->Id());
+        std::vector<Data::BuffData*> before;
+        Prerequisites(row, before);
+        std::vector<Data::BuffData*> after = before;
+        after.push_back(row);
+        const std::string without = Outcome(family, before);
+        const std::string with = Outcome(family, after);
+        EXPECT_NE(without, with) << "buff " << row->Id() << " changed nothing:\n" << with;
+        ++covered[family.equipId];
+      }
+    }
+    return covered;
+  }
+
  private:
   std::set<int> counted_;
   std::vector<StandingMonster*> group_;
@@ -214,25 +324,18 @@ class WeaponBuffCoverageTest : public Testing::WeaponSuite {
   int framesRun_ = 0;
 };
 
-TEST_F(WeaponBuffCoverageTest, EveryBuffOfACoveredFamilyChangesWhatItDoes) {
-  std::map<int, int> covered;
-  for (Data::BuffData* row : battle->control()->dataBuff->GetAllBuffData().Values()) {
-    const CoveredFamily* family = nullptr;
-    for (const CoveredFamily& f : kCoveredFamilies)
-      if (f.equipId == row->BuffEquipment()) family = &f;
-    if (!family || kInert.contains(row->Id())) continue;
-    SCOPED_TRACE(row->Id());
-    std::vector<Data::BuffData*> before;
-    Prerequisites(row, before);
-    std::vector<Data::BuffData*> after = before;
-    after.push_back(row);
-    const std::string without = Outcome(*family, before);
-    const std::string with = Outcome(*family, after);
-    EXPECT_NE(without, with) << "buff " << row->Id() << " changed nothing:\n" << with;
-    ++covered[family->equipId];
+TEST_F(WeaponBuffCoverageTest, EveryBuffOfAStraightShotOrLastingShotFamilyChangesWhatItDoes) {
+  const std::set<int> families = {101, 102, 103, 104, 107, 110};
+  const auto covered = Cover(families);
+  for (int id : families) {
+    auto it = covered.find(id);
+    EXPECT_GE(it == covered.end() ? 0 : it->second, 8) << "family " << id << " has too few rows";
   }
-  for (const CoveredFamily& f : kCoveredFamilies)
-    EXPECT_GE(covered[f.equipId], 8) << "family " << f.equipId << " has too few buff rows";
+}
+
+TEST_F(WeaponBuffCoverageTest, EveryBuffOfAnAreaFamilyChangesWhatItDoes) {
+  // Each family's rows but the inert ones, and the other family's row that acts on it.
+  EXPECT_EQ(Cover({105, 106, 109}), (std::map<int, int>{{105, 11}, {106, 17 + 1}, {109, 14 + 1}}));
 }
 
 }  // namespace
