@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <string>
 
 #include "app/sim/sim_runner.h"
@@ -23,7 +24,8 @@ namespace Ombrel::App {
 
 namespace {
 
-double Rounded(double v, double unit = 0.01) { return std::round(v / unit) * unit; }
+// Rounded to 1/scale, so the summary reads the same on every run and machine.
+double Rounded(double v, double scale = 100) { return std::round(v * scale) / scale; }
 
 // The train's state at the last battle frame it stood on the field.
 struct TrainMargin {
@@ -67,7 +69,7 @@ nlohmann::json BattleLine(const nlohmann::json& s, const TrainMargin& margin,
       {"damageByFamily", damage},
       {"damage", Rounded(total)},
       {"reachedDps", Rounded(seconds > 0 ? total / seconds : 0)},
-      {"trainHealthLeft", Rounded(margin.healthLeft, 0.001)},
+      {"trainHealthLeft", Rounded(margin.healthLeft, 1000)},
       {"routeSecondsLeft", Rounded(margin.routeSecondsLeft)},
       {"identitiesHold", s["identitiesHold"]},
   };
@@ -102,6 +104,7 @@ double StageHealth(int stageId) {
 bool SimCampaign::Run(std::string& error) {
   const auto wallStart = std::chrono::steady_clock::now();
   nlohmann::json stages = nlohmann::json::array();
+  StartUpToLevel(host_, options_.dt);  // the stores load on the way
   int battles = 0;
   int stageReached = 0;
   bool campaignWon = false;
