@@ -221,6 +221,9 @@ ELITE_NAMES = ["Brute", "Spine Hurler", "Mauler", "Acid Hurler", "Stone Hulk", "
 BOSS_NAMES = ["Burrow Mother", "The Great Gnasher", "Hive Tyrant", "Mire King", "Cinder Wyrm", "Frost Monarch", "Iron Behemoth",
               "Gloom Sovereign", "The Devourer"]
 MONSTER_PROJECTILE = 210010
+NORMAL_ATK_GROWTH = 1.07
+ELITE_ATK_GROWTH = 1.08
+BOSS_ATK_GROWTH = 1.15
 
 
 def monsters():
@@ -229,14 +232,14 @@ def monsters():
     for i, name in enumerate(NORMAL_NAMES):
         ranged = "Spitter" in name or "Wisp" in name
         out.append((300101 + i, 1, name, "A %s: %s." % (name.lower(), "it spits from a distance" if ranged else "it rushes the train"),
-                    round(6 * 1.12 ** i), ranged, 300 if ranged else 40, round(12 * 1.08 ** i), 90 + (i % 4) * 10 - (15 if ranged else 0),
+                    round(6 * NORMAL_ATK_GROWTH ** i), ranged, 300 if ranged else 40, round(12 * 1.08 ** i), 90 + (i % 4) * 10 - (15 if ranged else 0),
                     1200 if ranged else 1000, 1 + i // 6))
     for i, name in enumerate(ELITE_NAMES):
         ranged = "Hurler" in name
         out.append((300201 + i, 2, name, "An elite %s: %s." % (name.lower(), "it hurls spines from afar" if ranged else "it hits hard and takes a beating"),
-                    round(20 * 1.12 ** i), ranged, 350 if ranged else 60, round(150 * 1.10 ** i), 70, 1500 if ranged else 1300, 20 + 4 * i))
+                    round(20 * ELITE_ATK_GROWTH ** i), ranged, 350 if ranged else 60, round(150 * 1.10 ** i), 70, 1500 if ranged else 1300, 20 + 4 * i))
     for i, name in enumerate(BOSS_NAMES):
-        out.append((301001 + i, 3, name, "The boss %s: the end of the route is its lair." % name, round(50 * 1.25 ** i), i % 2 == 1,
+        out.append((301001 + i, 3, name, "The boss %s: the end of the route is its lair." % name, round(50 * BOSS_ATK_GROWTH ** i), i % 2 == 1,
                     400 if i % 2 else 80, round(1000 * 1.30 ** i), 55, 1800, 100 + 40 * i))
     return out
 
@@ -260,6 +263,19 @@ STAGE_NAMES = ["Rusty Plains", "Old Quarry", "Dry Riverbed", "Thorn Fields", "As
                "Cinder Pass", "Frozen Lake", "Shard Canyon", "Venom Marsh", "Iron Yards", "Gloom Forest", "Broken Bridge",
                "Burning Steppe", "Glacier Gate", "Crystal Wastes", "Black Swamp", "Iron Citadel", "The Last Station"]
 MIN_SPAWN_TIME = ROUTE_TIME + 15  # the last normal monster spawns after the boss has come
+WAVE_SIZE_BASE, WAVE_SIZE_STAGES, WAVE_SIZE_WAVES = 2, 4, 8
+WAVE_RAMP, WAVE_RAMP_POWER = 1.0, 1.5
+
+
+# The stages' health factor: the first stages rise steeply, so that a player who spends nothing
+# stalls early; later stages rise gently, as the gold's worth of power does.
+FIRST_DIFFICULTY, EARLY_GROWTH, EARLY_STAGES, LATE_GROWTH = 0.8, 1.24, 7, 1.09
+
+
+def stage_difficulty(s):
+    early = min(s, EARLY_STAGES) - 1
+    late = max(0, s - EARLY_STAGES)
+    return round(FIRST_DIFFICULTY * EARLY_GROWTH ** early * LATE_GROWTH ** late, 2)
 
 
 def stage_monsters(s):
@@ -278,7 +294,7 @@ def stage_waves(s, count):
     t = 0.0
     w = 0
     while True:
-        size = 4 + s // 3 + w // 12
+        size = WAVE_SIZE_BASE + s // WAVE_SIZE_STAGES + w // WAVE_SIZE_WAVES
         walkers = min(count, 4)  # a fifth entry is an elite escort: one in every eighth wave
         pairs = [(k + 1, size // walkers + (1 if k < size % walkers else 0)) for k in range(walkers)]
         pairs = [p for p in pairs if p[1] > 0]
@@ -286,7 +302,7 @@ def stage_waves(s, count):
             pairs.append((count, 1))
         total = sum(n for _, n in pairs)
         t += (3.0 if w else 0.0) + 0.4 * (total - 1)
-        waves.append((pairs, round(1 + 0.6 * w / 60, 2)))
+        waves.append((pairs, round(1 + WAVE_RAMP * (t / MIN_SPAWN_TIME) ** WAVE_RAMP_POWER, 2)))
         w += 1
         if t >= MIN_SPAWN_TIME:
             return waves, t
@@ -299,7 +315,7 @@ def write_stages(monster_by_id):
         # Elite escorts (300221, 300222) only walk in the last stages' waves, at the end of each wave.
         waves, spawn_time = stage_waves(s, len(normals))
         wave_ids = []
-        difficulty = round(1.15 ** (s - 1), 2)
+        difficulty = stage_difficulty(s)
         health = 0.0
         count = 0
         for w, (pairs, wdiff) in enumerate(waves, 1):
