@@ -224,6 +224,7 @@ MONSTER_PROJECTILE = 210010
 NORMAL_ATK_GROWTH = 1.07
 ELITE_ATK_GROWTH = 1.08
 BOSS_ATK_GROWTH = 1.15
+BOSS_HP_GROWTH = 1.22
 
 
 def monsters():
@@ -240,7 +241,7 @@ def monsters():
                     round(20 * ELITE_ATK_GROWTH ** i), ranged, 350 if ranged else 60, round(150 * 1.10 ** i), 70, 1500 if ranged else 1300, 20 + 4 * i))
     for i, name in enumerate(BOSS_NAMES):
         out.append((301001 + i, 3, name, "The boss %s: the end of the route is its lair." % name, round(50 * BOSS_ATK_GROWTH ** i), i % 2 == 1,
-                    400 if i % 2 else 80, round(1000 * 1.30 ** i), 55, 1800, 100 + 40 * i))
+                    400 if i % 2 else 80, round(1000 * BOSS_HP_GROWTH ** i), 55, 1800, 100 + 40 * i))
     return out
 
 
@@ -264,12 +265,13 @@ STAGE_NAMES = ["Rusty Plains", "Old Quarry", "Dry Riverbed", "Thorn Fields", "As
                "Burning Steppe", "Glacier Gate", "Crystal Wastes", "Black Swamp", "Iron Citadel", "The Last Station"]
 MIN_SPAWN_TIME = ROUTE_TIME + 15  # the last normal monster spawns after the boss has come
 WAVE_SIZE_BASE, WAVE_SIZE_STAGES, WAVE_SIZE_WAVES = 2, 4, 8
-WAVE_RAMP, WAVE_RAMP_POWER = 1.0, 1.5
+ESCORTS_FROM = MIN_SPAWN_TIME / 2  # the last stages' elite escorts walk in the second half only
+WAVE_RAMP, WAVE_RAMP_POWER = 0.7, 1.5
 
 
 # The stages' health factor: the first stages rise steeply, so that a player who spends nothing
 # stalls early; later stages rise gently, as the gold's worth of power does.
-FIRST_DIFFICULTY, EARLY_GROWTH, EARLY_STAGES, LATE_GROWTH = 0.8, 1.24, 7, 1.09
+FIRST_DIFFICULTY, EARLY_GROWTH, EARLY_STAGES, LATE_GROWTH = 0.65, 1.30, 7, 1.075
 
 
 def stage_difficulty(s):
@@ -298,7 +300,7 @@ def stage_waves(s, count):
         walkers = min(count, 4)  # a fifth entry is an elite escort: one in every eighth wave
         pairs = [(k + 1, size // walkers + (1 if k < size % walkers else 0)) for k in range(walkers)]
         pairs = [p for p in pairs if p[1] > 0]
-        if count > walkers and w % 8 == 7:
+        if count > walkers and w % 8 == 7 and t > ESCORTS_FROM:
             pairs.append((count, 1))
         total = sum(n for _, n in pairs)
         t += (3.0 if w else 0.0) + 0.4 * (total - 1)

@@ -128,9 +128,9 @@ def campaign_page(summary, out_dir, prefix=""):
           [("needed", [s["neededDps"] for s in stages]), ("reached", [s.get("reachedDps") for s in stages])],
           kind="line", ylabel="damage / s", log=True)
     md = ["# Campaign, seed %s, policy %s" % (inputs["seed"], inputs["policy"]), "",
-          "%d battles, stage reached %d, campaign %s, %.1f wall seconds%s." % (
+          "%d battles, stage reached %d, campaign %s, %.1f wall seconds (%.1f processor seconds)%s." % (
               summary["battles"], summary["stageReached"], "won" if summary["campaignWon"] else "not won",
-              summary["wallSeconds"], (" (" + summary["stopped"] + ")") if summary.get("stopped") else ""), "",
+              summary["wallSeconds"], summary.get("cpuSeconds", 0), (" (" + summary["stopped"] + ")") if summary.get("stopped") else ""), "",
           "![tries](%s) ![gold](%s)" % (name("tries.svg"), name("gold.svg")), "",
           "![damage](%s) ![dps](%s)" % (name("damage.svg"), name("dps.svg")), "",
           "| stage | tries | battle s | kills n/e/b | gold earned | spent | level | captain nodes | weapons (level) | health left | needed DPS | reached DPS | damage shares |",
@@ -172,10 +172,10 @@ def seeds_page(summaries, out_dir):
               [("best stage (mean over seeds)", [sum(max(shares(st).get(f, 0) for st in s["stages"]) for s in greedy) / len(greedy) for f in fams])],
               ylabel="share")
         md += ["![tries](seeds_tries.svg) ![damage](seeds_damage.svg)", "",
-               "| seed | battles | stage reached | won | wall s | tries per stage |", "|---|---|---|---|---|---|"]
+               "| seed | battles | stage reached | won | wall s | processor s | tries per stage |", "|---|---|---|---|---|---|---|"]
         for s in greedy:
-            md.append("| %s | %d | %d | %s | %.1f | %s |" % (s["inputs"]["seed"], s["battles"], s["stageReached"],
-                                                             s["campaignWon"], s["wallSeconds"],
+            md.append("| %s | %d | %d | %s | %.1f | %.1f | %s |" % (s["inputs"]["seed"], s["battles"], s["stageReached"],
+                                                             s["campaignWon"], s["wallSeconds"], s.get("cpuSeconds", 0),
                                                              " ".join(str(st["tries"]) + ("" if st["won"] else "x") for st in s["stages"])))
         first3 = all(st["tries"] == 1 and st["won"] for s in greedy for st in s["stages"] if st["stage"] <= 3)
         most = max((st["tries"] for s in greedy for st in s["stages"]), default=0)

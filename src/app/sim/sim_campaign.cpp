@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <ctime>
 #include <string>
 
 #include "app/sim/sim_runner.h"
@@ -72,6 +73,7 @@ nlohmann::json BattleLine(const nlohmann::json& s, const TrainMargin& margin,
       {"trainHealthLeft", Rounded(margin.healthLeft, 1000)},
       {"routeSecondsLeft", Rounded(margin.routeSecondsLeft)},
       {"identitiesHold", s["identitiesHold"]},
+      {"wallSeconds", Rounded(s.value("wallSeconds", 0.0))},
   };
   line.update(owned);
   return line;
@@ -103,6 +105,7 @@ double StageHealth(int stageId) {
 
 bool SimCampaign::Run(std::string& error) {
   const auto wallStart = std::chrono::steady_clock::now();
+  const std::clock_t cpuStart = std::clock();
   nlohmann::json stages = nlohmann::json::array();
   StartUpToLevel(host_, options_.dt);  // the stores load on the way
   int battles = 0;
@@ -192,6 +195,8 @@ bool SimCampaign::Run(std::string& error) {
   }
   const double wall =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+  // The processor seconds too: on a busy machine the wall seconds say little about the speed.
+  const double cpu = double(std::clock() - cpuStart) / CLOCKS_PER_SEC;
   summary_ = {
       {"inputs",
        {{"seed", options_.seed},
@@ -204,6 +209,7 @@ bool SimCampaign::Run(std::string& error) {
       {"campaignWon", campaignWon},
       {"stopped", stop.empty() ? nlohmann::json(nullptr) : nlohmann::json(stop)},
       {"wallSeconds", Rounded(wall)},
+      {"cpuSeconds", Rounded(cpu)},
       {"stages", stages},
   };
   return !failed;
