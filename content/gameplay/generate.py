@@ -56,12 +56,21 @@ EQUIPS = {
 SPIN = {102: 540, 106: 360, 109: 360}
 
 
+# The economy: a weapon level costs LEVEL_COST x LEVEL_COST_GROWTH^(level - 2), a little more for the
+# later families; a skill-tree node NODE_COST x NODE_COST_GROWTH^(row - 1); a stage pays its three map
+# coins (COIN_BASE + COIN_STEP per stage) and a win (WIN_BASE x WIN_GROWTH^(stage - 1)).
+LEVEL_COST, LEVEL_COST_GROWTH, FAMILY_COST_STEP = 80, 1.24, 0.04
+NODE_COST, NODE_COST_GROWTH = 60, 1.28
+COIN_BASE, COIN_STEP = 20, 10
+WIN_BASE, WIN_GROWTH = 200, 1.25
+
+
 def level_stats(family, level):
     _, _, _, cd, atk, _, hp, _, _, _, _ = EQUIPS[family]
     a = round(atk * 1.13 ** (level - 1)) + level - 1  # strictly rising even for small attacks
     h = round(hp * 1.10 ** (level - 1))
     c = round(cd * (1 - 0.012 * (level - 1)), 3)
-    cost = 0 if level == 1 else int(round(80 * 1.24 ** (level - 2) * (1 + (family - 101) * 0.04), -1))
+    cost = 0 if level == 1 else int(round(LEVEL_COST * LEVEL_COST_GROWTH ** (level - 2) * (1 + (family - 101) * FAMILY_COST_STEP), -1))
     return cost, c, a, h
 
 
@@ -181,7 +190,7 @@ def write_captain():
                 ["int", "", "string", "string", "string", "string", "int", "string", "float"], skills)
     rows = []
     for nid, skill, row, col, parent in tree_nodes():
-        cost = int(round(60 * 1.28 ** (row - 1), -1))
+        cost = int(round(NODE_COST * NODE_COST_GROWTH ** (row - 1), -1))
         rows.append([nid, skill, row, col, [parent], cost])
     write_table("CaptainSkillTree", "The captain's skill tree: root 102, three branches; PreSkills 0 is none.",
                 ["Id", "Type", "RowIdx", "ColumnIdx", "PreSkills", "UnlockCost"], ["int", "int", "int", "int", "int[]", "int"], rows)
@@ -330,8 +339,8 @@ def write_stages(monster_by_id):
         elite = 300200 + s
         boss = 301000 + min(9, (s - 1) * 9 // STAGES + 1)
         health += (monster_by_id[elite][7] + monster_by_id[boss][7]) * difficulty
-        coin = 20 + 10 * (s - 1)
-        win = int(round(200 * 1.25 ** (s - 1), -1))
+        coin = COIN_BASE + COIN_STEP * (s - 1)
+        win = int(round(WIN_BASE * WIN_GROWTH ** (s - 1), -1))
         reward = [coin, coin, coin + 10, win]
         stage_rows.append([s, 1, wave_ids, "%d. %s" % (s, STAGE_NAMES[s - 1]), "", "_".join(map(str, reward)),
                            "BattleBg_%d" % ((s + 1) // 2), "stage_%d" % s, normals, [elite], [boss], float(difficulty)])

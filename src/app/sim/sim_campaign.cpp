@@ -6,10 +6,14 @@
 #include <ctime>
 #include <string>
 
+#include "app/probe/probe_runner.h"
 #include "app/sim/sim_runner.h"
 #include "app/sim/sim_spending.h"
 #include "base/data_module/data_component.h"
 #include "battle/level/entity_unit_logic_base.h"
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "engine/ui/canvas.h"
 #include "battle/level/level_control.h"
 #include "battle/records/battling_unit.h"
 #include "battle/route/battle_route.h"
@@ -79,6 +83,21 @@ nlohmann::json BattleLine(const nlohmann::json& s, const TrainMargin& margin,
   return line;
 }
 
+// The campaign shows nothing and its battles talk to policies, not forms: the forms' canvases
+// (the tutorial's mask, say) are put away, since laying them out and testing them for touches
+// would take a third of every frame.
+void PutFormsAway(eng::World& world) {
+  std::vector<eng::GameObject*> roots;
+  world.ForEachObject([&](eng::GameObject& o) {
+    if (!o.activeInHierarchy()) return;
+    std::vector<eng::ui::Canvas*> canvases;
+    o.GetComponents(canvases);
+    for (eng::ui::Canvas* c : canvases)
+      if (c->isActiveAndEnabled() && c->isRootCanvas()) roots.push_back(&o);
+  });
+  for (eng::GameObject* o : roots) o->SetActive(false);
+}
+
 }  // namespace
 
 double StageHealth(int stageId) {
@@ -108,6 +127,7 @@ bool SimCampaign::Run(std::string& error) {
   const std::clock_t cpuStart = std::clock();
   nlohmann::json stages = nlohmann::json::array();
   StartUpToLevel(host_, options_.dt);  // the stores load on the way
+  PutFormsAway(host_.world());
   int battles = 0;
   int stageReached = 0;
   bool campaignWon = false;
@@ -210,6 +230,7 @@ bool SimCampaign::Run(std::string& error) {
       {"stopped", stop.empty() ? nlohmann::json(nullptr) : nlohmann::json(stop)},
       {"wallSeconds", Rounded(wall)},
       {"cpuSeconds", Rounded(cpu)},
+      {"log", ProbeRunner::LogCounts()},
       {"stages", stages},
   };
   return !failed;

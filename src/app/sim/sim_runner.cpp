@@ -145,8 +145,10 @@ bool SimRunner::Run(std::string& error) {
   int peakEntities = 0;
   auto cleanUp = [&] {
     if (LevelControl* c = CurrentLevelControl()) c->battleEventSink = nullptr;
+    // A keyed handler equals only another with a function: an empty one would match nothing and
+    // leave these, with their references to this run, for the next battle of a campaign.
     for (auto [id, tag] : watched)
-      events.Unsubscribe(id, fw::EventHandler::Keyed(key, tag, nullptr));
+      events.Unsubscribe(id, fw::EventHandler::Keyed(key, tag, [](void*, fw::GameEventArgs&) {}));
     BattleForms::Install(previousForms);
   };
 

@@ -1,7 +1,8 @@
 # Runs a short campaign with ombrel-sim (SIM): stages 1 to 3, seed 1, the greedy policy and a
 # report. Every stage is won within its tries, the battle's identities hold in every battle, the
 # gold is spent after the first stage and the captain nodes and weapon levels it buys are the ones
-# the next stages are fought with; the report page and its plots are written. With the none
+# the next stages are fought with; the report page and its plots are written; nothing is logged
+# as an error (a battle's handlers left behind for the next would be). With the none
 # policy nothing is spent.
 file(REMOVE_RECURSE "${OUT}")
 file(MAKE_DIRECTORY "${OUT}")
@@ -20,6 +21,10 @@ endfunction()
 run_campaign(greedy --seed 1 --last-stage 3 --policy greedy --report "${OUT}/report")
 string(JSON reached GET "${summary}" stageReached)
 string(JSON stages LENGTH "${summary}" stages)
+string(JSON errors GET "${summary}" log error)
+if(NOT errors EQUAL 0)
+  message(FATAL_ERROR "the campaign logged ${errors} errors (see ${OUT}/greedy.err)")
+endif()
 if(NOT reached EQUAL 3 OR NOT stages EQUAL 3)
   message(FATAL_ERROR "the campaign stopped at stage ${reached}: ${summary}")
 endif()
