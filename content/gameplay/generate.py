@@ -280,7 +280,7 @@ WAVE_RAMP, WAVE_RAMP_POWER = 0.7, 1.5
 
 # The stages' health factor: the first stages rise steeply, so that a player who spends nothing
 # stalls early; later stages rise gently, as the gold's worth of power does.
-FIRST_DIFFICULTY, EARLY_GROWTH, EARLY_STAGES, LATE_GROWTH = 0.65, 1.30, 7, 1.075
+FIRST_DIFFICULTY, EARLY_GROWTH, EARLY_STAGES, LATE_GROWTH = 0.65, 1.33, 7, 1.06
 
 
 def stage_difficulty(s):
@@ -447,6 +447,52 @@ def rhythm_section():
     return out
 
 
+# The campaign's figures over seeds 1 to 10 (ombrel-sim --campaign; tools/campaign_report/run_seeds.sh),
+# written into the sheet by hand after each retune.
+CAMPAIGN_FIGURES = []
+
+
+def reasons_section():
+    """Why the tuning numbers at the top of each section are what they are."""
+    out = ["", "## Why the numbers are what they are", "",
+           "The campaign is tuned by simulation: `ombrel-sim --campaign` plays it from a fresh save, spending the gold",
+           "between battles through the player's own purchases, and `tools/campaign_report/run_seeds.sh` plays seeds 1",
+           "to 10 with the greedy policy (the cheapest upgrade first) and with none. The goals: greedy wins stages 1 to 3",
+           "on the first try, never needs more than 5 tries for a stage and wins stage %d; without spending the" % STAGES,
+           "campaign stalls before stage 8; every weapon family deals at least 5 % of a stage's damage somewhere it",
+           "is owned.", "",
+           "- Stage difficulty (the health factor) starts at %s and rises %d %% a stage up to stage %d, then %s %% a" % (
+               fmt(FIRST_DIFFICULTY), round(100 * (EARLY_GROWTH - 1)), EARLY_STAGES, fmt(round(100 * (LATE_GROWTH - 1), 1))),
+           "  stage. The first stages are fought by the captain's gun and a few level-1 carriages: at %s the first" % fmt(FIRST_DIFFICULTY),
+           "  stage is won on the first try by every seed. The steep rise then outgrows the carriages a battle's",
+           "  level-ups bring: a player who spends nothing stalls at stage 5 to 7, while the gold of those stages buys",
+           "  the first skill-tree rows (each node +2 power, a fifth of the gun's first attack) and keeps the greedy",
+           "  player ahead. From stage %d on the gold's worth of power grows about as fast as the cost of it (a level" % (EARLY_STAGES + 1),
+           "  costs %d %% more than the one before, a win pays %d %% more than the stage before) and the normal monsters" % (
+               round(100 * (LEVEL_COST_GROWTH - 1)), round(100 * (WIN_GROWTH - 1))),
+           "  grow 8 % in health per kind, so the gentle rise keeps the needed damage per second within reach.",
+           "- Waves: %d monsters plus one per %d stages, one more every %d waves; the wave's health factor rises from 1" % (
+               WAVE_SIZE_BASE, WAVE_SIZE_STAGES, WAVE_SIZE_WAVES),
+           "  to %s along the stage (as the %s power of the time). A battle opens with the head alone: small, soft first" % (
+               fmt(1 + WAVE_RAMP), fmt(WAVE_RAMP_POWER)),
+           "  waves let the captain hold until the level-ups bring carriages, and the end, with the boss, is the test.",
+           "  The last stages' elite escorts walk only in the second half for the same reason.",
+           "- Monster strikes grow %s %% per normal kind, %s %% per elite and %s %% per boss, slower than their health:" % (
+               fmt(round(100 * (NORMAL_ATK_GROWTH - 1))), fmt(round(100 * (ELITE_ATK_GROWTH - 1))), fmt(round(100 * (BOSS_ATK_GROWTH - 1)))),
+           "  the head's health never grows and a carriage's grows 10 % a level, so a faster growth would turn the late",
+           "  stages into a few strikes' race. Boss health grows %s %% per boss (each boss serves two or three stages)," % fmt(round(100 * (BOSS_HP_GROWTH - 1))),
+           "  so the route's end stays a fight the train can win rather than a wall.",
+           "- Economy: a weapon level costs %d x %s^(level - 2) (+%d %% per later family), a node %d x %s^(row - 1);" % (
+               LEVEL_COST, fmt(LEVEL_COST_GROWTH), round(100 * FAMILY_COST_STEP), NODE_COST, fmt(NODE_COST_GROWTH)),
+           "  the map coins pay %d + %d per stage, a win %d x %s^(stage - 1). A lost battle pays only the coins it" % (
+               COIN_BASE, COIN_STEP, WIN_BASE, fmt(WIN_GROWTH)),
+           "  reached, so a retry is bought with a little gold, never a free pass; the win pays the most, so the next",
+           "  stage's upgrades come from winning this one."]
+    if CAMPAIGN_FIGURES:
+        out += ["", "### The campaign's figures", ""] + CAMPAIGN_FIGURES
+    return out
+
+
 def write_balance(sheet, tree):
     out = ["# Balance sheet", "",
            "Written by `content/gameplay/generate.py` together with the gameplay tables; `tests/data/tables/` checks",
@@ -489,6 +535,7 @@ def write_balance(sheet, tree):
             "| node | skill | row | column | parent | cost |", "|---|---|---|---|---|---|"]
     for nid, skill, row, col, parents, cost in tree:
         out.append("| %d | %d | %d | %d | %s | %d |" % (nid, skill, row, col, parents[0] or "-", cost))
+    out += reasons_section()
     out += rhythm_section()
     out += ["",
             "## Art and skeleton names", "",
