@@ -17,6 +17,8 @@
 #include "battle/level/level_control.h"
 #include "battle/level/procedure_level.h"
 #include "battle/level/unit_tally.h"
+#include "data/stores/combat/buff_data.h"
+#include "data/stores/combat/data_buff.h"
 #include "data/stores/combat/data_monster.h"
 #include "engine/core/fnv1a.h"
 #include "engine/core/transform.h"
@@ -143,6 +145,7 @@ bool SimRunner::Run(std::string& error) {
             }),
   };
   int peakEntities = 0;
+  int grantsRefused = 0;
   auto cleanUp = [&] {
     if (LevelControl* c = CurrentLevelControl()) c->battleEventSink = nullptr;
     // A keyed handler equals only another with a function: an empty one would match nothing and
@@ -279,6 +282,21 @@ bool SimRunner::Run(std::string& error) {
                 if (serial >= 0) control->waveTally.OnSpawned(serial, MonsterKind::Normal, -1);
               }
             break;
+          case SimOp::Grant: {
+            // Only what an offer could hold now: its family unlocked in the save at the buff's
+            // level, its prerequisites gained, its limit not reached.
+            Data::BuffData* buff =
+                control->dataBuff ? control->dataBuff->GetBuffData(int(c.id)) : nullptr;
+            if (buff && control->levelBattlingData.buffPool.count(buff->Id())) {
+              log(fmt::format("grant {}", c.id));
+              control->FinishSelectBuff({buff});
+            } else {
+              ++grantsRefused;
+              fw::Log::Warning("Scenario line {0}: the buff pool holds no buff {1} to grant.",
+                               c.line, c.id);
+            }
+            break;
+          }
           case SimOp::Shot: {
             std::error_code ec;
             std::filesystem::create_directories(options_.shotsDir, ec);
@@ -369,6 +387,7 @@ bool SimRunner::Run(std::string& error) {
       {"headStillAfterEnd",
        headAtEnd ? nlohmann::json(headStillAfterEnd) : nlohmann::json(nullptr)},
       {"displayCalls", calls},
+      {"grantsRefused", grantsRefused},
       {"train", UnitSummary(control ? control->unitTally : UnitTally{}, peakEntities)},
       {"monsters", monsters},
       {"battle", battle},

@@ -70,12 +70,16 @@ std::optional<SimScenario> ParseSimScenario(std::string_view source, std::string
       c.op = SimOp::Waves;
       if (w.size() != 2 || (w[1] != "on" && w[1] != "off")) return fail("waves takes on or off");
       c.count = w[1] == "on" ? 1 : 0;
-    } else if (op == "buff") {
+    } else if (op == "buff" || op == "grant") {
       long id = 0;
       if (w.size() != 2 || !Whole(w[1], id) || id <= 0 || id > 1000000000)
-        return fail("buff takes a buff id");
-      scenario.buffScript.push_back(int(id));
-      continue;
+        return fail(op + " takes a buff id");
+      if (op == "buff") {
+        scenario.buffScript.push_back(int(id));
+        continue;
+      }
+      c.op = SimOp::Grant;
+      c.id = id;
     } else if (op == "monster") {
       c.op = SimOp::Monster;
       if (w.size() != 3 || !Whole(w[1], c.id) || !Whole(w[2], c.count) || c.count < 1 ||

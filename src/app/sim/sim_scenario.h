@@ -11,6 +11,8 @@
 //   buff ID                     the script picker's next pick (not timed: the ids are taken in
 //                               order, one at each level-up offer)
 //   carriage ID                 a carriage of weapon ID joins the train, as a gained buff adds one
+//   grant ID                    the buff ID gained at once, as its pick from an offer would be
+//                               (refused with a warning unless the buff pool holds it now)
 //   monster ID COUNT            COUNT monsters of monster id ID spawned at once, as a wave would
 #include <optional>
 #include <string>
@@ -30,7 +32,8 @@ enum class SimOp {
   Shot,
   Carriage,
   Monster,
-  Waves
+  Waves,
+  Grant
 };
 
 struct SimCommand {
@@ -39,7 +42,7 @@ struct SimCommand {
   double seconds = 0;  // Seconds, Touch
   long count =
       0;  // Frames; Start: the stage; Carriage: the weapon; Monster: how many; Waves: 1 on, 0 off
-  long id = 0;          // Monster: the monster id
+  long id = 0;          // Monster: the monster id; Grant: the buff id
   double x = 0, y = 0;  // Touch
   bool cancel = false;  // Touch
   std::string name;     // Shot

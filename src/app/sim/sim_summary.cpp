@@ -84,12 +84,12 @@ nlohmann::json SummarizeBattle(const LevelControl& control, const BattleFigures&
   for (const auto& [equipId, f] : control.unitTally.families)
     damage[std::to_string(equipId)] = {{"hits", f.hits}, {"damage", f.damageDealt}};
   // Every hit on a monster by its source family and path (a blast, trap or status tick counts
-  // for the family that laid it).
+  // for the family that laid it), and the kills those hits made.
   static constexpr const char* kPathNames[] = {"direct", "blast", "trap", "shock", "statusTick"};
   nlohmann::json damageByPath = nlohmann::json::object();
   int crits = 0;
   for (const auto& [equipId, f] : control.unitTally.damageByFamily) {
-    nlohmann::json row = {{"hits", f.hits}, {"crits", f.crits}};
+    nlohmann::json row = {{"hits", f.hits}, {"crits", f.crits}, {"kills", f.kills}};
     double total = 0;
     for (size_t path = 0; path < f.byPath.size(); ++path) {
       row[kPathNames[path]] = f.byPath[path];

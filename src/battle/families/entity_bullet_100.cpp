@@ -24,13 +24,9 @@ bool EntityBullet100::HitTrigger(EntityMonsterLogicBase* hitMonster) {
   const BallisticContext* context = Context();
   const auto* rifle = Kit::FamilyAttributes<EquipAttribute100>(levelControl);
   if (context && rifle && hitMonster) {
-    if (rifle->HitBoom) {
+    if (rifle->HitBoom)
       Kit::CreateStrikeBoom(levelControl, EnumEntity::Boom_100, transform().position(),
                             rifle->vBoomArea, context->DamageContext, rifle->BoomDamageRate());
-      // The blast may kill the last monster: the battle settles and hides this very shot, whose
-      // record (and context) is gone then.
-      if (hidden()) return false;
-    }
     const eng::Vec2 p = hitMonster->HitPointPosition();
     for (eng::Vec2 target : Kit::ReflectedFanTargets(p, SubBulletAngles(rifle->SubBulletCount))) {
       auto sub = Kit::CopyShot(*context, EnumEntity::Bullet_100_1, 1, rifle->SubBulletDamageRate(),

@@ -28,9 +28,6 @@ bool EntityBullet101::HitTrigger(EntityMonsterLogicBase* hitMonster) {
     Kit::CreateStrikeBoom(levelControl, EnumEntity::Boom_101, transform().position(),
                           howitzer->vBoomArea, context->DamageContext, howitzer->BoomDamageRate(),
                           &EntityBullet101::BoomTrigger);
-    // The blast may kill the last monster: the battle settles and hides this very shot, whose
-    // record (and context) is gone then.
-    if (hidden()) return false;
     const eng::Vec2 p = hitMonster->HitPointPosition();
     for (eng::Vec2 target :
          Kit::ReflectedFanTargets(p, SmallFireAngles(howitzer->SmallFireCount))) {

@@ -285,6 +285,7 @@ bool EntityMonsterLogicBase::ReceiveDamage(const DamageContextPtr& damageContext
   levelControl->unitTally.OnMonsterDamaged(damageContext->sourceEquipId, damageContext->path,
                                            before - std::max(after, 0.0), damageContext->critical);
   if (!IsDead()) return false;
+  levelControl->unitTally.OnMonsterKilled(damageContext->sourceEquipId);
   MonsterDie();
   return true;
 }

@@ -1,7 +1,7 @@
 #pragma once
-// The figures of one battle's train and shots that the simulator sums up: hits and damage dealt
-// per weapon family, damage taken, destructions and repairs per carriage, and the most shots in
-// flight at once.
+// The figures of one battle's train and shots that the simulator sums up: hits, damage dealt and
+// kills per weapon family, damage taken, destructions and repairs per carriage, and the most shots
+// in flight at once.
 #include <algorithm>
 #include <array>
 #include <map>
@@ -20,6 +20,7 @@ struct UnitTally {
     std::array<double, 5> byPath{};  // indexed by DamagePath
     int hits = 0;
     int crits = 0;
+    int kills = 0;  // monsters this family's hit left dead
   };
   struct Carriage {
     int equipId = 0;
@@ -45,6 +46,7 @@ struct UnitTally {
     ++f.hits;
     if (critical) ++f.crits;
   }
+  void OnMonsterKilled(int equipId) { ++damageByFamily[equipId].kills; }
   void OnDamageTaken(int carriageIndex, int equipId, double damage) {
     At(carriageIndex, equipId).damageTaken += damage;
   }

@@ -21,6 +21,10 @@ BallisticContext* BallisticLogicShared::Context() const {
   return entityDataBallisticObject ? entityDataBallisticObject->BallisticContext.get() : nullptr;
 }
 
+BallisticContextPtr BallisticLogicShared::HeldContext() const {
+  return entityDataBallisticObject ? entityDataBallisticObject->BallisticContext : nullptr;
+}
+
 void BallisticLogicShared::OnInit(void* userData) {
   EntityLogicWithLevelControl::OnInit(userData);
   eng::GameObject* skeleton = gameObject().Find("bullet_skeleton");

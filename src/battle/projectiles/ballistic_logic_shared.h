@@ -34,6 +34,9 @@ class BallisticLogicShared : public EntityLogicWithLevelControl,
 
   Ombrel::EntityDataBallisticObject* Record() const { return entityDataBallisticObject; }
   BallisticContext* Context() const;
+  // The record's context, shared: held by a hit for its whole course, since a kill on the way
+  // (a blast's, a trigger's) may settle the battle and hide the very shot, releasing its record.
+  BallisticContextPtr HeldContext() const;
 
   void OnInit(void* userData) override;
   void OnHide(bool isShutdown, void* userData) override;

@@ -57,7 +57,8 @@ void EntityContinuedBallisticLogicBase::TryHit(eng::Collider2D& other) {
 }
 
 void EntityContinuedBallisticLogicBase::BulletHit(EntityMonsterLogicBase* hitMonster) {
-  BallisticContext* context = Context();
+  const BallisticContextPtr held = HeldContext();  // the family's trigger reads it after its kills
+  BallisticContext* context = held.get();
   if (!context || IsIgnored(*context, hitMonster->Id())) return;
   dicHitMonsters[hitMonster->Id()] = context->DamageInterval;
   if (hitMonster->Available() && DealDamage(hitMonster)) HitTrigger(hitMonster);

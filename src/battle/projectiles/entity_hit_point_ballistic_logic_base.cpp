@@ -46,6 +46,7 @@ void EntityHitPointBallisticLogicBase::OnUpdate(float elapseSeconds, float realE
 }
 
 void EntityHitPointBallisticLogicBase::HitPointBallisticObjectHit() {
+  const BallisticContextPtr held = HeldContext();  // the family's trigger reads it after its kills
   if (HitTrigger(transform().position())) HideSelf();
 }
 

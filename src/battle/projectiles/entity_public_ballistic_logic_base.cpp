@@ -68,7 +68,8 @@ void EntityPublicBallisticLogicBase::OnContactBegin(eng::Collider2D& other) {
 }
 
 void EntityPublicBallisticLogicBase::PublicBallisticObjectHit(EntityMonsterLogicBase* hitMonster) {
-  BallisticContext* context = Context();
+  const BallisticContextPtr held = HeldContext();  // the family's trigger reads it after its kills
+  BallisticContext* context = held.get();
   if (!hitMonster || !context || hidden()) return;
   if (IsIgnored(*context, hitMonster->Id())) return;
   if (context->LastHitNum <= 0) return;

@@ -9,7 +9,9 @@ DebugLog::Sink& CurrentSink() {
   static DebugLog::Sink sink;
   return sink;
 }
-const char* LevelName(LogLevel l) {
+}  // namespace
+
+const char* LogLevelName(LogLevel l) {
   switch (l) {
     case LogLevel::Debug:
       return "debug";
@@ -24,7 +26,6 @@ const char* LevelName(LogLevel l) {
   }
   return "?";
 }
-}  // namespace
 
 void DebugLog::SetSink(Sink sink) { CurrentSink() = std::move(sink); }
 
@@ -33,7 +34,7 @@ void DebugLog::Write(LogLevel level, std::string_view message) {
     sink(level, message);
     return;
   }
-  std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), static_cast<int>(message.size()),
+  std::fprintf(stderr, "[%s] %.*s\n", LogLevelName(level), static_cast<int>(message.size()),
                message.data());
 }
 

@@ -6,6 +6,8 @@
 namespace eng {
 
 enum class LogLevel { Debug, Info, Warning, Error, Fatal };
+// "debug", "info", ...: the word both logs print in front of a line.
+const char* LogLevelName(LogLevel level);
 
 class DebugLog {
  public:

@@ -30,19 +30,7 @@ void HookEngineLog() {
 }  // namespace
 
 const char* LogLevelName(LogLevel level) {
-  switch (level) {
-    case LogLevel::Debug:
-      return "debug";
-    case LogLevel::Info:
-      return "info";
-    case LogLevel::Warning:
-      return "warning";
-    case LogLevel::Error:
-      return "error";
-    case LogLevel::Fatal:
-      return "fatal";
-  }
-  return "?";
+  return eng::LogLevelName(static_cast<eng::LogLevel>(level));
 }
 
 void Log::Write(LogLevel level, std::string_view message) {

@@ -88,17 +88,20 @@ TEST(SimScenarioTest, AMonsterLineTakesAnIdAndACountOfOneToAThousand) {
     EXPECT_FALSE(ParseSimScenario(bad, error)) << bad;
 }
 
-TEST(SimScenarioTest, WavesSwitchAndTheScriptPickersBuffsInOrder) {
+TEST(SimScenarioTest, WavesSwitchTheScriptPickersBuffsInOrderAndTimedGrants) {
   std::string error;
-  auto s = ParseSimScenario("waves off\nbuff 10100\nseconds 5\nbuff 10001\nwaves on\n", error);
+  auto s = ParseSimScenario("waves off\nbuff 10100\nseconds 5\nbuff 10001\ngrant 10200\nwaves on\n",
+                            error);
   ASSERT_TRUE(s) << error;
-  ASSERT_EQ(s->commands.size(), 3u) << "the buff lines are not timed";
+  ASSERT_EQ(s->commands.size(), 4u) << "the buff lines are not timed, the grants are";
   EXPECT_EQ(s->commands[0].op, SimOp::Waves);
   EXPECT_EQ(s->commands[0].count, 0);
-  EXPECT_EQ(s->commands[2].count, 1);
+  EXPECT_EQ(s->commands[2].op, SimOp::Grant);
+  EXPECT_EQ(s->commands[2].id, 10200);
+  EXPECT_EQ(s->commands[3].count, 1);
   EXPECT_EQ(s->buffScript, (std::vector<int>{10100, 10001}));
-  for (const char* bad :
-       {"waves\n", "waves maybe\n", "buff\n", "buff 0\n", "buff x\n", "buff 1 2\n"})
+  for (const char* bad : {"waves\n", "waves maybe\n", "buff\n", "buff 0\n", "buff x\n",
+                          "buff 1 2\n", "grant\n", "grant -3\n", "grant 10100 2\n"})
     EXPECT_FALSE(ParseSimScenario(bad, error)) << bad;
   std::vector<std::string> args = {"--stage", "1", "--seed", "1", "--picker", "script"};
   EXPECT_EQ(ParseSimOptions(args, error)->picker, BuffPicker::Script);

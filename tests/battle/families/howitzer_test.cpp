@@ -19,6 +19,16 @@ namespace {
 using Testing::AgeingMonster;
 using Testing::StandingMonster;
 
+// A monster whose death is the battle's last: it settles the battle as won, as the last kill does.
+class LastMonster : public StandingMonster {
+ public:
+  bool ReceiveDamage(const DamageContextPtr& damageContext) override {
+    const bool died = StandingMonster::ReceiveDamage(damageContext);
+    if (died && levelControl) levelControl->SettleLevel(true);
+    return died;
+  }
+};
+
 class HowitzerTest : public Testing::WeaponSuite {
  protected:
   void SetUp() override {
@@ -161,6 +171,34 @@ TEST_F(HowitzerTest, FireShotsFanFromTheStruckMonsterAndNeverStrikeIt) {
     EXPECT_NEAR(f.damage->damageRate.f, howitzer->SmallFireDamageRate(), 1e-6);
   }
   EXPECT_NEAR(Taken(a), 150, 1e-3) << "only the shell struck it";
+}
+
+TEST_F(HowitzerTest, ABlastKillThatSettlesTheBattleLeavesTheFireShotsUnthrown) {
+  // The settlement hides the very shell whose blast made the kill, before it throws its fires.
+  howitzer->SmallFireCount = 2;
+  EntityUnit101* unit = PlaceHowitzer();
+  StandingMonster* a = Tough({2, 0});
+  ASSERT_TRUE(unit && a);
+  const eng::Vec2 ha = a->HitPointPosition();
+  // A first shell leaves its blast in the pool, so the next one's shows (and hits) at once.
+  Fire(unit, ha - eng::Vec2{1.5f, 0}, ha);
+  RunWatching(1.5);
+  ASSERT_EQ(blasts.size(), 1u);
+  ASSERT_EQ(ShowsOf("EntityBullet101_1").size(), 2u);
+  const float first = Taken(a);
+  const int serial = battle->control()->BattleSerial();
+  LastMonster* last = battle->PlaceMonster<LastMonster>(
+      {a->transform().position().x, a->transform().position().y + 0.4f});
+  ASSERT_NE(last, nullptr);
+  last->maxHealth = last->health = BIorF(1.f);
+  Fire(unit, ha - eng::Vec2{1.5f, 0}, ha);
+  RunWatching(1.5);
+  EXPECT_GE(Taken(a) - first, 150 - 1e-3) << "the shell struck A, and its blast the last monster";
+  EXPECT_FALSE(battle->control()->IsBattleLive(serial)) << "the blast's kill settled the battle";
+  int fires = 0;
+  for (fw::Entity* e : GameEntry::Entity->GetAllLoadedEntities())
+    if (e && e->Logic() && e->Logic()->TypeName() == "EntityBullet101_1") ++fires;
+  EXPECT_EQ(fires, 0) << "nothing is thrown once the battle is over";
 }
 
 TEST_F(HowitzerTest, BurnsTickEachSecondAndTakeTheMaximumHealthShareOnceItIsPicked) {
