@@ -280,7 +280,7 @@ WAVE_RAMP, WAVE_RAMP_POWER = 0.7, 1.5
 
 # The stages' health factor: the first stages rise steeply, so that a player who spends nothing
 # stalls early; later stages rise gently, as the gold's worth of power does.
-FIRST_DIFFICULTY, EARLY_GROWTH, EARLY_STAGES, LATE_GROWTH = 0.65, 1.33, 7, 1.06
+FIRST_DIFFICULTY, EARLY_GROWTH, EARLY_STAGES, LATE_GROWTH = 0.65, 1.33, 7, 1.045
 
 
 def stage_difficulty(s):
