@@ -234,6 +234,8 @@ NORMAL_ATK_GROWTH = 1.07
 ELITE_ATK_GROWTH = 1.08
 BOSS_ATK_GROWTH = 1.15
 BOSS_HP_GROWTH = 1.22
+# The last two elites walk as escorts in the last stages' waves, several a stage: half an elite's health.
+ESCORT_HP_SHARE = 0.5
 
 
 def monsters():
@@ -247,7 +249,8 @@ def monsters():
     for i, name in enumerate(ELITE_NAMES):
         ranged = "Hurler" in name
         out.append((300201 + i, 2, name, "An elite %s: %s." % (name.lower(), "it hurls spines from afar" if ranged else "it hits hard and takes a beating"),
-                    round(20 * ELITE_ATK_GROWTH ** i), ranged, 350 if ranged else 60, round(150 * 1.10 ** i), 70, 1500 if ranged else 1300, 20 + 4 * i))
+                    round(20 * ELITE_ATK_GROWTH ** i), ranged, 350 if ranged else 60,
+                    round(150 * 1.10 ** i * (ESCORT_HP_SHARE if i >= STAGES else 1)), 70, 1500 if ranged else 1300, 20 + 4 * i))
     for i, name in enumerate(BOSS_NAMES):
         out.append((301001 + i, 3, name, "The boss %s: the end of the route is its lair." % name, round(50 * BOSS_ATK_GROWTH ** i), i % 2 == 1,
                     400 if i % 2 else 80, round(1000 * BOSS_HP_GROWTH ** i), 55, 1800, 100 + 40 * i))
@@ -274,7 +277,7 @@ STAGE_NAMES = ["Rusty Plains", "Old Quarry", "Dry Riverbed", "Thorn Fields", "As
                "Burning Steppe", "Glacier Gate", "Crystal Wastes", "Black Swamp", "Iron Citadel", "The Last Station"]
 MIN_SPAWN_TIME = ROUTE_TIME + 15  # the last normal monster spawns after the boss has come
 WAVE_SIZE_BASE, WAVE_SIZE_STAGES, WAVE_SIZE_WAVES = 2, 4, 8
-ESCORTS_FROM = MIN_SPAWN_TIME / 2  # the last stages' elite escorts walk in the second half only
+ESCORTS_FROM = MIN_SPAWN_TIME * 3 / 4  # the last stages' elite escorts walk in the last quarter only
 WAVE_RAMP, WAVE_RAMP_POWER = 0.7, 1.5
 
 
@@ -476,7 +479,7 @@ def reasons_section():
            "  to %s along the stage (as the %s power of the time). A battle opens with the head alone: small, soft first" % (
                fmt(1 + WAVE_RAMP), fmt(WAVE_RAMP_POWER)),
            "  waves let the captain hold until the level-ups bring carriages, and the end, with the boss, is the test.",
-           "  The last stages' elite escorts walk only in the second half for the same reason.",
+           "  The last stages' elite escorts walk only in the last quarter, at half an elite's health, for the same reason.",
            "- Monster strikes grow %s %% per normal kind, %s %% per elite and %s %% per boss, slower than their health:" % (
                fmt(round(100 * (NORMAL_ATK_GROWTH - 1))), fmt(round(100 * (ELITE_ATK_GROWTH - 1))), fmt(round(100 * (BOSS_ATK_GROWTH - 1)))),
            "  the head's health never grows and a carriage's grows 10 % a level, so a faster growth would turn the late",
