@@ -41,14 +41,14 @@ EQUIPS = {
     100: ("Assault Rifle", "The captain's own rifle on the head carriage: quick volleys of straight bullets.", 1, 0.5, 10, 8, 400, 1500, 0, 0, [1.0]),
     101: ("Howitzer", "Lobs heavy shells that explode among the monsters.", 1, 1.6, 14, 9, 260, 900, 0, 0, [1.0, 0.8]),
     102: ("Oil Barrel", "Rolls oil barrels through the crowd, slowing and pushing every monster in the way.", 2, 2.0, 9, 8, 300, 500, 0, 0, [1.0]),
-    103: ("Ice Gun", "Fires piercing ice bolts that push monsters back and may freeze them.", 4, 1.0, 10, 9, 240, 1200, 0, 0, [1.0, 1.0]),
-    104: ("Electric Gun", "Shoots electric bolts that bounce from monster to monster and paralyse.", 6, 0.9, 9, 9, 240, 1400, 0, 0, [1.0, 2.0]),
-    105: ("Rocket Launcher", "Fires rockets that blast a wide area.", 8, 1.8, 18, 10, 260, 1000, 0, 0, [1.0]),
-    106: ("Electric Grenade", "Throws grenades that shock the monster they strike and splash the ones around it.", 10, 1.5, 14, 9, 260, 900, 0, 0, [1.0, 0.5]),
-    107: ("Laser Cannon", "Holds a heavy beam on its target that burns through a line of monsters.", 12, 2.2, 8, 10, 280, 0, 1500, 200, [1.0]),
-    108: ("Laser Gun", "Locks a thin beam onto its target and sweeps it after the monster.", 14, 1.2, 4, 10, 240, 0, 1200, 100, [1.0]),
-    109: ("Ice Grenade", "Throws grenades that leave a frost field, slowing and hurting the monsters in it.", 16, 2.0, 10, 9, 260, 800, 0, 0, [1.0, 3.0, 0.5, 0.5]),
-    110: ("Blade Drone", "Launches a spinning drone that hunts monsters and cuts everything it touches.", 18, 3.0, 6, 10, 260, 600, 4000, 300, [1.0]),
+    103: ("Ice Gun", "Fires piercing ice bolts that push monsters back and may freeze them.", 3, 1.0, 10, 9, 240, 1200, 0, 0, [1.0, 1.0]),
+    104: ("Electric Gun", "Shoots electric bolts that bounce from monster to monster and paralyse.", 5, 0.9, 9, 9, 240, 1400, 0, 0, [1.0, 2.0]),
+    105: ("Rocket Launcher", "Fires rockets that blast a wide area.", 7, 1.8, 18, 10, 260, 1000, 0, 0, [1.0]),
+    106: ("Electric Grenade", "Throws grenades that shock the monster they strike and splash the ones around it.", 9, 1.5, 14, 9, 260, 900, 0, 0, [1.0, 0.5]),
+    107: ("Laser Cannon", "Holds a heavy beam on its target that burns through a line of monsters.", 11, 2.2, 8, 10, 280, 0, 1500, 200, [1.0]),
+    108: ("Laser Gun", "Locks a thin beam onto its target and sweeps it after the monster.", 12, 1.2, 4, 10, 240, 0, 1200, 100, [1.0]),
+    109: ("Ice Grenade", "Throws grenades that leave a frost field, slowing and hurting the monsters in it.", 14, 2.0, 10, 9, 260, 800, 0, 0, [1.0, 3.0, 0.5, 0.5]),
+    110: ("Blade Drone", "Launches a spinning drone that hunts monsters and cuts everything it touches.", 16, 3.0, 6, 10, 260, 600, 4000, 300, [1.0]),
 }
 
 
@@ -485,6 +485,10 @@ def reasons_section():
            "  the head's health never grows and a carriage's grows 10 % a level, so a faster growth would turn the late",
            "  stages into a few strikes' race. Boss health grows %s %% per boss (each boss serves two or three stages)," % fmt(round(100 * (BOSS_HP_GROWTH - 1))),
            "  so the route's end stays a fight the train can win rather than a wall.",
+           "- Weapon families unlock at stages %s (families 101 to 110): the last one still has %d stages to" % (
+               ", ".join(str(EQUIPS[f][2]) for f in range(101, 111)), STAGES - EQUIPS[110][2] + 1),
+           "  be drawn at level-ups and levelled by the cheap first upgrades, so every family takes its share of a",
+           "  stage's damage somewhere; each new family also widens the buffs a level-up may offer.",
            "- Economy: a weapon level costs %d x %s^(level - 2) (+%d %% per later family), a node %d x %s^(row - 1);" % (
                LEVEL_COST, fmt(LEVEL_COST_GROWTH), round(100 * FAMILY_COST_STEP), NODE_COST, fmt(NODE_COST_GROWTH)),
            "  the map coins pay %d + %d per stage, a win %d x %s^(stage - 1). A lost battle pays only the coins it" % (
