@@ -298,12 +298,70 @@ def beam(col, core, w):
     return s
 
 
-def blade(col):
+def long_beam(col, core, w, h=300):
+    """A beam of fixed reach drawn from its muzzle (bottom) to its tip (top): a wide soft glow, an
+    even body with a hot core that narrows only near the tip, and a flare at the muzzle; the
+    skeleton's slot stretches it to the beam's length."""
+    pad = w // 2 + 4
+    W = w + 2 * pad
+    cx = W / 2.0
+    s = Svg(W, h)
+    s.rect(2, 4, W - 4, h - 6, rx=(W - 4) / 2, fill=col, fill_opacity=0.22)
+    s.rect(pad - w * 0.25, 6, w * 1.5, h - 10, rx=w * 0.75, fill=col, fill_opacity=0.4)
+    s.path("M%.1f %d L%.1f %d L%.1f %d L%.1f 8 L%.1f 8 L%.1f %d Z" % (
+        cx - w / 2, h - 6, cx + w / 2, h - 6, cx + w / 2, int(h * 0.18), cx + w * 0.15, cx - w * 0.15, cx - w / 2,
+        int(h * 0.18)), fill=col)
+    s.path("M%.1f %d L%.1f %d L%.1f %d L%.1f 14 L%.1f 14 L%.1f %d Z" % (
+        cx - w * 0.2, h - 6, cx + w * 0.2, h - 6, cx + w * 0.2, int(h * 0.2), cx + w * 0.05, cx - w * 0.05,
+        cx - w * 0.2, int(h * 0.2)), fill=core)
+    s.circle(cx, h - W / 2.0, W / 2.0 - 1, fill=col, fill_opacity=0.5)
+    s.circle(cx, h - W / 2.0, W * 0.28, fill=core)
+    return s
+
+
+# The laser cannon's beams reach a fixed length from the muzzle at scale 1 (their buffs scale them
+# evenly); the laser gun's beams are one unit long, stretched to their end point.
+BEAM_LENGTHS = {"Bullet_107": 9.0, "Bullet_107_2": 9.0, "Bullet_107_1": 3.5}
+
+
+def beam_length(name):
+    return BEAM_LENGTHS.get(name, 1.0)
+
+
+def swept_blades(s, cx, cy, count, r_in, r_out, sweep, width, metal):
+    """count blades from r_in to r_out, each broad at its root and swept back to its tip."""
+    for i in range(count):
+        a = -90 + 360.0 * i / count
+        pts = []
+        for r, da in ((r_in, -width), (r_in + (r_out - r_in) * 0.55, -width * 0.35), (r_out, sweep),
+                      (r_in + (r_out - r_in) * 0.45, width * 0.9), (r_in, width)):
+            t = math.radians(a + da)
+            pts.append((cx + math.cos(t) * r, cy + math.sin(t) * r))
+        P(s, "polygon", pts, col=metal, w=4)
+        # the cutting edge catches the light
+        t0, t1 = math.radians(a - width * 0.35), math.radians(a + sweep)
+        r0 = r_in + (r_out - r_in) * 0.55
+        s.path("M%.1f %.1f L%.1f %.1f" % (cx + math.cos(t0) * r0, cy + math.sin(t0) * r0, cx + math.cos(t1) * (r_out - 3),
+                                          cy + math.sin(t1) * (r_out - 3)),
+               fill="none", stroke="#ffffff", stroke_width=2.5, stroke_opacity=0.8, stroke_linecap="round")
+
+
+def blade(col, metal="#c9d3de"):
+    """The drone: three broad swept blades round a hub, in a halo of its element."""
     s = Svg(90, 90)
     glow(s, 45, 45, 44, [(1, col, 0.3), (0.8, col, 0.35)])
-    P(s, "polygon", star(45, 45, 40, 11, 3, -90), col="#c9d3de", w=5)
+    swept_blades(s, 45, 45, 3, 9, 41, 38, 34, metal)
     P(s, "circle", 45, 45, 13, col="#4f6fa8", w=4)
     s.circle(45, 45, 5, fill="#9fe0ff")
+    return s
+
+
+def sub_blade(metal):
+    """The second blade: a ring of four long thin blades round the drone, open in the middle."""
+    s = Svg(130, 130)
+    s.circle(65, 65, 36, fill="none", stroke=OUTLINE, stroke_width=7)
+    s.circle(65, 65, 36, fill="none", stroke=metal, stroke_width=3)
+    swept_blades(s, 65, 65, 4, 34, 62, 36, 17, metal)
     return s
 
 
@@ -325,10 +383,35 @@ def blast(col, ring):
     return s
 
 
-def field(col, edge, pattern):
-    """A ground field 2 units across (radius 1 at scale 1)."""
+def bolt_path(cx, cy, r0, r1, angle, zig):
+    """A zigzag from radius r0 to r1 at angle (degrees): a spark's path out of a centre."""
+    pts = []
+    for i in range(5):
+        t = i / 4.0
+        rr = r0 + (r1 - r0) * t
+        off = (zig if i % 2 else -zig) if 0 < i < 4 else 0
+        a = math.radians(angle + off)
+        pts.append((cx + math.cos(a) * rr, cy + math.sin(a) * rr))
+    return "M" + " L".join("%.1f %.1f" % p for p in pts)
+
+
+def electric_burst(col, core, rays, ring):
+    """An electric burst 2 units across: a violet glow in a dark ring, zigzag sparks outwards and
+    a bright yellow-white core."""
     s = Svg(200, 200)
-    glow(s, 100, 100, 96, [(1, col, 0.4), (0.75, col, 0.25)])
+    glow(s, 100, 100, 96, [(1, ring, 0.3), (0.8, shade(col, -0.25), 0.6), (0.55, col, 0.9), (0.25, "#fff6c0", 1)])
+    s.circle(100, 100, 86, fill="none", stroke=ring, stroke_width=10, stroke_opacity=0.65)
+    for i in range(rays):
+        d = bolt_path(100, 100, 22, 92, i * 360.0 / rays + 10, 9)
+        s.path(d, stroke=OUTLINE, stroke_width=11, fill="none", stroke_linejoin="round", stroke_linecap="round")
+        s.path(d, stroke=core, stroke_width=5, fill="none", stroke_linejoin="round", stroke_linecap="round")
+    return s
+
+
+def field(col, edge, pattern, alpha=0.4):
+    """A ground field 2 units across (radius 1 at scale 1); alpha: its body's opacity."""
+    s = Svg(200, 200)
+    glow(s, 100, 100, 96, [(1, col, alpha), (0.75, col, alpha * 0.625)])
     s.circle(100, 100, 94, fill="none", stroke=edge, stroke_width=6, stroke_dasharray="18 10")
     if pattern == "flake":
         for a in (0, 60, 120):
@@ -338,8 +421,23 @@ def field(col, edge, pattern):
                    stroke_linecap="round")
     elif pattern == "grid":
         for i in range(-2, 3):
-            s.path("M%d 30 L%d 170" % (100 + i * 30, 100 + i * 30), stroke=edge, stroke_width=3, stroke_opacity=0.6)
-            s.path("M30 %d L170 %d" % (100 + i * 30, 100 + i * 30), stroke=edge, stroke_width=3, stroke_opacity=0.6)
+            s.path("M%d 30 L%d 170" % (100 + i * 30, 100 + i * 30), stroke=edge, stroke_width=3, stroke_opacity=0.35)
+            s.path("M30 %d L170 %d" % (100 + i * 30, 100 + i * 30), stroke=edge, stroke_width=3, stroke_opacity=0.35)
+        # Crackling arcs from the centre to the rim, and the posts where they end.
+        for i in range(6):
+            a = i * 60 + 15
+            d = bolt_path(100, 100, 14, 90, a, 8)
+            s.path(d, stroke=col, stroke_width=8, fill="none", stroke_opacity=0.8, stroke_linejoin="round", stroke_linecap="round")
+            s.path(d, stroke=edge, stroke_width=3, fill="none", stroke_linejoin="round", stroke_linecap="round")
+            r = math.radians(a)
+            P(s, "circle", 100 + math.cos(r) * 90, 100 + math.sin(r) * 90, 6, col=edge, w=3)
+        P(s, "circle", 100, 100, 12, col=edge, w=3)
+    elif pattern == "cloud":  # drifting puffs of fallout round a glowing heart
+        for a in (90, 210, 330):
+            r = math.radians(a)
+            s.circle(100 + math.cos(r) * 38, 100 - math.sin(r) * 38, 30, fill=shade(col, -0.35), fill_opacity=0.45)
+            s.circle(100 + math.cos(r) * 38 - 8, 100 - math.sin(r) * 38 - 8, 10, fill=edge, fill_opacity=0.35)
+        glow(s, 100, 100, 26, [(1, edge, 0.3), (0.6, edge, 0.5), (0.3, "#fffbd0", 0.8)])
     else:
         s.polygon(star(100, 100, 40, 16, 3, -90), fill=edge, fill_opacity=0.55)
     return s
@@ -374,15 +472,15 @@ def shots():
         "Bullet_104": (orb(elec, 14, "#ffffff"), ("circle", 0.12)),
         "Bullet_105": (rocket(), None),
         "Bullet_106": (grenade("#7a52c0", "bolt"), None),
-        "Bullet_106_1": (orb("#a776e8", 10, "#f2d33a"), ("circle", 0.08)),
-        "Bullet_106_2": (shard("#c9a8ff", 12, 28), ("circle", 0.08)),
-        "Bullet_107": (beam(laser, "#ffd0e6", 22), ("box", 0.3)),
-        "Bullet_107_1": (beam(laser, "#ffd0e6", 10), ("box", 0.14)),
-        "Bullet_107_2": (beam("#ff3a6a", "#ffffff", 34), ("box", 0.45)),
+        "Bullet_106_1": (orb("#b98cf5", 16, "#fff3a0"), ("circle", 0.08)),
+        "Bullet_106_2": (shard("#bfefff", 12, 28), ("circle", 0.08)),
+        "Bullet_107": (long_beam(laser, "#ffd0e6", 30), ("box", 0.3)),
+        "Bullet_107_1": (long_beam(laser, "#ffd0e6", 14, 160), ("box", 0.14)),
+        "Bullet_107_2": (long_beam("#ff3a6a", "#ffffff", 44), ("box", 0.45)),
         "Bullet_108": (beam("#e8404a", "#ffe0e0", 10), ("box", 0.14)),
-        "Bullet_108_1": (beam("#e8404a", "#ffe0e0", 8), ("box", 0.12)),
+        "Bullet_108_1": (beam("#e2409a", "#ffe4f6", 8), ("box", 0.12)),
         "Bullet_109": (grenade("#5aa6c8", "flake"), None),
-        "Bullet_109_1": (shard("#e6fbff", 12, 28), ("circle", 0.08)),
+        "Bullet_109_1": (shard("#c8f2ff", 16, 36), ("circle", 0.08)),
         "Bullet_110": (blade("#9fb3c8"), ("circle", 0.42)),
         "Bullet_110_1": (knife(), ("circle", 0.1)),
         "Bullet_110_2": (knife(), ("circle", 0.1)),
@@ -405,11 +503,11 @@ AREAS = {
     "Boom_103": ("blast_ice", 0.5, "effect"),
     "Boom_104": ("blast_electric", 0.5, "effect"),
     "Boom_105": ("blast_fire", 1.0, "effect"),
-    "Boom_106": ("blast_electric", 0.2, "animation"),
-    "Boom_106_1": ("blast_electric", 1.0, "effect"),
+    "Boom_106": ("splash_electric", 0.2, "animation"),
+    "Boom_106_1": ("overload_electric", 1.0, "effect"),
     "Boom_108": ("blast_laser", 0.5, "effect"),
     "Boom_109": ("blast_ice", 0.5, "effect"),
-    "Trap_105": ("field_fire", 2.0, "attack"),
+    "Trap_105": ("field_fallout", 2.0, "attack"),
     "Trap_106": ("field_electric", 2.0, "effect"),
     "Trap_109": ("field_frost", 1.0, "effect2"),
 }
@@ -421,7 +519,11 @@ def effect_sprites():
         "blast_ice": blast("#9fe6ff", "#4a6a80"),
         "blast_electric": blast("#c9a0ff", "#3a2a5a"),
         "blast_laser": blast("#ff5a9a", "#5a2440"),
-        "field_fire": field("#ff7a30", "#ffd040", "core"),
+        "splash_electric": electric_burst("#b98cf5", "#f2d33a", 6, "#3a2a5a"),
+        "overload_electric": electric_burst("#9a6ae0", "#fff3a0", 10, "#2a1f48"),
+        # The rocket's lingering field is a fallout cloud, sickly yellow-green, so that the orange
+        # blasts read on top of it.
+        "field_fallout": field("#9fbf2a", "#e8f25a", "cloud", 0.25),
         "field_electric": field("#a776e8", "#f2d33a", "grid"),
         "field_frost": field("#9fe6ff", "#ffffff", "flake"),
         "shock_arc": arc(),
@@ -564,7 +666,10 @@ def shot_skeleton(name, svg, spin):
     if grow != 1:  # the upgraded barrels roll wider, as their colliders do
         slot.update(width=round(w * grow, 3), height=round(h * grow, 3))
     if is_beam:
-        slot["y"] = 0.5   # the beam reaches from its root one unit up, stretched by the shot's scale
+        length = beam_length(name)
+        slot["y"] = length / 2  # the beam reaches from its root up its local y
+        if length != 1:
+            slot.update(width=round(w, 3), height=length)
     bl = rhythm.BULLET_LOOP
     anims = [{"name": "idle", "duration": bl,
               "bones": {"shot": {"scale": [k(0, x=1, y=1), k(bl / 2, x=1.08 if is_beam else 1.06, y=1 if is_beam else 1.06), k(bl, x=1, y=1)]}}}]
@@ -576,6 +681,19 @@ def shot_skeleton(name, svg, spin):
         anims = [{"name": "idle", "duration": bl, "bones": {"shot": {"rotate": [k(0, angle=0), k(bl, angle=-360)]}}}]
     return skeleton("Shot %s, pointing up its local y%s." % (name, " (spun by its family)" if spin else ""),
                     [{"name": "root"}, {"name": "shot", "parent": "root"}], [slot], anims, skins)
+
+
+def sub_blade_skeleton():
+    """The drone's second blade: spins the other way, slower, with the drone's skins."""
+    bl = rhythm.BULLET_LOOP * 1.5
+    sprite = {"01": "bullet_110_sub", "02": "bullet_110_sub_burn"}
+    skins = {name: {"shot": {"blade": {"sprite": "BattleEffects/" + sprite.get(name, "bullet_110_sub")}}}
+             for name in ("default", "01", "02")}
+    return skeleton("The blade drone's second blade (its child \"sub_bullet\"), skins \"01\" and \"02\" (burning).",
+                    [{"name": "root"}, {"name": "shot", "parent": "root"}],
+                    [{"name": "shot", "bone": "shot", "attachment": "blade"}],
+                    [{"name": "idle", "duration": bl, "bones": {"shot": {"rotate": [k(0, angle=0), k(bl, angle=360)]}}}],
+                    skins)
 
 
 def area_skeleton(name, sprite, radius, clip):
@@ -721,7 +839,10 @@ def generate(root, art):
     for name, (svg, _) in shots().items():
         write(os.path.join(fx, name.lower() + ".svg"), svg)
         write_json(os.path.join(skel_dir, "bullet_%s.json" % name[len("Bullet_"):]), shot_skeleton(name, svg, False))
-    write(os.path.join(fx, "bullet_110_burn.svg"), blade("#ff7a30"))
+    write(os.path.join(fx, "bullet_110_burn.svg"), blade("#ff7a30", metal="#ffb46a"))  # red-hot blades
+    write(os.path.join(fx, "bullet_110_sub.svg"), sub_blade("#aebccb"))
+    write(os.path.join(fx, "bullet_110_sub_burn.svg"), sub_blade("#ff9a4a"))
+    write_json(os.path.join(skel_dir, "bullet_110_sub.json"), sub_blade_skeleton())
     for name, svg in effect_sprites().items():
         write(os.path.join(fx, name + ".svg"), svg)
     write_json(os.path.join(fx, "sprites.json"), {"pixelsPerUnit": PPU})

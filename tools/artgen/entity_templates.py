@@ -123,20 +123,24 @@ def shot(name, collider, kind):
         comps.append({"type": "Rigidbody2D", "bodyType": "Kinematic", "freezeRotation": True})
         if collider[0] == "circle":
             comps.append({"type": "CircleCollider2D", "radius": collider[1], "isTrigger": True})
-        else:  # a beam: one unit long up its local y from the muzzle, stretched by the shot's scale
-            comps.append({"type": "BoxCollider2D", "size": [collider[1], 1.0], "offset": [0, 0.5], "isTrigger": True})
+        else:  # a beam: up its local y from the muzzle, as long as its sprite
+            length = be.beam_length(name)
+            comps.append({"type": "BoxCollider2D", "size": [collider[1], length], "offset": [0, length / 2],
+                          "isTrigger": True})
     axis = 1.0 if kind == "beam" else 0.1
     skin = "01" if name == "Bullet_110" else None
     children = [node("bullet_skeleton", [skel("bullet_" + short, "idle", order=ORDER["shot"], skin=skin, layer=LAYER["shot"])], [
         node("start_point", position=(0, 0)), node("end_point", position=(0, axis))])]
     if name == "Bullet_110":
-        # The second blade, shown by an upgrade: turned a sixth of a turn, so the two make a six-point star.
-        children.append({"name": "sub_bullet", "active": False, "transform": {"rotation": 60},
-                         "components": [skel("bullet_110", "idle", order=ORDER["shot"] - 1, skin="01", layer=LAYER["shot"])],
+        # The second blade, shown by an upgrade: a ring of long blades under the drone, spinning the other way.
+        children.append({"name": "sub_bullet", "active": False,
+                         "components": [skel("bullet_110_sub", "idle", order=ORDER["shot"] - 1, skin="01", layer=LAYER["shot"])],
                          "children": []})
     why = {"point": "A point shot: no collider, it resolves at its target point.",
-           "beam": "A lasting beam: kinematic body with a trigger box one unit up its axis (start_point to end_point), "
-                   "stretched by the beam's scale; it reports every contact with \"Monster\" colliders.",
+           "beam": ("A lasting beam: kinematic body with a trigger box %s up its axis (start_point to end_point), "
+                    "%s; it reports every contact with \"Monster\" colliders." % (
+                        ("one unit", "stretched by the beam's scale") if be.beam_length(name) == 1 else
+                        ("%g units" % be.beam_length(name), "scaled evenly by its family's buffs"))),
            "lasting": "A lasting shot: kinematic body with a trigger circle that reports contacts with \"Monster\" colliders.",
            "straight": "A straight shot: kinematic body with a trigger circle; it reports contacts with \"Monster\" "
                        "colliders and never pushes them."}[kind]

@@ -47,40 +47,25 @@ bool EntityBullet102::HitTrigger(EntityMonsterLogicBase* hitMonster) {
   const BallisticContext* context = Context();
   const auto* barrel = Kit::FamilyAttributes<EquipAttribute102>(levelControl);
   if (!context || !barrel || !hitMonster) return false;
-  Kit::StatusSpec slow;
-  slow.tag = BuffTag::SlowDown102;
-  slow.duration = barrel->ReduceSpeedDuration;
-  slow.effects = {EffectValueInfo(EnumEffectType::MoveSpeedRate, BIorF(-barrel->ReduceSpeedRate),
-                                  EnumEffectCalculateType::Add)};
-  hitMonster->AddBuff(Kit::MakeStatus(slow));
+  hitMonster->AddBuff(Kit::SlowDownStatus(BuffTag::SlowDown102, barrel->ReduceSpeedDuration,
+                                          barrel->ReduceSpeedRate));
 
   const auto* record = Record();
   Kit::PushAlong(hitMonster, record->StartPos, record->TargetPos, barrel->BulletRepulseForce());
 
-  if (barrel->DamageIncreaseBuff) {
-    Kit::StatusSpec mark;
-    mark.tag = BuffTag::DamageIncrease10204;
-    mark.duration = barrel->DamageBuffDuration;
-    mark.effects = {EffectValueInfo(EnumEffectType::DamageReduce, BIorF(-barrel->DamageBuffRate),
-                                    EnumEffectCalculateType::Add)};
-    hitMonster->AddBuff(Kit::MakeStatus(mark));
-  }
+  if (barrel->DamageIncreaseBuff)
+    hitMonster->AddBuff(Kit::DamageIncreaseStatus(
+        BuffTag::DamageIncrease10204, barrel->DamageBuffDuration, barrel->DamageBuffRate));
   if (barrel->StunProbability > 0 && Kit::Chance() < barrel->StunProbability) {
     Kit::StatusSpec stun;
     stun.tag = BuffTag::Stun;
     stun.duration = barrel->StunDuration;
     hitMonster->AddBuff(Kit::MakeStatus(stun));
   }
-  if (barrel->Fire) {
-    Kit::StatusSpec burn;
-    burn.tag = BuffTag::Burn10210;
-    burn.duration = barrel->FireDuration;
-    burn.interval = 1;
-    burn.tick = &EntityBullet102::FireIntervalTrigger;
-    burn.tickDamage = context->DamageContext;
-    burn.tickDamageRate = barrel->FireDamageRate();
-    hitMonster->AddBuff(Kit::MakeStatus(burn));
-  }
+  if (barrel->Fire)
+    hitMonster->AddBuff(Kit::BurnStatus(BuffTag::Burn10210, barrel->FireDuration,
+                                        &EntityBullet102::FireIntervalTrigger,
+                                        context->DamageContext, barrel->FireDamageRate()));
   return false;
 }
 

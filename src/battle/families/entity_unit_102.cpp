@@ -2,7 +2,6 @@
 
 #include "battle/kit/weapon_kit.h"
 #include "battle/records/ballistic_context.h"
-#include "battle/records/battling_unit.h"
 #include "battle/records/damage_context.h"
 #include "battle/weapons/equip_attribute_102.h"
 
@@ -22,19 +21,5 @@ void EntityUnit102::CreateBallistic(const BallisticContextPtr& context, eng::Vec
   Kit::PlaySound(EnumSound::Sound_Fire_OilBarrel);
   levelControl->CreateUnitBallistic(context, startPos, targetPos, nullptr);
 }
-
-float EntityUnit102::CooldownRate() const {
-  const BattlingUnit* unit = Battling();
-  const auto* barrel = Kit::FamilyAttributes<EquipAttribute102>(levelControl);
-  const float rate = (unit ? unit->CDRate : 1) * (barrel ? barrel->BulletCDRate : 1);
-  return Kit::CooldownRate(levelControl, rate);
-}
-
-float EntityUnit102::GetRealizeAttackDuration() const {
-  const BattlingUnit* unit = Battling();
-  return unit ? unit->CDBase * CooldownRate() : 0;
-}
-
-float EntityUnit102::GetAttackSpeedRate() const { return 1 / CooldownRate(); }
 
 }  // namespace Ombrel

@@ -20,19 +20,6 @@ std::vector<float> EntityUnit103::FanAngles(int bulletAreaCount) {
   return FanTable().Take(std::min<int>(bulletAreaCount + 1, int(FanTable().size())));
 }
 
-float EntityUnit103::CooldownRate() const {
-  const BattlingUnit* unit = Battling();
-  const auto* ice = Kit::FamilyAttributes<EquipAttribute103>(levelControl);
-  return Kit::CooldownRate(levelControl, (unit ? unit->CDRate : 1) * (ice ? ice->BulletCDRate : 1));
-}
-
-float EntityUnit103::GetRealizeAttackDuration() const {
-  const BattlingUnit* unit = Battling();
-  return unit ? unit->CDBase * CooldownRate() : 0;
-}
-
-float EntityUnit103::GetAttackSpeedRate() const { return 1 / CooldownRate(); }
-
 void EntityUnit103::CreateBallistic(const BallisticContextPtr& context, eng::Vec2 startPos,
                                     eng::Vec2 targetPos) {
   BattlingUnit* unit = Battling();

@@ -2,24 +2,20 @@
 // The ice gun's carriage: each attack fires a fan of one to three ice bolts (0, +10, -10
 // degrees), or bigger bolts once the family has them; its cooldown and animation follow the
 // family's cooldown rate.
-#include "battle/level/entity_unit_logic_base.h"
+#include "battle/kit/family_cooldown_unit.h"
+#include "battle/weapons/equip_attribute_103.h"
 
 namespace Ombrel {
 
-class EntityUnit103 : public EntityUnitLogicBase {
+class EntityUnit103 : public Kit::FamilyCooldownUnit<EquipAttribute103> {
  public:
   std::string_view TypeName() const override { return "EntityUnit103"; }
 
   void CreateBallistic(const BallisticContextPtr& context, eng::Vec2 startPos,
                        eng::Vec2 targetPos) override;
-  float GetRealizeAttackDuration() const override;
-  float GetAttackSpeedRate() const override;
 
   // The fan's turns: 0, then +10 with one extra direction, -10 with two or more.
   static std::vector<float> FanAngles(int bulletAreaCount);
-
- private:
-  float CooldownRate() const;
 };
 
 }  // namespace Ombrel

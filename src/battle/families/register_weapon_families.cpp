@@ -13,11 +13,26 @@
 #include "battle/families/entity_bullet_103_1.h"
 #include "battle/families/entity_bullet_103_2.h"
 #include "battle/families/entity_bullet_104.h"
+#include "battle/families/entity_bullet_105.h"
+#include "battle/families/entity_bullet_106.h"
+#include "battle/families/entity_bullet_106_1.h"
+#include "battle/families/entity_bullet_107.h"
+#include "battle/families/entity_bullet_108.h"
+#include "battle/families/entity_bullet_108_1.h"
+#include "battle/families/entity_bullet_109.h"
+#include "battle/families/entity_bullet_109_1.h"
+#include "battle/families/entity_bullet_110.h"
 #include "battle/families/entity_unit_100.h"
 #include "battle/families/entity_unit_101.h"
 #include "battle/families/entity_unit_102.h"
 #include "battle/families/entity_unit_103.h"
 #include "battle/families/entity_unit_104.h"
+#include "battle/families/entity_unit_105.h"
+#include "battle/families/entity_unit_106.h"
+#include "battle/families/entity_unit_107.h"
+#include "battle/families/entity_unit_108.h"
+#include "battle/families/entity_unit_109.h"
+#include "battle/families/entity_unit_110.h"
 #include "battle/records/entity_data_ballistic_object.h"
 #include "battle/records/entity_data_unit.h"
 #include "battle/weapons/equip_attribute_class_dic.h"
@@ -62,6 +77,25 @@ const std::vector<FamilyClasses>& Families() {
         {EnumEntity::Bullet_103_1, As<EntityBullet103_1>()},
         {EnumEntity::Bullet_103_2, As<EntityBullet103_2>()}}},
       {104, As<EntityUnit104>(), {{EnumEntity::Bullet_104, As<EntityBullet104>()}}},
+      {105, As<EntityUnit105>(), {{EnumEntity::Bullet_105, As<EntityBullet105>()}}},
+      {106,
+       As<EntityUnit106>(),
+       {{EnumEntity::Bullet_106, As<EntityBullet106>()},
+        {EnumEntity::Bullet_106_1, As<EntityBullet106_1>()}}},
+      // The side rays (Bullet_107_1) are the plain lasting shot.
+      {107,
+       As<EntityUnit107>(),
+       {{EnumEntity::Bullet_107, As<EntityBullet107>()},
+        {EnumEntity::Bullet_107_2, As<EntityBullet107>()}}},
+      {108,
+       As<EntityUnit108>(),
+       {{EnumEntity::Bullet_108, As<EntityBullet108>()},
+        {EnumEntity::Bullet_108_1, As<EntityBullet108_1>()}}},
+      {109,
+       As<EntityUnit109>(),
+       {{EnumEntity::Bullet_109, As<EntityBullet109>()},
+        {EnumEntity::Bullet_109_1, As<EntityBullet109_1>()}}},
+      {110, As<EntityUnit110>(), {{EnumEntity::Bullet_110, As<EntityBullet110>()}}},
   };
   return families;
 }

@@ -12,7 +12,9 @@
 #include "battle/records/entity_data_trap.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/random/random_streams.h"
+#include "engine/skeleton/skeleton_animation.h"
 #include "framework/log/log.h"
+#include "framework/sound/sound_manager.h"
 #include "shell/entry/game_entry.h"
 #include "shell/sound/sound_extension.h"
 
@@ -33,8 +35,19 @@ float CooldownRate(const LevelControl* levelControl, float rate) {
 
 float Chance() { return eng::RandomStreams::Get(kWeaponStream).Range(0.f, 1.f); }
 
-void PlaySound(EnumSound sound) {
-  if (GameEntry::Sound) SoundExtension::PlaySound(GameEntry::Sound, sound);
+eng::Vec2 PointInDisc(eng::Vec2 centre, float radius) {
+  eng::Vec2 p = eng::RandomStreams::Get(kWeaponStream).InsideUnitCircle();
+  return {centre.x + p.x * radius, centre.y + p.y * radius};
+}
+
+std::optional<int> PlaySound(EnumSound sound) {
+  if (!GameEntry::Sound) return std::nullopt;
+  return SoundExtension::PlaySound(GameEntry::Sound, sound);
+}
+
+void StopSound(std::optional<int>& serialId) {
+  if (serialId && GameEntry::Sound) GameEntry::Sound->StopSound(*serialId);
+  serialId.reset();
 }
 
 eng::Vec2 Rotate(eng::Vec2 v, float degrees) {
@@ -178,12 +191,48 @@ BuffPtr MakeStatus(const StatusSpec& spec) {
   return status;
 }
 
+namespace {
+// A status that adds value to one of the monster's effect rates for duration.
+BuffPtr AddingStatus(BuffTag tag, float duration, EnumEffectType type, float value) {
+  StatusSpec status;
+  status.tag = tag;
+  status.duration = duration;
+  status.effects = {EffectValueInfo(type, BIorF(value), EnumEffectCalculateType::Add)};
+  return MakeStatus(status);
+}
+}  // namespace
+
+BuffPtr SlowDownStatus(BuffTag tag, float duration, float rate) {
+  return AddingStatus(tag, duration, EnumEffectType::MoveSpeedRate, -rate);
+}
+
+BuffPtr DamageIncreaseStatus(BuffTag tag, float duration, float rate) {
+  return AddingStatus(tag, duration, EnumEffectType::DamageReduce, -rate);
+}
+
+BuffPtr BurnStatus(BuffTag tag, float duration, MonsterDamageTrigger tick,
+                   const DamageContextPtr& damage, float damageRate) {
+  StatusSpec burn;
+  burn.tag = tag;
+  burn.duration = duration;
+  burn.interval = 1;
+  burn.tick = std::move(tick);
+  burn.tickDamage = damage;
+  burn.tickDamageRate = damageRate;
+  return MakeStatus(burn);
+}
+
 BuffPtr MakeStatus(BuffTag tag, float duration, int overlayLimit) {
   StatusSpec spec;
   spec.tag = tag;
   spec.duration = duration;
   spec.overlayLimit = overlayLimit;
   return MakeStatus(spec);
+}
+
+void PlayClip(eng::SkeletonAnimation* skeleton, std::string_view clip, bool loop) {
+  if (!skeleton) return;
+  if (eng::AnimationState* state = skeleton->animationState()) state->SetAnimation(0, clip, loop);
 }
 
 }  // namespace Ombrel::Kit

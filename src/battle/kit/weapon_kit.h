@@ -4,7 +4,9 @@
 // point, the fan of a volley, the reflected fan of shots thrown on from a struck monster, the
 // ring of shards, and angle tables that are never read past their end.
 #include <initializer_list>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "battle/level/level_control.h"
@@ -40,10 +42,14 @@ float CooldownRate(const LevelControl* levelControl, float rate);
 
 // A uniform draw in 0..1 from the weapons' random stream (freeze and stun chances).
 float Chance();
+// A point drawn uniformly inside the circle of radius around centre, from the same stream.
+eng::Vec2 PointInDisc(eng::Vec2 centre, float radius);
 inline constexpr const char* kWeaponStream = "weapons";
 
-// Plays a battle sound (nothing without the sound component).
-void PlaySound(EnumSound sound);
+// Plays a battle sound; its serial id, or none without the sound component or a table row.
+std::optional<int> PlaySound(EnumSound sound);
+// Stops the sound of that serial id, if one is held, and forgets it (a looping fire sound).
+void StopSound(std::optional<int>& serialId);
 
 // v turned counter-clockwise by degrees.
 eng::Vec2 Rotate(eng::Vec2 v, float degrees);
@@ -156,6 +162,17 @@ struct StatusSpec {
 BuffPtr MakeStatus(const StatusSpec& spec);
 // A status with no effects, tick or triggers.
 BuffPtr MakeStatus(BuffTag tag, float duration, int overlayLimit = 1);
+// A slow-down: the monster's move speed rate lowered by rate for duration (added, so slows of two
+// tags merge).
+BuffPtr SlowDownStatus(BuffTag tag, float duration, float rate);
+// A mark: the monster takes rate more damage (its damage reduction lowered) for duration.
+BuffPtr DamageIncreaseStatus(BuffTag tag, float duration, float rate);
+// A burn: tick runs once a second for duration with its own copy of damage at damageRate.
+BuffPtr BurnStatus(BuffTag tag, float duration, MonsterDamageTrigger tick,
+                   const DamageContextPtr& damage, float damageRate);
+
+// Starts one clip on a skeleton's track 0 (a blast's or trap's skeleton controller).
+void PlayClip(eng::SkeletonAnimation* skeleton, std::string_view clip, bool loop);
 
 }  // namespace Kit
 }  // namespace Ombrel

@@ -77,6 +77,12 @@ class EntityUnitLogicBase : public EntityLogicWithLevelControl, public IPause {
   virtual float GetAttackSpeedRate() const;
   // A lasting shot of this unit has ended (or the unit was destroyed).
   virtual void CurrentBulletOver() {}
+  // Whether the lasting shot of that show serial is the one this unit has out now; only then does
+  // its end reach CurrentBulletOver. The plain unit keeps none.
+  virtual bool IsCurrentBullet(int shotSerial) const {
+    (void)shotSerial;
+    return false;
+  }
 
   // --- called by the controller and the monsters ---
   // Places the unit where its carriage index stands on the route now.

@@ -169,9 +169,11 @@ class LevelControl : public fw::IReference, public IEquipAttributeHost {
   void HideEntity(int entityId);
   EntityUnitLogicBase* FindNearestCarriage(eng::Vec2 startPos) const;
   // Units and their shots (level_control_services_units.cpp).
+  // The shot's entity stands turned by rotation degrees (a ray laid along its direction).
   void CreateUnitBallistic(BallisticContextPtr ballisticContext, eng::Vec2 startPos,
                            eng::Vec2 targetPos,
-                           std::function<void(EntityLogicEx*)> onShowSuccess = nullptr);
+                           std::function<void(EntityLogicEx*)> onShowSuccess = nullptr,
+                           float rotation = 0);
   void CreateNumberWordsEntity(eng::Vec2 startPos, std::string text, eng::Color textColor);
   // The nearest available monster by the gap between its circle and the carriage's box (the
   // earlier one of equal gaps), or (none, -1).

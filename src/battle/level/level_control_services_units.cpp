@@ -75,12 +75,14 @@ void LevelControl::CreateTrainCarriage(int equipId) {
 
 void LevelControl::CreateUnitBallistic(BallisticContextPtr ballisticContext, eng::Vec2 startPos,
                                        eng::Vec2 targetPos,
-                                       std::function<void(EntityLogicEx*)> onShowSuccess) {
+                                       std::function<void(EntityLogicEx*)> onShowSuccess,
+                                       float rotation) {
   if (!entityLoader || !ballisticContext || !IsBattleLive(battleSerial_)) return;
   auto entity = static_cast<EnumEntity>(ballisticContext->BallisticEntityId);
   const std::string& logicClass = EntityDataBallisticObject::BallisticLogicClassName(entity);
   auto* record = EntityDataBallisticObject::Create(this, std::move(ballisticContext), startPos,
                                                    targetPos, std::move(onShowSuccess));
+  record->SetRotation(rotation);
   entityLoader->ShowEntity(static_cast<int>(entity), fw::EntityLogicType::ByName(logicClass),
                            nullptr, record);
 }

@@ -108,10 +108,16 @@ void BallisticLogicShared::UpdateBulletRotation(float elapseSeconds, eng::Vec2 v
 
 void DealShotDamage(LevelControl* levelControl, BallisticContextPtr context,
                     EntityMonsterLogicBase* monster) {
-  if (!context || !monster) return;
+  if (!context) return;
+  DamageContextPtr damage = context->DamageContext;
+  DealShotDamage(levelControl, std::move(context), monster, std::move(damage));
+}
+
+void DealShotDamage(LevelControl* levelControl, BallisticContextPtr context,
+                    EntityMonsterLogicBase* monster, DamageContextPtr damage) {
+  if (!context || !monster || !damage) return;
   float before = monster->HealthValue();
   int monsterId = monster->Id();
-  const DamageContextPtr damage = context->DamageContext;
   monster->ReceiveDamage(damage);
   if (!levelControl) return;
   float dealt = std::max(0.f, before - monster->HealthValue());
@@ -121,9 +127,15 @@ void DealShotDamage(LevelControl* levelControl, BallisticContextPtr context,
 }
 
 bool BallisticLogicShared::DealDamage(EntityMonsterLogicBase* monster) {
+  const BallisticContext* context = Context();
+  return context && DealDamage(monster, context->DamageContext);
+}
+
+bool BallisticLogicShared::DealDamage(EntityMonsterLogicBase* monster,
+                                      const DamageContextPtr& damage) {
   if (!Record() || hidden_) return false;
   const int show = Id();
-  DealShotDamage(levelControl, Record()->BallisticContext, monster);
+  DealShotDamage(levelControl, Record()->BallisticContext, monster, damage);
   return !hidden_ && Record() && Id() == show;
 }
 

@@ -63,6 +63,8 @@ class BallisticLogicShared : public EntityLogicWithLevelControl,
   // Deals this shot's damage to a monster; true while the shot is still this show afterwards (a
   // kill may settle the battle and hide it, or its entity may be shown again as another shot).
   bool DealDamage(EntityMonsterLogicBase* monster);
+  // The same with a damage of the hit's own (a copy at another rate).
+  bool DealDamage(EntityMonsterLogicBase* monster, const DamageContextPtr& damage);
   // Hides this shot once per show (a second request in the same update is dropped).
   void HideSelf();
   bool hidden() const { return hidden_; }
@@ -80,6 +82,9 @@ class BallisticLogicShared : public EntityLogicWithLevelControl,
 // record.
 void DealShotDamage(LevelControl* levelControl, BallisticContextPtr context,
                     EntityMonsterLogicBase* monster);
+// The same with a damage of the hit's own instead of the shot's.
+void DealShotDamage(LevelControl* levelControl, BallisticContextPtr context,
+                    EntityMonsterLogicBase* monster, DamageContextPtr damage);
 
 // The straight and point shots' flight: the velocity, the time to reach the target point at it
 // and the battle time flown so far.

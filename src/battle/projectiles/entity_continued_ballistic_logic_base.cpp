@@ -15,27 +15,51 @@ namespace Ombrel {
 void EntityContinuedBallisticLogicBase::OnShow(void* userData) {
   dicHitMonsters.clear();
   duration = 0;
+  sourceUnit_ = {};
   if (!ShowRecord(userData)) return;
   const auto& record = *Record();
+  EntityUnitLogicBase* source = record.BallisticContext->SourceUnit;
+  if (source && source->Available()) sourceUnit_ = ShownHandle<EntityUnitLogicBase>(source);
   if (record.OnShowSuccess) record.OnShowSuccess(this);
+  if (!Record() || hidden()) return;  // the callback hid it
   ApplyGameSpeed();
   duration = record.BallisticContext->Duration;
   transform().SetLocalPosition(record.Position());
 }
 
+void EntityContinuedBallisticLogicBase::OnHide(bool isShutdown, void* userData) {
+  sourceUnit_ = {};
+  BallisticLogicShared::OnHide(isShutdown, userData);
+}
+
 void EntityContinuedBallisticLogicBase::OnUpdate(float elapseSeconds, float realElapseSeconds) {
   BallisticLogicShared::OnUpdate(elapseSeconds, realElapseSeconds);
   if (IsPause() || !Record() || hidden()) return;
+  // Each step below may hide this shot (and the pooled object may then show another): compare
+  // the show serial before going on.
+  const int show = Id();
+  const auto stillThisShow = [this, show] { return Record() && !hidden() && Id() == show; };
   float dt = BattleDelta(elapseSeconds);
   UpdateHitMonsters(dt);
   UpdateBulletPosAndRot(dt);
+  if (!stillThisShow()) return;
   duration -= dt;
-  if (duration <= 0) {
-    // The unit may have gone (hidden, or shown again as another) since it fired.
-    EntityUnitLogicBase* source = Context()->SourceUnit;
-    if (source && source->Available() && source->Battling()) source->CurrentBulletOver();
-    HideSelf();
-  }
+  if (duration > 0) return;
+  ReleaseSourceUnit();
+  if (stillThisShow()) HideSelf();
+}
+
+EntityUnitLogicBase* EntityContinuedBallisticLogicBase::SourceUnit() const {
+  const BallisticContext* context = Context();
+  EntityUnitLogicBase* unit = sourceUnit_.Get();
+  return context && unit && context->SourceUnit == unit && unit->Battling() ? unit : nullptr;
+}
+
+void EntityContinuedBallisticLogicBase::ReleaseSourceUnit() {
+  EntityUnitLogicBase* unit = SourceUnit();
+  if (BallisticContext* context = Context()) context->SourceUnit = nullptr;
+  sourceUnit_ = {};
+  if (unit && unit->IsCurrentBullet(Id())) unit->CurrentBulletOver();
 }
 
 void EntityContinuedBallisticLogicBase::UpdateHitMonsters(float elapseSeconds) {

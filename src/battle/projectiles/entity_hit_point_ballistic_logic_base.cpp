@@ -46,8 +46,10 @@ void EntityHitPointBallisticLogicBase::OnUpdate(float elapseSeconds, float realE
 }
 
 void EntityHitPointBallisticLogicBase::HitPointBallisticObjectHit() {
+  if (!Record()) return;
+  const int show = Id();
   const BallisticContextPtr held = HeldContext();  // the family's trigger reads it after its kills
-  if (HitTrigger(transform().position())) HideSelf();
+  if (HitTrigger(transform().position()) && !hidden() && Record() && Id() == show) HideSelf();
 }
 
 void EntityHitPointBallisticLogicBase::UpdateHitTarget(eng::Vec2 startPos, eng::Vec2 targetPos) {

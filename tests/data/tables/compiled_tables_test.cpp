@@ -246,7 +246,10 @@ TEST_F(CompiledTables, CatalogueHoldsWhatTheCodeNames) {
     const bool music = r->Id() == 40 || r->Id() == 41;
     EXPECT_EQ(group->Name() == "Music", music)
         << "Sound row " << r->Id() << " plays in group '" << group->Name() << "'";
-    EXPECT_EQ(play->Loop(), music) << "Sound row " << r->Id() << ": only music loops";
+    // The laser weapons' fire hums loop until their beam ends.
+    const bool hum = r->Id() == 7 || r->Id() == 8;
+    EXPECT_EQ(play->Loop(), music || hum)
+        << "Sound row " << r->Id() << ": only music and the laser hums loop";
   }
   std::set<int> expectedSounds;
   for (int i = 1; i <= 41; ++i) expectedSounds.insert(i);
