@@ -44,7 +44,7 @@ EQUIPS = {
     103: ("Ice Gun", "Fires piercing ice bolts that push monsters back and may freeze them.", 3, 1.0, 10, 9, 240, 1200, 0, 0, [1.0, 1.0]),
     104: ("Electric Gun", "Shoots electric bolts that bounce from monster to monster and paralyse.", 5, 0.9, 9, 9, 240, 1400, 0, 0, [1.0, 2.0]),
     105: ("Rocket Launcher", "Fires rockets that blast a wide area.", 7, 1.8, 18, 10, 260, 1000, 0, 0, [1.0]),
-    106: ("Electric Grenade", "Throws grenades that shock the monster they strike and splash the ones around it.", 9, 1.5, 14, 9, 260, 900, 0, 0, [1.0, 0.5]),
+    106: ("Electric Grenade", "Throws grenades that shock the monster they strike and splash the ones around it.", 9, 1.5, 20, 9, 260, 900, 0, 0, [1.0, 0.5]),
     107: ("Laser Cannon", "Holds a heavy beam on its target that burns through a line of monsters.", 11, 2.2, 8, 10, 280, 0, 1500, 200, [1.0]),
     108: ("Laser Gun", "Locks a thin beam onto its target and sweeps it after the monster.", 12, 1.2, 4, 10, 240, 0, 1200, 100, [1.0]),
     109: ("Ice Grenade", "Throws grenades that leave a frost field, slowing and hurting the monsters in it.", 14, 2.0, 10, 9, 260, 800, 0, 0, [1.0, 3.0, 0.5, 0.5]),
@@ -452,7 +452,36 @@ def rhythm_section():
 
 # The campaign's figures over seeds 1 to 10 (ombrel-sim --campaign; tools/campaign_report/run_seeds.sh),
 # written into the sheet by hand after each retune.
-CAMPAIGN_FIGURES = []
+CAMPAIGN_FIGURES = [
+    'Seeds 1 to 10, greedy: 10 of 10 win stage 20, in 20 to 22 battles; the most tries for a stage: 3;',
+    'stages 1 to 3 won on the first try by every seed; 37 to 51 processor seconds a campaign. None: stalls at',
+    'stage 7, 6, 7, 6, 5, 7, 6, 6, 7, 7 (by seed).',
+    '',
+    '| stage | most tries | mean tries | mean gold earned | mean spent | mean captain nodes | mean battle level | mean health left |',
+    '|---|---|---|---|---|---|---|---|',
+    '| 1 | 1 | 1.0 | 270 | 220 | 0.0 | 14.0 | 95 % |',
+    '| 2 | 1 | 1.0 | 350 | 330 | 1.0 | 14.0 | 92 % |',
+    '| 3 | 1 | 1.0 | 440 | 500 | 4.0 | 14.0 | 97 % |',
+    '| 4 | 1 | 1.0 | 550 | 560 | 7.0 | 15.8 | 86 % |',
+    '| 5 | 1 | 1.0 | 680 | 660 | 7.0 | 16.9 | 94 % |',
+    '| 6 | 2 | 1.1 | 852 | 836 | 10.0 | 17.5 | 87 % |',
+    '| 7 | 2 | 1.1 | 1035 | 1044 | 10.2 | 19.0 | 84 % |',
+    '| 8 | 2 | 1.1 | 1258 | 1183 | 13.0 | 19.5 | 84 % |',
+    '| 9 | 1 | 1.0 | 1500 | 1562 | 13.3 | 19.3 | 75 % |',
+    '| 10 | 1 | 1.0 | 1830 | 1823 | 16.0 | 20.5 | 73 % |',
+    '| 11 | 2 | 1.1 | 2267 | 2232 | 18.4 | 20.5 | 77 % |',
+    '| 12 | 1 | 1.0 | 2730 | 2650 | 19.0 | 21.7 | 85 % |',
+    '| 13 | 1 | 1.0 | 3340 | 3376 | 22.0 | 22.5 | 74 % |',
+    '| 14 | 1 | 1.0 | 4100 | 3858 | 22.0 | 23.3 | 76 % |',
+    '| 15 | 1 | 1.0 | 5040 | 5032 | 25.0 | 23.4 | 69 % |',
+    '| 16 | 2 | 1.1 | 6252 | 6272 | 25.0 | 24.1 | 68 % |',
+    '| 17 | 2 | 1.2 | 7770 | 7648 | 28.0 | 24.0 | 76 % |',
+    '| 18 | 3 | 1.2 | 9576 | 9521 | 31.0 | 25.0 | 66 % |',
+    '| 19 | 2 | 1.1 | 11771 | 11899 | 32.7 | 26.8 | 87 % |',
+    '| 20 | 2 | 1.2 | 14648 | 14334 | 34.0 | 28.2 | 68 % |',
+    '',
+    "Each family's best share of a stage's damage where it is owned, on the worst seed: 100 72 %, 101 15 %, 102 13 %, 103 20 %, 104 23 %, 105 13 %, 106 4 %, 107 7 %, 108 18 %, 109 18 %, 110 0 %.",
+]
 
 
 def reasons_section():
@@ -489,6 +518,8 @@ def reasons_section():
                ", ".join(str(EQUIPS[f][2]) for f in range(101, 111)), STAGES - EQUIPS[110][2] + 1),
            "  be drawn at level-ups and levelled by the cheap first upgrades, so every family takes its share of a",
            "  stage's damage somewhere; each new family also widens the buffs a level-up may offer.",
+           "- The electric grenade (106) strikes with %d at level 1: at 14 its grenades dealt under 5 %% of every" % EQUIPS[106][4],
+           "  stage's damage on four seeds of ten, while the other families each reach it on every seed.",
            "- Economy: a weapon level costs %d x %s^(level - 2) (+%d %% per later family), a node %d x %s^(row - 1);" % (
                LEVEL_COST, fmt(LEVEL_COST_GROWTH), round(100 * FAMILY_COST_STEP), NODE_COST, fmt(NODE_COST_GROWTH)),
            "  the map coins pay %d + %d per stage, a win %d x %s^(stage - 1). A lost battle pays only the coins it" % (
