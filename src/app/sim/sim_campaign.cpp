@@ -11,9 +11,6 @@
 #include "app/sim/sim_spending.h"
 #include "base/data_module/data_component.h"
 #include "battle/level/entity_unit_logic_base.h"
-#include "engine/core/game_object.h"
-#include "engine/core/world.h"
-#include "engine/ui/canvas.h"
 #include "battle/level/level_control.h"
 #include "battle/records/battling_unit.h"
 #include "battle/route/battle_route.h"
@@ -23,6 +20,9 @@
 #include "data/stores/combat/data_level.h"
 #include "data/stores/combat/data_monster.h"
 #include "data/stores/combat/monster_data.h"
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "engine/ui/canvas.h"
 #include "shell/entry/game_entry.h"
 
 namespace Ombrel::App {
@@ -65,11 +65,10 @@ nlohmann::json BattleLine(const nlohmann::json& s, const TrainMargin& margin,
       {"result", s.value("result", std::string("?"))},
       {"battleSeconds", Rounded(seconds)},
       {"gold", b.is_object() ? b.value("GainedCoinNum", 0) : 0},
-      {"kills",
-       b.is_object() ? nlohmann::json{{"normal", b["killed"]["normal"]["total"]},
-                                      {"elite", b["killed"]["elite"]},
-                                      {"boss", b["killed"]["boss"]}}
-                     : nlohmann::json(nullptr)},
+      {"kills", b.is_object() ? nlohmann::json{{"normal", b["killed"]["normal"]["total"]},
+                                               {"elite", b["killed"]["elite"]},
+                                               {"boss", b["killed"]["boss"]}}
+                              : nlohmann::json(nullptr)},
       {"levelReached", b.is_object() ? b.value("levelReached", 1) : 1},
       {"damageByFamily", damage},
       {"damage", Rounded(total)},
@@ -142,9 +141,10 @@ bool SimCampaign::Run(std::string& error) {
     stop = error;
     failed = true;
   }
-  const int lastStage = levels ? (options_.lastStage > 0 ? std::min(options_.lastStage, levels->maxStage)
-                                                         : levels->maxStage)
-                               : 0;
+  const int lastStage =
+      levels ? (options_.lastStage > 0 ? std::min(options_.lastStage, levels->maxStage)
+                                       : levels->maxStage)
+             : 0;
   int stage = player ? player->userData.currentHighestStage : 0;
   while (stop.empty() && stage <= lastStage) {
     stageReached = stage;
@@ -195,10 +195,11 @@ bool SimCampaign::Run(std::string& error) {
                           {"neededDps", Rounded(needed)},
                           {"battles", lines}};
     // The stage's figures are the winning battle's (the last one's when it was never won).
-    const nlohmann::json& fought = winning.is_null() ? (lines.empty() ? nlohmann::json() : lines.back())
-                                                     : winning;
-    for (const char* key : {"battleSeconds", "kills", "levelReached", "damageByFamily", "reachedDps",
-                            "weaponLevels", "captainNodes", "trainHealthLeft", "routeSecondsLeft"})
+    const nlohmann::json& fought =
+        winning.is_null() ? (lines.empty() ? nlohmann::json() : lines.back()) : winning;
+    for (const char* key :
+         {"battleSeconds", "kills", "levelReached", "damageByFamily", "reachedDps", "weaponLevels",
+          "captainNodes", "trainHealthLeft", "routeSecondsLeft"})
       if (fought.is_object()) row[key] = fought[key];
     stages.push_back(std::move(row));
     if (!stop.empty()) break;

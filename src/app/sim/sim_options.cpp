@@ -32,16 +32,17 @@ std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& args,
       continue;
     }
     static const char* const known[] = {
-        "--stage",  "--seed",   "--dt",     "--picker", "--scenario", "--max-seconds",
-        "--data-dir", "--save", "--json",   "--events", "--screen",   "--shots",
-        "--tries",  "--policy", "--report", "--last-stage"};
+        "--stage",    "--seed",   "--dt",     "--picker",    "--scenario", "--max-seconds",
+        "--data-dir", "--save",   "--json",   "--events",    "--screen",   "--shots",
+        "--tries",    "--policy", "--report", "--last-stage"};
     bool isKnown = false;
     for (const char* k : known) isKnown = isKnown || a == k;
     if (!isKnown) return fail("unknown option " + a);
     if (i + 1 >= args.size()) return fail("option " + a + " needs a value");
     const std::string& v = args[++i];
     if (a == "--tries") {
-      if (!ParseNumber(v, o.tries) || o.tries < 1) return fail("--tries takes a count of 1 or more");
+      if (!ParseNumber(v, o.tries) || o.tries < 1)
+        return fail("--tries takes a count of 1 or more");
       campaignOnly = true;
     } else if (a == "--last-stage") {
       if (!ParseNumber(v, o.lastStage) || o.lastStage < 1)

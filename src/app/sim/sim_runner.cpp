@@ -78,8 +78,8 @@ constexpr std::array<float, 4> kMarks = {0.25f, 0.5f, 0.75f, 1.0f};
 LevelControl* StartUpToLevel(GameHost& host, double dt) {
   fw::ModuleRegistry::Get<fw::SettingManager>().SetBool(UIAgreementForm::kAgreementSetting, true);
   LevelControl* control = nullptr;
-  for (long frame = 0; !(control = CurrentLevelControl()) && double(frame) * dt < 120 &&
-                       !host.quitRequested();
+  for (long frame = 0;
+       !(control = CurrentLevelControl()) && double(frame) * dt < 120 && !host.quitRequested();
        ++frame) {
     if (auto* clock = host.virtualClock()) clock->Advance(dt);
     host.Frame();

@@ -43,8 +43,9 @@ std::vector<Purchase> SpendGold(SpendPolicy policy, Data::DataPlayer& player,
   std::vector<Purchase> bought;
   if (policy == SpendPolicy::None) return bought;
   while (std::optional<Purchase> p = CheapestOnOffer(player, levels, tree)) {
-    const bool done = p->equip ? player.UpgradeEquip(p->id)
-                               : player.BuyCaptainSkillTreeNode(*tree.GetCaptainSkillTreeData(p->id));
+    const bool done = p->equip
+                          ? player.UpgradeEquip(p->id)
+                          : player.BuyCaptainSkillTreeNode(*tree.GetCaptainSkillTreeData(p->id));
     if (!done) break;  // the rules refused what they offered: stop rather than spin
     bought.push_back(*p);
   }

@@ -91,7 +91,8 @@ bool DataPlayer::UpgradeEquip(int equipId) {
   EnumOpReason reason = EnumOpReason::None;
   if (!CheckEquipCanUpgrade(equipId, reason)) return false;
   CurrentEquipInfo& info = userData.currentEquipInfoDic.At(equipId);
-  const EquipLevelData* next = GetData<DataEquipLevel>()->GetEquipLevelData(equipId, info.level + 1);
+  const EquipLevelData* next =
+      GetData<DataEquipLevel>()->GetEquipLevelData(equipId, info.level + 1);
   if (!next) return false;
   AddRewardItem(EnumRewardItem::Coin, -next->UnlockCost(), true);
   info.Upgrade();

@@ -141,8 +141,9 @@ TEST_F(ProgressRulesTest, PurchasesSpendOnlyWhatTheRulesAllow) {
     player->userData.captainSkillDic.At(102) = c.preUnlocked;
     SetCoins(c.coins);
     player->SaveData();
-    const bool bought = c.equip ? player->UpgradeEquip(102)
-                                : player->BuyCaptainSkillTreeNode(*tree->GetCaptainSkillTreeData(103));
+    const bool bought = c.equip
+                            ? player->UpgradeEquip(102)
+                            : player->BuyCaptainSkillTreeNode(*tree->GetCaptainSkillTreeData(103));
     EXPECT_EQ(bought, c.bought);
     EXPECT_EQ(player->GetRewardItemNum(EnumRewardItem::Coin), c.after);
     EXPECT_EQ(SavedCoins(), c.after);
