@@ -64,6 +64,25 @@ function(ombrel_test name)
     DISCOVERY_TIMEOUT 60)
 endfunction()
 
+# ombrel_probe_check(NAME CHECK file.cmake SOURCE_DIR dir SCREENS WxH ... [DEFINES K=V ...]): an
+# end-to-end check of the real game, one test NAME_WxH (label e2e) per screen: the cmake script
+# CHECK runs ombrel-probe (PROBE) with SOURCE_DIR, SCREEN, OUT and the defines.
+function(ombrel_probe_check name)
+  cmake_parse_arguments(ARG "" "CHECK;SOURCE_DIR" "SCREENS;DEFINES" ${ARGN})
+  set(defines "")
+  foreach(d ${ARG_DEFINES})
+    list(APPEND defines -D${d})
+  endforeach()
+  foreach(screen ${ARG_SCREENS})
+    add_test(NAME ${name}_${screen}
+      COMMAND ${CMAKE_COMMAND} -DPROBE=$<TARGET_FILE:ombrel-probe> -DSOURCE_DIR=${ARG_SOURCE_DIR}
+              -DSCREEN=${screen} ${defines} -DOUT=${CMAKE_CURRENT_BINARY_DIR}/${name}_${screen}
+              -P ${ARG_CHECK})
+    set_tests_properties(${name}_${screen} PROPERTIES LABELS e2e TIMEOUT 300
+      ENVIRONMENT "OMBREL_ASSETS=${CMAKE_BINARY_DIR}/Assets;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/cmake/lsan.supp")
+  endforeach()
+endfunction()
+
 # ombrel_bench(NAME DEPS ...) : a Google Benchmark binary, built and not registered as a test.
 function(ombrel_bench name)
   cmake_parse_arguments(ARG "" "" "DEPS;SOURCES" ${ARGN})

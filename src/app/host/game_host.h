@@ -57,12 +57,20 @@ struct FormInfo {
   std::string name;
   int tableId = 0;  // its row of the form table; 0 for a form opened by asset path alone
 };
+// A unit of the battle's train with the numbers it fights with.
+struct TrainUnitInfo {
+  int equipId = 0;
+  int carriage = 0;  // place in the train, 0 = the head
+  double attackBase = 0, attackRate = 1, cooldownBase = 0, cooldownRate = 1, maxHp = 0;
+};
 struct StatusProviders {
   std::function<std::string()> procedureName;
   std::function<std::vector<FormInfo>()> openForms;
   // Sound and music ids started so far, in order.
   std::function<std::vector<int>()> soundsStarted;
   std::function<std::vector<int>()> musicStarted;
+  // The running battle's train, in carriage order; empty outside a battle.
+  std::function<std::vector<TrainUnitInfo>()> train;
 };
 // What the probe may ask of the game besides input; each is optional. The parameter is the text
 // of a JSON object (or empty); false with error set when the game refuses.

@@ -12,6 +12,7 @@
 #include "app/probe/probe_runner.h"
 #include "app/probe/probe_script.h"
 #include "app/startup/startup.h"
+#include "engine/random/random_streams.h"
 #include "framework/log/log.h"
 
 namespace {
@@ -80,6 +81,7 @@ int main(int argc, char** argv) {
     });
   }
 
+  if (options->seed) eng::RandomStreams::SetMasterSeed(*options->seed);
   int code = 0;
   try {
     HostOptions host;

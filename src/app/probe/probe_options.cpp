@@ -39,7 +39,7 @@ std::optional<ProbeOptions> ParseProbeOptions(const std::vector<std::string>& ar
       continue;
     }
     if (a != "--data-dir" && a != "--script" && a != "--log" && a != "--status" && a != "--shots" &&
-        a != "--screen" && a != "--safe-area") {
+        a != "--screen" && a != "--safe-area" && a != "--seed") {
       error = "unknown option " + a;
       return std::nullopt;
     }
@@ -58,7 +58,15 @@ std::optional<ProbeOptions> ParseProbeOptions(const std::vector<std::string>& ar
       o.statusPath = v;
     else if (a == "--shots")
       o.shotsDir = v;
-    else if (a == "--safe-area") {
+    else if (a == "--seed") {
+      uint64_t seed = 0;
+      auto r = std::from_chars(v.data(), v.data() + v.size(), seed);
+      if (r.ec != std::errc() || r.ptr != v.data() + v.size()) {
+        error = "--seed takes a whole number of 0 or more";
+        return std::nullopt;
+      }
+      o.seed = seed;
+    } else if (a == "--safe-area") {
       std::array<float, 4> area{};
       if (!ParseArea(v, area)) {
         error =

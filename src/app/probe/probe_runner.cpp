@@ -3,10 +3,12 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include "app/probe/scene_dump.h"
 #include "base/assets/asset_utility.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/selectable.h"
 #include "engine/ui/ui_system.h"
 #include "framework/log/log.h"
 #include "framework/scene/scene_manager.h"
@@ -20,6 +22,69 @@ void ProbeRunner::RunFrames(long frames) {
   for (long i = 0; i < frames && !host_.quitRequested(); ++i) {
     if (auto* clock = host_.virtualClock()) clock->Advance(kFrameSeconds);
     host_.Frame();
+    AutoClick();
+  }
+}
+
+bool ProbeRunner::Covered(const eng::GameObject& target, eng::Vec2 at,
+                          eng::GameObject** hitOut) const {
+  if (!eng::ui::RectTransform::Find(target)) return false;  // a scene object: nothing to check
+  eng::GameObject* hit = host_.ui().RaycastTopmost(at);
+  if (hitOut) *hitOut = hit;
+  return hit != &target && !(hit && hit->IsChildOf(&target));
+}
+
+eng::GameObject* ProbeRunner::Clickable(const ProbeCommand& c, eng::Vec2& at) const {
+  eng::Rect rect;
+  eng::GameObject* target = FindClickTarget(host_.world(), c.text, rect, c.index, c.shows);
+  if (!target || Covered(*target, rect.Center())) return nullptr;
+  if (auto* selectable = target->GetComponent<eng::ui::Selectable>())
+    if (!selectable->IsInteractable()) return nullptr;
+  at = rect.Center();
+  return target;
+}
+
+void ProbeRunner::SettleAutoClick() {
+  if (!autoRelease_) return;
+  Release(*autoRelease_);
+  autoRelease_.reset();
+  bool held = autoHeld_;
+  autoHeld_ = true;
+  RunFrames(1);
+  autoHeld_ = held;
+}
+
+void ProbeRunner::PressFor(eng::Vec2 at, long frames) {
+  scriptPress_ = true;
+  Press(at);
+  RunFrames(std::max(1L, frames));
+  Release(at);
+  scriptPress_ = false;
+  RunFrames(1);
+}
+
+long ProbeRunner::FramesOf(double seconds) {
+  return long(std::ceil(seconds / kFrameSeconds - 1e-9));
+}
+
+void ProbeRunner::AutoClick() {
+  if (autoHeld_ || scriptPress_) return;
+  if (autoRelease_) {
+    Release(*autoRelease_);
+    autoRelease_.reset();
+    return;
+  }
+  // Looking up a path walks the whole scene: a few times a second is enough.
+  if (autoRules_.empty() || host_.frameCount() % kAutoClickEveryFrames != 0) return;
+  for (const ProbeCommand& rule : autoRules_) {
+    eng::Vec2 at;
+    eng::GameObject* target = Clickable(rule, at);
+    if (!target) continue;
+    Press(at);
+    autoRelease_ = at;
+    ++autoClicks_;
+    fw::Log::Info("Probe autoclick on '{0}'.", target->Path());
+    return;
   }
 }
 
@@ -40,50 +105,84 @@ bool ProbeRunner::Execute(const ProbeCommand& c, std::string& error) {
     error = "line " + std::to_string(c.line) + ": " + why;
     return false;
   };
+  // A command's own press never meets the release of an autoclick.
+  if (c.op == ProbeOp::Click || c.op == ProbeOp::Tap || c.op == ProbeOp::Hold ||
+      c.op == ProbeOp::Down || c.op == ProbeOp::Follow)
+    SettleAutoClick();
   switch (c.op) {
     case ProbeOp::Frames:
       RunFrames(c.count);
       return true;
     case ProbeOp::Seconds:
-      RunFrames(long(std::ceil(c.seconds / kFrameSeconds - 1e-9)));
+      RunFrames(FramesOf(c.seconds));
       return true;
     case ProbeOp::Click: {
       eng::Rect rect;
-      eng::GameObject* target = FindClickTarget(host_.world(), c.text, rect, c.index);
+      eng::GameObject* target = FindClickTarget(host_.world(), c.text, rect, c.index, c.shows);
       if (!target) {
         std::string which = c.index > 1 ? " (match " + std::to_string(c.index) + ")" : "";
+        if (!c.shows.empty()) which += " showing '" + c.shows + "'";
         return fail("click: no active object on screen whose path ends with '" + c.text + "'" +
                     which);
       }
       eng::Vec2 at = rect.Center();
       if (!host_.screen().Contains(at))
         fw::Log::Warning("Probe click on '{0}' lands off the screen.", target->Path());
-      if (eng::ui::RectTransform::Find(*target)) {
-        eng::GameObject* hit = host_.ui().RaycastTopmost(at);
-        if (hit != target && !(hit && hit->IsChildOf(target)))
-          return fail("click: the centre of '" + target->Path() + "' is covered by " +
-                      (hit ? "'" + hit->Path() + "'" : std::string("nothing that takes a press")));
+      eng::GameObject* hit = nullptr;
+      if (Covered(*target, at, &hit))
+        return fail("click: the centre of '" + target->Path() + "' is covered by " +
+                    (hit ? "'" + hit->Path() + "'" : std::string("nothing that takes a press")));
+      PressFor(at, 1);
+      return true;
+    }
+    case ProbeOp::Wait: {
+      long most = FramesOf(c.seconds);
+      eng::Vec2 at;
+      for (long n = 0; !Clickable(c, at); ++n) {
+        if (n >= most || host_.quitRequested())
+          return fail("wait: nothing whose path ends with '" + c.text +
+                      "' could be clicked within " + (std::ostringstream() << c.seconds).str() +
+                      " s");
+        RunFrames(1);
       }
-      Press(at);
-      RunFrames(1);
-      Release(at);
-      RunFrames(1);
+      return true;
+    }
+    case ProbeOp::Expect: {
+      eng::Rect rect;
+      eng::GameObject* found = FindClickTarget(host_.world(), c.text, rect, c.index, c.shows);
+      if (bool(found) == !c.none) return true;
+      std::string what = "'" + c.text + "'" +
+                         (c.index > 1 ? " (match " + std::to_string(c.index) + ")" : "") +
+                         (c.shows.empty() ? "" : " showing '" + c.shows + "'");
+      return fail(c.none ? "expect: " + found->Path() + " is on screen, " + what + " should not be"
+                         : "expect: nothing on screen is " + what);
+    }
+    case ProbeOp::AutoClick:
+      if (c.text.empty())
+        autoRules_.clear();
+      else
+        autoRules_.push_back(c);
+      return true;
+    case ProbeOp::Follow: {
+      eng::GameObject* target = FindActive(host_.world(), c.text);
+      if (!target) return fail("follow: nothing whose path ends with '" + c.text + "' is shown");
+      auto* rt = eng::ui::RectTransform::Find(*target);
+      eng::Vec2 at =
+          rt ? rt->LocalToScreen({0, 0})
+             : eng::Vec2{target->transform().position().x, target->transform().position().y};
+      if (!host_.screen().Contains(at))
+        return fail("follow: '" + target->Path() + "' stands off the screen");
+      PressFor(at, FramesOf(c.seconds));
       return true;
     }
     case ProbeOp::Tap: {
       eng::Vec2 at = FromShotPixels(c.x, c.y);
-      Press(at);
-      RunFrames(1);
-      Release(at);
-      RunFrames(1);
+      PressFor(at, 1);
       return true;
     }
     case ProbeOp::Hold: {
       eng::Vec2 at = FromShotPixels(c.x, c.y);
-      Press(at);
-      RunFrames(std::max(1L, long(std::ceil(c.seconds / kFrameSeconds - 1e-9))));
-      Release(at);
-      RunFrames(1);
+      PressFor(at, FramesOf(c.seconds));
       return true;
     }
     case ProbeOp::Scene:
@@ -96,6 +195,7 @@ bool ProbeRunner::Execute(const ProbeCommand& c, std::string& error) {
                                 : c.op == ProbeOp::Move ? eng::PointerPhase::Move
                                                         : eng::PointerPhase::Up;
       host_.input().Push({phase, eng::PointerEvent::kMouseId, FromShotPixels(c.x, c.y), Now()});
+      if (phase != eng::PointerPhase::Move) scriptPress_ = phase == eng::PointerPhase::Down;
       RunFrames(1);
       return true;
     }
@@ -186,6 +286,18 @@ nlohmann::json ProbeRunner::Status(bool ok, const std::string& error) const {
   s["music"] = p.musicStarted ? nlohmann::json(p.musicStarted()) : nlohmann::json::array();
   s["urls"] = {{"count", host_.urlsOpened()}, {"last", host_.lastUrlOpened()}};
   s["frames"] = host_.frameCount();
+  s["autoclicks"] = autoClicks_;
+  nlohmann::json train = nlohmann::json::array();
+  if (p.train)
+    for (const TrainUnitInfo& u : p.train())
+      train.push_back({{"equipId", u.equipId},
+                       {"carriage", u.carriage},
+                       {"attackBase", u.attackBase},
+                       {"attackRate", u.attackRate},
+                       {"cooldownBase", u.cooldownBase},
+                       {"cooldownRate", u.cooldownRate},
+                       {"maxHp", u.maxHp}});
+  s["train"] = std::move(train);
   s["log"] = LogCounts();
   s["quit"] = host_.quitRequested();
   s["result"] = ok ? "ok" : "error";

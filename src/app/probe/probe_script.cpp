@@ -43,6 +43,24 @@ std::string_view FromWord(std::string_view line, size_t n) {
   return line.substr(pos, end - pos + 1);
 }
 
+// PATH[#N]: leading slashes dropped, the match number split off.
+bool ParseTargetPath(const std::string& word, ProbeCommand& c) {
+  c.text = word;
+  while (!c.text.empty() && c.text.front() == '/') c.text.erase(c.text.begin());
+  if (auto at = c.text.rfind('#'); at != std::string::npos) {
+    long n = 0;
+    if (!ToLong(c.text.substr(at + 1), n) || n < 1 || n > 10000) return false;
+    c.index = int(n);
+    c.text.erase(at);
+  }
+  return !c.text.empty();
+}
+
+std::string BadPath(const std::string& op, const std::string& word) {
+  return word.find('#') != std::string::npos ? "'" + op + " PATH#N' takes a match number N from 1"
+                                             : "'" + op + "' needs a name after the slashes";
+}
+
 bool IsWholeNumber(const std::string& s) {
   return !s.empty() && s.size() < 10 &&
          std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isdigit(c); });
@@ -91,20 +109,40 @@ std::optional<ProbeScript> ParseProbeScript(std::string_view source, std::string
       if (args != 1 || !ToDouble(w[1], c.seconds) || c.seconds < 0 || c.seconds > 10000)
         return fail("'seconds' takes one number of seconds (0 to 10000)");
       c.op = ProbeOp::Seconds;
-    } else if (op == "click") {
-      if (args != 1)
-        return fail("'click' takes one scene path, such as Accept or bottom_toggles/army_toggle");
-      c.op = ProbeOp::Click;
-      c.text = w[1];
-      while (!c.text.empty() && c.text.front() == '/') c.text.erase(c.text.begin());
-      if (auto at = c.text.rfind('#'); at != std::string::npos) {
-        long n = 0;
-        if (!ToLong(c.text.substr(at + 1), n) || n < 1 || n > 10000)
-          return fail("'click PATH#N' takes a match number N from 1");
-        c.index = int(n);
-        c.text.erase(at);
+    } else if (op == "click" || op == "autoclick") {
+      c.op = op == "click" ? ProbeOp::Click : ProbeOp::AutoClick;
+      if (op == "autoclick" && args == 1 && w[1] == "off") {
+        script.commands.push_back(std::move(c));
+        continue;
       }
-      if (c.text.empty()) return fail("'click' needs a name after the slashes");
+      bool withText = args >= 3 && w[2] == "with";
+      if (args != 1 && !withText)
+        return fail("'" + op +
+                    "' takes one scene path, such as Accept or bottom_toggles/army_toggle" +
+                    ", then optionally 'with TEXT'");
+      if (!ParseTargetPath(w[1], c)) return fail(BadPath(op, w[1]));
+      if (withText) c.shows = std::string(FromWord(line, 3));
+    } else if (op == "expect") {
+      c.op = ProbeOp::Expect;
+      size_t first = 1;
+      if (args >= 1 && w[1] == "no") {
+        c.none = true;
+        first = 2;
+      }
+      bool withText = args >= first + 2 && w[first + 1] == "with";
+      if (args < first || (args != first && !withText) || !ParseTargetPath(w[first], c))
+        return fail("'expect' takes [no] PATH[#N], then optionally 'with TEXT'");
+      if (withText) c.shows = std::string(FromWord(line, first + 2));
+    } else if (op == "wait") {
+      if (args != 2 || !ParseTargetPath(w[1], c) || c.index != 1 || !ToDouble(w[2], c.seconds) ||
+          c.seconds <= 0 || c.seconds > 10000)
+        return fail("'wait' takes a scene path and the most seconds to wait (up to 10000)");
+      c.op = ProbeOp::Wait;
+    } else if (op == "follow") {
+      if ((args != 1 && args != 2) || !ParseTargetPath(w[1], c) || c.index != 1 ||
+          (args == 2 && (!ToDouble(w[2], c.seconds) || c.seconds < 0 || c.seconds > 10000)))
+        return fail("'follow' takes a scene path, then optionally the seconds to hold");
+      c.op = ProbeOp::Follow;
     } else if (op == "tap" || op == "hold") {
       bool hold = op == "hold";
       if (args != (hold ? 3u : 2u) || !ToDouble(w[1], c.x) || !ToDouble(w[2], c.y) ||

@@ -3,9 +3,22 @@
 // comment.
 //   frames N          run N frames (1/60 s each on the virtual clock)
 //   seconds S         run the frames of S simulated seconds
-//   click PATH[#N]    press and release the centre of the first (or N-th, from 1) active object
-//                     whose scene path ends with PATH and that covers a screen rect; fails when
+//   click PATH[#N] [with TEXT]
+//                     press and release the centre of the first (or N-th, from 1) active object
+//                     whose scene path ends with PATH and that covers a screen rect (with TEXT:
+//                     among those that show TEXT in a text of their own or below); fails when
 //                     something else is hit at that centre
+//   wait PATH S       run frames until such an object can be clicked (on screen, its centre not
+//                     covered, its button interactable); fails after S seconds
+//   autoclick PATH[#N] [with TEXT]
+//                     from now on, while frames run, click such an object whenever it can be
+//                     clicked (checked every tenth of a second); rules added later yield to
+//                     earlier ones; "autoclick off" drops them all
+//   expect [no] PATH[#N] [with TEXT]
+//                     fails unless such an object is on screen (with "no": unless none is)
+//   follow PATH [S]   press where the active object PATH stands (its pivot, as a tutorial finger
+//                     points), hold S seconds (default one frame), release; fails when none is
+//                     shown
 //   tap X Y           press and release screenshot pixel X, Y (origin top-left)
 //   hold X Y S        press there, keep it down S seconds, release
 //   down X Y, move X Y, up X Y
@@ -41,7 +54,11 @@ enum class ProbeOp {
   Start,
   Shot,
   Tree,
-  Scene
+  Scene,
+  Wait,
+  AutoClick,
+  Follow,
+  Expect
 };
 
 struct ProbeCommand {
@@ -49,9 +66,13 @@ struct ProbeCommand {
   int line = 0;
   long count = 0;       // Frames
   double x = 0, y = 0;  // Tap, Hold
-  double seconds = 0;   // Seconds, Hold
-  std::string text;     // Click path, Shot / Tree / Scene name, Open asset path (empty: by id)
-  int index = 1;        // Click: which match, from 1
+  double seconds = 0;   // Seconds, Hold, Follow; Wait: the most seconds
+  std::string text;     // Click / Wait / AutoClick / Follow path, Shot / Tree / Scene name, Open
+                        // asset path (empty: by id); AutoClick: empty for "off"
+  std::string
+      shows;      // Click / AutoClick / Expect: the text the object shows ("with TEXT"), or empty
+  int index = 1;  // Click / AutoClick / Expect: which match, from 1
+  bool none = false;    // Expect: "no", the object must not be there
   int formId = 0;       // Open by id, Close
   std::string group;    // Open by path
   std::string param;    // Open: the JSON object's text, or empty

@@ -1,5 +1,8 @@
 #include "app/probe/scene_dump.h"
 
+#include <optional>
+#include <string>
+
 #include "engine/core/game_object.h"
 #include "engine/render/debug_view.h"
 #include "engine/render/material.h"
@@ -78,13 +81,52 @@ nlohmann::json DumpObject(const eng::GameObject& o) {
   return node;
 }
 
-eng::GameObject* Search(eng::GameObject& o, std::string_view suffix, eng::Rect& rect, int& left) {
-  if (!o.activeInHierarchy() || o.IsDestroyed()) return nullptr;
-  if (PathEndsWith(o.Path(), suffix) && ObjectScreenRect(o, rect) && rect.w > 0 && rect.h > 0 &&
-      --left == 0)
-    return &o;
+// Only the "text" field of an inspection.
+class TextInspector final : public eng::Inspector {
+ public:
+  void Text(std::string_view k, std::string_view v) override {
+    if (k == "text") text = std::string(v);
+  }
+  void Number(std::string_view, double) override {}
+  void Flag(std::string_view, bool) override {}
+  void RectField(std::string_view, eng::Rect) override {}
+  std::optional<std::string> text;
+};
+
+// True when the object or an active object below it shows a text (as the tree gives it) that
+// holds words.
+bool Shows(const eng::GameObject& o, std::string_view words) {
+  if (!o.activeInHierarchy() || o.IsDestroyed()) return false;
+  for (auto& c : o.components())
+    if (!c->IsDestroyed())
+      if (auto* i = dynamic_cast<const eng::Inspectable*>(c.get())) {
+        TextInspector inspector;
+        i->Inspect(inspector);
+        if (inspector.text && inspector.text->find(words) != std::string::npos) return true;
+      }
   for (auto& child : o.children())
-    if (auto* found = Search(*child, suffix, rect, left)) return found;
+    if (Shows(*child, words)) return true;
+  return false;
+}
+
+// Depth first from o: the left-th active object whose path ends with suffix and that accept takes.
+template <typename Accept>
+eng::GameObject* Search(eng::GameObject& o, std::string_view suffix, int& left,
+                        const Accept& accept) {
+  if (!o.activeInHierarchy() || o.IsDestroyed()) return nullptr;
+  if (PathEndsWith(o.Path(), suffix) && accept(o) && --left == 0) return &o;
+  for (auto& child : o.children())
+    if (auto* found = Search(*child, suffix, left, accept)) return found;
+  return nullptr;
+}
+
+template <typename Accept>
+eng::GameObject* SearchWorld(const eng::World& world, std::string_view suffix, int index,
+                             const Accept& accept) {
+  int left = index;
+  for (auto& scene : world.scenes())
+    for (auto& root : scene->roots())
+      if (auto* found = Search(*root, suffix, left, accept)) return found;
   return nullptr;
 }
 
@@ -105,12 +147,15 @@ bool PathEndsWith(std::string_view path, std::string_view suffix) {
 }
 
 eng::GameObject* FindClickTarget(const eng::World& world, std::string_view suffix, eng::Rect& rect,
-                                 int index) {
-  int left = index;
-  for (auto& scene : world.scenes())
-    for (auto& root : scene->roots())
-      if (auto* found = Search(*root, suffix, rect, left)) return found;
-  return nullptr;
+                                 int index, std::string_view shows) {
+  return SearchWorld(world, suffix, index, [&](const eng::GameObject& o) {
+    return ObjectScreenRect(o, rect) && rect.w > 0 && rect.h > 0 &&
+           (shows.empty() || Shows(o, shows));
+  });
+}
+
+eng::GameObject* FindActive(const eng::World& world, std::string_view suffix) {
+  return SearchWorld(world, suffix, 1, [](const eng::GameObject&) { return true; });
 }
 
 nlohmann::json DumpScene(const eng::World& world) {

@@ -20,9 +20,13 @@ nlohmann::json DumpScene(const eng::World& world);
 bool PathEndsWith(std::string_view path, std::string_view suffix);
 
 // The index-th (from 1) active object (scenes, roots, then depth-first) whose path ends with
-// suffix and that covers a non-empty screen rect; null when there is none.
+// suffix and that covers a non-empty screen rect (with shows: and that, or an active object below
+// it, has a text holding shows); null when there is none.
 eng::GameObject* FindClickTarget(const eng::World& world, std::string_view suffix, eng::Rect& rect,
-                                 int index = 1);
+                                 int index = 1, std::string_view shows = {});
+
+// The first active object whose path ends with suffix, on screen or not; null when there is none.
+eng::GameObject* FindActive(const eng::World& world, std::string_view suffix);
 
 // The screen rect an object's components report (the first one), if any.
 bool ObjectScreenRect(const eng::GameObject& object, eng::Rect& rect);

@@ -8,9 +8,12 @@
 #include "base/events/game_events.h"
 #include "battle/effects/register_battle_effects.h"
 #include "battle/families/register_weapon_families.h"
+#include "battle/level/entity_unit_logic_base.h"
+#include "battle/level/level_control.h"
 #include "battle/level/procedure_level.h"
 #include "battle/monsters/entity_monster_ballistic_object.h"
 #include "battle/projectiles/register_projectiles.h"
+#include "battle/records/battling_unit.h"
 #include "data/player/player_store.h"
 #include "data/stores/combat/combat_stores.h"
 #include "framework/core/class_registry.h"
@@ -36,6 +39,17 @@ void ReportStatus(GameHost& host) {
     if (!current) return std::string();
     std::string name = fw::ClassRegistry::NameOf(std::type_index(typeid(*current)));
     return name.empty() ? std::string(typeid(*current).name()) : name;
+  };
+  host.status().train = [] {
+    std::vector<TrainUnitInfo> units;
+    auto* level = dynamic_cast<ProcedureLevel*>(
+        fw::ModuleRegistry::Get<fw::ProcedureManager>().CurrentProcedure());
+    if (!level || !level->levelControl) return units;
+    for (EntityUnitLogicBase* unit : level->levelControl->Units())
+      if (const BattlingUnit* b = unit->Battling())
+        units.push_back({b->EquipId, unit->carriageIndex, b->AttackBase, b->AttackRate, b->CDBase,
+                         b->CDRate, b->MaxHp});
+    return units;
   };
 }
 }  // namespace

@@ -140,7 +140,10 @@ void UIBattleSelectBuffForm::OnSelectOneBuff(void*, fw::GameEventArgs& e) {
     if (!form || !form->IsOpen()) return;
     if (GameEntry::Event)
       GameEntry::Event->Fire(form, FinishSelectBattleBuffEventArgs::Create(buffDataList));
-    form->Close(false);
+    // At once, not after a fade: the battle may answer the finish with the next waiting level-up's
+    // offer, and this form (opened once at a time) must be gone by then or that offer never shows
+    // and the battle stays paused.
+    form->Close(true);
   };
   eng::TweenManager* tweens = eng::TweenManager::Of(world());
   if (!tweens) {

@@ -51,7 +51,7 @@ void UIBattlingForm::OnInit(void* userData) {
 
 void UIBattlingForm::OnOpen(void* userData) {
   GuiFormEx::OnOpen(userData);
-  AddButtonListener(pauseBtn, [this] { OnPause(); });
+  AddButtonListener(pauseBtn, [this] { OnPauseButton(); });
   if (expSlider) expSlider->SetValueWithoutNotify(0);
   if (levelNumText) levelNumText->SetText("1");
   if (coinNumText) coinNumText->SetText("0");
@@ -149,7 +149,7 @@ void UIBattlingForm::FinishFocusFireGuide() {
   SetGuideShown(false);
 }
 
-void UIBattlingForm::OnPause() {
+void UIBattlingForm::OnPauseButton() {
   if (GameEntry::Event) GameEntry::Event->Fire(AsSender(), OnBattlePauseEventsArgs::Create());
   UIExtension::OpenUIForm(EnumUIForm::UIBattlePauseForm, UIBattlePauseParam::Create(battleCoinNum));
 }

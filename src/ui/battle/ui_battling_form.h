@@ -50,7 +50,9 @@ class UIBattlingForm : public GuiFormEx, public IBattlingDisplay {
   void Update(float deltaTime) override;
 
  private:
-  void OnPause();
+  // The pause button. Not named OnPause: that is the form manager's hook for a form paused under
+  // another, and a form paused so must not open the pause dialog.
+  void OnPauseButton();
   void OnBattleStateChanged(void* sender, fw::GameEventArgs& e);
   void SetGuideShown(bool shown);
   // Puts a UI object on a screen point (pixels, origin lower-left).

@@ -60,6 +60,47 @@ TEST(ProbeScript, FormDragAndMatchCommands) {
   EXPECT_DOUBLE_EQ(c[6].y, 6);
 }
 
+TEST(ProbeScript, WaitExpectFollowAndAutoclick) {
+  struct Case {
+    const char* line;
+    ProbeOp op;
+    const char* path;
+    int index;
+    const char* shows;
+    double seconds;
+    bool none;
+  };
+  const Case cases[] = {
+      {"wait UISettlementForm/panel/home_btn 900", ProbeOp::Wait, "UISettlementForm/panel/home_btn",
+       1, "", 900, false},
+      {"expect select_btn#2", ProbeOp::Expect, "select_btn", 2, "", 0, false},
+      {"expect no win_skeleton", ProbeOp::Expect, "win_skeleton", 1, "", 0, true},
+      {"expect no level_text with LV: 2", ProbeOp::Expect, "level_text", 1, "LV: 2", 0, true},
+      {"follow finger_skeleton", ProbeOp::Follow, "finger_skeleton", 1, "", 0, false},
+      {"follow /guide_finger_skeleton 2.2", ProbeOp::Follow, "guide_finger_skeleton", 1, "", 2.2,
+       false},
+      {"autoclick select_btn#1", ProbeOp::AutoClick, "select_btn", 1, "", 0, false},
+      {"autoclick select_btn with Howitzer  # a comment", ProbeOp::AutoClick, "select_btn", 1,
+       "Howitzer", 0, false},
+      {"autoclick off", ProbeOp::AutoClick, "", 1, "", 0, false},
+      {"click select_btn#3 with Oil Barrel", ProbeOp::Click, "select_btn", 3, "Oil Barrel", 0,
+       false},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    auto script = ParseProbeScript(c.line, error);
+    ASSERT_TRUE(script) << c.line << ": " << error;
+    ASSERT_EQ(script->commands.size(), 1u) << c.line;
+    const ProbeCommand& got = script->commands[0];
+    EXPECT_EQ(got.op, c.op) << c.line;
+    EXPECT_EQ(got.text, c.path) << c.line;
+    EXPECT_EQ(got.index, c.index) << c.line;
+    EXPECT_EQ(got.shows, c.shows) << c.line;
+    EXPECT_DOUBLE_EQ(got.seconds, c.seconds) << c.line;
+    EXPECT_EQ(got.none, c.none) << c.line;
+  }
+}
+
 TEST(ProbeScript, BadLinesStopTheWholeScriptWithTheirLineNumber) {
   struct Case {
     const char* source;
@@ -90,6 +131,18 @@ TEST(ProbeScript, BadLinesStopTheWholeScriptWithTheirLineNumber) {
       {"close main", "line 1: 'close'"},
       {"start", "line 1: 'start'"},
       {"start one", "line 1: 'start'"},
+      {"click a with", "line 1: 'click'"},
+      {"wait a", "line 1: 'wait'"},
+      {"wait a 0", "line 1: 'wait'"},
+      {"wait a#2 3", "line 1: 'wait'"},
+      {"follow", "line 1: 'follow'"},
+      {"follow a -1", "line 1: 'follow'"},
+      {"follow a 1 2", "line 1: 'follow'"},
+      {"autoclick", "line 1: 'autoclick'"},
+      {"autoclick a b", "line 1: 'autoclick'"},
+      {"expect", "line 1: 'expect'"},
+      {"expect no", "line 1: 'expect'"},
+      {"expect a with", "line 1: 'expect'"},
   };
   for (const auto& c : cases) {
     std::string error;
@@ -122,6 +175,13 @@ TEST(ProbeOptions, RequiredAndMalformedOptions) {
       ParseProbeOptions({"--data-dir", "d", "--script", "s", "--safe-area", "0,0,-1,5"}, error));
   EXPECT_FALSE(
       ParseProbeOptions({"--data-dir", "d", "--script", "s", "--safe-area", "0,0,5"}, error));
+  EXPECT_FALSE(ok->seed.has_value());
+  auto seeded = ParseProbeOptions({"--data-dir", "d", "--script", "s", "--seed", "7"}, error);
+  ASSERT_TRUE(seeded) << error;
+  EXPECT_EQ(seeded->seed, 7u);
+  for (const char* bad : {"-1", "seven", "7x", ""})
+    EXPECT_FALSE(ParseProbeOptions({"--data-dir", "d", "--script", "s", "--seed", bad}, error))
+        << bad;
 }
 
 TEST(ProbeClick, PathSuffixMatchesWholeNamesOnly) {

@@ -57,6 +57,28 @@ TEST_F(SceneDumpTest, ClickFindsTheFirstActiveWidgetByPathSuffix) {
   EXPECT_EQ(FindClickTarget(world, "hidden/Accept", rect), nullptr);
 }
 
+TEST_F(SceneDumpTest, ATextNarrowsTheMatchesAndFollowNeedsNoRect) {
+  eng::Rect rect;
+  // Its own text or one below it; the hidden widget's text never counts.
+  eng::GameObject* found = FindClickTarget(world, "Accept", rect, 1, "OK");
+  ASSERT_NE(found, nullptr);
+  EXPECT_EQ(found->Path(), "MainForm/bottom_toggles/Accept");
+  EXPECT_EQ(FindClickTarget(world, "Accept", rect, 1, "hidden"), nullptr);
+  EXPECT_EQ(FindClickTarget(world, "Accept", rect, 2, "OK"), nullptr);
+  eng::GameObject* army = FindClickTarget(world, "bottom_toggles/army_toggle", rect);
+  ASSERT_NE(army, nullptr);
+  world.CreateObject("label", army)->AddComponent<Widget>(eng::Rect{0, 0, 0, 0}, "Army, level 2");
+  world.RunUpdate(0);
+  found = FindClickTarget(world, "bottom_toggles/army_toggle", rect, 1, "level 2");
+  ASSERT_NE(found, nullptr);
+  EXPECT_EQ(found->name(), "army_toggle");
+  // Active is enough, with or without a rect; inactive is not.
+  found = FindActive(world, "MainForm/Accept");
+  ASSERT_NE(found, nullptr);
+  EXPECT_EQ(found->Path(), "MainForm/Accept");
+  EXPECT_EQ(FindActive(world, "hidden/Accept"), nullptr);
+}
+
 TEST_F(SceneDumpTest, TreeHoldsNamesKindsFlagsRectsAndTexts) {
   nlohmann::json tree = DumpScene(world);
   ASSERT_EQ(tree["scenes"].size(), 1u);

@@ -12,6 +12,7 @@
 #include "data/stores/combat/stage_data.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/input/pointer_event.h"
 #include "engine/skeleton/animation_state.h"
 #include "engine/skeleton/skeleton_graphic.h"
 #include "engine/ui/button.h"
@@ -69,6 +70,14 @@ class BattleForms : public Testing::GameSuite {
   }
   static float ButtonScale(UIBattleSelectBuffCell* card) {
     return card->SelectButton()->gameObject().transform().localScale().x;
+  }
+  // A press and a release at a screen point, a frame each, as the mouse gives them.
+  void Tap(eng::Vec2 at) {
+    for (eng::PointerPhase phase : {eng::PointerPhase::Down, eng::PointerPhase::Up}) {
+      game->host().input().Push(
+          {phase, eng::PointerEvent::kMouseId, at, game->host().world().time().unscaledTime});
+      game->Frames(1);
+    }
   }
   // Real frames: the wall clock of the headless game is the virtual clock the frames advance.
   void Seconds(float s) { game->Frames(static_cast<int>(s * 60 + 0.5f)); }
@@ -174,8 +183,20 @@ TEST_F(BattleForms, APauseTapUnderAnOpenChoiceReachesTheChoicesShadeNotTheButton
   ASSERT_NE(pause, nullptr);
   auto* events = game->host().world().Service<eng::ui::EventSystem>();
   ASSERT_NE(events, nullptr);
-  const eng::Vec2 at = eng::ui::RectTransform::Of(*pause).LocalToScreen({0, 0});
+  // The centre: the button's pivot is its top-left corner, and a press there shrinks the button
+  // (its scale transition) away from the point, so the release would fall outside it.
+  const eng::Vec2 at = eng::ui::RectTransform::Of(*pause).ScreenRect().Center();
   EXPECT_EQ(events->RaycastTopmost(at), pause);
+  // A real tap there opens the pause form; Continue closes it again.
+  EventLog<OnBattlePauseEventsArgs> pauses;
+  Tap(at);
+  game->Frames(3);
+  EXPECT_EQ(pauses.count(), 1);
+  EXPECT_EQ(OpenCount(EnumUIForm::UIBattlePauseForm), 1u);
+  if (auto* paused = UIExtension::GetUIForm(GameEntry::UI, int(EnumUIForm::UIBattlePauseForm)))
+    Click(paused->gameObject().GetComponent<UIBehavior>()->FindButton("back_btn"));
+  game->Frames(3);
+  EXPECT_EQ(OpenCount(EnumUIForm::UIBattlePauseForm), 0u);
   UIBattleSelectBuffForm* choice = OpenChoice({10001, 10002});
   ASSERT_NE(choice, nullptr);
   game->Frames(40);
@@ -186,6 +207,11 @@ TEST_F(BattleForms, APauseTapUnderAnOpenChoiceReachesTheChoicesShadeNotTheButton
     ASSERT_NE(top, nullptr);
     EXPECT_TRUE(top->IsChildOf(&choice->gameObject())) << top->name();
   }
+  // And a tap on the pause button reaches the choice's shade: no pause.
+  Tap(at);
+  game->Frames(3);
+  EXPECT_EQ(pauses.count(), 1);
+  EXPECT_EQ(OpenCount(EnumUIForm::UIBattlePauseForm), 0u);
   // Leave the battle as a quit does.
   GameEntry::Event->Fire(nullptr, PauseSettleLevelEventArgs::Create());
   game->Frames(3);

@@ -3,6 +3,7 @@
 # and finish no tutorial step; then on another folder the first run into a battle, a second run
 # through the tabs, the monster list and the settings, and a third run that finds both switches
 # off. Checks the status, the scene trees and the save.
+include("${CMAKE_CURRENT_LIST_DIR}/../../../support/probe_check.cmake")
 file(REMOVE_RECURSE "${OUT}")
 file(MAKE_DIRECTORY "${OUT}")
 string(REGEX MATCH "^([0-9]+)x" _ "${SCREEN}")
@@ -22,19 +23,9 @@ string(SUBSTRING "${first}" 0 ${cut} outside)
 file(WRITE "${OUT}/outside.probe" "${outside}")
 
 function(run_probe name data script)
-  execute_process(
-    COMMAND "${PROBE}" --data-dir "${OUT}/${data}" --script "${OUT}/${script}.probe" --shots "${OUT}/shots/${name}"
-            --status "${OUT}/${name}.json" --log "${OUT}/${name}.log" --screen ${SCREEN}
-    RESULT_VARIABLE rc)
-  file(READ "${OUT}/${name}.json" status)
-  string(JSON result GET "${status}" result)
-  string(JSON errors GET "${status}" log error)
-  string(JSON warnings GET "${status}" log warning)
-  if(NOT rc EQUAL 0 OR NOT result STREQUAL "ok" OR NOT errors EQUAL 0 OR NOT warnings EQUAL 0)
-    file(READ "${OUT}/${name}.log" log)
-    message(FATAL_ERROR "${name}: ombrel-probe exited with ${rc}, status ${status}\n${log}")
-  endif()
-  set(STATUS "${status}" PARENT_SCOPE)
+  probe_run("${OUT}/${data}" "${OUT}/${script}.probe" "${OUT}/shots/${name}" "${OUT}/${name}.json"
+            "${OUT}/${name}.log" --screen ${SCREEN})
+  set(STATUS "${STATUS}" PARENT_SCOPE)
 endfunction()
 # The forms of a status, by template name, in one list.
 function(forms_of status out)
