@@ -454,7 +454,7 @@ def rhythm_section():
 # written into the sheet by hand after each retune.
 CAMPAIGN_FIGURES = [
     'Seeds 1 to 10, greedy: 10 of 10 win stage 20, in 20 to 22 battles; the most tries for a stage: 3;',
-    'stages 1 to 3 won on the first try by every seed; 37 to 51 processor seconds a campaign. None: stalls at',
+    'stages 1 to 3 won on the first try by every seed; 37 to 55 processor seconds a campaign. None: stalls at',
     'stage 7, 6, 7, 6, 5, 7, 6, 6, 7, 7 (by seed).',
     '',
     '| stage | most tries | mean tries | mean gold earned | mean spent | mean captain nodes | mean battle level | mean health left |',
