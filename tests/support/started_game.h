@@ -30,6 +30,10 @@ class StartedGame {
     fs::create_directories(assetsDir_ / "GameMain" / "Tests");
     App::HostOptions options;
     options.headless = true;
+    // Frames are not drawn (the forms are tested through their objects); the renderer stays
+    // for text measures and shots.
+    options.rendering = false;
+    options.shotsOnly = true;
     options.dataDir = dataDir_.string();
     options.assetsDir = assetsDir_.string();
     host_ = std::make_unique<App::GameHost>(options);
