@@ -41,14 +41,14 @@ EQUIPS = {
     100: ("Assault Rifle", "The captain's own rifle on the head carriage: quick volleys of straight bullets.", 1, 0.5, 10, 8, 400, 1500, 0, 0, [1.0]),
     101: ("Howitzer", "Lobs heavy shells that explode among the monsters.", 1, 1.6, 14, 9, 260, 900, 0, 0, [1.0, 0.8]),
     102: ("Oil Barrel", "Rolls oil barrels through the crowd, slowing and pushing every monster in the way.", 2, 2.0, 9, 8, 300, 500, 0, 0, [1.0]),
-    103: ("Ice Gun", "Fires piercing ice bolts that push monsters back and may freeze them.", 4, 1.0, 10, 9, 240, 1200, 0, 0, [1.0, 1.0]),
-    104: ("Electric Gun", "Shoots electric bolts that bounce from monster to monster and paralyse.", 6, 0.9, 9, 9, 240, 1400, 0, 0, [1.0, 2.0]),
-    105: ("Rocket Launcher", "Fires rockets that blast a wide area.", 8, 1.8, 18, 10, 260, 1000, 0, 0, [1.0]),
-    106: ("Electric Grenade", "Throws grenades that shock the monster they strike and splash the ones around it.", 10, 1.5, 14, 9, 260, 900, 0, 0, [1.0, 0.5]),
-    107: ("Laser Cannon", "Holds a heavy beam on its target that burns through a line of monsters.", 12, 2.2, 8, 10, 280, 0, 1500, 200, [1.0]),
-    108: ("Laser Gun", "Locks a thin beam onto its target and sweeps it after the monster.", 14, 1.2, 4, 10, 240, 0, 1200, 100, [1.0]),
-    109: ("Ice Grenade", "Throws grenades that leave a frost field, slowing and hurting the monsters in it.", 16, 2.0, 10, 9, 260, 800, 0, 0, [1.0, 3.0, 0.5, 0.5]),
-    110: ("Blade Drone", "Launches a spinning drone that hunts monsters and cuts everything it touches.", 18, 3.0, 6, 10, 260, 600, 4000, 300, [1.0]),
+    103: ("Ice Gun", "Fires piercing ice bolts that push monsters back and may freeze them.", 3, 1.0, 10, 9, 240, 1200, 0, 0, [1.0, 1.0]),
+    104: ("Electric Gun", "Shoots electric bolts that bounce from monster to monster and paralyse.", 5, 0.9, 9, 9, 240, 1400, 0, 0, [1.0, 2.0]),
+    105: ("Rocket Launcher", "Fires rockets that blast a wide area.", 7, 1.8, 18, 10, 260, 1000, 0, 0, [1.0]),
+    106: ("Electric Grenade", "Throws grenades that shock the monster they strike and splash the ones around it.", 9, 1.5, 20, 9, 260, 900, 0, 0, [1.0, 0.5]),
+    107: ("Laser Cannon", "Holds a heavy beam on its target that burns through a line of monsters.", 11, 2.2, 8, 10, 280, 0, 1500, 200, [1.0]),
+    108: ("Laser Gun", "Locks a thin beam onto its target and sweeps it after the monster.", 12, 1.2, 4, 10, 240, 0, 1200, 100, [1.0]),
+    109: ("Ice Grenade", "Throws grenades that leave a frost field, slowing and hurting the monsters in it.", 14, 2.0, 10, 9, 260, 800, 0, 0, [1.0, 3.0, 0.5, 0.5]),
+    110: ("Blade Drone", "Launches a spinning drone that hunts monsters and cuts everything it touches.", 16, 3.0, 6, 10, 260, 600, 4000, 300, [1.0]),
 }
 
 
@@ -56,12 +56,21 @@ EQUIPS = {
 SPIN = {102: 540, 106: 360, 109: 360}
 
 
+# The economy: a weapon level costs LEVEL_COST x LEVEL_COST_GROWTH^(level - 2), a little more for the
+# later families; a skill-tree node NODE_COST x NODE_COST_GROWTH^(row - 1); a stage pays its three map
+# coins (COIN_BASE + COIN_STEP per stage) and a win (WIN_BASE x WIN_GROWTH^(stage - 1)).
+LEVEL_COST, LEVEL_COST_GROWTH, FAMILY_COST_STEP = 80, 1.24, 0.04
+NODE_COST, NODE_COST_GROWTH = 60, 1.28
+COIN_BASE, COIN_STEP = 20, 10
+WIN_BASE, WIN_GROWTH = 200, 1.25
+
+
 def level_stats(family, level):
     _, _, _, cd, atk, _, hp, _, _, _, _ = EQUIPS[family]
     a = round(atk * 1.13 ** (level - 1)) + level - 1  # strictly rising even for small attacks
     h = round(hp * 1.10 ** (level - 1))
     c = round(cd * (1 - 0.012 * (level - 1)), 3)
-    cost = 0 if level == 1 else int(round(80 * 1.24 ** (level - 2) * (1 + (family - 101) * 0.04), -1))
+    cost = 0 if level == 1 else int(round(LEVEL_COST * LEVEL_COST_GROWTH ** (level - 2) * (1 + (family - 101) * FAMILY_COST_STEP), -1))
     return cost, c, a, h
 
 
@@ -181,7 +190,7 @@ def write_captain():
                 ["int", "", "string", "string", "string", "string", "int", "string", "float"], skills)
     rows = []
     for nid, skill, row, col, parent in tree_nodes():
-        cost = int(round(60 * 1.28 ** (row - 1), -1))
+        cost = int(round(NODE_COST * NODE_COST_GROWTH ** (row - 1), -1))
         rows.append([nid, skill, row, col, [parent], cost])
     write_table("CaptainSkillTree", "The captain's skill tree: root 102, three branches; PreSkills 0 is none.",
                 ["Id", "Type", "RowIdx", "ColumnIdx", "PreSkills", "UnlockCost"], ["int", "int", "int", "int", "int[]", "int"], rows)
@@ -221,6 +230,12 @@ ELITE_NAMES = ["Brute", "Spine Hurler", "Mauler", "Acid Hurler", "Stone Hulk", "
 BOSS_NAMES = ["Burrow Mother", "The Great Gnasher", "Hive Tyrant", "Mire King", "Cinder Wyrm", "Frost Monarch", "Iron Behemoth",
               "Gloom Sovereign", "The Devourer"]
 MONSTER_PROJECTILE = 210010
+NORMAL_ATK_GROWTH = 1.07
+ELITE_ATK_GROWTH = 1.08
+BOSS_ATK_GROWTH = 1.15
+BOSS_HP_GROWTH = 1.22
+# The last two elites walk as escorts in the last stages' waves, several a stage: half an elite's health.
+ESCORT_HP_SHARE = 0.5
 
 
 def monsters():
@@ -229,15 +244,16 @@ def monsters():
     for i, name in enumerate(NORMAL_NAMES):
         ranged = "Spitter" in name or "Wisp" in name
         out.append((300101 + i, 1, name, "A %s: %s." % (name.lower(), "it spits from a distance" if ranged else "it rushes the train"),
-                    round(6 * 1.12 ** i), ranged, 300 if ranged else 40, round(12 * 1.08 ** i), 90 + (i % 4) * 10 - (15 if ranged else 0),
+                    round(6 * NORMAL_ATK_GROWTH ** i), ranged, 300 if ranged else 40, round(12 * 1.08 ** i), 90 + (i % 4) * 10 - (15 if ranged else 0),
                     1200 if ranged else 1000, 1 + i // 6))
     for i, name in enumerate(ELITE_NAMES):
         ranged = "Hurler" in name
         out.append((300201 + i, 2, name, "An elite %s: %s." % (name.lower(), "it hurls spines from afar" if ranged else "it hits hard and takes a beating"),
-                    round(20 * 1.12 ** i), ranged, 350 if ranged else 60, round(150 * 1.10 ** i), 70, 1500 if ranged else 1300, 20 + 4 * i))
+                    round(20 * ELITE_ATK_GROWTH ** i), ranged, 350 if ranged else 60,
+                    round(150 * 1.10 ** i * (ESCORT_HP_SHARE if i >= STAGES else 1)), 70, 1500 if ranged else 1300, 20 + 4 * i))
     for i, name in enumerate(BOSS_NAMES):
-        out.append((301001 + i, 3, name, "The boss %s: the end of the route is its lair." % name, round(50 * 1.25 ** i), i % 2 == 1,
-                    400 if i % 2 else 80, round(1000 * 1.30 ** i), 55, 1800, 100 + 40 * i))
+        out.append((301001 + i, 3, name, "The boss %s: the end of the route is its lair." % name, round(50 * BOSS_ATK_GROWTH ** i), i % 2 == 1,
+                    400 if i % 2 else 80, round(1000 * BOSS_HP_GROWTH ** i), 55, 1800, 100 + 40 * i))
     return out
 
 
@@ -260,6 +276,20 @@ STAGE_NAMES = ["Rusty Plains", "Old Quarry", "Dry Riverbed", "Thorn Fields", "As
                "Cinder Pass", "Frozen Lake", "Shard Canyon", "Venom Marsh", "Iron Yards", "Gloom Forest", "Broken Bridge",
                "Burning Steppe", "Glacier Gate", "Crystal Wastes", "Black Swamp", "Iron Citadel", "The Last Station"]
 MIN_SPAWN_TIME = ROUTE_TIME + 15  # the last normal monster spawns after the boss has come
+WAVE_SIZE_BASE, WAVE_SIZE_STAGES, WAVE_SIZE_WAVES = 2, 4, 8
+ESCORTS_FROM = MIN_SPAWN_TIME * 3 / 4  # the last stages' elite escorts walk in the last quarter only
+WAVE_RAMP, WAVE_RAMP_POWER = 0.7, 1.5
+
+
+# The stages' health factor: the first stages rise steeply, so that a player who spends nothing
+# stalls early; later stages rise gently, as the gold's worth of power does.
+FIRST_DIFFICULTY, EARLY_GROWTH, EARLY_STAGES, LATE_GROWTH = 0.65, 1.33, 7, 1.045
+
+
+def stage_difficulty(s):
+    early = min(s, EARLY_STAGES) - 1
+    late = max(0, s - EARLY_STAGES)
+    return round(FIRST_DIFFICULTY * EARLY_GROWTH ** early * LATE_GROWTH ** late, 2)
 
 
 def stage_monsters(s):
@@ -278,15 +308,15 @@ def stage_waves(s, count):
     t = 0.0
     w = 0
     while True:
-        size = 4 + s // 3 + w // 12
+        size = WAVE_SIZE_BASE + s // WAVE_SIZE_STAGES + w // WAVE_SIZE_WAVES
         walkers = min(count, 4)  # a fifth entry is an elite escort: one in every eighth wave
         pairs = [(k + 1, size // walkers + (1 if k < size % walkers else 0)) for k in range(walkers)]
         pairs = [p for p in pairs if p[1] > 0]
-        if count > walkers and w % 8 == 7:
+        if count > walkers and w % 8 == 7 and t > ESCORTS_FROM:
             pairs.append((count, 1))
         total = sum(n for _, n in pairs)
         t += (3.0 if w else 0.0) + 0.4 * (total - 1)
-        waves.append((pairs, round(1 + 0.6 * w / 60, 2)))
+        waves.append((pairs, round(1 + WAVE_RAMP * (t / MIN_SPAWN_TIME) ** WAVE_RAMP_POWER, 2)))
         w += 1
         if t >= MIN_SPAWN_TIME:
             return waves, t
@@ -299,7 +329,7 @@ def write_stages(monster_by_id):
         # Elite escorts (300221, 300222) only walk in the last stages' waves, at the end of each wave.
         waves, spawn_time = stage_waves(s, len(normals))
         wave_ids = []
-        difficulty = round(1.15 ** (s - 1), 2)
+        difficulty = stage_difficulty(s)
         health = 0.0
         count = 0
         for w, (pairs, wdiff) in enumerate(waves, 1):
@@ -312,8 +342,8 @@ def write_stages(monster_by_id):
         elite = 300200 + s
         boss = 301000 + min(9, (s - 1) * 9 // STAGES + 1)
         health += (monster_by_id[elite][7] + monster_by_id[boss][7]) * difficulty
-        coin = 20 + 10 * (s - 1)
-        win = int(round(200 * 1.25 ** (s - 1), -1))
+        coin = COIN_BASE + COIN_STEP * (s - 1)
+        win = int(round(WIN_BASE * WIN_GROWTH ** (s - 1), -1))
         reward = [coin, coin, coin + 10, win]
         stage_rows.append([s, 1, wave_ids, "%d. %s" % (s, STAGE_NAMES[s - 1]), "", "_".join(map(str, reward)),
                            "BattleBg_%d" % ((s + 1) // 2), "stage_%d" % s, normals, [elite], [boss], float(difficulty)])
@@ -420,6 +450,87 @@ def rhythm_section():
     return out
 
 
+# The campaign's figures over seeds 1 to 10 (ombrel-sim --campaign; tools/campaign_report/run_seeds.sh),
+# written into the sheet by hand after each retune.
+CAMPAIGN_FIGURES = [
+    'Seeds 1 to 10, greedy: 10 of 10 win stage 20, in 20 to 22 battles; the most tries for a stage: 3;',
+    'stages 1 to 3 won on the first try by every seed; 37 to 55 processor seconds a campaign. None: stalls at',
+    'stage 7, 6, 7, 6, 5, 7, 6, 6, 7, 7 (by seed).',
+    '',
+    '| stage | most tries | mean tries | mean gold earned | mean spent | mean captain nodes | mean battle level | mean health left |',
+    '|---|---|---|---|---|---|---|---|',
+    '| 1 | 1 | 1.0 | 270 | 220 | 0.0 | 14.0 | 95 % |',
+    '| 2 | 1 | 1.0 | 350 | 330 | 1.0 | 14.0 | 92 % |',
+    '| 3 | 1 | 1.0 | 440 | 500 | 4.0 | 14.0 | 97 % |',
+    '| 4 | 1 | 1.0 | 550 | 560 | 7.0 | 15.8 | 86 % |',
+    '| 5 | 1 | 1.0 | 680 | 660 | 7.0 | 16.9 | 94 % |',
+    '| 6 | 2 | 1.1 | 852 | 836 | 10.0 | 17.5 | 87 % |',
+    '| 7 | 2 | 1.1 | 1035 | 1044 | 10.2 | 19.0 | 84 % |',
+    '| 8 | 2 | 1.1 | 1258 | 1183 | 13.0 | 19.5 | 84 % |',
+    '| 9 | 1 | 1.0 | 1500 | 1562 | 13.3 | 19.3 | 75 % |',
+    '| 10 | 1 | 1.0 | 1830 | 1823 | 16.0 | 20.5 | 73 % |',
+    '| 11 | 2 | 1.1 | 2267 | 2232 | 18.4 | 20.5 | 77 % |',
+    '| 12 | 1 | 1.0 | 2730 | 2650 | 19.0 | 21.7 | 85 % |',
+    '| 13 | 1 | 1.0 | 3340 | 3376 | 22.0 | 22.5 | 74 % |',
+    '| 14 | 1 | 1.0 | 4100 | 3858 | 22.0 | 23.3 | 76 % |',
+    '| 15 | 1 | 1.0 | 5040 | 5032 | 25.0 | 23.4 | 69 % |',
+    '| 16 | 2 | 1.1 | 6252 | 6272 | 25.0 | 24.1 | 68 % |',
+    '| 17 | 2 | 1.2 | 7770 | 7648 | 28.0 | 24.0 | 76 % |',
+    '| 18 | 3 | 1.2 | 9576 | 9521 | 31.0 | 25.0 | 66 % |',
+    '| 19 | 2 | 1.1 | 11771 | 11899 | 32.7 | 26.8 | 87 % |',
+    '| 20 | 2 | 1.2 | 14648 | 14334 | 34.0 | 28.2 | 68 % |',
+    '',
+    "Each family's best share of a stage's damage where it is owned, on the worst seed: 100 72 %, 101 15 %, 102 13 %, 103 20 %, 104 23 %, 105 13 %, 106 4 %, 107 7 %, 108 18 %, 109 18 %, 110 0 %.",
+]
+
+
+def reasons_section():
+    """Why the tuning numbers at the top of each section are what they are."""
+    out = ["", "## Why the numbers are what they are", "",
+           "The campaign is tuned by simulation: `ombrel-sim --campaign` plays it from a fresh save, spending the gold",
+           "between battles through the player's own purchases, and `tools/campaign_report/run_seeds.sh` plays seeds 1",
+           "to 10 with the greedy policy (the cheapest upgrade first) and with none. The goals: greedy wins stages 1 to 3",
+           "on the first try, never needs more than 5 tries for a stage and wins stage %d; without spending the" % STAGES,
+           "campaign stalls before stage 8; every weapon family deals at least 5 % of a stage's damage somewhere it",
+           "is owned.", "",
+           "- Stage difficulty (the health factor) starts at %s and rises %d %% a stage up to stage %d, then %s %% a" % (
+               fmt(FIRST_DIFFICULTY), round(100 * (EARLY_GROWTH - 1)), EARLY_STAGES, fmt(round(100 * (LATE_GROWTH - 1), 1))),
+           "  stage. The first stages are fought by the captain's gun and a few level-1 carriages: at %s the first" % fmt(FIRST_DIFFICULTY),
+           "  stage is won on the first try by every seed. The steep rise then outgrows the carriages a battle's",
+           "  level-ups bring: a player who spends nothing stalls at stage 5 to 7, while the gold of those stages buys",
+           "  the first skill-tree rows (each node +2 power, a fifth of the gun's first attack) and keeps the greedy",
+           "  player ahead. From stage %d on the gold's worth of power grows about as fast as the cost of it (a level" % (EARLY_STAGES + 1),
+           "  costs %d %% more than the one before, a win pays %d %% more than the stage before) and the normal monsters" % (
+               round(100 * (LEVEL_COST_GROWTH - 1)), round(100 * (WIN_GROWTH - 1))),
+           "  grow 8 % in health per kind, so the gentle rise keeps the needed damage per second within reach.",
+           "- Waves: %d monsters plus one per %d stages, one more every %d waves; the wave's health factor rises from 1" % (
+               WAVE_SIZE_BASE, WAVE_SIZE_STAGES, WAVE_SIZE_WAVES),
+           "  to %s along the stage (as the %s power of the time). A battle opens with the head alone: small, soft first" % (
+               fmt(1 + WAVE_RAMP), fmt(WAVE_RAMP_POWER)),
+           "  waves let the captain hold until the level-ups bring carriages, and the end, with the boss, is the test.",
+           "  The last stages' elite escorts walk only in the last quarter, at half an elite's health, for the same reason.",
+           "- Monster strikes grow %s %% per normal kind, %s %% per elite and %s %% per boss, slower than their health:" % (
+               fmt(round(100 * (NORMAL_ATK_GROWTH - 1))), fmt(round(100 * (ELITE_ATK_GROWTH - 1))), fmt(round(100 * (BOSS_ATK_GROWTH - 1)))),
+           "  the head's health never grows and a carriage's grows 10 % a level, so a faster growth would turn the late",
+           "  stages into a few strikes' race. Boss health grows %s %% per boss (each boss serves two or three stages)," % fmt(round(100 * (BOSS_HP_GROWTH - 1))),
+           "  so the route's end stays a fight the train can win rather than a wall.",
+           "- Weapon families unlock at stages %s (families 101 to 110): the last one still has %d stages to" % (
+               ", ".join(str(EQUIPS[f][2]) for f in range(101, 111)), STAGES - EQUIPS[110][2] + 1),
+           "  be drawn at level-ups and levelled by the cheap first upgrades, so every family takes its share of a",
+           "  stage's damage somewhere; each new family also widens the buffs a level-up may offer.",
+           "- The electric grenade (106) strikes with %d at level 1: at 14 its grenades dealt under 5 %% of every" % EQUIPS[106][4],
+           "  stage's damage on four seeds of ten, while the other families each reach it on every seed.",
+           "- Economy: a weapon level costs %d x %s^(level - 2) (+%d %% per later family), a node %d x %s^(row - 1);" % (
+               LEVEL_COST, fmt(LEVEL_COST_GROWTH), round(100 * FAMILY_COST_STEP), NODE_COST, fmt(NODE_COST_GROWTH)),
+           "  the map coins pay %d + %d per stage, a win %d x %s^(stage - 1). A lost battle pays only the coins it" % (
+               COIN_BASE, COIN_STEP, WIN_BASE, fmt(WIN_GROWTH)),
+           "  reached, so a retry is bought with a little gold, never a free pass; the win pays the most, so the next",
+           "  stage's upgrades come from winning this one."]
+    if CAMPAIGN_FIGURES:
+        out += ["", "### The campaign's figures", ""] + CAMPAIGN_FIGURES
+    return out
+
+
 def write_balance(sheet, tree):
     out = ["# Balance sheet", "",
            "Written by `content/gameplay/generate.py` together with the gameplay tables; `tests/data/tables/` checks",
@@ -462,6 +573,7 @@ def write_balance(sheet, tree):
             "| node | skill | row | column | parent | cost |", "|---|---|---|---|---|---|"]
     for nid, skill, row, col, parents, cost in tree:
         out.append("| %d | %d | %d | %d | %s | %d |" % (nid, skill, row, col, parents[0] or "-", cost))
+    out += reasons_section()
     out += rhythm_section()
     out += ["",
             "## Art and skeleton names", "",

@@ -1,7 +1,8 @@
 // The battle simulator: one stage fought headless on the virtual clock, with rendering and audio
-// off and the forms replaced by policies. Exit codes: 0 the battle ran (won, lost or timed out);
-// 1 it could not start or a file could not be written (the reason on stderr and in the summary);
-// 2 bad options or scenario.
+// off and the forms replaced by policies, or (--campaign) every stage in turn with the gold spent
+// between battles. Exit codes: 0 the battle or campaign ran (won, lost, stalled or timed out);
+// 1 it could not start, a file could not be written or the report could not be drawn (the reason
+// on stderr and in the summary); 2 bad options or scenario.
 #include <unistd.h>
 #include <cstdio>
 #include <exception>
@@ -10,7 +11,9 @@
 #include <sstream>
 
 #include "app/host/game_host.h"
+#include "app/sim/sim_campaign.h"
 #include "app/sim/sim_options.h"
+#include "app/sim/sim_report.h"
 #include "app/sim/sim_runner.h"
 #include "app/sim/sim_scenario.h"
 #include "app/startup/startup.h"
@@ -86,6 +89,23 @@ int main(int argc, char** argv) {
     host.screenHeight = options->screenHeight;
     GameHost game(host);
     StartGame(game);
+    if (options->campaign) {
+      SimCampaign campaign(game, *options);
+      if (!campaign.Run(error)) {
+        std::fprintf(stderr, "ombrel-sim: the campaign stopped: %s\n", error.c_str());
+        code = 1;
+      }
+      const std::string text = campaign.summary().dump(1) + "\n";
+      if (!WriteText(options->jsonPath, text)) code = 1;
+      if (options->jsonPath.empty()) std::printf("%s", text.c_str());
+      if (!options->reportDir.empty() &&
+          !WriteCampaignReport(campaign.summary(), options->reportDir, fs::path(argv[0]), error)) {
+        std::fprintf(stderr, "ombrel-sim: no report: %s\n", error.c_str());
+        code = 1;
+      }
+      if (temporary) fs::remove_all(options->dataDir, ec);
+      return code;
+    }
     SimRunner runner(game, *options, std::move(scenario));
     if (!runner.Run(error)) {
       std::fprintf(stderr, "ombrel-sim: the battle can not start: %s\n", error.c_str());

@@ -19,21 +19,47 @@ std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& args,
                                           std::string& error) {
   SimOptions o;
   bool haveStage = false, haveSeed = false;
+  bool campaignOnly = false;
+  bool havePicker = false;  // an option of the campaign given to a single battle
   auto fail = [&](std::string why) -> std::optional<SimOptions> {
     error = std::move(why);
     return std::nullopt;
   };
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
-    static const char* const known[] = {"--stage",    "--seed",        "--dt",       "--picker",
-                                        "--scenario", "--max-seconds", "--data-dir", "--save",
-                                        "--json",     "--events",      "--screen",   "--shots"};
+    if (a == "--campaign") {
+      o.campaign = true;
+      continue;
+    }
+    static const char* const known[] = {
+        "--stage",    "--seed",   "--dt",     "--picker",    "--scenario", "--max-seconds",
+        "--data-dir", "--save",   "--json",   "--events",    "--screen",   "--shots",
+        "--tries",    "--policy", "--report", "--last-stage"};
     bool isKnown = false;
     for (const char* k : known) isKnown = isKnown || a == k;
     if (!isKnown) return fail("unknown option " + a);
     if (i + 1 >= args.size()) return fail("option " + a + " needs a value");
     const std::string& v = args[++i];
-    if (a == "--stage") {
+    if (a == "--tries") {
+      if (!ParseNumber(v, o.tries) || o.tries < 1)
+        return fail("--tries takes a count of 1 or more");
+      campaignOnly = true;
+    } else if (a == "--last-stage") {
+      if (!ParseNumber(v, o.lastStage) || o.lastStage < 1)
+        return fail("--last-stage takes a stage id");
+      campaignOnly = true;
+    } else if (a == "--policy") {
+      if (v == "greedy")
+        o.policy = SpendPolicy::Greedy;
+      else if (v == "none")
+        o.policy = SpendPolicy::None;
+      else
+        return fail("--policy takes greedy or none");
+      campaignOnly = true;
+    } else if (a == "--report") {
+      o.reportDir = v;
+      campaignOnly = true;
+    } else if (a == "--stage") {
       if (!ParseNumber(v, o.stage)) return fail("--stage takes a stage id");
       haveStage = true;
     } else if (a == "--seed") {
@@ -43,6 +69,7 @@ std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& args,
       if (!ParseNumber(v, o.dt) || !(o.dt > 0 && o.dt <= 0.25))
         return fail("--dt takes seconds above 0, at most 0.25");
     } else if (a == "--picker") {
+      havePicker = true;
       if (v == "first")
         o.picker = BuffPicker::First;
       else if (v == "weighted")
@@ -71,6 +98,14 @@ std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& args,
     else if (a == "--screen" && !ParseScreenSize(v, o.screenWidth, o.screenHeight))
       return fail("--screen takes WIDTHxHEIGHT, each 16 to 8192 pixels (such as 1080x2340)");
   }
+  if (o.campaign) {
+    if (haveStage) return fail("--campaign plays every stage: it takes no --stage");
+    if (!o.scenarioPath.empty() || !o.eventsPath.empty() || !o.shotsDir.empty())
+      return fail("--campaign takes no --scenario, --events or --shots");
+    if (!havePicker) o.picker = BuffPicker::Weighted;  // the campaign's player picks by weight
+    return o;
+  }
+  if (campaignOnly) return fail("--tries, --policy, --last-stage and --report need --campaign");
   if (!haveStage || !haveSeed) return fail("--stage and --seed are required");
   return o;
 }

@@ -75,6 +75,18 @@ constexpr std::array<float, 4> kMarks = {0.25f, 0.5f, 0.75f, 1.0f};
 
 }  // namespace
 
+LevelControl* StartUpToLevel(GameHost& host, double dt) {
+  fw::ModuleRegistry::Get<fw::SettingManager>().SetBool(UIAgreementForm::kAgreementSetting, true);
+  LevelControl* control = nullptr;
+  for (long frame = 0;
+       !(control = CurrentLevelControl()) && double(frame) * dt < 120 && !host.quitRequested();
+       ++frame) {
+    if (auto* clock = host.virtualClock()) clock->Advance(dt);
+    host.Frame();
+  }
+  return control;
+}
+
 bool SimRunner::Run(std::string& error) {
   const auto wallStart = std::chrono::steady_clock::now();
   const double dt = options_.dt;
@@ -136,8 +148,10 @@ bool SimRunner::Run(std::string& error) {
   int grantsRefused = 0;
   auto cleanUp = [&] {
     if (LevelControl* c = CurrentLevelControl()) c->battleEventSink = nullptr;
+    // A keyed handler equals only another with a function: an empty one would match nothing and
+    // leave these, with their references to this run, for the next battle of a campaign.
     for (auto [id, tag] : watched)
-      events.Unsubscribe(id, fw::EventHandler::Keyed(key, tag, nullptr));
+      events.Unsubscribe(id, fw::EventHandler::Keyed(key, tag, [](void*, fw::GameEventArgs&) {}));
     BattleForms::Install(previousForms);
   };
 

@@ -47,4 +47,8 @@ class SimRunner {
   FrameHook frameHook_;
 };
 
+// Runs the start-up frames (the agreement taken as given) until the level procedure stands, up to
+// 120 s of virtual time; its battle controller, or nullptr.
+LevelControl* StartUpToLevel(GameHost& host, double dt);
+
 }  // namespace Ombrel::App

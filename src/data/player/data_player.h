@@ -88,6 +88,9 @@ class DataPlayer : public DataBase {
   bool CheckEquipCanUpgrade(int equipId, EnumOpReason& reason) const;
   // Unlocks every family whose unlock stage has been reached, then saves.
   void UnlockEquip();
+  // The upgrade of the equipment detail form: when CheckEquipCanUpgrade allows it, spends the
+  // next level's cost (announced), raises the level and saves; false, nothing changed, otherwise.
+  bool UpgradeEquip(int equipId);
 
   // --- captain skill tree ---
   bool CheckCaptainSkillTreeNodeUnlocked(int id) const;
@@ -96,6 +99,9 @@ class DataPlayer : public DataBase {
   // Marks a node of the record unlocked and saves (the caller has spent its cost just before);
   // an id without an entry changes nothing.
   void UnlockCaptainSkillTreeNode(int id);
+  // The unlock of the captain skill popup: when CheckCaptainSkillTreeNodeCanUpgrade allows it,
+  // spends the node's cost (announced) and unlocks it; false, nothing changed, otherwise.
+  bool BuyCaptainSkillTreeNode(const CaptainSkillTreeData& node);
   // The deepest unlocked node (later ones win ties), node 102 when none is unlocked; nullptr
   // when the table has no node 102 and nothing is unlocked.
   CaptainSkillTreeData* GetHighestCaptainSkillTreeNode() const;

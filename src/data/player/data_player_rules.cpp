@@ -87,6 +87,19 @@ void DataPlayer::UnlockEquip() {
   SaveData();
 }
 
+bool DataPlayer::UpgradeEquip(int equipId) {
+  EnumOpReason reason = EnumOpReason::None;
+  if (!CheckEquipCanUpgrade(equipId, reason)) return false;
+  CurrentEquipInfo& info = userData.currentEquipInfoDic.At(equipId);
+  const EquipLevelData* next =
+      GetData<DataEquipLevel>()->GetEquipLevelData(equipId, info.level + 1);
+  if (!next) return false;
+  AddRewardItem(EnumRewardItem::Coin, -next->UnlockCost(), true);
+  info.Upgrade();
+  SaveData();
+  return true;
+}
+
 // --- captain skill tree ---
 
 bool DataPlayer::CheckCaptainSkillTreeNodeUnlocked(int id) const {
@@ -108,6 +121,13 @@ void DataPlayer::UnlockCaptainSkillTreeNode(int id) {
   *unlocked = true;
   // Written at once with the coins spent on it just before.
   SaveData();
+}
+
+bool DataPlayer::BuyCaptainSkillTreeNode(const CaptainSkillTreeData& node) {
+  if (!CheckCaptainSkillTreeNodeCanUpgrade(node)) return false;
+  AddRewardItem(EnumRewardItem::Coin, -node.UnlockCost(), true);
+  UnlockCaptainSkillTreeNode(node.Id());
+  return true;
 }
 
 CaptainSkillTreeData* DataPlayer::GetHighestCaptainSkillTreeNode() const {

@@ -209,14 +209,8 @@ void UIArmyDetailInfoForm::OnUpgrade() {
   if (!dataPlayer || !dataEquipLevel) return;
   EnumOpReason reason = EnumOpReason::None;
   if (!dataPlayer->CheckEquipCanUpgrade(_CurrentEquipId, reason)) return;
-  auto* info = dataPlayer->userData.currentEquipInfoDic.Find(_CurrentEquipId);
-  const Data::EquipLevelData* next =
-      info ? dataEquipLevel->GetEquipLevelData(_CurrentEquipId, info->level + 1) : nullptr;
-  if (!next) return;
   SoundExtension::PlaySound(GameEntry::Sound, EnumSound::Sound_UI_Upgrade);
-  dataPlayer->AddRewardItem(EnumRewardItem::Coin, -next->UnlockCost(), true);
-  info->Upgrade();
-  dataPlayer->SaveData();
+  if (!dataPlayer->UpgradeEquip(_CurrentEquipId)) return;
   RefreshUI();
   if (GameEntry::Event) GameEntry::Event->Fire(this, RefreshArmyEventArgs::Create());
   if (dataPlayer->CheckGuideShouldBeShow(GuideStep::EquipLevelUp))

@@ -180,8 +180,7 @@ void UICaptainSkillPopup::OnUpgrade() {
       !dataPlayer->CheckCaptainSkillTreeNodeCanUpgrade(*_currentTreeNodeData))
     return;
   SoundExtension::PlaySound(GameEntry::Sound, EnumSound::Sound_UI_Upgrade);
-  dataPlayer->AddRewardItem(EnumRewardItem::Coin, -_currentTreeNodeData->UnlockCost(), true);
-  dataPlayer->UnlockCaptainSkillTreeNode(_currentTreeNodeData->Id());
+  dataPlayer->BuyCaptainSkillTreeNode(*_currentTreeNodeData);
   gameObject().SetActive(false);
   if (_refreshOuterUI) _refreshOuterUI();
   if (dataPlayer->CheckGuideShouldBeShow(GuideStep::CaptainSkillLevelUp))

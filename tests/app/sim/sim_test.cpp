@@ -28,6 +28,35 @@ TEST(SimOptionsTest, StageAndSeedAreRequiredAndValuesChecked) {
   }
 }
 
+TEST(SimOptionsTest, TheCampaignTakesNoStageAndItsOwnOptionsOnlyWithIt) {
+  std::string error;
+  auto o = ParseSimOptions({"--campaign", "--seed", "4", "--tries", "3", "--policy", "none",
+                            "--last-stage", "2", "--report", "out"},
+                           error);
+  ASSERT_TRUE(o) << error;
+  EXPECT_TRUE(o->campaign);
+  EXPECT_EQ(o->seed, 4u);
+  EXPECT_EQ(o->tries, 3);
+  EXPECT_EQ(o->policy, SpendPolicy::None);
+  EXPECT_EQ(o->lastStage, 2);
+  EXPECT_EQ(o->reportDir, "out");
+  EXPECT_EQ(o->picker, BuffPicker::Weighted) << "the campaign picks by weight unless told";
+  o = ParseSimOptions({"--picker", "first", "--campaign"}, error);
+  ASSERT_TRUE(o) << error;
+  EXPECT_EQ(o->picker, BuffPicker::First);
+  EXPECT_EQ(o->policy, SpendPolicy::Greedy);
+  for (const std::vector<std::string>& bad :
+       {std::vector<std::string>{"--campaign", "--stage", "2"},
+        {"--campaign", "--tries", "0"},
+        {"--campaign", "--policy", "lavish"},
+        {"--campaign", "--scenario", "x.scenario"},
+        {"--stage", "1", "--seed", "1", "--tries", "2"},
+        {"--stage", "1", "--seed", "1", "--report", "out"}}) {
+    EXPECT_FALSE(ParseSimOptions(bad, error)) << bad[1] << " " << bad[2];
+    EXPECT_FALSE(error.empty());
+  }
+}
+
 TEST(SimScenarioTest, ReadsTheCommandsAndNamesTheFirstBadLine) {
   std::string error;
   auto s = ParseSimScenario(

@@ -65,7 +65,10 @@ class BattleCourseTest : public Testing::BattleGameTest {
     ASSERT_EQ(c->battleState, BattleState::Battling);
     c->waveSpawner.enabled = false;
     // The first Battling frame spawned the first monster: taken away, the field starts empty.
-    for (const auto& [id, monster] : c->levelBattlingData.dicMonsters) c->HideEntity(id);
+    // (Ids first: hiding a monster may take it out of the map being walked.)
+    std::vector<int> spawned;
+    for (const auto& [id, monster] : c->levelBattlingData.dicMonsters) spawned.push_back(id);
+    for (int id : spawned) c->HideEntity(id);
     c->levelBattlingData.dicMonsters.clear();
     c->waveTally.spawned.clear();
     c->waveTally.alive.clear();

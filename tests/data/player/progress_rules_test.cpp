@@ -113,6 +113,48 @@ TEST_F(ProgressRulesTest, CheckEquipCanUpgradeTable) {
   EXPECT_THROW(player->CheckEquipCanUpgrade(100, reason), fw::FrameworkException);
 }
 
+// The purchases of the equipment detail form and the captain popup: allowed, they spend the cost
+// and the save holds both the spending and the gain; refused, nothing changes.
+TEST_F(ProgressRulesTest, PurchasesSpendOnlyWhatTheRulesAllow) {
+  struct Case {
+    const char* name;
+    bool equip;  // else the skill node 103 (after 102, 200 coins)
+    int level;
+    bool preUnlocked;
+    int64_t coins;
+    bool bought;
+    int64_t after;
+  };
+  const std::vector<Case> cases = {
+      {"upgrade with exactly the cost", true, 4, false, 500, true, 0},
+      {"upgrade one coin short", true, 4, false, 499, false, 499},
+      {"upgrade at the top level", true, 5, false, 100000, false, 100000},
+      {"node with exactly the cost", false, 1, true, 200, true, 0},
+      {"node one coin short", false, 1, true, 199, false, 199},
+      {"node before its prerequisite", false, 1, false, 100000, false, 100000},
+  };
+  auto* tree = Manager().GetData<DataCaptainSkillTree>();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    player->userData.currentEquipInfoDic.At(102).level = c.level;
+    for (auto& [id, unlocked] : player->userData.captainSkillDic) unlocked = false;
+    player->userData.captainSkillDic.At(102) = c.preUnlocked;
+    SetCoins(c.coins);
+    player->SaveData();
+    const bool bought = c.equip
+                            ? player->UpgradeEquip(102)
+                            : player->BuyCaptainSkillTreeNode(*tree->GetCaptainSkillTreeData(103));
+    EXPECT_EQ(bought, c.bought);
+    EXPECT_EQ(player->GetRewardItemNum(EnumRewardItem::Coin), c.after);
+    EXPECT_EQ(SavedCoins(), c.after);
+    const auto saved = SavedUserData();
+    if (c.equip)
+      EXPECT_EQ(saved["currentEquipInfoDic"]["102"]["level"], c.level + (c.bought ? 1 : 0));
+    else
+      EXPECT_EQ(saved["captainSkillDic"]["103"], c.bought);
+  }
+}
+
 TEST_F(ProgressRulesTest, UnlockEquipUnlocksReachedFamiliesAndSaves) {
   player->userData.currentHighestStage = 3;
   player->UnlockEquip();
