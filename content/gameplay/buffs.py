@@ -27,6 +27,10 @@ CAPTAIN = [
 ]
 
 # Weapon families: (family, buffs). A buff's unlock "F1".."F5" is the family's feature level.
+# The level-up draw's weight of a late family's carriage (105 to 110; the others weigh 100): with ten
+# families unlocked, a late family at 100 was never drawn on some seeds.
+LATE_CARRIAGE_WEIGHT = 250
+
 FAMILIES = {
     101: [
         (10100, "Howitzer", "Adds a howitzer carriage to the train.", "1", 100, 1, 1, "", "", 0, 1, 1),
@@ -84,7 +88,7 @@ FAMILIES = {
         (10409, "Wide Thunder", "+25% thunder-clap radius.", "0.25", 50, 3, 1, "10406_1", "", 0),
     ],
     105: [
-        (10500, "Rocket Launcher", "Adds a rocket-launcher carriage to the train.", "1", 100, 1, 1, "", "", 0, 1, 1),
+        (10500, "Rocket Launcher", "Adds a rocket-launcher carriage to the train.", "1", LATE_CARRIAGE_WEIGHT, 1, 1, "", "", 0, 1, 1),
         (10501, "Rocket Rack", "Adds 1 rocket-launcher carriage; +10% rocket damage.", "1|0.1", 70, 2, 1, "", "", 10507, 0, 1),
         (10502, "Warheads", "+20% rocket damage.", "0.2", 70, 5, 1, "", "", 0),
         (10503, "Direct Hit", "Monsters at the centre of a rocket blast take 50% more damage.", "0.5", 50, 3, "F2", "", "", 0),
@@ -97,7 +101,7 @@ FAMILIES = {
         (10510, "Dirty Cloud", "+25% poison-cloud radius.", "0.25", 40, 2, "F5", "10508_1", "", 0),
     ],
     106: [
-        (10600, "Electric Grenade", "Adds an electric-grenade carriage to the train.", "1", 100, 1, 1, "", "", 0, 1, 1),
+        (10600, "Electric Grenade", "Adds an electric-grenade carriage to the train.", "1", LATE_CARRIAGE_WEIGHT, 1, 1, "", "", 0, 1, 1),
         (10601, "Grenade Battery", "Adds 1 electric-grenade carriage; +10% grenade damage.", "1|0.1", 70, 2, 1, "", "", 0, 0, 1),
         (10602, "Jolt", "+10% grenade damage; paralysis lasts 0.5 s longer.", "0.1|0.5", 50, 2, 1, "", "", 0),
         (10603, "Charged Casing", "+20% grenade damage.", "0.2", 70, 5, 1, "", "", 0),
@@ -117,7 +121,7 @@ FAMILIES = {
         (10617, "Extra Sputter", "Electric grenades splash twice.", "0", 40, 1, 1, "", "", 0),
     ],
     107: [
-        (10700, "Laser Cannon", "Adds a laser-cannon carriage to the train.", "1", 100, 1, 1, "", "", 0, 1, 1),
+        (10700, "Laser Cannon", "Adds a laser-cannon carriage to the train.", "1", LATE_CARRIAGE_WEIGHT, 1, 1, "", "", 0, 1, 1),
         (10701, "Long Burst", "Laser-cannon beams hit 1 more time.", "1", 50, 3, 1, "", "", 0),
         (10702, "Lasting Beam", "Laser-cannon beams last 30% longer.", "1.3|0", 50, 1, 1, "", "10710", 0),
         (10703, "Power Cell", "+20% laser-cannon damage.", "0.2", 70, 5, 1, "", "", 0),
@@ -132,7 +136,7 @@ FAMILIES = {
         (10712, "Repulsor Ray", "The high-energy ray pushes monsters back.", "0", 30, 1, 1, "10708_1", "", 0),
     ],
     108: [
-        (10800, "Laser Gun", "Adds a laser-gun carriage to the train.", "1", 100, 1, 1, "", "", 0, 1, 1),
+        (10800, "Laser Gun", "Adds a laser-gun carriage to the train.", "1", LATE_CARRIAGE_WEIGHT, 1, 1, "", "", 0, 1, 1),
         (10801, "Laser Lens", "+20% laser-gun damage.", "0.2", 70, 5, 1, "", "", 0),
         (10802, "Prism", "Laser-gun beams last long enough to hit 1 more time.", "1", 50, 3, 1, "", "", 0),
         (10803, "Focus Lens", "+30% laser-gun damage on its main target.", "0.3", 50, 3, 1, "", "", 0),
@@ -146,7 +150,7 @@ FAMILIES = {
         (10811, "Laser Burn", "Monsters hit by the laser burn for 3 s.", "3", 40, 1, "F3", "", "", 0),
     ],
     109: [
-        (10900, "Ice Grenade", "Adds an ice-grenade carriage to the train.", "1", 100, 1, 1, "", "", 0, 1, 1),
+        (10900, "Ice Grenade", "Adds an ice-grenade carriage to the train.", "1", LATE_CARRIAGE_WEIGHT, 1, 1, "", "", 0, 1, 1),
         (10901, "Grenade Rack", "Adds 1 ice-grenade carriage.", "1", 70, 2, 1, "", "", 0, 0, 1),
         (10902, "Cold Core", "+20% ice-grenade damage.", "0.2", 70, 5, 1, "", "", 0),
         (10903, "Lasting Frost", "Frost fields last 1 s longer; +10% ice-grenade damage.", "1|0.1", 50, 3, 1, "", "", 0),
@@ -162,7 +166,7 @@ FAMILIES = {
         (10913, "Bitter Cold", "The frost-field slow is 20% stronger.", "0.2", 50, 2, 1, "", "", 0),
     ],
     110: [
-        (11000, "Blade Drone", "Adds a blade-drone carriage to the train.", "1", 100, 1, 1, "", "", 0, 1, 1),
+        (11000, "Blade Drone", "Adds a blade-drone carriage to the train.", "1", LATE_CARRIAGE_WEIGHT, 1, 1, "", "", 0, 1, 1),
         (11001, "Sharp Blades", "+20% blade-drone damage.", "0.2", 70, 5, 1, "", "", 0),
         (11002, "Long Flight", "Blade drones fly 25% longer.", "0.25", 50, 3, 1, "", "", 0),
         (11003, "Swift Drone", "Blade drones fly 20% faster; +10% damage.", "0.2|0.1", 50, 3, 1, "", "", 0),

@@ -9,7 +9,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
-from buffs import CAPTAIN, CAPTAIN_NODES, FAMILIES, FEATURE_LEVELS  # noqa: E402
+from buffs import CAPTAIN, CAPTAIN_NODES, FAMILIES, FEATURE_LEVELS, LATE_CARRIAGE_WEIGHT  # noqa: E402
 import rhythm  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
@@ -44,11 +44,11 @@ EQUIPS = {
     103: ("Ice Gun", "Fires piercing ice bolts that push monsters back and may freeze them.", 3, 1.0, 10, 9, 240, 1200, 0, 0, [1.0, 1.0]),
     104: ("Electric Gun", "Shoots electric bolts that bounce from monster to monster and paralyse.", 5, 0.9, 9, 9, 240, 1400, 0, 0, [1.0, 2.0]),
     105: ("Rocket Launcher", "Fires rockets that blast a wide area.", 7, 1.8, 18, 10, 260, 1000, 0, 0, [1.0]),
-    106: ("Electric Grenade", "Throws grenades that shock the monster they strike and splash the ones around it.", 9, 1.5, 20, 9, 260, 900, 0, 0, [1.0, 0.5]),
+    106: ("Electric Grenade", "Throws grenades that shock the monster they strike and splash the ones around it.", 9, 1.5, 28, 9, 260, 900, 0, 0, [1.0, 0.5]),
     107: ("Laser Cannon", "Holds a heavy beam on its target that burns through a line of monsters.", 11, 2.2, 8, 10, 280, 0, 1500, 200, [1.0]),
     108: ("Laser Gun", "Locks a thin beam onto its target and sweeps it after the monster.", 12, 1.2, 4, 10, 240, 0, 1200, 100, [1.0]),
     109: ("Ice Grenade", "Throws grenades that leave a frost field, slowing and hurting the monsters in it.", 14, 2.0, 10, 9, 260, 800, 0, 0, [1.0, 3.0, 0.5, 0.5]),
-    110: ("Blade Drone", "Launches a spinning drone that hunts monsters and cuts everything it touches.", 16, 3.0, 6, 10, 260, 600, 4000, 300, [1.0]),
+    110: ("Blade Drone", "Launches a spinning drone that hunts monsters and cuts everything it touches.", 15, 3.0, 8, 10, 260, 600, 4000, 300, [1.0]),
 }
 
 
@@ -453,8 +453,8 @@ def rhythm_section():
 # The campaign's figures over seeds 1 to 10 (ombrel-sim --campaign; tools/campaign_report/run_seeds.sh),
 # written into the sheet by hand after each retune.
 CAMPAIGN_FIGURES = [
-    'Seeds 1 to 10, greedy: 10 of 10 win stage 20, in 20 to 22 battles; the most tries for a stage: 3;',
-    'stages 1 to 3 won on the first try by every seed; 37 to 55 processor seconds a campaign. None: stalls at',
+    'Seeds 1 to 10, greedy: 10 of 10 win stage 20, in 20 to 25 battles; the most tries for a stage: 3;',
+    'stages 1 to 3 won on the first try by every seed; 37 to 51 processor seconds a campaign. None: stalls at',
     'stage 7, 6, 7, 6, 5, 7, 6, 6, 7, 7 (by seed).',
     '',
     '| stage | most tries | mean tries | mean gold earned | mean spent | mean captain nodes | mean battle level | mean health left |',
@@ -465,22 +465,22 @@ CAMPAIGN_FIGURES = [
     '| 4 | 1 | 1.0 | 550 | 560 | 7.0 | 15.8 | 86 % |',
     '| 5 | 1 | 1.0 | 680 | 660 | 7.0 | 16.9 | 94 % |',
     '| 6 | 2 | 1.1 | 852 | 836 | 10.0 | 17.5 | 87 % |',
-    '| 7 | 2 | 1.1 | 1035 | 1044 | 10.2 | 19.0 | 84 % |',
-    '| 8 | 2 | 1.1 | 1258 | 1183 | 13.0 | 19.5 | 84 % |',
-    '| 9 | 1 | 1.0 | 1500 | 1562 | 13.3 | 19.3 | 75 % |',
-    '| 10 | 1 | 1.0 | 1830 | 1823 | 16.0 | 20.5 | 73 % |',
-    '| 11 | 2 | 1.1 | 2267 | 2232 | 18.4 | 20.5 | 77 % |',
-    '| 12 | 1 | 1.0 | 2730 | 2650 | 19.0 | 21.7 | 85 % |',
-    '| 13 | 1 | 1.0 | 3340 | 3376 | 22.0 | 22.5 | 74 % |',
-    '| 14 | 1 | 1.0 | 4100 | 3858 | 22.0 | 23.3 | 76 % |',
-    '| 15 | 1 | 1.0 | 5040 | 5032 | 25.0 | 23.4 | 69 % |',
-    '| 16 | 2 | 1.1 | 6252 | 6272 | 25.0 | 24.1 | 68 % |',
-    '| 17 | 2 | 1.2 | 7770 | 7648 | 28.0 | 24.0 | 76 % |',
-    '| 18 | 3 | 1.2 | 9576 | 9521 | 31.0 | 25.0 | 66 % |',
-    '| 19 | 2 | 1.1 | 11771 | 11899 | 32.7 | 26.8 | 87 % |',
-    '| 20 | 2 | 1.2 | 14648 | 14334 | 34.0 | 28.2 | 68 % |',
+    '| 7 | 1 | 1.0 | 1010 | 1024 | 10.1 | 19.0 | 77 % |',
+    '| 8 | 1 | 1.0 | 1230 | 1161 | 13.0 | 19.7 | 73 % |',
+    '| 9 | 2 | 1.1 | 1531 | 1579 | 13.2 | 19.0 | 72 % |',
+    '| 10 | 1 | 1.0 | 1830 | 1822 | 16.0 | 20.5 | 84 % |',
+    '| 11 | 2 | 1.1 | 2267 | 2228 | 18.2 | 20.2 | 69 % |',
+    '| 12 | 1 | 1.0 | 2730 | 2646 | 19.0 | 21.5 | 70 % |',
+    '| 13 | 2 | 1.2 | 3426 | 3453 | 22.0 | 22.5 | 76 % |',
+    '| 14 | 2 | 1.1 | 4146 | 4075 | 22.0 | 23.5 | 72 % |',
+    '| 15 | 2 | 1.1 | 5089 | 4881 | 24.4 | 23.1 | 76 % |',
+    '| 16 | 3 | 1.3 | 6356 | 6482 | 25.0 | 24.2 | 63 % |',
+    '| 17 | 3 | 1.5 | 7935 | 7785 | 28.0 | 24.2 | 65 % |',
+    '| 18 | 2 | 1.2 | 9576 | 9430 | 31.0 | 25.2 | 68 % |',
+    '| 19 | 3 | 1.6 | 12076 | 12110 | 33.2 | 26.6 | 64 % |',
+    '| 20 | 3 | 1.5 | 14840 | 14740 | 34.0 | 28.2 | 62 % |',
     '',
-    "Each family's best share of a stage's damage where it is owned, on the worst seed: 100 72 %, 101 15 %, 102 13 %, 103 20 %, 104 23 %, 105 13 %, 106 4 %, 107 7 %, 108 18 %, 109 18 %, 110 0 %.",
+    "Each family's best share of a stage's damage where it is owned, on the worst seed: 100 72 %, 101 18 %, 102 12 %, 103 14 %, 104 16 %, 105 17 %, 106 6 %, 107 10 %, 108 22 %, 109 16 %, 110 9 %.",
 ]
 
 
@@ -518,8 +518,11 @@ def reasons_section():
                ", ".join(str(EQUIPS[f][2]) for f in range(101, 111)), STAGES - EQUIPS[110][2] + 1),
            "  be drawn at level-ups and levelled by the cheap first upgrades, so every family takes its share of a",
            "  stage's damage somewhere; each new family also widens the buffs a level-up may offer.",
-           "- The electric grenade (106) strikes with %d at level 1: at 14 its grenades dealt under 5 %% of every" % EQUIPS[106][4],
-           "  stage's damage on four seeds of ten, while the other families each reach it on every seed.",
+           "- The electric grenade (106) strikes with %d at level 1 and the blade drone (110) with %d: at 14 and 6" % (EQUIPS[106][4], EQUIPS[110][4]),
+           "  their shares stayed under 5 %% of every stage's damage on some seeds.",
+           "- The carriages of the late families (105 to 110) weigh %d at a level-up's draw, the others 100: with ten" % LATE_CARRIAGE_WEIGHT,
+           "  families unlocked a level-up offers three of a hundred buffs, and at 100 a family unlocked late was",
+           "  never drawn on some seeds, so it dealt nothing where it was owned.",
            "- Economy: a weapon level costs %d x %s^(level - 2) (+%d %% per later family), a node %d x %s^(row - 1);" % (
                LEVEL_COST, fmt(LEVEL_COST_GROWTH), round(100 * FAMILY_COST_STEP), NODE_COST, fmt(NODE_COST_GROWTH)),
            "  the map coins pay %d + %d per stage, a win %d x %s^(stage - 1). A lost battle pays only the coins it" % (
