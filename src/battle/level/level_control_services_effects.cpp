@@ -57,9 +57,13 @@ void LevelControl::ExplodeOnHit(eng::Vec2 centerPos, float explodeSize,
   monsters.reserve(levelBattlingData.dicMonsters.size());
   for (const auto& [id, monster] : levelBattlingData.dicMonsters)
     if (monster) monsters.push_back(monster);
+  // A kill that settles the battle ends the blast: the settlement has hidden the others.
+  const int serial = battleSerial_;
   for (EntityMonsterLogicBase* monster : monsters) {
+    if (!IsBattleLive(serial)) return;
     if (!(eng::Vec2::Distance(monster->HitPointPosition(), centerPos) <= explodeSize)) continue;
     monster->ReceiveDamage(damageContext);
+    if (!IsBattleLive(serial)) return;
     if (hitTrigger) hitTrigger(centerPos, this, monster, damageContext);
   }
 }

@@ -201,6 +201,24 @@ TEST_F(HowitzerTest, ABlastKillThatSettlesTheBattleLeavesTheFireShotsUnthrown) {
   EXPECT_EQ(fires, 0) << "nothing is thrown once the battle is over";
 }
 
+TEST_F(HowitzerTest, ABlastWhoseKillSettlesTheBattleStrikesNoOneAfterIt) {
+  // The last monster comes first in the table, a tough one stands beside it in the blast.
+  LastMonster* last = battle->PlaceMonster<LastMonster>(centre + eng::Vec2{2, 0});
+  ASSERT_NE(last, nullptr);
+  last->maxHealth = last->health = BIorF(1.f);
+  StandingMonster* b = Tough({2, 0.3f});
+  ASSERT_NE(b, nullptr);
+  ASSERT_LT(last->Id(), b->Id());
+  const int serial = battle->control()->BattleSerial();
+  int triggered = 0;
+  battle->control()->ExplodeOnHit(last->HitPointPosition(), 1, Testing::BattleFixture::Damage(10),
+                                  [&](eng::Vec2, LevelControl*, EntityMonsterLogicBase*,
+                                      const DamageContextPtr&) { ++triggered; });
+  EXPECT_FALSE(battle->control()->IsBattleLive(serial));
+  EXPECT_EQ(triggered, 0) << "the settlement ended the blast before its trigger";
+  EXPECT_FLOAT_EQ(Taken(b), 0) << "no one is struck once the battle is over";
+}
+
 TEST_F(HowitzerTest, BurnsTickEachSecondAndTakeTheMaximumHealthShareOnceItIsPicked) {
   howitzer->BoomFire = true;
   howitzer->BoomFireDuration = 3.5f;
