@@ -59,10 +59,17 @@ int main(int argc, char** argv) {
   }
 
   // A fresh player folder unless one is given; a given save is copied in, never written back.
+  // The temporary folder is made new (mkdtemp): one left behind by a killed run, under a reused
+  // process id, would hold that run's progress.
   bool temporary = options->dataDir.empty();
-  if (temporary)
-    options->dataDir =
-        (fs::temp_directory_path() / ("ombrel-sim-" + std::to_string(getpid()))).string();
+  if (temporary) {
+    std::string pattern = (fs::temp_directory_path() / "ombrel-sim-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) {
+      std::perror("ombrel-sim: can not make a temporary player folder");
+      return 1;
+    }
+    options->dataDir = pattern;
+  }
   std::error_code ec;
   fs::create_directories(options->dataDir, ec);
   if (!options->savePath.empty()) {
@@ -103,21 +110,21 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "ombrel-sim: no report: %s\n", error.c_str());
         code = 1;
       }
-      if (temporary) fs::remove_all(options->dataDir, ec);
-      return code;
+    } else {
+      SimRunner runner(game, *options, std::move(scenario));
+      if (!runner.Run(error)) {
+        std::fprintf(stderr, "ombrel-sim: the battle can not start: %s\n", error.c_str());
+        code = 1;
+      }
+      if (!WriteText(options->jsonPath, runner.summary().dump(1) + "\n")) code = 1;
+      if (!WriteText(options->eventsPath, runner.EventLogText())) code = 1;
+      if (options->jsonPath.empty()) std::printf("%s\n", runner.summary().dump(1).c_str());
     }
-    SimRunner runner(game, *options, std::move(scenario));
-    if (!runner.Run(error)) {
-      std::fprintf(stderr, "ombrel-sim: the battle can not start: %s\n", error.c_str());
-      code = 1;
-    }
-    if (!WriteText(options->jsonPath, runner.summary().dump(1) + "\n")) code = 1;
-    if (!WriteText(options->eventsPath, runner.EventLogText())) code = 1;
-    if (options->jsonPath.empty()) std::printf("%s\n", runner.summary().dump(1).c_str());
   } catch (const std::exception& e) {
     std::fprintf(stderr, "ombrel-sim: %s\n", e.what());
     code = 1;
   }
+  // Only now: the game saves its player once more as it shuts down.
   if (temporary) fs::remove_all(options->dataDir, ec);
   return code;
 }
